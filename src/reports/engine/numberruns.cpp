@@ -362,12 +362,21 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             std::string bytes;
         };
         std::vector<Known> known;
+        QHash<QByteArray, int> byKey;  // every known value by its marked bytes (a column of many values)
         int last = -1;
     };
-    constexpr int kIdBits = 6;
+    // Each column's share of the 64 bits that name a combination of values.
+    const int idBits = n > 0 ? qMin(32, 64 / n) : 0;
+    constexpr size_t kScanned = 8;  // a column of no more values is looked through, not hashed
     std::vector<ColumnIds> ids(static_cast<size_t>(n));
+    const auto keyOf = [](const db::BulkRead::Cell &c) {
+        QByteArray key(1, char('0' + int(c.kind)));
+        if (c.kind == db::BulkRead::Cell::Whole) key.append(reinterpret_cast<const char *>(&c.whole), sizeof c.whole);
+        else if (c.kind == db::BulkRead::Cell::Text) key.append(c.bytes, c.size);
+        return key;
+    };
     const auto idOf = [&](ColumnIds &column, const db::BulkRead::Cell &c) {
-        if (c.kind == db::BulkRead::Cell::Other) return -1;
+        if (c.kind == db::BulkRead::Cell::Other || idBits == 0) return -1;
         const auto same = [&](const ColumnIds::Known &k) {
             if (k.kind != c.kind) return false;
             if (c.kind == db::BulkRead::Cell::Whole) return k.whole == c.whole;
@@ -375,13 +384,20 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
                    || (k.bytes.size() == size_t(c.size) && std::memcmp(k.bytes.data(), c.bytes, size_t(c.size)) == 0);
         };
         if (column.last >= 0 && same(column.known[size_t(column.last)])) return column.last;
-        for (size_t i = 0; i < column.known.size(); ++i)
-            if (same(column.known[i])) return column.last = int(i);
-        if (column.known.size() + 1 >= (size_t(1) << kIdBits)) return -1;
+        if (column.known.size() <= kScanned) {
+            for (size_t i = 0; i < column.known.size(); ++i)
+                if (same(column.known[i])) return column.last = int(i);
+        } else {
+            const auto it = column.byKey.constFind(keyOf(c));
+            if (it != column.byKey.cend()) return column.last = *it;
+        }
+        if (idBits < 32 && column.known.size() + 1 >= (size_t(1) << idBits)) return -1;
         column.known.push_back({c.kind, c.whole, c.kind == db::BulkRead::Cell::Text ? std::string(c.bytes, size_t(c.size)) : std::string()});
-        return column.last = int(column.known.size() - 1);
+        column.last = int(column.known.size() - 1);
+        column.byKey.insert(keyOf(c), column.last);
+        return column.last;
     };
-    const bool coded = n * kIdBits <= 64;
+    const bool coded = n <= 64;
     quint64 lastCode = 0;
     bool lastCoded = false;
     QHash<quint64, int> spellingOfCode;
@@ -395,7 +411,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         for (int i = 0; i < n && plain; ++i) {
             const int id = idOf(ids[size_t(i)], q.cell(i));
             if (id < 0) plain = false;
-            else code |= quint64(id) << (kIdBits * i);
+            else code |= quint64(id) << (idBits * i);
         }
         int spelling = -1;
         if (plain && lastCoded && last >= 0 && code == lastCode) {
