@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QMutex>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -32,6 +33,7 @@ struct BulkRead::Source {
     virtual QVariant value(int column) const = 0;
     virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
     virtual BulkRead::Cell cell(int) const { return {}; }
+    virtual int rowsHeld() const { return 0; }
     virtual QString text(int column, bool &null) const
     {
         const QVariant v = value(column);
@@ -383,8 +385,9 @@ public:
         switch (k.id) {
         case QMetaType::Double:
             if (!k.numeric || m_policy == QSql::LowPrecisionDouble) {
-                bool ok = false;
-                const double d = QByteArray::fromRawData(val, size).toDouble(&ok);
+                double d = 0;
+                bool ok = plainDecimal(val, size, d);
+                if (!ok) d = QByteArray::fromRawData(val, size).toDouble(&ok);
                 if (ok) {
                     out.appendDouble(d);
                     return;
@@ -410,6 +413,8 @@ public:
         default: out.append(value(column));
         }
     }
+
+    int rowsHeld() const override { return m_cursor.isEmpty() && !m_open ? m_rows : 0; }
 
     BulkRead::Cell cell(int column) const override
     {
@@ -483,8 +488,9 @@ private:
     QVariant number(const char *val, int size, bool numeric) const
     {
         if (numeric && m_policy == QSql::HighPrecision) return QString::fromLatin1(val, size);
-        bool ok = false;
-        double d = QByteArray::fromRawData(val, size).toDouble(&ok);
+        double d = 0;
+        bool ok = plainDecimal(val, size, d);
+        if (!ok) d = QByteArray::fromRawData(val, size).toDouble(&ok);
         if (!ok) {
             if (qstricmp(val, "NaN") == 0) d = qQNaN();
             else if (qstricmp(val, "Infinity") == 0) d = qInf();
@@ -494,6 +500,24 @@ private:
         if (numeric && m_policy == QSql::LowPrecisionInt64) return QVariant(qlonglong(d));
         if (numeric && m_policy == QSql::LowPrecisionInt32) return QVariant(int(d));
         return QVariant(d);
+    }
+
+    // A decimal as the server writes a NUMERIC or a real ("-1234.50", "0.125"), read
+    // here: the nearest double, as the text's general parse gives it, at a fraction of its
+    // cost (a statement's weights and amounts, every row). False for any other text
+    // (an exponent, NaN, Infinity), read then as the driver reads it.
+    static bool plainDecimal(const char *val, int size, double &d)
+    {
+        if (size < 1 || size > 40) return false;
+        int digitsSeen = 0, points = 0;
+        for (int i = val[0] == '-' ? 1 : 0; i < size; ++i) {
+            if (val[i] >= '0' && val[i] <= '9') ++digitsSeen;
+            else if (val[i] == '.' && points++ == 0) continue;
+            else return false;
+        }
+        if (digitsSeen == 0) return false;
+        const auto [end, fault] = std::from_chars(val, val + size, d, std::chars_format::fixed);
+        return fault == std::errc() && end == val + size;
     }
 
     // A whole number of up to 18 digits, with or without its minus, read here (the server
@@ -753,6 +777,11 @@ void BulkRead::readInto(int column, ValueColumn &out) const
 BulkRead::Cell BulkRead::cell(int column) const
 {
     return m_source->cell(column);
+}
+
+int BulkRead::rowsHeld() const
+{
+    return m_source->rowsHeld();
 }
 
 }  // namespace db

@@ -59,6 +59,8 @@ public:
         int size = 0;
     };
     Cell cell(int column) const;
+    // The rows the read holds already (a whole result on PostgreSQL); 0 when it cannot tell.
+    int rowsHeld() const;
 
     struct Source;
 

@@ -76,6 +76,12 @@ class ValueColumn {
 
 public:
     qsizetype size() const { return m_kinds.size(); }
+    // Room for `rows` more values (their texts' bytes aside).
+    void reserve(qsizetype rows)
+    {
+        m_kinds.reserve(m_kinds.size() + rows);
+        m_words.reserve(m_words.size() + rows);
+    }
 
     void appendNull(QMetaType type) { push(Null, quint64(type.id())); }  // a null value of that type
     void appendInt(int v) { push(Int, quint64(qint64(v))); }

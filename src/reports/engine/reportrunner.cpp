@@ -403,6 +403,10 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
     db::readInBulk(cn);
     db::BulkRead q(cn, sql, values, delivery);
+    // Room for the rows the read already holds (a whole result), so no column grows a row at a time.
+    if (def.byColumn)
+        if (const int ahead = q.rowsHeld(); ahead > 0)
+            for (db::ValueColumn &c : out.columns) c.reserve(ahead);
     for (const Column &c : def.columns) out.index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
     // Read through a const view: the list's own operator[] would check for a shared copy
     // at every value.
@@ -428,7 +432,11 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     };
     int n = 0;
     while (q.next()) {
-        if (keyIndex >= 0 && keyColumn < 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
+        if (keyIndex >= 0 && keyColumn < 0) {
+            // The key as the engine holds it where it is a whole number (no value made a row).
+            const db::BulkRead::Cell key = q.cell(keyIndex);
+            out.keys.emplace_back(key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(keyIndex).toLongLong(), n);
+        }
         ++n;
         if (def.byColumn) {
             for (int i = 0; i < def.columns.size(); ++i) {
