@@ -741,6 +741,20 @@ private slots:
                         QVERIFY2(null == got.isNull() && text == shown && text.isNull() == shown.isNull(),
                                  qPrintable(QStringLiteral("text of row %1 column %2: %3").arg(read.size()).arg(i).arg(text)));
                     }();
+                    // At one look: a null, a whole number or a text only as the value is one.
+                    const db::BulkRead::Cell cell = b.cell(i);
+                    [&] {
+                        const bool whole = got.typeId() == QMetaType::LongLong || got.typeId() == QMetaType::ULongLong
+                                           || got.typeId() == QMetaType::Int;
+                        switch (cell.kind) {
+                        case db::BulkRead::Cell::Null: QVERIFY2(got.isNull(), qPrintable(shown)); break;
+                        case db::BulkRead::Cell::Whole: QVERIFY2(!got.isNull() && whole && cell.whole == got.toLongLong(), qPrintable(shown)); break;
+                        case db::BulkRead::Cell::Text:
+                            QVERIFY2(got.typeId() == QMetaType::QString && QString::fromUtf8(cell.bytes, cell.size) == shown, qPrintable(shown));
+                            break;
+                        case db::BulkRead::Cell::Other: break;  // any value (a read through the driver hands every one so)
+                        }
+                    }();
                     b.readInto(i, held[size_t(i)]);
                     const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);
                     [&] {
