@@ -733,6 +733,33 @@ private slots:
         }
     }
 
+    // Dates and times are bound as the texts the stored rows hold and the statements
+    // compare: exactly the format's, digit for digit, on every edge of each field.
+    void boundDateTexts_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        QTest::newRow("last millisecond") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999));
+        QTest::newRow("single digits") << QDateTime(QDate(2024, 2, 9), QTime(7, 5, 3, 4));
+        QTest::newRow("leap day, tens of ms") << QDateTime(QDate(2024, 2, 29), QTime(10, 20, 30, 40));
+        QTest::newRow("first four-digit year") << QDateTime(QDate(1000, 1, 1), QTime(1, 2, 3, 5));
+        QTest::newRow("three-digit year") << QDateTime(QDate(999, 12, 31), QTime(12, 0));
+        QTest::newRow("five-digit year") << QDateTime(QDate(10000, 1, 1), QTime(12, 0));
+        QTest::newRow("UTC") << QDateTime(QDate(2026, 6, 15), QTime(18, 45, 1, 120), Qt::UTC);
+        QTest::newRow("invalid") << QDateTime();
+    }
+    void boundDateTexts()
+    {
+        QFETCH(QDateTime, moment);
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.createEmpty();
+        QSqlDatabase cn = db::open(QStringLiteral("dateTexts"), server.dbServer(), db::kConfigDb);
+        QCOMPARE(db::toSqlValue(cn, moment).toString(), moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+        QCOMPARE(db::toSqlValue(cn, moment.date()).toString(), moment.date().toString(QStringLiteral("yyyy-MM-dd")));
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("dateTexts"));
+    }
+
     void serverClock_data() { testsupport::addEngineColumn(); }
     void serverClock()
     {
