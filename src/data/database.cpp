@@ -24,8 +24,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
-#include <utility>
-#include <vector>
 
 namespace db {
 
@@ -263,56 +261,13 @@ int waitForLock(void *, int tries)
     return 1;
 }
 
-// A file's write-ahead log is copied into the file (a checkpoint) once a commit leaves it
-// at this many pages or more (SQLite's own size); a commit of a transaction that holds the
-// folder's turn leaves its checkpoint for after the turn (holdCheckpoints), unless the log
-// has grown to the larger size: then the checkpoint runs inside the commit, as it always
-// did, so the log stays bounded however busy the folder's writers are.
-constexpr int kCheckpointPages = 1000;
-constexpr int kCheckpointPagesAtMost = 4000;
-
-struct HeldCheckpoint {
-    sqlite3 *handle;
-    QByteArray database;
-};
-
-struct HeldCheckpoints {
-    int holding = 0;
-    std::vector<HeldCheckpoint> held;
-};
-
-HeldCheckpoints &heldCheckpoints()
-{
-    thread_local HeldCheckpoints h;
-    return h;
-}
-
-int afterWalCommit(void *, sqlite3 *handle, const char *database, int pages)
-{
-    if (pages < kCheckpointPages) return SQLITE_OK;
-    HeldCheckpoints &h = heldCheckpoints();
-    if (h.holding > 0 && pages < kCheckpointPagesAtMost) {
-        for (const HeldCheckpoint &c : h.held)
-            if (c.handle == handle && c.database == database) return SQLITE_OK;
-        h.held.push_back({handle, QByteArray(database)});
-        return SQLITE_OK;
-    }
-    // As SQLite's own: a passive checkpoint, which waits for nobody; a failure leaves the
-    // log to the next one.
-    sqlite3_wal_checkpoint_v2(handle, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    return SQLITE_OK;
-}
-
 // What every SQLite connection is set to when it opens (and opens again).
 void setUpSqlite(QSqlDatabase &db)
 {
     QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     const QVariant h = db.driver()->handle();
     if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-        if (sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data())) {
-            sqlite3_busy_handler(handle, waitForLock, nullptr);
-            sqlite3_wal_hook(handle, afterWalCommit, nullptr);  // in place of the automatic checkpoint
-        }
+        if (sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data())) sqlite3_busy_handler(handle, waitForLock, nullptr);
 }
 
 QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, const QString &database, ConnInfo &info)
@@ -475,21 +430,6 @@ bool reopenIfLost(const QString &connectionName)
         info.lost = e;  // stays known: a later call tries again
         return false;
     }
-}
-
-void holdCheckpoints()
-{
-    ++heldCheckpoints().holding;
-}
-
-void runHeldCheckpoints()
-{
-    HeldCheckpoints &h = heldCheckpoints();
-    if (h.holding > 0) --h.holding;
-    if (h.holding > 0) return;
-    const std::vector<HeldCheckpoint> held = std::exchange(h.held, {});
-    for (const HeldCheckpoint &c : held)
-        sqlite3_wal_checkpoint_v2(c.handle, c.database.constData(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 int connectionGeneration(const QSqlDatabase &db)

@@ -50,15 +50,6 @@ QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &db
 // every handle of it works again. While it cannot be opened, its statements fail with the
 // reason (the server or folder that did not answer, the file that is missing).
 bool reopenIfLost(const QString &connectionName);
-// SQLite: the checkpoints of the commits that follow on this thread (each file's
-// write-ahead log copied into the file once a commit leaves it at 1,000 pages) are held
-// until runHeldCheckpoints, which runs them (passive: they wait for no other connection).
-// A write transaction holds them over its commit, so they run after it has given up the
-// folder's turn and the next writer goes on meanwhile. A log grown to 4,000 pages is
-// checkpointed inside its commit all the same (the log stays bounded). Pairs nest; run
-// the held ones before a connection they were taken on is closed.
-void holdCheckpoints();
-void runHeldCheckpoints();
 // How often the connection was opened again: statements kept prepared on it are prepared
 // anew when this changes.
 int connectionGeneration(const QSqlDatabase &db);

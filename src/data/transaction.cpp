@@ -193,17 +193,9 @@ void Transaction::commit()
 {
     if (!m_open) return;
     if (m_level == 1) {
-        // The checkpoint the commit may call for runs once the turn is given up.
-        holdCheckpoints();
-        try {
-            run(m_db, QStringLiteral("COMMIT"));
-        } catch (...) {
-            runHeldCheckpoints();
-            throw;
-        }
+        run(m_db, QStringLiteral("COMMIT"));
         m_turn.release();
         restoreConfigSync();
-        runHeldCheckpoints();
     } else
         run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
     m_open = false;

@@ -6,7 +6,6 @@
 #include "support/testprocess.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -170,51 +169,6 @@ private slots:
         QVERIFY(otherGetsTurn());
         cn = QSqlDatabase();
         db::close(QStringLiteral("turnTx"));
-    }
-
-    // A write transaction's commit leaves the checkpoint it calls for until it has given up
-    // the turn; the write-ahead log is copied into the file all the same, whether the
-    // writes come in write transactions or in single statements, and once it reaches the
-    // larger size while checkpoints are held: the log stays bounded.
-    void logStaysBounded_data()
-    {
-        QTest::addColumn<QString>("writes");
-        QTest::addColumn<int>("mostPages");  // a checkpoint's size and two writes' pages past it
-        QTest::newRow("write transactions") << "transactions" << 1600;
-        QTest::newRow("single statements") << "statements" << 1600;
-        QTest::newRow("checkpoints held") << "held" << 4600;
-    }
-    void logStaysBounded()
-    {
-        QFETCH(QString, writes);
-        QFETCH(int, mostPages);
-        testsupport::TestServer server(QStringLiteral("sqlite"));
-        server.createEmpty();
-        QSqlDatabase cn = db::open(QStringLiteral("walBound"), server.dbServer(), db::kConfigDb);
-        db::exec(cn, QStringLiteral("CREATE TABLE %1.bulk_pages (id INTEGER PRIMARY KEY, data BLOB)").arg(db::kConfigDb));
-        if (writes == QLatin1String("held")) db::holdCheckpoints();
-        const QByteArray page(3000, 'x');
-        qint64 largest = 0;
-        for (int i = 0; i < 60; ++i) {  // about 250 pages of the log each: 15,000 pages in all
-            const auto write = [&] {
-                db::exec(cn, QStringLiteral("INSERT INTO bulk_pages (data) SELECT ? FROM (WITH RECURSIVE n(x) AS"
-                                            " (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 250) SELECT x FROM n)"),
-                         {page});
-                db::exec(cn, QStringLiteral("DELETE FROM bulk_pages"));
-            };
-            if (writes == QLatin1String("statements")) {
-                write();
-            } else {
-                db::Transaction tx(cn, db::Transaction::Kind::Write);
-                write();
-                tx.commit();
-            }
-            largest = std::max(largest, QFileInfo(server.dbServer().folder + QLatin1Char('/') + db::kConfigDb + QStringLiteral(".sqlite-wal")).size());
-        }
-        if (writes == QLatin1String("held")) db::runHeldCheckpoints();
-        QVERIFY2(largest <= qint64(mostPages) * (4096 + 24), qPrintable(QString::number(largest / (4096 + 24))));
-        cn = QSqlDatabase();
-        db::close(QStringLiteral("walBound"));
     }
 };
 
