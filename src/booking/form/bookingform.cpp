@@ -723,6 +723,7 @@ void BookingForm::ResetEntry()
     mdblDocWeightLimit = 0;
     mstrNoDailyService.clear();
     mblnConsignNoChecked = false;
+    mintSmsCity = 0;
     for (const BookingTraits::OwnList &l : m_traits.ownLists)
         if (auto *list = findChild<QListWidget *>(l.name)) list->clear();
 }
