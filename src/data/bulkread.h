@@ -19,17 +19,20 @@ class ValueColumn;
 // - PostgreSQL: through libpq on the connection's own session, the whole result in one
 //   reply or streamed (Delivery) (the driver fetches a forward read a row at a time, a result each), each value
 //   of its column's type as the driver types it; a timestamp is read without the date
-//   parser. While a query of the driver still hands out rows on the connection, the read
-//   goes through QSqlQuery.
+//   parser, a BIGINT and a plain decimal digit by digit (the same numbers the driver's
+//   parse gives). While a query of the driver still hands out rows on the connection, the
+//   read goes through QSqlQuery.
 // Texts repeated down a column (while it holds few distinct ones) share one copy. The read
 // sees the connection's own state (its transaction, its memory map). Throws DbError.
 class BulkRead {
 public:
     // Whole: the read has every row before it hands out the first. Streamed (PostgreSQL):
     // the rows are handed out as the server sends them, so a large read ends about when
-    // the server's does: inside a transaction through a cursor, in batches each asked for
-    // while the one before is handed out (the cursor closed when the read is dropped),
-    // else a row a result; until the last row is read or the read is dropped nothing else
+    // the server's does: inside a transaction as the server's COPY of the rows (the bound
+    // values written into the statement; the rows not read are let go when the read is
+    // dropped), or, where a value is binary, through a cursor in batches each asked for
+    // while the one before is handed out (the cursor closed when the read is dropped);
+    // else a row a result. Until the last row is read or the read is dropped nothing else
     // may use the connection.
     enum class Delivery { Whole, Streamed };
 
@@ -48,6 +51,19 @@ public:
     QString text(int column, bool &null) const;
     // Appends the value to the column: what value() gives, without making it here.
     void readInto(int column, ValueColumn &out) const;
+    // The same for `count` values of the row at once: columns[i] appended to *out[i].
+    void readInto(const int *columns, ValueColumn *const *out, int count) const;
+    // The value at one look, without making it: a null, a whole number, a text
+    // as the engine holds it (its UTF-8 bytes, valid until the next row); Other for any
+    // other value (read it by value()).
+    struct Cell {
+        enum Kind : char { Null, Whole, Text, Other };
+        Kind kind = Other;
+        qint64 whole = 0;
+        const char *bytes = nullptr;
+        int size = 0;
+    };
+    Cell cell(int column) const;
 
     struct Source;
 

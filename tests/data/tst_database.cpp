@@ -256,6 +256,66 @@ private slots:
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
     }
 
+    // A write kept prepared (the save's insert, begin and commit) answers as the same
+    // statement run plainly: the rows it changed, a duplicate key told as such with the
+    // database's text, any other failure not, a statement the database refuses; and the
+    // connection closes for real with such statements kept (SQLite: its log is removed at
+    // the close, and the file opens again).
+    void keptWrites_data() { testsupport::addEngineColumn(); }
+    void keptWrites()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const QString insert = QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)");
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, {1, QStringLiteral("A")}), 1);
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, {2, QStringLiteral("B")}), 1);
+        QCOMPARE(db::proc::cachedExecCount(cn, QStringLiteral("UPDATE tab_Deleted SET Origin = ? WHERE TransNo >= ?"),
+                                           {QStringLiteral("Z"), 1}),
+                 2);
+        QCOMPARE(db::proc::cachedExecCount(cn, QStringLiteral("UPDATE tab_Deleted SET Origin = ? WHERE TransNo >= ?"),
+                                           {QStringLiteral("Y"), 5}),
+                 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        try {
+            db::proc::cachedExecCount(cn, insert, {1, QStringLiteral("C")});
+            QFAIL("a duplicate key was stored");
+        } catch (const db::DbError &e) {
+            QVERIFY(e.isDuplicate());
+            QVERIFY2(e.message().contains(QLatin1String("tab_deleted"), Qt::CaseInsensitive)
+                         || e.message().contains(QLatin1String("transno"), Qt::CaseInsensitive),
+                     qPrintable(e.message()));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        try {
+            db::proc::cachedExecCount(cn, insert, {QVariant(), QStringLiteral("no key")});
+            QFAIL("a row without its key was stored");
+        } catch (const db::DbError &e) {
+            QVERIFY(!e.isDuplicate());
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        try {
+            db::proc::cachedExecCount(cn, QStringLiteral("UPDATE NoSuchTable SET x = ?"), {1});
+            QFAIL("a missing table answered");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.message().contains(QLatin1String("nosuchtable"), Qt::CaseInsensitive), qPrintable(e.message()));
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE Origin = 'Z'")).toInt(), 2);
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
+        if (server.dbServer().engine == db::Engine::SQLite)
+            QVERIFY(!QFile::exists(server.dbServer().folder + QStringLiteral("/RWKDEC26.sqlite-wal")));
+        cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, {3, QStringLiteral("D")}), 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 3);
+        // Closed past the layer first (as a test's clean-up may): let go all the same.
+        cn.close();
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
+        if (server.dbServer().engine == db::Engine::SQLite)
+            QVERIFY(!QFile::exists(server.dbServer().folder + QStringLiteral("/RWKDEC26.sqlite-wal")));
+    }
+
     // Statements sent together (PostgreSQL): every value bound, each statement's rows in
     // order, one transaction (a failing statement leaves none of them standing, and the
     // connection works on); never inside an open transaction, never on SQLite.
@@ -532,6 +592,120 @@ private slots:
         snapshot.commit();
     }
 
+    // A column held compactly gives back every value as appended: runs of one value (nulls,
+    // empty texts, a repeated text or day) broken at any row and across blocks, texts
+    // that repeat the one before or only its length, texts over many buffers and long ones.
+    void heldColumnValues_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        const QVariant nullText(QMetaType::fromType<QString>(), nullptr);
+        const QVariant nullNumber(QMetaType::fromType<double>(), nullptr);
+        const QVariant day(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        QVariantList nulls;
+        for (int i = 0; i < 10000; ++i) nulls << (i == 4095 || i == 4096 || i == 7000 || i == 9999 ? QVariant(QStringLiteral("MO")) : nullText);
+        QTest::newRow("nulls broken at a block's edges") << nulls;
+        QVariantList blanks;
+        for (int i = 0; i < 9000; ++i) blanks << (i % 3000 < 2000 ? QVariant(QString("")) : i % 2 ? nullText : nullNumber);
+        QTest::newRow("empty texts, null texts, null numbers") << blanks;
+        QVariantList texts;
+        for (int i = 0; i < 9000; ++i)
+            texts << QVariant(i % 7 == 0 ? QStringLiteral("KO") : i % 5 == 0 ? QStringLiteral("MO") : i % 11 == 0 ? QStringLiteral("Ünï") : QStringLiteral("MO"));
+        QTest::newRow("repeated texts of one length") << texts;
+        QVariantList wide;
+        for (int i = 0; i < 400; ++i) wide << QVariant(QString(1000 + i % 3, QChar(u'a' + i % 26)));
+        wide << QVariant(QString(4096, u'x')) << QVariant(QString(5000, u'y')) << QVariant(QString(5000, u'y')) << QVariant(QString(70000, u'z'))
+             << QVariant(QStringLiteral("after"));
+        QTest::newRow("texts over many buffers, long texts") << wide;
+        QVariantList numbers;
+        for (int i = 0; i < 9000; ++i)
+            numbers << (i < 5000 ? QVariant(7) : i < 6000 ? QVariant(qlonglong(7)) : i < 6500 ? QVariant(qulonglong(7)) : i < 7000 ? QVariant(0.0)
+                        : i < 7100 ? QVariant(-0.0) : i < 7200 ? QVariant(true) : i < 8000 ? day : QVariant(QDateTime(QDate(2026, 12, 2), QTime(0, 0))));
+        QTest::newRow("numbers, days") << numbers;
+    }
+    void heldColumnValues()
+    {
+        QFETCH(QVariantList, values);
+        db::ValueColumn held;
+        for (const QVariant &v : values) {
+            if (v.typeId() == QMetaType::QString && !v.isNull()) {
+                const QByteArray utf8 = v.toString().toUtf8();
+                held.appendUtf8(utf8.constData(), utf8.size());
+            } else if (held.size() > 0 && v.typeId() == QMetaType::QDateTime && held.at(held.size() - 1) == v) {
+                held.appendRepeat();
+            } else {
+                held.append(v);
+            }
+        }
+        const db::ValueColumn moved = std::move(held);
+        QCOMPARE(moved.size(), values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant got = moved.at(i), &want = values[i];
+            QVERIFY2(got.metaType() == want.metaType() && got.isNull() == want.isNull() && got == want
+                         && got.toString().isNull() == want.toString().isNull()
+                         && (want.typeId() != QMetaType::Double || std::signbit(got.toDouble()) == std::signbit(want.toDouble())),
+                     qPrintable(QStringLiteral("row %1: %2 / %3").arg(i).arg(got.toString().left(20), want.toString().left(20))));
+        }
+    }
+
+    // A read streamed inside a transaction (on PostgreSQL the server's copy of the rows, the
+    // values written into the statement) reads every text as stored: tabs, line ends,
+    // backslashes, a text "\N" beside a null, an empty text; values bound with quotes and
+    // backslashes find their rows; a read dropped early leaves the transaction to go on.
+    void streamedTextsAsStored_data() { testsupport::addEngineColumn(); }
+    void streamedTextsAsStored()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE copy_t (n INTEGER, s VARCHAR(60), at TIMESTAMP, w NUMERIC(10,3))"));
+        const QStringList texts{QStringLiteral("tab\there"), QStringLiteral("line\nend\r\n"), QStringLiteral("back\\slash\\"),
+                                QStringLiteral("\\N"), QStringLiteral("\\"), QStringLiteral("\b\f\v\\t"), QString(""),
+                                QString(), QStringLiteral("it's \"q\" ?"), QStringLiteral("മലയാളം\t\\x41\\101"), QStringLiteral("N")};
+        // Midnight and the day's last second; weights at their edges.
+        const QVariantList weights{0, QVariant(), -0.005, 9999999.999, 0.001, QVariant(), 1.5, -1, 0.125, QVariant(), 100};
+        for (int i = 0; i < texts.size(); ++i)
+            db::exec(cn, QStringLiteral("INSERT INTO copy_t (n, s, at, w) VALUES (?, ?, ?, ?)"),
+                     {i, texts[i], i % 3 == 1 ? QVariant() : QVariant(QDateTime(QDate(2026, 12, 1 + i), i % 3 ? QTime(23, 59, 59) : QTime(0, 0))),
+                      weights.value(i)});
+        const QString sql = QStringLiteral("SELECT n, s, at, w, '?' AS q, '' AS blank, CAST(NULL AS VARCHAR(1)) AS none_here FROM copy_t "
+                                           "WHERE n >= ? AND (s <> ? OR s IS NULL) ORDER BY n");
+        const QVariantList values{0, QStringLiteral("N")};
+        QList<QVariantList> want;
+        for (QSqlQuery q = db::exec(cn, sql, values); q.next();) {
+            QVariantList row;
+            for (int c = 0; c < 7; ++c) row << q.value(c);
+            want << row;
+        }
+        QCOMPARE(want.size(), texts.size() - 1);
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            for (const QVariantList &w : std::as_const(want)) {
+                QVERIFY(b.next());
+                for (int c = 0; c < 7; ++c) {
+                    const QVariant got = b.value(c);
+                    QVERIFY2(got.isNull() == w[c].isNull() && got == w[c] && got.toString().isNull() == w[c].toString().isNull(),
+                             qPrintable(QStringLiteral("row %1 column %2: [%3] / [%4]").arg(w[0].toInt()).arg(c).arg(got.toString(), w[c].toString())));
+                    if (!db::isSqlite(cn)) QCOMPARE(got.typeId(), w[c].typeId());
+                }
+            }
+            QVERIFY(!b.next());
+        }
+        {
+            const QString byText = QStringLiteral("SELECT n FROM copy_t WHERE s = ? OR s = ? OR s = ? OR s = ? ORDER BY n");
+            db::BulkRead b(cn, byText, {texts[8], texts[2], texts[3], texts[9]}, db::BulkRead::Delivery::Streamed);
+            QList<int> found;
+            while (b.next()) found << b.value(0).toInt();
+            QCOMPARE(found, (QList<int>{2, 3, 8, 9}));
+        }
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            QVERIFY(b.next());
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM copy_t")).toInt(), texts.size());
+        snapshot.commit();
+    }
+
     // Reports read an SQLite file through a memory map; the next save reads without it,
     // and a connection opened again starts without it.
     void bulkReadsMapTheFile()
@@ -626,6 +800,20 @@ private slots:
                     [&] {
                         QVERIFY2(null == got.isNull() && text == shown && text.isNull() == shown.isNull(),
                                  qPrintable(QStringLiteral("text of row %1 column %2: %3").arg(read.size()).arg(i).arg(text)));
+                    }();
+                    // At one look: a null, a whole number or a text only as the value is one.
+                    const db::BulkRead::Cell cell = b.cell(i);
+                    [&] {
+                        const bool whole = got.typeId() == QMetaType::LongLong || got.typeId() == QMetaType::ULongLong
+                                           || got.typeId() == QMetaType::Int;
+                        switch (cell.kind) {
+                        case db::BulkRead::Cell::Null: QVERIFY2(got.isNull(), qPrintable(shown)); break;
+                        case db::BulkRead::Cell::Whole: QVERIFY2(!got.isNull() && whole && cell.whole == got.toLongLong(), qPrintable(shown)); break;
+                        case db::BulkRead::Cell::Text:
+                            QVERIFY2(got.typeId() == QMetaType::QString && QString::fromUtf8(cell.bytes, cell.size) == shown, qPrintable(shown));
+                            break;
+                        case db::BulkRead::Cell::Other: break;  // any value (a read through the driver hands every one so)
+                        }
                     }();
                     b.readInto(i, held[size_t(i)]);
                     const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);
@@ -731,6 +919,33 @@ private slots:
             QVERIFY(after.next());
             QCOMPARE(after.value(0).toLongLong(), 10);
         }
+    }
+
+    // Dates and times are bound as the texts the stored rows hold and the statements
+    // compare: exactly the format's, digit for digit, on every edge of each field.
+    void boundDateTexts_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        QTest::newRow("last millisecond") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999));
+        QTest::newRow("single digits") << QDateTime(QDate(2024, 2, 9), QTime(7, 5, 3, 4));
+        QTest::newRow("leap day, tens of ms") << QDateTime(QDate(2024, 2, 29), QTime(10, 20, 30, 40));
+        QTest::newRow("first four-digit year") << QDateTime(QDate(1000, 1, 1), QTime(1, 2, 3, 5));
+        QTest::newRow("three-digit year") << QDateTime(QDate(999, 12, 31), QTime(12, 0));
+        QTest::newRow("five-digit year") << QDateTime(QDate(10000, 1, 1), QTime(12, 0));
+        QTest::newRow("UTC") << QDateTime(QDate(2026, 6, 15), QTime(18, 45, 1, 120), Qt::UTC);
+        QTest::newRow("invalid") << QDateTime();
+    }
+    void boundDateTexts()
+    {
+        QFETCH(QDateTime, moment);
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.createEmpty();
+        QSqlDatabase cn = db::open(QStringLiteral("dateTexts"), server.dbServer(), db::kConfigDb);
+        QCOMPARE(db::toSqlValue(cn, moment).toString(), moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+        QCOMPARE(db::toSqlValue(cn, moment.date()).toString(), moment.date().toString(QStringLiteral("yyyy-MM-dd")));
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("dateTexts"));
     }
 
     void serverClock_data() { testsupport::addEngineColumn(); }
