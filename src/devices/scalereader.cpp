@@ -100,6 +100,12 @@ QString scalePortDevice(int number, const QMap<QString, QString> &aliases, const
     return {};
 }
 
+QString scalePortDevice(int number, const QMap<QString, QString> &aliases)
+{
+    if (!aliases.value(QString::number(number)).trimmed().isEmpty()) return scalePortDevice(number, aliases, QStringList());
+    return scalePortDevice(number, aliases, systemSerialPorts());
+}
+
 QStringList systemSerialPorts()
 {
     QStringList ports;

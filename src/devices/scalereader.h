@@ -58,6 +58,10 @@ std::optional<ScalePortSettings> parseScalePortSettings(const QString &text);
 // ports in name order, else empty.
 QString scalePortDevice(int number, const QMap<QString, QString> &aliases, const QStringList &systemPorts);
 QStringList systemSerialPorts();
+// The same with the system's serial ports listed only when no alias names the port: the
+// listing walks the system's whole device tree (thousands of file look-ups), and a branch
+// whose settings file names its scale's port needs none of it.
+QString scalePortDevice(int number, const QMap<QString, QString> &aliases);
 
 class ScaleReader : public QObject {
     Q_OBJECT

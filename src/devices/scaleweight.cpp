@@ -26,6 +26,16 @@ ScaleWeight::~ScaleWeight() = default;
 ScaleWeight::SetUp ScaleWeight::setUp(const QString &settings, int port, const QMap<QString, QString> &aliases,
                                       const QStringList &systemPorts)
 {
+    return setUpOn(settings, port, [&] { return scalePortDevice(port, aliases, systemPorts); });
+}
+
+ScaleWeight::SetUp ScaleWeight::setUp(const QString &settings, int port, const QMap<QString, QString> &aliases)
+{
+    return setUpOn(settings, port, [&] { return scalePortDevice(port, aliases); });
+}
+
+ScaleWeight::SetUp ScaleWeight::setUpOn(const QString &settings, int port, const std::function<QString()> &device)
+{
     m_port = port;
     m_configured = false;
     mdblScaleWeight = 0;
@@ -33,7 +43,7 @@ ScaleWeight::SetUp ScaleWeight::setUp(const QString &settings, int port, const Q
     const auto parsed = parseScalePortSettings(settings);
     if (!parsed) return SetUp::BadSettings;
     // The weigh screens read every scale by one rule, whatever the branch's scale type says.
-    m_reader->configure(scalePortDevice(port, aliases, systemPorts), *parsed, m_waitMs, m_rule);
+    m_reader->configure(device(), *parsed, m_waitMs, m_rule);
     m_configured = true;
     return m_reader->open() ? SetUp::Open : SetUp::NoPort;
 }
@@ -41,9 +51,7 @@ ScaleWeight::SetUp ScaleWeight::setUp(const QString &settings, int port, const Q
 ScaleWeight::SetUp ScaleWeight::setUpFromSession()
 {
     const Session &s = session();
-    return setUp(s.gstrScaleSettings, s.gintScalePort,
-                 s.installation.comPorts,
-                 systemSerialPorts());
+    return setUp(s.gstrScaleSettings, s.gintScalePort, s.installation.comPorts);
 }
 
 void ScaleWeight::setReadingRule(int waitMs, ScaleRule rule)

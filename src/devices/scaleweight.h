@@ -41,6 +41,9 @@ public:
     // aliases of port numbers and the system's serial ports (the n-th when no alias).
     SetUp setUp(const QString &settings, int port, const QMap<QString, QString> &aliases,
                 const QStringList &systemPorts);
+    // The same with the system's serial ports listed only when no alias names the port
+    // (scalePortDevice).
+    SetUp setUp(const QString &settings, int port, const QMap<QString, QString> &aliases);
     // The same from the session and the branch settings file.
     SetUp setUpFromSession();
     int port() const { return m_port; }
@@ -96,6 +99,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    SetUp setUpOn(const QString &settings, int port, const std::function<QString()> &device);
     void gotFocus();
     void lostFocus();
     void readingReady(const QString &reading);

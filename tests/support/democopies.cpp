@@ -261,7 +261,7 @@ struct PgDemo {
     QList<Table> tables;
     QList<Sequence> sequences;
     QList<qint64> catalogRows;
-    QList<QByteArray> checks;  // the check's statements: one a table, then the sequences and catalogs
+    QList<QByteArray> checks;  // the check's statements: a few tables each, then the sequences and catalogs
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -435,11 +435,17 @@ void readDemo(PGconn *c)
     for (int i = 0; i < PQntuples(sequences.get()); ++i) d.sequences.append({PQgetvalue(sequences.get(), i, 0), {}, false});
 
     // The check: each table's row count and whether a row is newer than the transaction $1
-    // (a statement a table, so that emptying a table plans only its own again), then each
-    // sequence's value and each catalog's row count and the same.
+    // (a statement a few tables: emptying a table plans only its own statement again, and
+    // each statement sent costs the server about as much as its few small tables' scans),
+    // then each sequence's value and each catalog's row count and the same.
     const QByteArray newer = "(coalesce(min(age(xmin)), 2147483647) < age($1::xid))::int";
-    for (int i = 0; i < d.tables.size(); ++i)
-        d.checks << "SELECT 0, " + QByteArray::number(i) + ", count(*), " + newer + " FROM " + d.tables.at(i).name;
+    constexpr int kTablesAStatement = 16;
+    for (int i = 0; i < d.tables.size(); i += kTablesAStatement) {
+        QList<QByteArray> some;
+        for (int j = i; j < std::min(int(d.tables.size()), i + kTablesAStatement); ++j)
+            some << "SELECT 0, " + QByteArray::number(j) + ", count(*), " + newer + " FROM " + d.tables.at(j).name;
+        d.checks << some.join(" UNION ALL ");
+    }
     QList<QByteArray> rest;
     for (int i = 0; i < d.sequences.size(); ++i)
         rest << "SELECT 1, " + QByteArray::number(i) + ", last_value, is_called::int FROM " + d.sequences.at(i).name;

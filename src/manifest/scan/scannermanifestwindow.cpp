@@ -270,9 +270,7 @@ void ScannerManifestWindow::setUpScale()
     devices::ScaleWeight::SetUp set = devices::ScaleWeight::SetUp::Open;
     if (m_variant.scan.weight.scale == ScaleReading::Unasked) {
         m_scale->setReadingRule(0, devices::ScaleRule::SixHundredths);
-        set = m_scale->setUp(QStringLiteral("1200,n,8,1"), 1,
-                             session().installation.comPorts,
-                             devices::systemSerialPorts());
+        set = m_scale->setUp(QStringLiteral("1200,n,8,1"), 1, session().installation.comPorts);
     } else {
         m_scale->setReadingRule(400, devices::ScaleRule::AfterCarriageReturn);
         set = m_scale->setUpFromSession();
