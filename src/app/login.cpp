@@ -242,8 +242,7 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_branch = new QLineEdit(this);
     m_branch->setObjectName(QStringLiteral("txtBranchCode"));
-    m_branch->setReadOnly(true);
-    m_branch->setFocusPolicy(Qt::NoFocus);
+    m_branch->setReadOnly(true);  // read-only, but a Tab stop after Exit
     m_centres = new QComboBox(this);
     m_centres->setObjectName(QStringLiteral("cboCollectionCentre"));
     m_centres->setEditable(false);
@@ -263,6 +262,8 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     setTabOrder(m_user, m_password);
     setTabOrder(m_password, m_ok);
     setTabOrder(m_ok, m_exit);
+    setTabOrder(m_exit, m_branch);
+    setTabOrder(m_branch, m_centres);
 
     // The picture behind the window, when the installation has one.
     if (!setBackScreen(this))

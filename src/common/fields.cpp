@@ -244,6 +244,8 @@ int keyCodeOf(const QKeyEvent *e)
     case Qt::Key_Return:
     case Qt::Key_Enter: return kKeyReturn;
     case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;  // Tab moves the focus; it is no typed character
     default: break;
     }
     const QString t = e->text();

@@ -193,6 +193,17 @@ frmServiceFinish::frmServiceFinish(const FinishVariant &variant, QWidget *parent
             if (txtWeight->text().trimmed().isEmpty()) txtWeight->setText(QStringLiteral("0.000"));
         });
     }
+    // Tab: the premium and season screens run the buttons, the number, the second number
+    // and the last-printed pair, then the flyer and weight (premium) or the boxes (season);
+    // the receipt screen runs New, its four boxes, Print, Exit and the preview box.
+    QList<QWidget *> tabs;
+    QWidget *cmdNew = findChild<QWidget *>(QStringLiteral("cmdNew"));
+    QWidget *cmdPrint = findChild<QWidget *>(QStringLiteral("cmdPrint"));
+    QWidget *cmdExit = findChild<QWidget *>(QStringLiteral("cmdExit"));
+    if (variant.preview) tabs = {cmdNew, txtConNo, txtSecond, txtLast, txtLastSecond, cmdPrint, cmdExit, chkPreview};
+    else tabs = {cmdNew, cmdPrint, cmdExit, txtConNo, txtSecond, txtLast, txtLastSecond, txtFlyerNo, txtWeight, txtBoxes};
+    tabs.removeAll(nullptr);
+    for (qsizetype i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
     focusControl(QStringLiteral("cmdNew"));
 }
 

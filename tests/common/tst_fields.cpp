@@ -249,6 +249,41 @@ private slots:
         QCOMPARE(number.text(), QStringLiteral("501012"));
     }
 
+    // Tab and Shift+Tab are no characters: they move the focus on and back from every kind
+    // of filtered box (a decimal box once swallowed them and held the focus).
+    void tabLeavesTheBox_data()
+    {
+        QTest::addColumn<int>("kind");
+        using K = FieldFilter::Kind;
+        for (const auto &[name, kind] : {std::pair{"plain", K::Plain}, {"amount", K::Amount}, {"weight", K::Weight},
+                                         {"apostrophe", K::Apostrophe}, {"search", K::Search}, {"code", K::Code},
+                                         {"digits", K::Digits}, {"days", K::Days}})
+            QTest::newRow(name) << int(kind);
+    }
+    void tabLeavesTheBox()
+    {
+        QFETCH(int, kind);
+        QWidget screen;
+        auto *before = new QPushButton(QStringLiteral("before"), &screen);
+        auto *box = new QLineEdit(&screen);
+        auto *after = new QPushButton(QStringLiteral("after"), &screen);
+        FieldFilter::install(box, FieldFilter::Kind(kind));
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        box->setText(QStringLiteral("12"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), before);
+        QVERIFY(!box->text().contains(QLatin1Char('\t')));
+    }
+
     void codeField()
     {
         QWidget screen;

@@ -477,7 +477,11 @@ const ManifestScreenVariant &manualManifestVariant()
                            .newLegend = QStringLiteral("lblNew")},
                  .packetGrid = false,
                  .review = everyMachineReview(),
-                 .remarksBox = {.length = 25, .upperCase = false}},  // free text
+                 .remarksBox = {.length = 25, .upperCase = false},  // free text
+                 .tabOrder = {QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdExit"),
+                              QStringLiteral("dtpManifestDate"), QStringLiteral("txtDestination"),
+                              QStringLiteral("txtManifestNo"), QStringLiteral("txtConsignNo"), QStringLiteral("txtWeight"),
+                              QStringLiteral("txtRemarks")}},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -411,6 +412,9 @@ struct GridLook {
     bool listingInOrder = false;     // the packet's rows fill the grid one after another (else each at its SlNo)
     ReviewRules review;              // the review (Edit) and its corrections
     TextBox remarksBox;              // the entry's remarks box
+    // The Tab order by object names, where it is not the order the controls are made in;
+    // a name the window lacks is passed over, the controls not named follow as they stand.
+    QStringList tabOrder;
 };
 
 // What sets one scan-save-close screen apart from the others: its names and

@@ -243,6 +243,13 @@ void ScannerManifestWindow::buildControls()
     auto *outer = new QVBoxLayout(this);
     outer->addLayout(main, 1);
     outer->addWidget(review, 1);
+    QWidget *previous = nullptr;
+    for (const QString &name : m_variant.look.tabOrder) {
+        auto *w = findChild<QWidget *>(name);
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
     setStyleSheet(QStringLiteral("QDialog { background: rgb(128,128,128); } QPushButton { background: rgb(255,255,192);"
                                  " font: bold 10pt; } QLabel#lblMessage, QLabel#lblMessge { color: white; }"));
     // The grid's column is as wide as either set of legends, shown or not: nothing moves

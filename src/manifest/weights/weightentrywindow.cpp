@@ -256,6 +256,13 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
     control<QPushButton>(QStringLiteral("cmdSave"))->setEnabled(false);
     if (fraPiecesUpdate) fraPiecesUpdate->hide();
     if (scale && m_variant.weighs) setUpScale();
+    if (apps) {
+        // Tab begins New, Save, Exit, All Manifest Close, the reference number and the weight.
+        const QStringList tabs{QStringLiteral("cmdNew"),         QStringLiteral("cmdSave"),  QStringLiteral("cmdExit"),
+                               QStringLiteral("cmdAllMF_Close"), QStringLiteral("txtRefNo"), QStringLiteral("txtWeight")};
+        for (qsizetype i = 1; i < tabs.size(); ++i)
+            setTabOrder(control<QWidget>(tabs.at(i - 1)), control<QWidget>(tabs.at(i)));
+    }
     focusControl(QStringLiteral("cmdNew"));
 }
 

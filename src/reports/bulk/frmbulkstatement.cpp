@@ -160,6 +160,11 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
     pages.title = session().gstrCompanyName;
     pages.empty = {kNotFound, kNotFoundTitle, QStringLiteral("cmdExit")};
     d.pageRange = pages;
+    // Tab runs the range, the party (sender), Screen, Print and Exit, then the grid, RePrint,
+    // the reprint frame, Amount and Excel; the Enter road is the way through the fields.
+    d.tabOrder = {kByNumber, kByDate, kFromNo, kToNo, QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), kParty,
+                  d.previewName, QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), d.gridName, pages.name,
+                  pages.startName, pages.endName, pages.printName, pages.cancelName, kAmount, QStringLiteral("cmdExcel")};
     if (cash) {
         d.excelWhen = When::HeadOffice;
         d.excelShownByRead = true;  // hidden at open; a Screen with rows shows it (head office)
