@@ -40,6 +40,9 @@ struct PincodeScope {
     QDate mfFrom, mfTo;
 };
 ReportDefinition pincodeDefinition(PincodeList list);
+// The entry list's statement: the bookings with a pincode, each with its manifest rows of
+// the manifest days; by booking day and number.
+ReportQuery pincodeEntryQuery(const PincodeScope &scope);
 // The list's rows. The three sorting lists run SP_SORTING_MF_CODE_MISMATCH first and
 // read only the rows of that run (then removed), so two counters never see each
 // other's; the branch plays no part there.
