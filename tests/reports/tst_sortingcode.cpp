@@ -426,7 +426,7 @@ private slots:
         const QList<List> lists{
             {"entry", pincodeDefinition(PincodeList::Entry), entryFields, pincodeEntryQuery(pins),
              [&] { return readPincodeList(db, PincodeList::Entry, pins); }},
-            {"bookings", sortingDefinition(), sortingDefinition(), sortingQuery(month, false), [&] { return readSorting(db, month, false); }}};
+            {"bookings", sortingDefinition(), sortingDefinition(), sortingQuery(month, false, db::dialect(db)), [&] { return readSorting(db, month, false); }}};
         for (const List &list : lists) {
             QStringList sent;
             QMutex lock;

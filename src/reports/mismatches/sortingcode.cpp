@@ -67,7 +67,7 @@ ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString
     return q;
 }
 
-ReportQuery sortingQuery(const SortingScope &s, bool mismatch)
+ReportQuery sortingQuery(const SortingScope &s, bool mismatch, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral(
@@ -82,9 +82,12 @@ ReportQuery sortingQuery(const SortingScope &s, bool mismatch)
     q.to = s.to;
     const QString expected = QStringLiteral("CASE WHEN i.Weight < 0.5 THEN p.SORT_CODE WHEN i.Weight > 0.5 THEN p.DISP_CODE END");
     // A destination spelled as the expected code is that code (the texts compare without
-    // case): the bookings list takes such rows, about every manifest row of a month, by a
-    // plain comparison of the two texts, and compares only the rest without case.
-    const QString equal = QStringLiteral("(CAST(m.Destination AS TEXT) = CAST(%1 AS TEXT) OR m.Destination = %1)").arg(expected);
+    // case): on PostgreSQL, whose caseless comparison costs more than the join, the
+    // bookings list takes such rows, about every manifest row of a month, by a plain
+    // comparison of the two texts, and compares only the rest without case.
+    const QString equal = dialect.engine() == db::Engine::SQLite
+                              ? QStringLiteral("m.Destination = %1").arg(expected)
+                              : QStringLiteral("(CAST(m.Destination AS TEXT) = CAST(%1 AS TEXT) OR m.Destination = %1)").arg(expected);
     q.conditions << Condition{QStringLiteral("i.CancelStatus = 0 AND i.Pincode IS NOT NULL AND i.Pincode <> 0"), {}, true}
                  << Condition{mismatch ? QStringLiteral("m.Destination <> %1").arg(expected) : equal, {}, true};
     if (mismatch) q.conditions << Condition{QStringLiteral("COALESCE(sg.Group_Id, 'T') <> COALESCE(dg.Group_Id, 'G')"), {}, true};
@@ -115,7 +118,7 @@ ReportDefinition sortingDefinition()
 
 ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
 {
-    return run(cn, sortingDefinition(), sortingQuery(s, mismatch));
+    return run(cn, sortingDefinition(), sortingQuery(s, mismatch, db::dialect(cn)));
 }
 
 ReportDefinition pincodeDefinition(PincodeList list)
