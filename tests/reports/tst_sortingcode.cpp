@@ -361,9 +361,9 @@ private slots:
         }
     }
 
-    // A month of the entry list and of the sorting-code bookings list read in parts of
-    // numbers (PostgreSQL) gives the rows of the statement read whole as before, in its
-    // order: two series of numbers, one running down over the days and one up, so each
+    // A month of the entry list and of the sorting-code bookings and mismatch lists read
+    // in parts of numbers (PostgreSQL) gives the rows of the statement read whole as
+    // before, in its order: two series of numbers, one running down over the days and one up, so each
     // part holds many days and a day lies in several parts; times of one day against
     // their numbers; bookings with two manifest rows (rows of one day and number), without
     // one, or with one only outside the manifest days; a destination in small letters.
@@ -426,7 +426,8 @@ private slots:
         const QList<List> lists{
             {"entry", pincodeDefinition(PincodeList::Entry), entryFields, pincodeEntryQuery(pins),
              [&] { return readPincodeList(db, PincodeList::Entry, pins); }},
-            {"bookings", sortingDefinition(), sortingDefinition(), sortingQuery(month, false, db::dialect(db)), [&] { return readSorting(db, month, false); }}};
+            {"bookings", sortingDefinition(), sortingDefinition(), sortingQuery(month, false, db::dialect(db)), [&] { return readSorting(db, month, false); }},
+            {"mismatch", sortingDefinition(), sortingDefinition(), sortingQuery(month, true, db::dialect(db)), [&] { return readSorting(db, month, true); }}};
         for (const List &list : lists) {
             QStringList sent;
             QMutex lock;
@@ -441,7 +442,7 @@ private slots:
             plain.byColumn = true;
             const ReportData before = run(db, plain, wholeAsBefore(list.query));
             const QStringList rows = rowTexts(read, list.def), expected = rowTexts(before, list.fields);
-            QVERIFY2(expected.size() > 40, list.name);
+            QVERIFY2(expected.size() > (list.name == QLatin1String("mismatch") ? 10 : 40), list.name);
             QCOMPARE(rows.size(), expected.size());
             for (int r = 0; r < rows.size(); ++r) {
                 const auto key = [&](const QString &row) { return row.section('/', 0, 1); };
@@ -453,12 +454,17 @@ private slots:
             QCOMPARE(std::any_of(sent.cbegin(), sent.cend(), [&](const QString &sql) { return sql.contains(bounded); }), !db::isSqlite(db));
             QVERIFY(!wholeAsBefore(list.query).sql(dialect).contains(bounded));
         }
-        // The destinations in small letters are the bookings' codes.
+        // The destinations in small letters are the bookings' codes: in the bookings list,
+        // not in the mismatch.
         const QStringList shownBookings = numbers(readSorting(db, month, false), 2);
         QVERIFY(shownBookings.contains(QStringLiteral("1002")));
         QVERIFY(shownBookings.contains(QStringLiteral("7002")));
         QVERIFY(!shownBookings.contains(QStringLiteral("1003")));
         QCOMPARE(shownBookings.count(QStringLiteral("7001")), 2);
+        const QStringList shownMismatch = numbers(readSorting(db, month, true), 2);
+        QVERIFY(shownMismatch.contains(QStringLiteral("1003")));
+        QVERIFY(!shownMismatch.contains(QStringLiteral("1002")));
+        QVERIFY(!shownMismatch.contains(QStringLiteral("7002")));
     }
 
     void pincodeScreen_data() { testsupport::addEngineColumn(); }

@@ -69,34 +69,42 @@ ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString
 
 ReportQuery sortingQuery(const SortingScope &s, bool mismatch, const db::Dialect &dialect)
 {
+    const bool lite = dialect.engine() == db::Engine::SQLite;
     ReportQuery q;
-    q.select = QStringLiteral(
-        "SELECT i.BookingDate, i.ConsignmentNo, p.PINCODE, p.SORT_CODE, p.DISP_CODE, m.Destination AS MF_Destn, i.CityCode, "
-        "i.Region, m.ManifestDate, i.BookingMode, i.BranchCode FROM Invoice i "
-        "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo");
-    if (mismatch)
-        q.select += QStringLiteral(" LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
-                                   "LEFT JOIN TBL_CITY_GROUP_DETAILS dg ON dg.CityCode = p.DISP_CODE");
+    const QString groups = mismatch ? QStringLiteral(" LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
+                                                     "LEFT JOIN TBL_CITY_GROUP_DETAILS dg ON dg.CityCode = p.DISP_CODE")
+                                    : QString();
+    q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, p.PINCODE, p.SORT_CODE, p.DISP_CODE, m.Destination AS MF_Destn, "
+                              "i.CityCode, i.Region, m.ManifestDate, i.BookingMode, i.BranchCode FROM Invoice i "
+                              "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode");
+    // On PostgreSQL the manifest is joined last (its number bounded in that join's ON
+    // clause when the month is read in ranges of numbers); the code groups belong to the
+    // pincode alone, so the rows are the same.
+    const QString manifest = QStringLiteral(" JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo");
+    q.select += lite ? manifest + groups : groups + manifest;
     q.dayColumn = QStringLiteral("i.BookingDate");
     q.from = s.from;
     q.to = s.to;
     const QString expected = QStringLiteral("CASE WHEN i.Weight < 0.5 THEN p.SORT_CODE WHEN i.Weight > 0.5 THEN p.DISP_CODE END");
     // A destination spelled as the expected code is that code (the texts compare without
-    // case): on PostgreSQL, whose caseless comparison costs more than the join, the
-    // bookings list takes such rows, about every manifest row of a month, by a plain
-    // comparison of the two texts, and compares only the rest without case.
-    const QString equal = dialect.engine() == db::Engine::SQLite
-                              ? QStringLiteral("m.Destination = %1").arg(expected)
-                              : QStringLiteral("(CAST(m.Destination AS TEXT) = CAST(%1 AS TEXT) OR m.Destination = %1)").arg(expected);
+    // case): on PostgreSQL, whose caseless comparison costs more than the join, such rows,
+    // about every manifest row of a month, are taken (the bookings list) or set aside (the
+    // mismatch) by a plain comparison of the two texts; only the rest are compared
+    // without case.
+    const QString plain = QStringLiteral("CAST(m.Destination AS TEXT) %1 CAST(%2 AS TEXT)");
+    const QString compared = mismatch ? (lite ? QStringLiteral("m.Destination <> %1").arg(expected)
+                                              : QStringLiteral("%1 AND m.Destination <> %2").arg(plain.arg(QStringLiteral("<>"), expected), expected))
+                                      : (lite ? QStringLiteral("m.Destination = %1").arg(expected)
+                                              : QStringLiteral("(%1 OR m.Destination = %2)").arg(plain.arg(QStringLiteral("="), expected), expected));
     q.conditions << Condition{QStringLiteral("i.CancelStatus = 0 AND i.Pincode IS NOT NULL AND i.Pincode <> 0"), {}, true}
-                 << Condition{mismatch ? QStringLiteral("m.Destination <> %1").arg(expected) : equal, {}, true};
+                 << Condition{compared, {}, true};
     if (mismatch) q.conditions << Condition{QStringLiteral("COALESCE(sg.Group_Id, 'T') <> COALESCE(dg.Group_Id, 'G')"), {}, true};
     q.conditions << Condition{QStringLiteral("i.BranchCode = ?"), s.branch} << Condition{QStringLiteral("i.Region = ?"), s.region}
                  << Condition{QStringLiteral("i.BookingMode = ?"), s.bookingMode};
     q.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
-    // The bookings list joins the manifest last: a month on PostgreSQL is read in ranges
-    // of numbers, each booking and manifest index read by number over its range alone.
-    if (!mismatch) readByNumber(q);
+    // A month on PostgreSQL is read in ranges of numbers, each booking and manifest index
+    // read by number over its range alone.
+    readByNumber(q);
     return q;
 }
 

@@ -1,5 +1,5 @@
 -- Monthly database (PostgreSQL): the live bookings that carry a pincode by number, with
--- every field the pincode entry list and the sorting-code bookings list read of them.
+-- every field the pincode entry list and the sorting-code lists read of them.
 -- A month of those lists is read in ranges of numbers side by side: each range reads
 -- this index and the manifest's by number over that range alone and joins them in that
 -- order, where each run of days hashed the whole month's manifest (a million rows, past
