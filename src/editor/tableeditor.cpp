@@ -1,6 +1,7 @@
 #include "editor/tableeditor.h"
 
 #include "common/fields.h"
+#include "common/datepicker.h"
 #include "common/message.h"
 #include "common/frmhelpnew.h"
 #include "data/dberror.h"
@@ -46,7 +47,7 @@ QWidget *TableEditor::createField(const EditorField &f, const ui::KeyRouter::Act
         break;
     }
     case FieldKind::Date: {
-        auto *d = new QDateEdit(this);
+        auto *d = new common::DatePicker(this);
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         d->setCalendarPopup(true);
         d->setDate(QDate::currentDate());

@@ -1,6 +1,7 @@
 #include "manifest/frmconversion.h"
 
 #include "common/fields.h"
+#include "common/datepicker.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -37,7 +38,7 @@ frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidg
     lblTitle->setAlignment(Qt::AlignCenter);
     auto *lblDate = new QLabel(QStringLiteral("Manifest Date"), fraDisplay);
     lblDate->setObjectName(QStringLiteral("lblDate"));
-    dtpCurrentDate = new QDateEdit(fraDisplay);
+    dtpCurrentDate = new common::DatePicker(fraDisplay);
     dtpCurrentDate->setObjectName(QStringLiteral("dtpCurrentDate"));
     dtpCurrentDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpCurrentDate->setCalendarPopup(true);

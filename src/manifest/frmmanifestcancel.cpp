@@ -1,6 +1,7 @@
 #include "manifest/frmmanifestcancel.h"
 
 #include "common/controls.h"
+#include "common/datepicker.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -53,7 +54,7 @@ frmManifestCancel::frmManifestCancel(QWidget *parent)
     lblTitle = new QLabel(QStringLiteral("Manifest Cancel"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
-    dtpManifestDate = new QDateEdit(this);
+    dtpManifestDate = new common::DatePicker(this);
     dtpManifestDate->setObjectName(QStringLiteral("dtpManifestDate"));
     dtpManifestDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpManifestDate->setDate(pcDate());

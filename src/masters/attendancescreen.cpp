@@ -1,6 +1,7 @@
 #include "masters/attendancescreen.h"
 
 #include "common/controls.h"
+#include "common/datepicker.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "masters/attendancecore.h"
@@ -37,7 +38,7 @@ QString timeText(const QDateTime &t)
 frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
     : TableEditor(QStringLiteral("frmAttendanceEntry"), QStringLiteral("Attendance Entry"), parent)
 {
-    dtpDate = new QDateEdit(this);
+    dtpDate = new common::DatePicker(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     txtUserName = textField(QStringLiteral("txtUserName"), 50, FieldKind::ReadOnly);
@@ -57,7 +58,7 @@ frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
         dtpTime->setEnabled(false);
         focusControl(txtRemarks);
     });
-    dtpTime = new QTimeEdit(this);
+    dtpTime = new common::TimePicker(this);
     dtpTime->setObjectName(QStringLiteral("dtpTime"));
     dtpTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     fraType = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "masters/otcscreens.h"
 
 #include "data/database.h"
+#include "common/datepicker.h"
 #include "data/dberror.h"
 #include "session/session.h"
 
@@ -173,7 +174,7 @@ void frmOtcVechicleMaster::cmdSave_Click()
 frmVehicleEntry::frmVehicleEntry(QWidget *parent)
     : TableEditor(QStringLiteral("frmVehicleEntry"), QStringLiteral("Outgoing Vehicles Entry"), parent)
 {
-    dtpTranDate = new QDateEdit(this);
+    dtpTranDate = new common::DatePicker(this);
     dtpTranDate->setObjectName(QStringLiteral("dtpTranDate"));
     dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpTranDate->setCalendarPopup(true);

@@ -1,6 +1,7 @@
 #include "masters/pickupprintscreen.h"
 
 #include "common/keyrouter.h"
+#include "common/datepicker.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -48,7 +49,7 @@ frmPickupPrint::frmPickupPrint(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPickupPrint"));
     setWindowTitle(QStringLiteral("Account Party Pickup Sheet Print"));
     cboBranch = named(new QComboBox(this), "cboBranch");
-    dtpDate = named(new QDateEdit(this), "dtpDate");
+    dtpDate = named(new common::DatePicker(this), "dtpDate");
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpDate->setEnabled(false);
     lstPickup = sheetList(this, "lstPickup");

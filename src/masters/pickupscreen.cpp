@@ -1,6 +1,7 @@
 #include "masters/pickupscreen.h"
 
 #include "data/database.h"
+#include "common/datepicker.h"
 #include "data/dberror.h"
 #include "session/session.h"
 
@@ -32,7 +33,7 @@ QLineEdit *frmPickupEntry::headerField(const QString &name, int maxLength, Field
 frmPickupEntry::frmPickupEntry(QWidget *parent)
     : TableEditor(QStringLiteral("frmPickupEntry"), QStringLiteral("Account Party Pickup details Entry."), parent)
 {
-    dtpDate = new QDateEdit(this);
+    dtpDate = new common::DatePicker(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     cboBranch = new QComboBox(this);

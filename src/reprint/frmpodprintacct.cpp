@@ -2,6 +2,7 @@
 #include "common/keyrouter.h"
 
 #include "common/message.h"
+#include "common/datepicker.h"
 #include "data/database.h"
 #include "session/session.h"
 
@@ -21,7 +22,7 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmPodPrintAcct"), QStringLiteral("POD Print - Account Party."),
                   QStringLiteral("POD Print - Acct. Party"))
 {
-    m_date = new QDateEdit(db::serverDay(gcnMain()), this);
+    m_date = new common::DatePicker(db::serverDay(gcnMain()), this);
     m_date->setObjectName(QStringLiteral("dtpBookingDate"));
     m_date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     m_system = new QComboBox(this);

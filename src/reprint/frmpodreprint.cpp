@@ -1,6 +1,7 @@
 #include "reprint/frmpodreprint.h"
 
 #include "common/keyrouter.h"
+#include "common/datepicker.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "reprint/cancelreissue.h"
@@ -36,7 +37,7 @@ PodReprintWindow::PodReprintWindow(QWidget *parent)
 {
     m_number = textBox(QStringLiteral("txtConsignmentNo"));
     m_number->setMaxLength(20);
-    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date = new common::DatePicker(QDate::currentDate(), this);
     m_date->setObjectName(QStringLiteral("dtpDate"));
     m_date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     m_date->setFocusPolicy(Qt::ClickFocus);

@@ -2,6 +2,7 @@
 #include "common/keyrouter.h"
 
 #include "common/message.h"
+#include "common/datepicker.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "reprint/whiteslip.h"
@@ -37,7 +38,7 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     lblName = caption(QStringLiteral("Party Code"), QStringLiteral("lblName"));
     txtMobileNo = textBox(QStringLiteral("txtMobileNo"));
     addRow(lblName, txtMobileNo);
-    dtpBookingDate = new QDateEdit(this);
+    dtpBookingDate = new common::DatePicker(this);
     dtpBookingDate->setObjectName(QStringLiteral("dtpBookingDate"));
     dtpBookingDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     ui::KeyRouter::install(dtpBookingDate, ui::FieldKind::Date)

@@ -1,6 +1,7 @@
 #include "services/frmbulklabels.h"
 
 #include "common/gridexport.h"
+#include "common/datepicker.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -73,7 +74,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
         if (button) grid->addWidget(button, row, 2);
         ++row;
     };
-    dtpTranDate = new QDateEdit(this);
+    dtpTranDate = new common::DatePicker(this);
     dtpTranDate->setObjectName(QStringLiteral("dtpTranDate"));
     dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpTranDate->setDate(serverToday());
@@ -143,7 +144,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
     auto *frame = new QGridLayout(Frame1);
     int frow = 0;
     if (booked) {
-        dtpMonth = new QDateEdit(Frame1);
+        dtpMonth = new common::DatePicker(Frame1);
         dtpMonth->setObjectName(QStringLiteral("dtpMonth"));
         dtpMonth->setDisplayFormat(QStringLiteral("MMM-yyyy"));
         dtpMonth->setDate(serverToday());

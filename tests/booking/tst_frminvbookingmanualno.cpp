@@ -115,6 +115,12 @@ private slots:
                  + steps("click txtDestination;key F1;keys KOCHI;key Return;focus lstCity;key Return;text txtDestinationCode=COK;"
                          "focus cboChoice;click txtTAddr5;answer No;key Return;message Do You Want to Enter Mobile No.;"
                          "focus txtTAddr1")},
+            // The save's SMS finding is cleared with the rest of the entry: the next entry's
+            // empty consignee mobile line goes on to line 1 without the question.
+            {"paid document saved to an SMS city: the next entry starts without its finding",
+             toCity(QStringLiteral("70200001")) + paidDocumentToSave()
+                 + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo;click txtTAddr5;key Return;"
+                         "focus txtTAddr1")},
             {"paid document saved, then the same number again",
              toCity(QStringLiteral("70200001")) + paidDocumentToSave()
                  + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo;text txtConsignNo=;type 70200001;"

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(QFile::exists(common::exportDayFolder(QDate::currentDate()) + "/Booking_Details_Rpt_10-Dec_11-Dec.xlsx"));
     }
 
-    // The reprint: ceil(rows / 42) pages, page boxes checked, a range prints its pages and totals
+    // The reprint: rows div 42 + 1 pages, page boxes checked, a range prints its pages and totals
     // only a range that reaches the end.
     void reprint_data() { testsupport::addEngineColumn(); }
     void reprint()

@@ -2,6 +2,7 @@
 #include "print/printjob.h"
 #include "reports/statements/frmdailypaid.h"
 #include "reports/collections/frmcollectionblocks.h"
+#include "reports/manifests/frmhotcdocs.h"
 #include "reports/statements/frmpaidstatement.h"
 #include "session/session.h"
 #include "support/testdb.h"
@@ -243,6 +244,40 @@ private slots:
         QCOMPARE(int(messages.last().icon), int(ui::Icon::Critical));
         QCOMPARE(jobs.jobs.size(), 0);
         QCOMPARE(w.grid()->gridRows(), rows);
+    }
+
+    // The HOTC documents reports: Tab runs from the date over the buttons and the shown
+    // grid (leaving it, not walking its cells) to the other filters, and round to the date.
+    void hotcDocsTabOrder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("order");
+        const QStringList head{"dtpDate", "cmdScreen", "cmdPrint", "cmdExit", "msgHOTC", "cboDest", "txtWeight"};
+        QTest::newRow("overall") << int(HotcDocsKind::Overall) << head + QStringList{"cmdExcel", "cboRegion"};
+        QTest::newRow("HOTC only") << int(HotcDocsKind::HotcOnly) << head;
+        QTest::newRow("regional office") << int(HotcDocsKind::RegionalOffice) << head + QStringList{"cmdExcel", "cboRegion"};
+    }
+    void hotcDocsTabOrder()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, order);
+        HotcDocsWindow w{static_cast<HotcDocsKind>(kind)};
+        ReportData rows;
+        rows.rows = {{1, "RWK", 50640010, "COK", 2.5, 64003, 1}, {2, "RWK", 50640011, "COK", 2.5, 64003, 1}};
+        w.grid()->setReport(hotcDocsDefinition(), rows);
+        w.msgReportPreview->setEnabled(true);  // as a view with rows leaves it
+        w.msgReportPreview->show();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.dtpDate->setFocus();
+        w.msgReportPreview->setCurrentIndex(w.grid()->index(0, 0));
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, order + QStringList{"dtpDate"});
     }
 };
 

@@ -11,6 +11,7 @@
 #include "booking/form/senderblock.h"
 #include "booking/form/typedsenderblock.h"
 #include "booking/save/weightrules.h"
+#include "common/datepicker.h"
 #include "devices/scaleweight.h"
 #include "booking/save/series.h"
 #include "booking/save/seriesbymode.h"
@@ -279,7 +280,7 @@ QWidget *BookingForm::create(const FieldDef &f)
     if (f.kind == FieldKind::Label) {
         w = new QLabel(f.text, this);
     } else if (f.kind == FieldKind::Date) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
+        auto *d = new common::DatePicker(QDate::currentDate(), this);
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         ui::KeyRouter::install(d, f.kind);
         w = d;
@@ -723,6 +724,7 @@ void BookingForm::ResetEntry()
     mdblDocWeightLimit = 0;
     mstrNoDailyService.clear();
     mblnConsignNoChecked = false;
+    mintSmsCity = 0;
     for (const BookingTraits::OwnList &l : m_traits.ownLists)
         if (auto *list = findChild<QListWidget *>(l.name)) list->clear();
 }

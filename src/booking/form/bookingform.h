@@ -468,10 +468,9 @@ protected:
     // Enter on the consignee's mobile line by consigneeMobileEnter()'s rule: the address
     // book, line 1, the question (Yes: the line again, No: line 1), or the refusal told
     // (the line emptied, the focus kept).
-    void consigneeMobileEntered(bool smsCity, const QString &bookingType);
-    // A city taken from the city list sets `flag` (a member of the screen): 1 when the
-    // destination asks for the consignee's mobile, else 0.
-    void smsCityOfListPick(int &flag);
+    void consigneeMobileEntered(const QString &bookingType);
+    // A city taken from the city list sets mintSmsCity.
+    void smsCityOfListPick();
     // The CC priority list (cboCCare): Enter on to the type; Up asks the amount again and
     // goes back to the last filled consignee line.
     bool ccPriorityKeys(QKeyEvent *k);
@@ -525,6 +524,9 @@ protected:
     double mdblMinimumRate = 0;
     int mintChoiceIndex = 0;
     qint64 mlngBookedNo = 0;  // the last booked number (shown in lblPreConNo)
+    // 1: the destination asks for the consignee's mobile (TBL_SMS_CITY_MASTER), as the city
+    // list's pick or the last refused save found it; a new entry starts at 0.
+    int mintSmsCity = 0;
     QString mstrBookingTime;
     // Numbered from the mode's series: the number passed its Enter check since the box
     // last had the focus.

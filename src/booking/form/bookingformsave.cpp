@@ -122,6 +122,8 @@ void BookingForm::save()
     if (r.kind != SaveResult::Kind::Stored) {
         if (r.kind == SaveResult::Kind::Failed) mblnConsignNoChecked = false;  // the number is checked again
         applyRefusal(r);
+        // What the save's checks found of the destination stays for the next try.
+        if (const auto *concession = std::get_if<ConcessionResult>(&m_stored)) mintSmsCity = concession->smsCity;
         return;
     }
     stored(r);
@@ -205,6 +207,11 @@ void BookingForm::applyRefusal(const SaveResult &r)
     }
     if (m.showPostalCode && m_postOffice) m_postOffice->recheck();
     if (m.enableSave) cmdSave->setEnabled(true);
+    if (!m.enterFirst.isEmpty())
+        if (const ScreenRoad::KeyHandler keys = m_road.keysOf(m.enterFirst)) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            keys(&enter);
+        }
     if (m.focus.isEmpty()) return;  // the focus stays where it is
     if (QWidget *w = findChild<QWidget *>(m.focus)) focus(w);
 }

@@ -601,14 +601,14 @@ void BookingForm::toAddressHelp()
 }
 
 // A city taken from the city list: whether the destination asks for the consignee's
-// mobile (TBL_SMS_CITY_MASTER) goes into `flag` (1 or 0); the list's own step follows.
-void BookingForm::smsCityOfListPick(int &flag)
+// mobile (TBL_SMS_CITY_MASTER) goes into mintSmsCity (1 or 0); the list's own step follows.
+void BookingForm::smsCityOfListPick()
 {
     auto *cities = findChild<QListWidget *>(QStringLiteral("lstCity"));
-    onKeyBefore(cities, [this, cities, &flag](QKeyEvent *k) {
+    onKeyBefore(cities, [this, cities](QKeyEvent *k) {
         if (!isEnter(k) || !cities->currentItem()) return false;
         try {
-            flag = db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
+            mintSmsCity = db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
                               {cities->currentItem()->data(Qt::UserRole).toString().trimmed()})
                            .isValid()
                        ? 1
@@ -620,10 +620,10 @@ void BookingForm::smsCityOfListPick(int &flag)
     });
 }
 
-void BookingForm::consigneeMobileEntered(bool smsCity, const QString &bookingType)
+void BookingForm::consigneeMobileEntered(const QString &bookingType)
 {
     QLineEdit *line = m_to->line(4);
-    const MobileLineEnter verdict = consigneeMobileEnter(line->text(), smsCity, mode(), bookingType);
+    const MobileLineEnter verdict = consigneeMobileEnter(line->text(), mintSmsCity == 1, mode(), bookingType);
     using Next = MobileLineEnter::Next;
     switch (verdict.next) {
     case Next::AddressHelp:

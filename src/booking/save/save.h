@@ -106,6 +106,7 @@ struct SaveMessage {
     QString title;  // empty: no title of its own
     ui::Icon icon = ui::Icon::Information;
     QString focus;  // object name of the control to focus ("txtWeight", "cmdNew", ...)
+    QString enterFirst;  // a step whose Enter runs again first, as the operator's key (before the focus)
     bool clearConsignNo = false;      // empty the number box
     bool clearWeight = false;         // empty the weight box
     bool enableEntryFields = false;   // EnableEntryFields(True)

@@ -1,6 +1,7 @@
 #include "booking/screens/bulksheetwindow.h"
 
 #include "booking/prints/bulklabels.h"
+#include "common/datepicker.h"
 #include "common/gridexport.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -131,7 +132,7 @@ BulkSheetWindow::BulkSheetWindow(BulkSheetVariant variant, QWidget *parent)
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Excel sheets (*.xls)"));
     };
     txtFileName = textField(QStringLiteral("txtFileName"), 0);
-    dtpTranDate = new QDateEdit(this);
+    dtpTranDate = new common::DatePicker(this);
     dtpTranDate->setObjectName(QStringLiteral("dtpTranDate"));
     dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     onKeys(dtpTranDate, [this](QKeyEvent *k) {

@@ -1,6 +1,7 @@
 #include "booking/screens/correctiondates.h"
 
 #include "booking/save/correctiongrid.h"
+#include "common/datepicker.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -21,7 +22,7 @@ namespace booking {
 
 QDateEdit *correctionPicker(QWidget *parent, const char *name)
 {
-    auto *d = new QDateEdit(QDate::currentDate(), parent);
+    auto *d = new common::DatePicker(QDate::currentDate(), parent);
     d->setObjectName(QLatin1String(name));
     d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     return d;

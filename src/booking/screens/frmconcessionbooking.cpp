@@ -59,7 +59,10 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         ConcessionContext context = ConcessionContext::fromSession();
         context.workBranch = ctx.workBranch;
         context.manifesting = ctx.manifesting;
-        return saveConcessionBooking(concessionEntryOf(entry), context);
+        ConcessionResult r = saveConcessionBooking(concessionEntryOf(entry), context);
+        // Sent back to the branch: the booking type's Enter runs again first.
+        if (r.kind == SaveResult::Kind::Refused && r.msg.focus == u"cboBranch") r.msg.enterFirst = QStringLiteral("cboBookingType");
+        return r;
     };
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.cashBulk = true;
@@ -253,7 +256,7 @@ QWidget *ConcessionBookingWindow::cityTakenField()
     const QString code = e("txtDestinationCode")->text().trimmed();
     alert->setText(code == u"IXZ" ? code + QStringLiteral(" Via MAA") : QString());
     alert->setVisible(code == u"IXZ");
-    m_smsCity = 0;  // the save finds it again
+    mintSmsCity = 0;  // the save finds it again
     e("txtPostalCode")->show();  // hidden by leaving the document count
     if (m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"))) return m_to->line(4);
     // "Acct. Party": the party code next, the employee code open, the sender's mobile and

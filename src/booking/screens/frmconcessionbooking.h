@@ -45,7 +45,6 @@ public:
     // The payment link of the last UPI slip (the branch's link filled for its number and total).
     const QString &paymentLink() const { return m_paymentLink; }
     void ResetEntry() override;
-    void save() override;
 
 protected:
     void afterStored(const SaveResult &) override;
@@ -91,7 +90,6 @@ private:
     void fillPincodesFromCopy();
     void searchPincodes();
 
-    int m_smsCity = 0;  // the destination asks for the consignee's mobile (the city list's or a refused save's finding)
     double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
     QString m_paymentLink;  // paymentLink()
     QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)

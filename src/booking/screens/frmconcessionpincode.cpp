@@ -145,7 +145,6 @@ void ConcessionBookingWindow::ResetEntry()
 {
     BookingForm::ResetEntry();
     m_pincodeList = false;
-    m_smsCity = 0;
 }
 
 }  // namespace booking

@@ -65,7 +65,7 @@ void ConcessionBookingWindow::buildConsignee()
     for (int i : {1, 2}) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return isEnter(k) && consigneeLineEnter(i); });
     m_to->line(2)->setMaxLength(30);
     m_to->line(2)->installEventFilter(this);
-    smsCityOfListPick(m_smsCity);
+    smsCityOfListPick();
 }
 
 // Enter on consignee line 2 (i 1) or 3 (i 2). An empty line 2 takes the destination's name
@@ -90,7 +90,7 @@ bool ConcessionBookingWindow::consigneeLineEnter(int i)
         focus(m_to->line(i + 1));
         return true;
     }
-    const bool mobileAsked = type == kNormalType && m_smsCity == 1 && (mode() == charges::kPaid || mode() == charges::kAcctParty);
+    const bool mobileAsked = type == kNormalType && mintSmsCity == 1 && (mode() == charges::kPaid || mode() == charges::kAcctParty);
     const bool line3Needed = i == 1 && mobileAsked && combo(QStringLiteral("cboRegion"))->currentText().trimmed() != u"LOCAL";
     focus(line3Needed ? static_cast<QWidget *>(m_to->line(2)) : ccPriority);
     return true;
@@ -103,7 +103,7 @@ bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
     if (!isEnter(k)) return false;
     const QString type = bookingType();
     if (!premiumOrCod(type)) {
-        consigneeMobileEntered(m_smsCity == 1, type);
+        consigneeMobileEntered(type);
         return true;
     }
     QLineEdit *box = m_to->line(4);
@@ -224,16 +224,6 @@ bool ConcessionBookingWindow::otherBranchPaid()
 
 // A cash booking refused for another branch: the booking type's Enter runs again (the
 // modes for that branch), then the branch is chosen again.
-void ConcessionBookingWindow::save()
-{
-    BookingForm::save();
-    const ConcessionResult &r = lastStoreAs<ConcessionResult>();
-    if (r.kind != SaveResult::Kind::Stored) m_smsCity = r.smsCity;  // a stored booking's entry starts again
-    if (r.kind != SaveResult::Kind::Refused || r.msg.focus != u"cboBranch") return;
-    bookingTypeEnter();
-    focus(combo(QStringLiteral("cboBranch")));
-}
-
 // A paid booking to a pincode without daily delivery needs its delivery type; any other
 // booking has none. Save is next.
 bool ConcessionBookingWindow::deliveryTypeEnter()

@@ -3,6 +3,7 @@
 #include "booking/save/destinations.h"
 #include "booking/save/lookups.h"
 #include "booking/screens/manualeditframe.h"
+#include "common/datepicker.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/listfill.h"
@@ -191,7 +192,7 @@ void ConsignEntryWindow::buildControls()
     grid->addLayout(head, 0, 0, 1, -1);
 
     // The choices that start every entry.
-    dtpBookingDate = new QDateEdit(fraEntry);
+    dtpBookingDate = new common::DatePicker(fraEntry);
     dtpBookingDate->setObjectName(QStringLiteral("dtpBookingDate"));
     dtpBookingDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     ui::KeyRouter::install(dtpBookingDate, FieldKind::Date);

@@ -228,7 +228,7 @@ void ManualBookingWindow::registerKeys()
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
-    smsCityOfListPick(m_smsCity);  // a city taken from the list
+    smsCityOfListPick();  // a city taken from the list
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
@@ -345,7 +345,7 @@ QWidget *ManualBookingWindow::cityTakenField()
     // three hold it at different places (an I.O.C. booking would come back as Paid).
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     if (!m_confirmedMode.isEmpty()) choice->setCurrentIndex(qMax(0, choice->findText(m_confirmedMode)));
-    m_smsCity = 0;  // the save finds it again
+    mintSmsCity = 0;  // the save finds it again
     return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
 }
 
@@ -444,7 +444,7 @@ bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
     if (!isEnter(k)) return false;
     const QString text = line->text().trimmed();
     if (i == 4) {
-        consigneeMobileEntered(m_smsCity == 1, combo(QStringLiteral("cboBookingType"))->currentText());
+        consigneeMobileEntered(combo(QStringLiteral("cboBookingType"))->currentText());
         return true;
     }
     if (i == 0) {
@@ -464,7 +464,7 @@ bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
         return true;
     }
     // A cash or account booking to an SMS city needs line 3 outside the LOCAL region.
-    const bool mobileAsked = m_smsCity == 1 && (mode() == charges::kPaid || mode() == charges::kAcctParty)
+    const bool mobileAsked = mintSmsCity == 1 && (mode() == charges::kPaid || mode() == charges::kAcctParty)
                              && combo(QStringLiteral("cboBookingType"))->currentText().trimmed() == kNormalType;
     if (i == 1 && mobileAsked && combo(QStringLiteral("cboRegion"))->currentText().trimmed() != u"LOCAL") focus(m_to->line(2));
     else focus(combo(QStringLiteral("cboCCare")));
@@ -563,12 +563,6 @@ void ManualBookingWindow::amountEnter()
 
 // The save's finding of the SMS city stays for the consignee's mobile line (a refusal
 // sends the operator back there).
-void ManualBookingWindow::save()
-{
-    BookingForm::save();
-    m_smsCity = lastSave().smsCity;
-}
-
 // After the commit: the note by the printer type after Yes.
 void ManualBookingWindow::afterStored(const SaveResult &)
 {

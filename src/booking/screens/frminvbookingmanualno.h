@@ -31,7 +31,6 @@ public:
     static BookingTraits manualTraits();
 
     const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
-    void save() override;
 
 protected:
     void afterStored(const SaveResult &) override;
@@ -59,7 +58,6 @@ private:
     ConcessionPrintControls *m_prints = nullptr;
     QString m_confirmedMode;   // the mode of the last Enter in the mode list
     bool m_everyMode = false;  // the booking type's Enter offers every mode the rights give
-    int m_smsCity = 0;  // 1: the destination asks for the consignee's mobile (list pick or the last save)
 };
 
 }  // namespace booking

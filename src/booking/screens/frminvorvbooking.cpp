@@ -64,14 +64,14 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.columns = premiumColumns();
     t.emptiedAfterSave = {QStringLiteral("txtPickup")};  // the pickup staff of one booking; nothing printed
     using namespace fieldtable;
-    // A paid booking for another branch is refused without a focus of its own: save() puts
-    // the modes and branches back as the type's Enter gives them.
+    // A paid booking for another branch: the booking type's Enter runs again (the modes and
+    // branches as it gives them), then the branch has the focus.
     t.store = [manifesting](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         PremiumContext context = PremiumContext::fromSession();
         context.workBranch = ctx.workBranch;
         context.manifesting = manifesting;
         ConcessionResult r = savePremiumBooking(premiumEntryOf(entry), context);
-        if (r.kind == SaveResult::Kind::Refused && r.refusedBy == kOtherBranchCash) r.msg.focus.clear();
+        if (r.kind == SaveResult::Kind::Refused && r.refusedBy == kOtherBranchCash) r.msg.enterFirst = QStringLiteral("cboBookingType");
         return r;
     };
     // Rows one and two; the pickup staff kept and saved; the cash bulk hint beside the COD
@@ -507,14 +507,5 @@ bool PremiumBookingWindow::amountKeys(QKeyEvent *k)
 }
 
 // ---- Save -----------------------------------------------------------------------------------
-
-void PremiumBookingWindow::save()
-{
-    BookingForm::save();
-    const SaveResult &r = lastSave();
-    if (r.kind != SaveResult::Kind::Refused || r.refusedBy != kOtherBranchCash) return;
-    bookingTypeEnter();
-    focus(combo(QStringLiteral("cboBranch")));
-}
 
 }  // namespace booking

@@ -27,9 +27,7 @@ public:
 
     static BookingTraits premiumTraits(bool manifesting = false);
 
-    void save() override;
     // The base reset, and the amount label back to "0".
-    const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
     ConcessionPrintControls *printControls() const { return m_prints; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "manifest/prints/frmoutdestination.h"
 
 #include "common/fields.h"
+#include "common/datepicker.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -71,7 +72,7 @@ frmOutDestination::frmOutDestination(QWidget *parent)
     lblTitle = new QLabel(QStringLiteral("Outgoing M.F Destination Wise Print"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
-    dtpManifestDate = new QDateEdit(QDate::currentDate(), this);
+    dtpManifestDate = new common::DatePicker(QDate::currentDate(), this);
     dtpManifestDate->setObjectName(QStringLiteral("dtpManifestDate"));
     dtpManifestDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     onKeys(dtpManifestDate, [this](QKeyEvent *e) { return onDateKey(e); });

@@ -1,6 +1,7 @@
 #include "manifest/scan/manifestreview.h"
 
 #include "common/keyrouter.h"
+#include "common/datepicker.h"
 #include "common/message.h"
 #include "data/database.h"
 
@@ -166,7 +167,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     fraDelete->setObjectName(QStringLiteral("fraDelete"));
     fraDelete->setFrameShape(QFrame::Box);
     fraDelete->setAutoFillBackground(true);
-    dtpfraDate = new QDateEdit(fraDelete);
+    dtpfraDate = new common::DatePicker(fraDelete);
     dtpfraDate->setObjectName(QStringLiteral("dtpfraDate"));
     dtpfraDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     txtfraConNo = new QLineEdit(fraDelete);

@@ -1,6 +1,7 @@
 #include "manifest/weights/weightregisterwindow.h"
 
 #include "common/controls.h"
+#include "common/datepicker.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -143,7 +144,7 @@ void WeightRegisterWindow::buildControls()
 
     fraEdit = new QGroupBox(this);
     fraEdit->setObjectName(QStringLiteral("fraEdit"));
-    dtpEditDate = new QDateEdit(fraEdit);
+    dtpEditDate = new common::DatePicker(fraEdit);
     dtpEditDate->setObjectName(QStringLiteral("dtpEditDate"));
     dtpEditDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     onKeys(dtpEditDate, [this](QKeyEvent *e) { return onEditDateKey(e); });

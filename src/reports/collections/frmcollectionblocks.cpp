@@ -31,10 +31,10 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
         return user ? collectionBranches(cn, v.from) : systemCollectionMachines(cn, v.from);
     };
     // The branch list is emptied before it is read again; the machine list is refilled
-    // only when the day has machines ("There is No Details" keeps the list it had), and
-    // the machine field takes any typed name, the list's or not.
+    // only when the day has machines ("There is No Details" keeps the list it had). Both
+    // fields take a typed text, the list's or not (an empty one: every branch or machine).
     list.clearFirst = user;
-    list.editable = !user;
+    list.editable = true;
     if (!user) list.emptyText = QStringLiteral("There is No Details");
     // The branch list is filled with the focus kept on the date.
     d.filters[0].keepFocus = user;

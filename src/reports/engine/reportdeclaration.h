@@ -330,6 +330,9 @@ struct ReportDeclaration {
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
+    // Preview first resets the grid to its captions and one empty row, shown or hidden as
+    // it was: a read that then finds nothing leaves it so.
+    bool previewResets = false;
     // A read that finds nothing (and tells so) leaves the grid's captions (the read's
     // definition when it chose one) and one empty row, shown.
     bool emptyClears = false;
@@ -344,6 +347,10 @@ struct ReportDeclaration {
     QString shownFocus;
     int emptiedGridRows = 1;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
+    // The Tab order by object names (filters, buttons, the grid), where it is not the
+    // filters' order followed by the buttons'; a name the window lacks is passed over. A
+    // grid named in it leaves on Tab for the next name, as the other controls do.
+    QStringList tabOrder;
     // Esc on a button does nothing (the window's rule closes it from Preview and Print);
     // the filters and the grid keep their own rules.
     bool escapeNeverCloses = false;

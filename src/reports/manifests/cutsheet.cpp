@@ -215,7 +215,7 @@ print::LineDocument cutSheetDocument(const CutSheetPrint &p)
             d.text(s.normal, m + QStringLiteral("HUB DESTINATION : ") + blanks(1)).text(wideBold, m + textField(p.hub, 10));
             d.text(s.normal, m + blanks(1) + QStringLiteral("Date :") + headingDate(p.day)).newLine();
         } else {
-            d.line(s.normal, m + blanks(13) + QStringLiteral("Outgoing Manifest Packet Details Report As On").toUpper()
+            d.line(s.normal, m + blanks(13) + QStringLiteral("Outgoing Manifest Packet Details Report As On ").toUpper()
                                  + blanks(1) + headingDate(p.day));
         }
         d.line(s.normal, m).line(s.dashes(80));

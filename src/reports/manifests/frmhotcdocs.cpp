@@ -90,6 +90,9 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
     // (nothing found leaves the headings and one empty row); HOTC only keeps the last rows.
     d.previewClears = !hotcOnly;
     d.paperForm = QStringLiteral("ZVN3");
+    // The buttons and the grid come between the date and the other filters.
+    d.tabOrder = {QStringLiteral("dtpDate"), QStringLiteral("cmdScreen"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"),
+                  QStringLiteral("msgHOTC"), kDest, kWeight, QStringLiteral("cmdExcel"), kRegion};
     if (!t.excelFile.isEmpty()) {
         d.excelFile = [file = t.excelFile](const FilterValues &v) { return file + v.from.toString(QStringLiteral("dd_MMM")); };
         d.excelHeading = [title = t.excelTitle](const FilterValues &v) {

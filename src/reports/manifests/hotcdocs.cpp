@@ -102,6 +102,7 @@ print::LineDocument hotcDocsDocument(const ReportStyle &style, const QString &co
     OutMFPrint p{style, company, city, day, printedAt, lines};
     p.title = QStringLiteral("Outgoing Hotc Documents Report As on ");
     p.remarks = false;
+    p.pageBlank = false;
     p.totalWeight = rows.total(4);
     return outMFDocument(p);
 }

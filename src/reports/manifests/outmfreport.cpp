@@ -106,8 +106,10 @@ print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage, int lastPa
         print::PagedLayout layout;
         layout.heading = [&](print::LineDocument &d, int page) {
             d.line(m).line(m);
-            // The whole print prints the page as a number (a blank before it), the range as text.
-            d.line(s.normal, m + blanks(65) + QStringLiteral("Page No: ") + (range ? QString() : blanks(1)) + QString::number(page));
+            // The details' whole print prints the page as a number (a blank before it), the
+            // range and the HOTC documents as text.
+            d.line(s.normal, m + blanks(65) + QStringLiteral("Page No: ") + (range || !p.pageBlank ? QString() : blanks(1))
+                                 + QString::number(page));
             d.line(s.wide, s.centred(p.company.toUpper())).line(m).line(s.centred(p.city.toUpper())).line(m);
             QString title = p.title + p.day.toString(QStringLiteral("dd-MM-yy"));
             if (p.byDestination) title += blanks(5) + QStringLiteral("Destination :") + p.cities.value(code.toUpper());

@@ -45,10 +45,12 @@ struct OutMFPrint {
     // sheet, its city named in the heading (cities: upper-cased code to name).
     bool byDestination = false;
     QHash<QString, QString> cities;
-    // The HOTC documents' print: its title, no remarks, the total weight (thousandths).
+    // The HOTC documents' print: its title, no remarks, the total weight (thousandths),
+    // the page number right after "Page No: " (the details' whole print puts a blank before it).
     QString title = QStringLiteral("Outgoing Documents Report As on ");
     bool remarks = true;
     std::optional<qint64> totalWeight;
+    bool pageBlank = true;
 };
 // The whole print (firstPage 0) or exactly pages firstPage..lastPage of it.
 print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage = 0, int lastPage = 0);

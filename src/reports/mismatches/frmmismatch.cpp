@@ -172,6 +172,7 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<b
                      : kind == MismatchKind::InvoiceByDate ? QStringLiteral("prgBar")
                                                            : QString();
     d.excelEmpty = true;
+    d.previewResets = true;
     d.printThenExit = true;
     d.paperForm = QStringLiteral("ZVN3");
     return d;
@@ -188,6 +189,12 @@ MismatchWindow::MismatchWindow(MismatchKind kind, std::shared_ptr<bool> emptyVie
     cmdView = cmdPreview;
     // The booking To date opens on today, the booking From date on today's day of the open month.
     if (kind == MismatchKind::InvoiceByDate) dtpToDate->setDate(QDate::currentDate());
+    // Tab leads from Print to Exit, and Excel comes last (the invoice date screen keeps
+    // its buttons' row order).
+    if (kind != MismatchKind::InvoiceByDate) {
+        setTabOrder(cmdPrint, cmdExit);
+        setTabOrder(cmdExit, cmdExcel);
+    }
     if (!byRange(kind)) return;
     m_start = qobject_cast<QLineEdit *>(filterControl(QStringLiteral("txtStartNo")));
     m_end = qobject_cast<QLineEdit *>(filterControl(QStringLiteral("txtEndNo")));

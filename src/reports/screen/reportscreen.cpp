@@ -1,6 +1,7 @@
 #include "reports/screen/reportscreen.h"
 
 #include "common/fields.h"
+#include "common/datepicker.h"
 #include "common/gridexport.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -175,6 +176,15 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
             });
     }
     makeGridKeys();
+    QWidget *previous = nullptr;
+    for (const QString &name : m_decl.tabOrder) {
+        QWidget *w = findChild<QWidget *>(name);
+        if (!w) continue;
+        // A grid of the order leaves on Tab as the other controls do (not from cell to cell).
+        if (auto *grid = qobject_cast<QAbstractItemView *>(w)) grid->setTabKeyNavigation(false);
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void ReportScreen::makeGridKeys()
@@ -201,7 +211,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
     if (f.kind == FilterKind::Date) {
         // A further picker as the screen's own two: "dd-MMM-yyyy", its calendar, the
         // server's date on focus where the screen's pickers take it.
-        auto *p = new QDateEdit(this);
+        auto *p = new common::DatePicker(this);
         p->setObjectName(f.name);
         p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         p->setCalendarPopup(true);
@@ -685,6 +695,7 @@ void ReportScreen::preview(int view)
     if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
     leaveOtherGrids(view);
     if (m_decl.previewClears) clearGrid(view);
+    else if (m_decl.previewResets && view == 0) emptyGrid();
     for (const Filter &f : m_decl.filters)
         if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
     if (!readyToRead()) return;

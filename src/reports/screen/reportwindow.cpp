@@ -1,6 +1,7 @@
 #include "reports/screen/reportwindow.h"
 
 #include "common/shellform.h"
+#include "common/datepicker.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -65,7 +66,7 @@ ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : common:
 
 QDateEdit *ReportWindow::makePicker(const QString &objectName)
 {
-    auto *p = new QDateEdit(this);
+    auto *p = new common::DatePicker(this);
     p->setObjectName(objectName);
     p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     p->setCalendarPopup(true);

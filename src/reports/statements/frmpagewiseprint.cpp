@@ -152,6 +152,7 @@ print::LineDocument PagewisePrintWindow::document(int firstPage, int lastPage) c
     }
     p.serialWidth = 4;
     p.rows = m_rows;
+    p.flow = kStatementReprintFlow;
     print::LineDocument doc = statementDocument(p, firstPage, lastPage);
     doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     return doc;

@@ -14,7 +14,8 @@ namespace reports {
 
 // frmPagewisePrint: prints a range of pages of a booking statement again. The
 // opener hands over its filters and its statement (kind and title); the rows are
-// read once when it opens, 42 a page as the statement's own print lays them out.
+// read once when it opens, 42 a page; rows div 42 + 1 pages (a full last page is followed
+// by a page of the closing total under its heading).
 class PagewisePrintWindow : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ public:
     // the window, else shows it modally (tests: loads only, see load()).
     bool showIfRows();
     bool load();
-    int totalPages() const { return statementPages(m_rows.rows.size()); }
+    int totalPages() const { return int(print::paginate(kStatementReprintFlow, m_rows.rows.size()).size()); }
     // The page range's document (pages as typed).
     print::LineDocument document(int firstPage, int lastPage) const;
 

@@ -1,6 +1,7 @@
 #include "reports/statements/frmstatementbooking.h"
 
 #include "booking/save/series.h"
+#include "common/datepicker.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/shellform.h"
@@ -29,7 +30,7 @@ StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent
     setObjectName(QStringLiteral("frmStatementBooking"));
     setWindowTitle(QStringLiteral("Account Party Statement Booking"));
     common::setBackScreen(this);
-    dtpMonth = new QDateEdit(QDate::currentDate(), this);
+    dtpMonth = new common::DatePicker(QDate::currentDate(), this);
     dtpMonth->setObjectName(QStringLiteral("dtpMonth"));
     dtpMonth->setDisplayFormat(QStringLiteral("MMMyy"));
     cboBranch = new QComboBox(this);

@@ -48,6 +48,13 @@ ReportDefinition modeStatementDefinition();        // 11 columns
 ReportDefinition branchWiseStatementDefinition();  // 6 columns, a null amount shows "0.00"
 ReportDefinition statementPrintDefinition();       // the five printed columns
 
+// The statement's own print: a page is closed before a 43rd row, the closing total
+// follows the last row on its page.
+inline const print::PageFlow kStatementFlow{print::Flow::CheckBefore, 42};
+// The page reprint: rows div 42 + 1 pages, so after a full last page the closing total
+// stands on a page of its own under its heading.
+inline const print::PageFlow kStatementReprintFlow{print::Flow::AfterAlways, 42};
+
 // The 80-column statement print.
 struct StatementPrint {
     ReportStyle style;
@@ -60,8 +67,8 @@ struct StatementPrint {
     bool branchWiseTotal = false;     // "Total Amount" at 53, the margin again before the total
     QString printedAt;                // empty: no print time line
     ReportData rows;                  // statementPrintDefinition() rows
+    print::PageFlow flow = kStatementFlow;
 };
-inline const print::PageFlow kStatementFlow{print::Flow::CheckBefore, 42};
 
 // Pages firstPage..lastPage (0 = last) of the print; the total line sums the rows printed.
 print::LineDocument statementDocument(const StatementPrint &p, int firstPage = 1, int lastPage = 0);

@@ -63,7 +63,7 @@ print::LineDocument statementDocument(const StatementPrint &p, int firstPage, in
 {
     const ReportStyle &s = p.style;
     const Widths w = widthsOf(p);
-    const QList<print::PageRows> pages = print::paginate(kStatementFlow, p.rows.rows.size());
+    const QList<print::PageRows> pages = print::paginate(p.flow, p.rows.rows.size());
     if (lastPage <= 0 || lastPage > pages.size()) lastPage = pages.size();
     qint64 total = 0;
     for (int i = pages.value(firstPage - 1).first; i < pages[lastPage - 1].first + pages[lastPage - 1].count; ++i)
@@ -94,7 +94,7 @@ print::LineDocument statementDocument(const StatementPrint &p, int firstPage, in
         d.line(s.normal, s.dashes()).line(s.margin + label + numberField(moneyText(total), w.total)).line(s.dashes());
         if (!p.printedAt.isEmpty()) d.line(s.margin + QStringLiteral("Print Out Date/Time : ") + QLatin1Char(' ') + p.printedAt);
     };
-    print::writePaged(doc, kStatementFlow, p.rows.rows.size(), layout, firstPage, lastPage);
+    print::writePaged(doc, p.flow, p.rows.rows.size(), layout, firstPage, lastPage);
     return doc;
 }
 
