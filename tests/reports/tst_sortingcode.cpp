@@ -102,7 +102,6 @@ QStringList sortingRunRows(QSqlDatabase db, const char *from, db::proc::SortingR
     return out;
 }
 
-
 // Each row of a list as its fields' values ("-" for a null), the Serial column left out.
 QStringList rowTexts(const ReportData &d, const ReportDefinition &def)
 {
@@ -120,9 +119,8 @@ QStringList rowTexts(const ReportData &d, const ReportDefinition &def)
 }
 
 // The rows of a list (day and number first) in the order shown, each run of rows of one
-// booking day and number
-// (a booking with two manifest rows, whose order the statement leaves to the engine)
-// sorted among themselves.
+// booking day and number (a booking with two manifest rows, whose order the statement
+// leaves to the engine) sorted among themselves.
 QStringList tiesSorted(QStringList rows)
 {
     const auto key = [](const QString &row) { return row.section('/', 0, 1); };
@@ -363,10 +361,11 @@ private slots:
 
     // A month of the entry list and of the sorting-code bookings and mismatch lists read
     // in parts of numbers (PostgreSQL) gives the rows of the statement read whole as
-    // before, in its order: two series of numbers, one running down over the days and one up, so each
-    // part holds many days and a day lies in several parts; times of one day against
-    // their numbers; bookings with two manifest rows (rows of one day and number), without
-    // one, or with one only outside the manifest days; a destination in small letters.
+    // before, in its order: two series of numbers, one running down over the days and one
+    // up, so each part holds many days and a day lies in several parts; times of one day
+    // against their numbers; bookings with two manifest rows (rows of one day and
+    // number), without one, or with one only outside the manifest days; a destination in
+    // small letters.
     void monthListsInNumberParts_data() { testsupport::addEngineColumn(); }
     void monthListsInNumberParts()
     {
@@ -426,8 +425,10 @@ private slots:
         const QList<List> lists{
             {"entry", pincodeDefinition(PincodeList::Entry), entryFields, pincodeEntryQuery(pins),
              [&] { return readPincodeList(db, PincodeList::Entry, pins); }},
-            {"bookings", sortingDefinition(), sortingDefinition(), sortingQuery(month, false, db::dialect(db)), [&] { return readSorting(db, month, false); }},
-            {"mismatch", sortingDefinition(), sortingDefinition(), sortingQuery(month, true, db::dialect(db)), [&] { return readSorting(db, month, true); }}};
+            {"bookings", sortingDefinition(), sortingDefinition(), sortingQuery(month, false, dialect),
+             [&] { return readSorting(db, month, false); }},
+            {"mismatch", sortingDefinition(), sortingDefinition(), sortingQuery(month, true, dialect),
+             [&] { return readSorting(db, month, true); }}};
         for (const List &list : lists) {
             QStringList sent;
             QMutex lock;
@@ -437,17 +438,17 @@ private slots:
             });
             const ReportData read = list.read();
             db::setStatementWatch({});
-            // The statement as it was read before: whole, or in runs of days, ordered by the engine.
+            // The statement as it was read before: whole, or in runs of days, ordered by the
+            // engine.
             ReportDefinition plain = list.fields;
             plain.byColumn = true;
             const ReportData before = run(db, plain, wholeAsBefore(list.query));
             const QStringList rows = rowTexts(read, list.def), expected = rowTexts(before, list.fields);
             QVERIFY2(expected.size() > (list.name == QLatin1String("mismatch") ? 10 : 40), list.name);
             QCOMPARE(rows.size(), expected.size());
-            for (int r = 0; r < rows.size(); ++r) {
-                const auto key = [&](const QString &row) { return row.section('/', 0, 1); };
-                QVERIFY2(key(rows.at(r)) == key(expected.at(r)), qPrintable(QStringLiteral("%1 row %2: %3, before %4").arg(list.name).arg(r).arg(rows.at(r), expected.at(r))));
-            }
+            for (int r = 0; r < rows.size(); ++r)  // each row's day and number in the order before
+                QVERIFY2(rows.at(r).section('/', 0, 1) == expected.at(r).section('/', 0, 1),
+                         qPrintable(QStringLiteral("%1 row %2: %3, before %4").arg(list.name).arg(r).arg(rows.at(r), expected.at(r))));
             QCOMPARE(tiesSorted(rows), tiesSorted(expected));
             // On PostgreSQL the parts were ranges of numbers; SQLite reads runs of days.
             const QString bounded = QStringLiteral("i.ConsignmentNo >= ?");
