@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <atomic>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <libpq-fe.h>
@@ -31,6 +32,10 @@ struct BulkRead::Source {
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
     virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
+    virtual void readInto(const int *columns, ValueColumn *const *out, int count) const
+    {
+        for (int i = 0; i < count; ++i) readInto(columns[i], *out[i]);
+    }
     virtual QString text(int column, bool &null) const
     {
         const QVariant v = value(column);
@@ -180,7 +185,14 @@ public:
         }
     }
 
-    void readInto(int column, ValueColumn &out) const override
+    void readInto(int column, ValueColumn &out) const override { put(column, out); }
+    void readInto(const int *columns, ValueColumn *const *out, int count) const override
+    {
+        for (int i = 0; i < count; ++i) put(columns[i], *out[i]);
+    }
+
+private:
+    Q_ALWAYS_INLINE void put(int column, ValueColumn &out) const
     {
         // One look at the engine's value of the column (each sqlite3_column_* call is a
         // look of its own); the value is used on this connection's thread only.
@@ -198,7 +210,6 @@ public:
         }
     }
 
-private:
     [[noreturn]] void fail() const
     {
         const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(m_handle)), QSqlError::StatementError,
@@ -228,7 +239,7 @@ public:
         const PgValues p(cn, values);
         const QByteArray statement = numberedMarks(sql);
         if (delivery == BulkRead::Delivery::Streamed && PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
-            openCursor(statement, p);
+            if (!openCopy(sql, p)) openCursor(statement, p);
         } else if (delivery == BulkRead::Delivery::Streamed) {
             if (!PQsendQueryParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
                                    p.formats.data(), 0))
@@ -252,8 +263,10 @@ public:
     ~PostgresRows() override
     {
         PQclear(m_result);
+        m_result = nullptr;
         drain();
         closeCursor();
+        PQfreemem(m_line);
     }
 
     int indexOf(const QString &name) const override
@@ -265,6 +278,7 @@ public:
 
     bool next() override
     {
+        if (m_copying) return nextLine();
         if (++m_row < m_rows) {
             // The next batch comes in while this one is handed out: what the server has
             // sent is taken off the socket, so it never waits for room to send more.
@@ -300,9 +314,10 @@ public:
     QVariant value(int column) const override
     {
         const Kind &k = m_types[size_t(column)];
-        if (PQgetisnull(m_result, m_row, column)) return QVariant(k.type, nullptr);
-        const char *val = PQgetvalue(m_result, m_row, column);
-        const int size = PQgetlength(m_result, m_row, column);
+        const Cell cell = cellAt(column);
+        if (cell.null) return QVariant(k.type, nullptr);
+        const char *val = cell.value;
+        const int size = cell.size;
         switch (k.id) {
         case QMetaType::Bool:
             return QVariant(bool(val[0] == 't'));
@@ -344,16 +359,23 @@ public:
         }
     }
 
-    void readInto(int column, ValueColumn &out) const override
+    void readInto(int column, ValueColumn &out) const override { put(column, out); }
+    void readInto(const int *columns, ValueColumn *const *out, int count) const override
+    {
+        for (int i = 0; i < count; ++i) put(columns[i], *out[i]);
+    }
+
+private:
+    Q_ALWAYS_INLINE void put(int column, ValueColumn &out) const
     {
         const Kind &k = m_types[size_t(column)];
-        // A null has no bytes: only an empty value is asked whether it is one.
-        const int size = PQgetlength(m_result, m_row, column);
-        if (size == 0 && PQgetisnull(m_result, m_row, column)) {
-            out.appendNull(k.type);
+        const Cell cell = cellAt(column);
+        if (cell.null) {
+            out.appendNull(k.id);
             return;
         }
-        const char *val = PQgetvalue(m_result, m_row, column);
+        const char *val = cell.value;
+        const int size = cell.size;
         switch (k.id) {
         case QMetaType::Double:
             if (!k.numeric || m_policy == QSql::LowPrecisionDouble) {
@@ -374,11 +396,39 @@ public:
         }
         case QMetaType::Int: out.appendInt(int(std::strtol(val, nullptr, 10))); return;
         case QMetaType::QString: out.appendUtf8(val, size); return;
+        case QMetaType::QDateTime: {
+            // The moment of the row before in this column (a day's bookings share their
+            // booking day) is appended again, not made and held anew.
+            Held &held = m_held[size_t(column)];
+            if (held.column == &out && held.size == out.size() && held.text.size() == size
+                && std::memcmp(held.text.constData(), val, size_t(size)) == 0) {
+                out.appendRepeat();
+            } else {
+                out.append(value(column));
+                held.text = QByteArray(val, size);
+                held.column = &out;
+            }
+            held.size = out.size();
+            return;
+        }
         default: out.append(value(column));
         }
     }
 
-private:
+    // A value of the row: its text (ending in a zero byte) and its length, or a null.
+    struct Cell {
+        const char *value;
+        int size;
+        bool null;
+    };
+    Q_ALWAYS_INLINE Cell cellAt(int column) const
+    {
+        if (m_copying) return m_cells[size_t(column)];
+        // A null has no bytes: only an empty value is asked whether it is one.
+        const int size = PQgetlength(m_result, m_row, column);
+        return {PQgetvalue(m_result, m_row, column), size, size == 0 && PQgetisnull(m_result, m_row, column)};
+    }
+
     void readColumns()
     {
         m_rows = PQntuples(m_result);
@@ -390,7 +440,17 @@ private:
         }
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
+        m_held.resize(size_t(columns));
+        m_cells.resize(size_t(columns));
     }
+
+    // The last moment a column's value appended to a held column: its text, the column
+    // and its size just after.
+    struct Held {
+        QByteArray text;
+        const ValueColumn *column = nullptr;
+        qsizetype size = -1;
+    };
 
     // The last timestamp text of a column and its value.
     struct Moment {
@@ -489,9 +549,152 @@ private:
 
     void drain()
     {
+        if (m_copying) {
+            // The rows not read are let go (the statement's end leaves the transaction whole).
+            char *line = nullptr;
+            while (PQgetCopyData(m_conn, &line, 0) > 0) PQfreemem(line);
+            m_copying = false;
+            m_open = true;
+        }
         if (m_open || m_fetching)
             while (PGresult *r = PQgetResult(m_conn)) PQclear(r);
         m_open = m_fetching = false;
+    }
+
+    // Streamed inside a transaction, where every value can be written into the statement
+    // (none is binary): the rows come as the server's COPY of the statement's result, as
+    // fast as it sends them (no batches asked for in turn), each row a line of texts that
+    // are read here as the values of its columns, exactly the texts a result would hold.
+    // The rows of a result cost libpq more than the server's read of them (every value
+    // taken into a result of its own making); a COPY's lines cost a tenth of that. The
+    // columns' names and types come from the statement described first; a value
+    // is written as a literal libpq quotes for the connection, of no stated type, as a
+    // value sent apart is.
+    bool openCopy(const QString &sql, const PgValues &p)
+    {
+        QList<QByteArray> literals;
+        for (int i = 0; i < p.count(); ++i) {
+            if (p.formats[size_t(i)] != 0) return false;
+            if (!p.pointers[size_t(i)]) {
+                literals << QByteArrayLiteral("NULL");
+                continue;
+            }
+            char *quoted = PQescapeLiteral(m_conn, p.pointers[size_t(i)], size_t(p.lengths[size_t(i)]));
+            if (!quoted) fail();
+            literals << QByteArray(quoted);
+            PQfreemem(quoted);
+        }
+        const QByteArray statement = pg::inlinedMarks(sql, literals);
+        m_result = PQprepare(m_conn, "", statement.constData(), 0, nullptr);
+        if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
+        PQclear(m_result);
+        m_result = PQdescribePrepared(m_conn, "");
+        if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
+        PGresult *copy = PQexec(m_conn, ("COPY (" + statement + ") TO STDOUT").constData());
+        if (PQresultStatus(copy) != PGRES_COPY_OUT) {
+            PQclear(m_result);
+            m_result = copy;
+            fail();
+        }
+        PQclear(copy);
+        m_copying = true;
+        return true;
+    }
+    // The next line of the COPY as the row's values; false after the last (the statement's
+    // end, or its failure thrown).
+    bool nextLine()
+    {
+        PQfreemem(m_line);
+        m_line = nullptr;
+        const int length = PQgetCopyData(m_conn, &m_line, 0);
+        if (length < 0) {
+            m_copying = false;
+            m_open = true;
+            if (length == -2) {
+                PQclear(m_result);  // the failure is the connection's
+                m_result = nullptr;
+                fail();
+            }
+            PGresult *r = PQgetResult(m_conn);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+                PQclear(m_result);
+                m_result = r;
+                fail();
+            }
+            PQclear(r);
+            drain();
+            return false;
+        }
+        ++m_row;
+        char *at = m_line, *const end = m_line + (length > 0 && m_line[length - 1] == '\n' ? length - 1 : length);
+        *end = '\0';
+        // Most lines hold no escape (nor a null) at all.
+        const bool escapes = std::memchr(m_line, '\\', size_t(end - m_line)) != nullptr;
+        for (size_t c = 0; c < m_cells.size(); ++c) {
+            if (at > end) failLine();
+            char *field = at;
+            char *tab = static_cast<char *>(std::memchr(at, '\t', size_t(end - at)));
+            if (!tab) tab = end;
+            *tab = '\0';  // the tab or the line's end
+            at = tab + 1;
+            const int size = int(tab - field);
+            if (!escapes || !std::memchr(field, '\\', size_t(size))) m_cells[c] = {field, size, false};
+            else if (size == 2 && field[1] == 'N' && field[0] == '\\') m_cells[c] = {field, 0, true};
+            else m_cells[c] = {field, unescape(field, size), false};
+        }
+        if (at <= end) failLine();
+        return true;
+    }
+    // A COPY text's escapes read in place (the text only shortens); its new length.
+    static int unescape(char *text, int size)
+    {
+        char *out = text;
+        for (int i = 0; i < size; ++i) {
+            if (text[i] != '\\' || i + 1 == size) {
+                *out++ = text[i];
+                continue;
+            }
+            const char c = text[++i];
+            switch (c) {
+            case 'b': *out++ = '\b'; break;
+            case 'f': *out++ = '\f'; break;
+            case 'n': *out++ = '\n'; break;
+            case 'r': *out++ = '\r'; break;
+            case 't': *out++ = '\t'; break;
+            case 'v': *out++ = '\v'; break;
+            case 'x':
+                if (i + 1 < size && std::isxdigit(uchar(text[i + 1]))) {
+                    int v = 0;
+                    for (int n = 0; n < 2 && i + 1 < size && std::isxdigit(uchar(text[i + 1])); ++n) {
+                        const char h = text[++i];
+                        v = v * 16 + (h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
+                    }
+                    *out++ = char(v);
+                } else {
+                    *out++ = c;
+                }
+                break;
+            default:
+                if (c >= '0' && c <= '7') {
+                    int v = c - '0';
+                    for (int n = 0; n < 2 && i + 1 < size && text[i + 1] >= '0' && text[i + 1] <= '7'; ++n) v = v * 8 + (text[++i] - '0');
+                    *out++ = char(v);
+                } else {
+                    *out++ = c;
+                }
+            }
+        }
+        *out = '\0';
+        return int(out - text);
+    }
+    [[noreturn]] void failLine()
+    {
+        const QSqlError e(QStringLiteral("QPSQL: Unable to create query"),
+                          QStringLiteral("a row of the statement's copy not of its %1 columns").arg(m_cells.size()), QSqlError::StatementError);
+        PQclear(m_result);
+        m_result = nullptr;
+        drain();
+        throw DbError::fromSqlError(e, m_sql);
     }
 
     // Streamed inside a transaction: the rows come through a cursor in batches, each
@@ -601,6 +804,10 @@ private:
     std::vector<Kind> m_types;
     mutable std::vector<ColumnTexts> m_texts;
     mutable std::vector<Moment> m_moments;
+    mutable std::vector<Held> m_held;
+    bool m_copying = false;     // a COPY's lines still to come
+    char *m_line = nullptr;     // the COPY's line read last, its values ended in place
+    std::vector<Cell> m_cells;  // that line's values
 };
 
 sqlite3 *sqliteHandle(const QSqlDatabase &cn)
@@ -674,6 +881,11 @@ QString BulkRead::text(int column, bool &null) const
 void BulkRead::readInto(int column, ValueColumn &out) const
 {
     m_source->readInto(column, out);
+}
+
+void BulkRead::readInto(const int *columns, ValueColumn *const *out, int count) const
+{
+    m_source->readInto(columns, out, count);
 }
 
 }  // namespace db

@@ -27,9 +27,11 @@ class BulkRead {
 public:
     // Whole: the read has every row before it hands out the first. Streamed (PostgreSQL):
     // the rows are handed out as the server sends them, so a large read ends about when
-    // the server's does: inside a transaction through a cursor, in batches each asked for
-    // while the one before is handed out (the cursor closed when the read is dropped),
-    // else a row a result; until the last row is read or the read is dropped nothing else
+    // the server's does: inside a transaction as the server's COPY of the rows (the bound
+    // values written into the statement; the rows not read are let go when the read is
+    // dropped), or, where a value is binary, through a cursor in batches each asked for
+    // while the one before is handed out (the cursor closed when the read is dropped);
+    // else a row a result. Until the last row is read or the read is dropped nothing else
     // may use the connection.
     enum class Delivery { Whole, Streamed };
 
@@ -48,6 +50,8 @@ public:
     QString text(int column, bool &null) const;
     // Appends the value to the column: what value() gives, without making it here.
     void readInto(int column, ValueColumn &out) const;
+    // The same for `count` values of the row at once: columns[i] appended to *out[i].
+    void readInto(const int *columns, ValueColumn *const *out, int count) const;
 
     struct Source;
 

@@ -29,6 +29,30 @@ QByteArray numberedMarks(const QString &sql)
     return out.toUtf8();
 }
 
+QByteArray inlinedMarks(const QString &sql, const QList<QByteArray> &literals)
+{
+    QByteArray out;
+    out.reserve(sql.size() + 64);
+    QChar quote;
+    int n = 0;
+    qsizetype from = 0;  // the start of the text not yet written
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            out += QStringView(sql).mid(from, i - from).toUtf8();
+            out += n < literals.size() ? literals.at(n) : "$" + QByteArray::number(n + 1);
+            ++n;
+            from = i + 1;
+        }
+    }
+    out += QStringView(sql).mid(from).toUtf8();
+    return out;
+}
+
 PgValues::PgValues(QSqlDatabase cn, const QVariantList &values)
 {
     texts.reserve(size_t(values.size()));

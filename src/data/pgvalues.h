@@ -19,6 +19,9 @@ namespace db::pg {
 // The statement's "?" marks as PostgreSQL's numbered ones ($1, $2, ...), as the driver
 // turns them when it prepares a statement; a "?" inside quotes stays.
 QByteArray numberedMarks(const QString &sql);
+// The statement with each "?" mark (outside quotes) replaced by its literal, in order (a
+// mark past the last literal numbered as numberedMarks numbers it).
+QByteArray inlinedMarks(const QString &sql, const QList<QByteArray> &literals);
 
 // Values bound as libpq takes them: texts (a byte array as binary), NULL as no pointer.
 struct PgValues {

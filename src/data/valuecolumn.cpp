@@ -1,8 +1,44 @@
 #include "data/valuecolumn.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace db {
+
+ValueColumn::~ValueColumn()
+{
+    for (qsizetype i = 0; i < m_blocks.size; ++i) std::free(m_blocks.data[i].words);
+    std::free(m_blocks.data);
+    for (qsizetype i = 0; i < m_texts.size; ++i) std::free(m_texts.data[i]);
+    std::free(m_texts.data);
+}
+
+void ValueColumn::spread(Block &b, qsizetype at, Kind kind, quint64 word)
+{
+    // One allocation: the words, then the kinds.
+    void *p = std::malloc(size_t(kBlock) * (sizeof(quint64) + sizeof(quint8)));
+    if (!p) throw std::bad_alloc();
+    b.words = static_cast<quint64 *>(p);
+    b.kinds = reinterpret_cast<quint8 *>(b.words + kBlock);
+    std::fill(b.words, b.words + at, b.word);
+    std::memset(b.kinds, b.kind, size_t(at));
+    b.kinds[at] = kind;
+    b.words[at] = word;
+}
+
+quint64 ValueColumn::keepText(const char *bytes, qsizetype size)
+{
+    if (m_texts.size == 0 || m_textUsed + size > kTextBuffer) {
+        char *buffer = static_cast<char *>(std::malloc(size_t(kTextBuffer)));
+        if (!buffer) throw std::bad_alloc();
+        m_texts.append(buffer);
+        m_textUsed = 0;
+    }
+    std::memcpy(m_texts.data[m_texts.size - 1] + m_textUsed, bytes, size_t(size));
+    const quint64 offset = quint64(m_texts.size - 1) << kTextBits | quint64(m_textUsed);
+    m_textUsed += size;
+    return offset << kLengthBits | quint64(size);
+}
 
 void ValueColumn::appendLongText(const char *bytes, qsizetype size)
 {
@@ -30,8 +66,10 @@ void ValueColumn::append(const QVariant &v)
 
 QVariant ValueColumn::at(qsizetype i) const
 {
-    const quint64 w = m_words[i];
-    switch (Kind(m_kinds[i])) {
+    const Block &b = m_blocks.data[i >> kBlockBits];
+    const qsizetype in = i & (kBlock - 1);
+    const quint64 w = b.kinds ? b.words[in] : b.word;
+    switch (Kind(b.kinds ? b.kinds[in] : b.kind)) {
     case Null: return QVariant(QMetaType(int(w)), nullptr);
     case Int: return QVariant(int(qint64(w)));
     case Int64: return QVariant(qlonglong(w));
@@ -39,9 +77,9 @@ QVariant ValueColumn::at(qsizetype i) const
     case Bool: return QVariant(w != 0);
     case Double: return QVariant(std::bit_cast<double>(w));
     case Utf8: {
-        // An empty text is an empty string, not a null one, before the column holds any bytes too.
-        const char *bytes = m_text.data() ? m_text.data() + (w >> kLengthBits) : "";
-        return QVariant(QString::fromUtf8(bytes, qsizetype(w & kMaxLength)));
+        // An empty text is an empty string, not a null one.
+        const qsizetype size = qsizetype(w & kMaxLength);
+        return QVariant(size == 0 ? QString::fromUtf8("", 0) : QString::fromUtf8(textAt(w), size));
     }
     case Other: break;
     }

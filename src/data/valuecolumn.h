@@ -12,70 +12,32 @@
 namespace db {
 
 // One column of a large read held compactly: a whole number or a real in 8 bytes, a text
-// as its UTF-8 bytes in one buffer of the column, a null as its type. A month's million
-// rows then cost a few growing buffers instead of a list for every row and a string for
-// every text (which, made and freed, cost more than the query itself). at() gives each
-// value back as it was appended: the same type, the same null, the same text.
+// as its UTF-8 bytes in the column's own buffers, a null as its type. A month's million
+// rows then cost a few buffers instead of a list for every row and a string for every
+// text (which, made and freed, cost more than the query itself). at() gives each value
+// back as it was appended: the same type, the same null, the same text.
+// The values lie in blocks of 4,096: a block whose values are all one (a column of nulls
+// or empty texts, the same branch or day down the rows) holds that value once, and the
+// block takes its place for each value only when another one comes; a text that repeats
+// the one before is held once. Nothing is moved as the column grows (no buffer grown by
+// copying, each page of memory touched once).
 class ValueColumn {
-    // A growing array of plain values (grown in place by realloc where it can be),
-    // appended to inline: a column takes a value for every row of a month.
-    template <typename T>
-    class Plain {
-        static_assert(std::is_trivially_copyable_v<T>);
-
-    public:
-        Plain() = default;
-        Plain(Plain &&o) noexcept
-            : m_data(std::exchange(o.m_data, nullptr)), m_size(std::exchange(o.m_size, 0)),
-              m_capacity(std::exchange(o.m_capacity, 0))
-        {
-        }
-        Plain &operator=(Plain &&o) noexcept
-        {
-            std::swap(m_data, o.m_data);
-            std::swap(m_size, o.m_size);
-            std::swap(m_capacity, o.m_capacity);
-            return *this;
-        }
-        ~Plain() { std::free(m_data); }
-
-        qsizetype size() const { return m_size; }
-        const T &operator[](qsizetype i) const { return m_data[i]; }
-        void append(T v)
-        {
-            if (m_size == m_capacity) grow(m_capacity < 64 ? 64 : m_capacity * 2);
-            m_data[m_size++] = v;
-        }
-        void append(const T *values, qsizetype n)
-        {
-            if (m_size + n > m_capacity) grow(qMax(m_size + n, m_capacity < 64 ? 64 : m_capacity * 2));
-            if (n > 0) std::memcpy(m_data + m_size, values, size_t(n) * sizeof(T));
-            m_size += n;
-        }
-        const T *data() const { return m_data; }
-        void reserve(qsizetype n)
-        {
-            if (n > m_capacity) grow(n);
-        }
-
-    private:
-        void grow(qsizetype capacity)
-        {
-            void *p = std::realloc(m_data, size_t(capacity) * sizeof(T));
-            if (!p) throw std::bad_alloc();
-            m_data = static_cast<T *>(p);
-            m_capacity = capacity;
-        }
-
-        T *m_data = nullptr;
-        qsizetype m_size = 0;
-        qsizetype m_capacity = 0;
-    };
-
 public:
-    qsizetype size() const { return m_kinds.size(); }
+    ValueColumn() = default;
+    ValueColumn(ValueColumn &&o) noexcept { swap(o); }
+    ValueColumn &operator=(ValueColumn &&o) noexcept
+    {
+        swap(o);
+        return *this;
+    }
+    ValueColumn(const ValueColumn &) = delete;
+    ValueColumn &operator=(const ValueColumn &) = delete;
+    ~ValueColumn();
+
+    qsizetype size() const { return m_size; }
 
     void appendNull(QMetaType type) { push(Null, quint64(type.id())); }  // a null value of that type
+    void appendNull(int typeId) { push(Null, quint64(typeId)); }        // the same by the type's id
     void appendInt(int v) { push(Int, quint64(qint64(v))); }
     void appendInt64(qint64 v) { push(Int64, quint64(v)); }
     void appendUInt64(quint64 v) { push(UInt64, v); }
@@ -84,33 +46,105 @@ public:
     // A text (as QString::fromUtf8 reads it).
     void appendUtf8(const char *bytes, qsizetype size)
     {
-        const auto offset = quint64(m_text.size());
-        if (quint64(size) > kMaxLength || offset > kMaxOffset) return appendLongText(bytes, size);
-        m_text.append(bytes, size);
-        push(Utf8, offset << kLengthBits | quint64(size));
+        if (size == 0) return push(Utf8, 0);  // every empty text is one
+        if (size == qsizetype(m_lastText & kMaxLength) && std::memcmp(textAt(m_lastText), bytes, size_t(size)) == 0)
+            return push(Utf8, m_lastText);
+        if (size > kLongText) return appendLongText(bytes, size);
+        push(Utf8, keepText(bytes, size));
     }
     void append(const QVariant &v);  // any value
+    // The value appended last, once more (the column is not empty).
+    void appendRepeat() { push(Kind(m_lastKind), m_lastWord); }
 
     QVariant at(qsizetype i) const;
 
 private:
-    // A text's place in the column's bytes: its offset (40 bits) and its length (24 bits).
+    enum Kind : quint8 { Null, Int, Int64, UInt64, Bool, Double, Utf8, Other };
+    static constexpr int kBlockBits = 12;
+    static constexpr qsizetype kBlock = qsizetype(1) << kBlockBits;
+    // A text's place: its offset in the column's texts (40 bits: its buffer and its place
+    // there) and its length (24 bits). A text longer than kLongText is held as a value.
     static constexpr int kLengthBits = 24;
     static constexpr quint64 kMaxLength = (quint64(1) << kLengthBits) - 1;
-    static constexpr quint64 kMaxOffset = (quint64(1) << (64 - kLengthBits)) - 1;
+    static constexpr int kTextBits = 16;  // each buffer of texts holds 64 kB
+    static constexpr qsizetype kTextBuffer = qsizetype(1) << kTextBits;
+    static constexpr qsizetype kLongText = 4096;
 
-    void appendLongText(const char *bytes, qsizetype size);
-    enum Kind : quint8 { Null, Int, Int64, UInt64, Bool, Double, Utf8, Other };
-    void push(Kind kind, quint64 word)
+    // A block: its values' kinds and words, or (kinds null) the one value of all of them.
+    struct Block {
+        quint8 *kinds;
+        quint64 *words;
+        quint64 word;
+        quint8 kind;
+    };
+    // A growing array of plain entries (the blocks, the text buffers).
+    template <typename T>
+    struct Plain {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T *data = nullptr;
+        qsizetype size = 0, capacity = 0;
+        void append(const T &v)
+        {
+            if (size == capacity) {
+                const qsizetype grown = capacity < 16 ? 16 : capacity * 2;
+                void *p = std::realloc(data, size_t(grown) * sizeof(T));
+                if (!p) throw std::bad_alloc();
+                data = static_cast<T *>(p);
+                capacity = grown;
+            }
+            data[size++] = v;
+        }
+    };
+
+    // Inline in every build: a month's read appends each of its values here.
+    Q_ALWAYS_INLINE void push(Kind kind, quint64 word)
     {
-        m_kinds.append(kind);
-        m_words.append(word);
+        const qsizetype at = m_size & (kBlock - 1);
+        if (at == 0) {
+            m_blocks.append(Block{nullptr, nullptr, word, kind});
+        } else {
+            Block &b = m_blocks.data[m_blocks.size - 1];
+            if (b.kinds) {
+                b.kinds[at] = kind;
+                b.words[at] = word;
+            } else if (b.kind != kind || b.word != word) {
+                spread(b, at, kind, word);
+            }
+        }
+        ++m_size;
+        m_lastKind = kind;
+        m_lastWord = word;
+        if (kind == Utf8) m_lastText = word;
+    }
+    // The block takes a place for each value: the first `at` its one value, then this.
+    void spread(Block &b, qsizetype at, Kind kind, quint64 word);
+    quint64 keepText(const char *bytes, qsizetype size);
+    const char *textAt(quint64 word) const
+    {
+        const quint64 offset = word >> kLengthBits;
+        return m_texts.data[offset >> kTextBits] + (offset & (kTextBuffer - 1));
+    }
+    void appendLongText(const char *bytes, qsizetype size);
+    void swap(ValueColumn &o) noexcept
+    {
+        std::swap(m_blocks, o.m_blocks);
+        std::swap(m_texts, o.m_texts);
+        std::swap(m_textUsed, o.m_textUsed);
+        std::swap(m_other, o.m_other);
+        std::swap(m_size, o.m_size);
+        std::swap(m_lastWord, o.m_lastWord);
+        std::swap(m_lastText, o.m_lastText);
+        std::swap(m_lastKind, o.m_lastKind);
     }
 
-    Plain<quint8> m_kinds;
-    Plain<quint64> m_words;  // the number, the double's bits, the null's type, the text's place
-    Plain<char> m_text;
+    Plain<Block> m_blocks;
+    Plain<char *> m_texts;       // buffers of kTextBuffer bytes
+    qsizetype m_textUsed = 0;    // bytes used in the last buffer
     QList<QVariant> m_other;
+    qsizetype m_size = 0;
+    quint64 m_lastWord = 0;      // the value appended last
+    quint64 m_lastText = 0;      // the place of the text appended last (0: none yet)
+    quint8 m_lastKind = Null;
 };
 
 }  // namespace db

@@ -532,6 +532,120 @@ private slots:
         snapshot.commit();
     }
 
+    // A column held compactly gives back every value as appended: runs of one value (nulls,
+    // empty texts, a repeated text or day) broken at any row and across blocks, texts
+    // that repeat the one before or only its length, texts over many buffers and long ones.
+    void heldColumnValues_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        const QVariant nullText(QMetaType::fromType<QString>(), nullptr);
+        const QVariant nullNumber(QMetaType::fromType<double>(), nullptr);
+        const QVariant day(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        QVariantList nulls;
+        for (int i = 0; i < 10000; ++i) nulls << (i == 4095 || i == 4096 || i == 7000 || i == 9999 ? QVariant(QStringLiteral("MO")) : nullText);
+        QTest::newRow("nulls broken at a block's edges") << nulls;
+        QVariantList blanks;
+        for (int i = 0; i < 9000; ++i) blanks << (i % 3000 < 2000 ? QVariant(QString("")) : i % 2 ? nullText : nullNumber);
+        QTest::newRow("empty texts, null texts, null numbers") << blanks;
+        QVariantList texts;
+        for (int i = 0; i < 9000; ++i)
+            texts << QVariant(i % 7 == 0 ? QStringLiteral("KO") : i % 5 == 0 ? QStringLiteral("MO") : i % 11 == 0 ? QStringLiteral("Ünï") : QStringLiteral("MO"));
+        QTest::newRow("repeated texts of one length") << texts;
+        QVariantList wide;
+        for (int i = 0; i < 400; ++i) wide << QVariant(QString(1000 + i % 3, QChar(u'a' + i % 26)));
+        wide << QVariant(QString(4096, u'x')) << QVariant(QString(5000, u'y')) << QVariant(QString(5000, u'y')) << QVariant(QString(70000, u'z'))
+             << QVariant(QStringLiteral("after"));
+        QTest::newRow("texts over many buffers, long texts") << wide;
+        QVariantList numbers;
+        for (int i = 0; i < 9000; ++i)
+            numbers << (i < 5000 ? QVariant(7) : i < 6000 ? QVariant(qlonglong(7)) : i < 6500 ? QVariant(qulonglong(7)) : i < 7000 ? QVariant(0.0)
+                        : i < 7100 ? QVariant(-0.0) : i < 7200 ? QVariant(true) : i < 8000 ? day : QVariant(QDateTime(QDate(2026, 12, 2), QTime(0, 0))));
+        QTest::newRow("numbers, days") << numbers;
+    }
+    void heldColumnValues()
+    {
+        QFETCH(QVariantList, values);
+        db::ValueColumn held;
+        for (const QVariant &v : values) {
+            if (v.typeId() == QMetaType::QString && !v.isNull()) {
+                const QByteArray utf8 = v.toString().toUtf8();
+                held.appendUtf8(utf8.constData(), utf8.size());
+            } else if (held.size() > 0 && v.typeId() == QMetaType::QDateTime && held.at(held.size() - 1) == v) {
+                held.appendRepeat();
+            } else {
+                held.append(v);
+            }
+        }
+        const db::ValueColumn moved = std::move(held);
+        QCOMPARE(moved.size(), values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant got = moved.at(i), &want = values[i];
+            QVERIFY2(got.metaType() == want.metaType() && got.isNull() == want.isNull() && got == want
+                         && got.toString().isNull() == want.toString().isNull()
+                         && (want.typeId() != QMetaType::Double || std::signbit(got.toDouble()) == std::signbit(want.toDouble())),
+                     qPrintable(QStringLiteral("row %1: %2 / %3").arg(i).arg(got.toString().left(20), want.toString().left(20))));
+        }
+    }
+
+    // A read streamed inside a transaction (on PostgreSQL the server's copy of the rows, the
+    // values written into the statement) reads every text as stored: tabs, line ends,
+    // backslashes, a text "\N" beside a null, an empty text; values bound with quotes and
+    // backslashes find their rows; a read dropped early leaves the transaction to go on.
+    void streamedTextsAsStored_data() { testsupport::addEngineColumn(); }
+    void streamedTextsAsStored()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE copy_t (n INTEGER, s VARCHAR(60), at TIMESTAMP, w NUMERIC(10,3))"));
+        const QStringList texts{QStringLiteral("tab\there"), QStringLiteral("line\nend\r\n"), QStringLiteral("back\\slash\\"),
+                                QStringLiteral("\\N"), QStringLiteral("\\"), QStringLiteral("\b\f\v\\t"), QString(""),
+                                QString(), QStringLiteral("it's \"q\" ?"), QStringLiteral("മലയാളം\t\\x41\\101"), QStringLiteral("N")};
+        // Midnight and the day's last second; weights at their edges.
+        const QVariantList weights{0, QVariant(), -0.005, 9999999.999, 0.001, QVariant(), 1.5, -1, 0.125, QVariant(), 100};
+        for (int i = 0; i < texts.size(); ++i)
+            db::exec(cn, QStringLiteral("INSERT INTO copy_t (n, s, at, w) VALUES (?, ?, ?, ?)"),
+                     {i, texts[i], i % 3 == 1 ? QVariant() : QVariant(QDateTime(QDate(2026, 12, 1 + i), i % 3 ? QTime(23, 59, 59) : QTime(0, 0))),
+                      weights.value(i)});
+        const QString sql = QStringLiteral("SELECT n, s, at, w, '?' AS q, '' AS blank, CAST(NULL AS VARCHAR(1)) AS none_here FROM copy_t "
+                                           "WHERE n >= ? AND (s <> ? OR s IS NULL) ORDER BY n");
+        const QVariantList values{0, QStringLiteral("N")};
+        QList<QVariantList> want;
+        for (QSqlQuery q = db::exec(cn, sql, values); q.next();) {
+            QVariantList row;
+            for (int c = 0; c < 7; ++c) row << q.value(c);
+            want << row;
+        }
+        QCOMPARE(want.size(), texts.size() - 1);
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            for (const QVariantList &w : std::as_const(want)) {
+                QVERIFY(b.next());
+                for (int c = 0; c < 7; ++c) {
+                    const QVariant got = b.value(c);
+                    QVERIFY2(got.isNull() == w[c].isNull() && got == w[c] && got.toString().isNull() == w[c].toString().isNull(),
+                             qPrintable(QStringLiteral("row %1 column %2: [%3] / [%4]").arg(w[0].toInt()).arg(c).arg(got.toString(), w[c].toString())));
+                    if (!db::isSqlite(cn)) QCOMPARE(got.typeId(), w[c].typeId());
+                }
+            }
+            QVERIFY(!b.next());
+        }
+        {
+            const QString byText = QStringLiteral("SELECT n FROM copy_t WHERE s = ? OR s = ? OR s = ? OR s = ? ORDER BY n");
+            db::BulkRead b(cn, byText, {texts[8], texts[2], texts[3], texts[9]}, db::BulkRead::Delivery::Streamed);
+            QList<int> found;
+            while (b.next()) found << b.value(0).toInt();
+            QCOMPARE(found, (QList<int>{2, 3, 8, 9}));
+        }
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            QVERIFY(b.next());
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM copy_t")).toInt(), texts.size());
+        snapshot.commit();
+    }
+
     // Reports read an SQLite file through a memory map; the next save reads without it,
     // and a connection opened again starts without it.
     void bulkReadsMapTheFile()

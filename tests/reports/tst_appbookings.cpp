@@ -116,6 +116,58 @@ private slots:
         }
     }
 
+    // A month's list is read in runs of days side by side: the rows are those of each day's
+    // list joined in day order (the first and the last day of the range included, the days
+    // around it not), numbered through, in every view of both kinds.
+    void monthInParts_data() { testsupport::addEngineColumn(); }
+    void monthInParts()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("apps"));
+        const QDate first(2026, 12, 1), last(2026, 12, 31);
+        const QList<QDate> days = {first.addDays(-1), first, first.addDays(7), first.addDays(15), last, last.addDays(1)};
+        qint64 number = 9100;
+        for (int d = 0; d < days.size(); ++d)
+            for (int k = 0; k < 4; ++k) {
+                const QByteArray ref = (k % 2 ? "r" : "R") + QByteArray::number(d * 10 + 3 - k);
+                appBooking(db, ref.constData(), days[d]);
+                if (k > 0) keyed(db, ref.constData(), k > 1 ? QVariant(number) : QVariant(), "COK");
+                if (k == 3) {
+                    manifest(db, number, 2);
+                    manifest(db, number, 1);
+                }
+                ++number;
+                db::exec(db, "INSERT INTO RWKMOB_APPS.tbl_apps_branch_booking (CONSIGN_NO, Tran_Date, Branch_Code, entry_type) "
+                             "VALUES (?, ?, 'MO', 'DOX')",
+                         {number, days[d]});
+                if (k > 0) {
+                    FixtureBooking b;
+                    b.number = number;
+                    b.at = QDateTime(days[d], QTime(9, 0));
+                    insertBooking(db, b);
+                }
+                if (k > 1) {
+                    db::exec(db, "INSERT INTO tbl_Branch_Booking_Manifest (ConsignmentNo, MF_CityCode, MF_Status) VALUES (?, 'COK', ?)",
+                             {number, k == 2 ? 0 : 1});
+                    if (k == 3) manifest(db, number, 1);
+                }
+                ++number;
+            }
+        for (const AppBookingKind kind : {AppBookingKind::App, AppBookingKind::Branch})
+            for (const AppBookingView view : {AppBookingView::Detailed, AppBookingView::NotBooked, AppBookingView::NotManifested}) {
+                const QString what = QStringLiteral("kind %1 view %2").arg(int(kind)).arg(int(view));
+                QList<QVariantList> byDay;
+                for (QDate d = first; d <= last; d = d.addDays(1)) byDay << readAppBookings(db, kind, view, d, d).data.rows;
+                const QList<QVariantList> month = readAppBookings(db, kind, view, first, last).data.rows;
+                QVERIFY2(!month.isEmpty(), qPrintable(what));
+                QCOMPARE(month.size(), byDay.size());
+                for (int i = 0; i < month.size(); ++i) {
+                    QCOMPARE(month[i].value(0).toString(), QString::number(i + 1));
+                    QVERIFY2(month[i].mid(1) == byDay[i].mid(1), qPrintable(what + QStringLiteral(" row %1").arg(i)));
+                }
+            }
+    }
+
     // The screen: grid hidden at open, no option chosen and no Print; a To date before the
     // From date told and moved into the open month; the options reached by Enter, where
     // "Not Manifest" takes no Enter or Esc; Preview

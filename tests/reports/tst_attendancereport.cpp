@@ -79,6 +79,69 @@ private slots:
         QCOMPARE(inner.rows.last().value(1).toString(), QStringLiteral("28-Dec-2026"));
     }
 
+    // The in, out and entry times as the grid shows them, read as texts on PostgreSQL: the
+    // same texts as the stored stamps read as dates and times and written by the grid
+    // (the seconds cut; a fraction of a millisecond to the last second's end as the
+    // engine's read rounds it; a null as ""), and the stored wall-clock time as it
+    // stands, also one a daylight-saving zone skips.
+    void stampTexts_data() { testsupport::addEngineColumn(); }
+    void stampTexts()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("attendance"));
+        const QVariant none(QMetaType(QMetaType::QString));
+        const QList<QVariantList> stamps = {
+            {"MIDNIGHT", "2026-12-10 00:00:00", none, "2026-12-10 00:00:00"},
+            {"LAST", "2026-12-10 23:59:59.999", "2026-12-10 23:59:59.999", "2026-12-31 23:59:59.999"},
+            {"ROUNDED", "2026-12-10 23:59:59.999999", "2026-12-10 23:59:59.9995", "2026-12-31 23:59:59.9996"},
+            {"PARTS", "2026-12-10 12:34:56.5", "2026-12-10 12:34:56.05", "2026-12-10 12:34:56.123"},
+            {"NULLS", none, none, none},
+            {"SKIPPED", "2026-03-29 02:30:00", "2026-10-25 02:30:00.25", "2026-03-29 02:00:00"},
+            {"YEAR999", "2026-12-10 07:00:00.001", "2026-12-10 07:00:01.010", "0999-12-10 08:00:00"},
+            {"REPEATED", "2026-12-10 12:34:56.5", "2026-12-10 12:34:56.05", "2026-12-10 12:34:56.123"},  // as PARTS, read after it
+        };
+        for (const QVariantList &s : stamps)
+            db::exec(db,
+                     "INSERT INTO RWKAdminConfig.tbl_Attendance_Entry (Tran_Date, Login_UserName, BranchCode, Booking_Centre, "
+                     "Attendance_InTime, Attendance_OutTime, Remarks, ActiveStatus, CreateDate, CreateMachine) "
+                     "VALUES (?, ?, 'MO', 'C', ?, ?, '', 1, ?, 'PC1')",
+                     {kDay, s[0], s[1], s[2], s[3]});
+        const AttendanceFilter f{kDay, kDay, {}, {}};
+        // The stamps read as they were before: dates and times, written by the grid.
+        ReportQuery stored = attendanceQuery(db, f);
+        stored.select = QStringLiteral("SELECT Tran_Id, Tran_Date, BranchCode, Booking_Centre, Login_UserName, Attendance_InTime, "
+                                       "Attendance_OutTime, Remarks, CreateDate, CreateMachine FROM ")
+                        + db::qualified(db, db::kConfigDb, QStringLiteral("tbl_Attendance_Entry"));
+        const ReportData before = run(db, attendanceDefinition(), stored, {}, [] {
+            return [](QVariantList &r) {
+                for (const int c : {5, 6, 8}) {
+                    const auto text = stampText(r.at(c), c == 8 ? StampForm::DayClock : StampForm::Clock);
+                    r[c] = r.at(c).isNull() ? QString() : text.value_or(r.at(c).toString().trimmed());
+                }
+            };
+        });
+        const ReportData now = readAttendance(db, f);
+        QCOMPARE(now.rows.size(), stamps.size());
+        QHash<QString, QStringList> shown;
+        for (int i = 0; i < now.rows.size(); ++i) {
+            const QVariantList &r = now.rows.at(i);
+            for (const int c : {5, 6, 8}) {
+                QCOMPARE(r.at(c).typeId(), QMetaType::QString);
+                QVERIFY(!r.at(c).isNull());
+                // (a skipped hour read as a local time would move past it in such a zone)
+                if (r.at(4) != QStringLiteral("SKIPPED")) QCOMPARE(r.at(c).toString(), before.rows.at(i).at(c).toString());
+            }
+            shown.insert(r.at(4).toString(), {r.at(5).toString(), r.at(6).toString(), r.at(8).toString()});
+        }
+        QCOMPARE(shown.value("MIDNIGHT"), (QStringList{"00:00:00", "", "10-12-2026 00:00:00"}));
+        QCOMPARE(shown.value("LAST"), (QStringList{"23:59:59", "23:59:59", "31-12-2026 23:59:59"}));
+        QCOMPARE(shown.value("PARTS"), (QStringList{"12:34:56", "12:34:56", "10-12-2026 12:34:56"}));
+        QCOMPARE(shown.value("REPEATED"), shown.value("PARTS"));
+        QCOMPARE(shown.value("NULLS"), (QStringList{"", "", ""}));
+        QCOMPARE(shown.value("SKIPPED"), (QStringList{"02:30:00", "02:30:00", "29-03-2026 02:00:00"}));
+        QCOMPARE(shown.value("YEAR999"), (QStringList{"07:00:00", "07:00:01", "10-12-0999 08:00:00"}));
+    }
+
     // By keyboard in a branch installation: the list holds the own branch; Show; the CSV
     // file: caption, headings and cells each followed by a comma, commas to blanks, CR LF.
     void screen_data() { testsupport::addEngineColumn(); }

@@ -262,6 +262,51 @@ private slots:
         }
     }
 
+    // A month's read in parts cancelled while its parts still stream in leaves nothing on
+    // the connections (the parts' own are kept for the next read): the next read, as
+    // lists and by column, has every row.
+    void monthReadCancelled_data() { testsupport::addEngineColumn(); }
+    void monthReadCancelled()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("gcnMain"));
+        db::exec(db, QStringLiteral("DELETE FROM Invoice"));
+        const int n = 20000;
+        const QString columns = QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BranchCode, "
+                                               "BookingMode, CancelStatus, FromAddress1) ");
+        db::exec(db, db::isSqlite(db)
+                         ? QStringLiteral("WITH RECURSIVE r(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM r WHERE g < %1) %2"
+                                          "SELECT 5000000 + g, strftime('%Y-%m-%d %H:%M:%f', '2026-12-01', '+' || (g % 31) || ' days'), "
+                                          "'10:00:00', 'Paid', 'MO', 'Computer', 0, 'SENDER ' || g FROM r")
+                               .arg(n).arg(columns)
+                         : columns + QStringLiteral("SELECT 5000000 + g, TIMESTAMP '2026-12-01' + (g % 31) * INTERVAL '1 day', '10:00:00', "
+                                                    "'Paid', 'MO', 'Computer', 0, 'SENDER ' || g FROM generate_series(1, %1) g")
+                                          .arg(n));
+        ReportDefinition def;
+        for (const char *field : {"ConsignmentNo", "BookingDate", "FromAddress1"})
+            def.columns << Column{QString(), 0, Align::Left, Format::Text, QLatin1String(field), {}, false};
+        ReportQuery q;
+        q.select = QStringLiteral("SELECT ConsignmentNo, BookingDate, FromAddress1 FROM Invoice");
+        q.dayColumn = QStringLiteral("BookingDate");
+        q.from = QDate(2026, 12, 1);
+        q.to = QDate(2026, 12, 31);
+        q.orderBy = QStringLiteral("ConsignmentNo");
+        QVERIFY(dayParts(q, 4).size() > 1);
+        int told = 0;
+        const ReportData cancelled = run(db, def, q, [&](int) { return ++told > 1 ? false : true; });
+        QVERIFY(cancelled.cancelled);
+        QVERIFY(told > 0);
+        for (const bool byColumn : {false, true}) {
+            def.byColumn = byColumn;
+            const ReportData all = run(db, def, q);
+            QVERIFY(!all.cancelled);
+            QCOMPARE(all.rowCount(), n);
+            for (int r = 0; r < n; r += 997) QCOMPARE(all.value(r, 0).toLongLong(), 5000001 + r);
+            QCOMPARE(all.value(n - 1, 2).toString(), QStringLiteral("SENDER %1").arg(n));
+        }
+        QCOMPARE(db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Invoice")).toInt(), n);
+    }
+
     // A month whose statement orders its rows by the booking day first is read in runs of
     // days side by side too: the rows, their numbering and totals are the statement's own
     // when run whole (ties of one moment kept in the statement's order), also when they are

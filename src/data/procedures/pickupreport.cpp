@@ -1,9 +1,9 @@
 #include "data/procedures/pickupreport.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/dberror.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 namespace db::proc {
@@ -21,19 +21,22 @@ QList<IdleParty> sp_Pickup_Report(QSqlDatabase main, const QString &fromDate, co
     if (!from.isValid() || !to.isValid())
         throw DbError(ErrorKind::Other, QStringLiteral("sp_Pickup_Report: the dates must be yyyy-mm-dd"));
     const auto [start, end] = pickupWindow(from, to, days);
-    QSqlQuery q = exec(main,
-                       "SELECT p.BranchCode AS BRANCHCODE, p.PartyCode, p.PartyName, p.Address1, p.Address2, p.Address3 "
-                       "FROM PartyMaster p WHERE p.ActiveStatus = 1 "
-                       "AND NOT EXISTS (SELECT 1 FROM Invoice i WHERE i.PartyCode = p.PartyCode AND i.CancelStatus = 0 "
-                       "AND i.BookingDate >= ? AND i.BookingDate < ?) "
-                       "AND NOT EXISTS (SELECT 1 FROM Party_Pickup_Details d JOIN PARTY_PICKUP_MASTER m "
-                       "ON m.PickupId = d.PickupId WHERE d.PartyCode = p.PartyCode AND m.PickupDate >= ? AND m.PickupDate <= ?) "
-                       "ORDER BY p.BranchCode, p.PartyCode",
-                       {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0)), start, end});
+    // Some thousands of parties, read in one reply, each value as its text.
+    BulkRead q(main,
+               QStringLiteral("SELECT p.BranchCode AS BRANCHCODE, p.PartyCode, p.PartyName, p.Address1, p.Address2, p.Address3 "
+                              "FROM PartyMaster p WHERE p.ActiveStatus = 1 "
+                              "AND NOT EXISTS (SELECT 1 FROM Invoice i WHERE i.PartyCode = p.PartyCode AND i.CancelStatus = 0 "
+                              "AND i.BookingDate >= ? AND i.BookingDate < ?) "
+                              "AND NOT EXISTS (SELECT 1 FROM Party_Pickup_Details d JOIN PARTY_PICKUP_MASTER m "
+                              "ON m.PickupId = d.PickupId WHERE d.PartyCode = p.PartyCode AND m.PickupDate >= ? AND m.PickupDate <= ?) "
+                              "ORDER BY p.BranchCode, p.PartyCode"),
+               {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0)), start, end});
     QList<IdleParty> out;
-    while (q.next())
-        out.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                    q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), q.value(5).toString().trimmed()});
+    const auto text = [&q](int column) {
+        bool null = false;
+        return q.text(column, null).trimmed();
+    };
+    while (q.next()) out.append({text(0), text(1), text(2), text(3), text(4), text(5)});
     return out;
 }
 

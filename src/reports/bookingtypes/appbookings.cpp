@@ -51,7 +51,7 @@ NamedGrid readAppBookings(QSqlDatabase cn, AppBookingKind kind, AppBookingView v
         q.select = namedSelect(columns, QStringLiteral("FROM %1 a LEFT JOIN Apps_Invoice k ON k.REF_NO = a.REF_NO "
                                                        "LEFT JOIN Manifest m ON m.ConsignmentNo = k.ConsignmentNo")
                                             .arg(db::qualified(cn, db::kMobAppsDb, QStringLiteral("tbl_apps_booking_details"))));
-        q.conditions << Condition{QStringLiteral("a.BOOKING_DATE >= ? AND a.BOOKING_DATE <= ?"), {}, true, {from, to}};
+        q.dayColumn = QStringLiteral("a.BOOKING_DATE");
         // Not booked: no keyed booking carries the reference. Not manifested: keyed (a city
         // code), yet in no manifest packet (weighed or not).
         if (view == AppBookingView::NotBooked)
@@ -60,17 +60,24 @@ NamedGrid readAppBookings(QSqlDatabase cn, AppBookingKind kind, AppBookingView v
             q.conditions << Condition{QStringLiteral("(m.SlNo IS NULL OR m.PacketNo IS NULL) AND COALESCE(k.CityCode, '') <> ''"), {}, true};
         q.tail = QStringLiteral("ORDER BY a.BOOKING_DATE, a.REF_NO, m.SlNo");
     } else {
-        q.select = namedSelect(columns, QStringLiteral("FROM %1 a LEFT JOIN Invoice i ON i.ConsignmentNo = a.CONSIGN_NO "
-                                                       "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo "
-                                                       "LEFT JOIN tbl_Branch_Booking_Manifest d ON d.ConsignmentNo = a.CONSIGN_NO")
+        // The device's manifest row joined first: "Not Manifest" asks for one, and a run of
+        // days then looks up the few bookings that have it rather than every booking.
+        q.select = namedSelect(columns, QStringLiteral("FROM %1 a LEFT JOIN tbl_Branch_Booking_Manifest d ON d.ConsignmentNo = a.CONSIGN_NO "
+                                                       "LEFT JOIN Invoice i ON i.ConsignmentNo = a.CONSIGN_NO "
+                                                       "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo")
                                             .arg(db::qualified(cn, db::kMobAppsDb, QStringLiteral("tbl_apps_branch_booking"))));
-        q.conditions << Condition{QStringLiteral("a.Tran_Date >= ? AND a.Tran_Date <= ?"), {}, true, {from, to}};
+        q.dayColumn = QStringLiteral("a.Tran_Date");
         if (view == AppBookingView::NotBooked)
             q.conditions << Condition{QStringLiteral("i.ConsignmentNo IS NULL AND COALESCE(i.CityCode, '') = ''"), {}, true};
         else if (view == AppBookingView::NotManifested)
             q.conditions << Condition{QStringLiteral("(m.SlNo IS NULL OR m.PacketNo IS NULL) AND d.MF_Status = 0"), {}, true};
         q.tail = QStringLiteral("ORDER BY a.Tran_Date, a.CONSIGN_NO, m.SlNo");
     }
+    // The range's days (calendar days) bound as days; a month is read in runs of days side
+    // by side, each run in the list's order (by the day first), joined in order.
+    q.calendarDays = true;
+    q.from = from;
+    q.to = to;
     NamedGrid g = runNamedGrid(cn, columns, q);
     g.definition = appBookingDefinition(kind);
     int n = 0;

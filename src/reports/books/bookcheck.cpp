@@ -1,5 +1,6 @@
 #include "reports/books/bookcheck.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
@@ -96,7 +97,9 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
     // alike, so the rows sort on numbers rather than on the case-blind branch text, which
     // on PostgreSQL costs more than the whole check.
     const QString order = s.branch.isEmpty() ? QStringLiteral("b.BranchCode") : QStringLiteral("b.EntryDate, b.BranchCode");
-    auto q = db::exec(
+    // A day's manifests of the region list some 10,000 numbers: read in one reply (the
+    // driver's forward read takes them a row a result).
+    db::BulkRead q(
         cn,
         QStringLiteral("SELECT m.ConsignmentNo, m.ManifestDate, m.Destination, m.Weight, m.Remarks, m.PacketNo, m.SlNo "
                        "FROM (SELECT b.BranchCode, b.ConsStartNo, b.ConsEndNo, DENSE_RANK() OVER (ORDER BY %2, b.ConsStartNo, "
@@ -107,11 +110,9 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
                        "ORDER BY b.BookRank, m.ManifestDate, m.ConsignmentNo")
             .arg(where, order, manifests),
         values);
-    while (q.next()) {
-        const QDate day = db::toDate(q.value(1));
-        out.grid.rows << QVariantList{{}, q.value(0), day.isValid() ? QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")) : QString(),
-                                      q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
-    }
+    DayTexts days("dd-MMM-yyyy");  // each manifest day's text made once
+    while (q.next())
+        out.grid.rows << QVariantList{{}, q.value(0), days(q.value(1)), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/books/bookentryreport.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
@@ -17,24 +18,28 @@ RegisterBooks readBookEntries(QSqlDatabase cn, const QDate &from, const QDate &t
     QVariantList values{from, to};
     if (!branch.isEmpty()) values << branch;
     RegisterBooks out;
-    auto q = db::exec(cn,
-                      QStringLiteral("SELECT b.EntryDate, b.BranchCode, (SELECT MIN(m.BranchName) FROM %1 m WHERE m.BranchCode = "
-                                     "b.BranchCode), b.StaffName, b.ConsStartNo, b.ConsEndNo, b.BookType, b.TotalDocs, "
-                                     "CAST(ROUND(b.PaidAmount * 100) AS BIGINT) FROM ConNoBookMaster b "
-                                     "WHERE b.EntryDate >= ? AND b.EntryDate <= ?%2 "
-                                     "ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo")
-                          .arg(db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster")), only),
-                      values);
-    while (q.next())
-        out.books << RegisterBook{db::toDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                               q.value(3).toString().trimmed(), q.value(6).toString().trimmed(), q.value(4).toLongLong(),
-                               q.value(5).toLongLong(), q.value(7).toLongLong(), q.value(8).toLongLong()};
-    auto t = db::exec(cn,
-                      QStringLiteral("SELECT b.BookType, SUM(b.TotalDocs), SUM(CAST(ROUND(b.PaidAmount * 100) AS BIGINT)) "
-                                     "FROM ConNoBookMaster b WHERE b.EntryDate >= ? AND b.EntryDate <= ?%1 GROUP BY b.BookType "
-                                     "ORDER BY CASE WHEN b.BookType IS NULL THEN 1 ELSE 0 END, b.BookType DESC")
-                          .arg(only),
-                      values);
+    // Each read in one reply (the driver's forward read takes a day's some 600 books a
+    // row a result, after a round trip to prepare it).
+    {
+        db::BulkRead q(cn,
+                       QStringLiteral("SELECT b.EntryDate, b.BranchCode, (SELECT MIN(m.BranchName) FROM %1 m WHERE m.BranchCode = "
+                                      "b.BranchCode), b.StaffName, b.ConsStartNo, b.ConsEndNo, b.BookType, b.TotalDocs, "
+                                      "CAST(ROUND(b.PaidAmount * 100) AS BIGINT) FROM ConNoBookMaster b "
+                                      "WHERE b.EntryDate >= ? AND b.EntryDate <= ?%2 "
+                                      "ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo")
+                           .arg(db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster")), only),
+                       values);
+        while (q.next())
+            out.books << RegisterBook{db::toDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                                   q.value(3).toString().trimmed(), q.value(6).toString().trimmed(), q.value(4).toLongLong(),
+                                   q.value(5).toLongLong(), q.value(7).toLongLong(), q.value(8).toLongLong()};
+    }
+    db::BulkRead t(cn,
+                   QStringLiteral("SELECT b.BookType, SUM(b.TotalDocs), SUM(CAST(ROUND(b.PaidAmount * 100) AS BIGINT)) "
+                                  "FROM ConNoBookMaster b WHERE b.EntryDate >= ? AND b.EntryDate <= ?%1 GROUP BY b.BookType "
+                                  "ORDER BY CASE WHEN b.BookType IS NULL THEN 1 ELSE 0 END, b.BookType DESC")
+                       .arg(only),
+                   values);
     while (t.next())
         out.types << BookTypeTotal{t.value(0).toString().trimmed(), t.value(1).toLongLong(), t.value(2).toLongLong()};
     return out;
@@ -55,10 +60,16 @@ QList<QVariantList> bookEntryGridRows(const RegisterBooks &e)
 {
     GridPlan plan(10);
     int r = 0;
+    QDate lastDay;  // the books come by day: each day's text made once
+    QString dayText;
     for (const RegisterBook &b : e.books) {
         ++r;
         plan.set(r, 0, QString::number(r));
-        plan.set(r, 1, QLocale::c().toString(b.day, QStringLiteral("dd-MMM-yy")));
+        if (r == 1 || b.day != lastDay) {
+            lastDay = b.day;
+            dayText = QLocale::c().toString(b.day, QStringLiteral("dd-MMM-yy"));
+        }
+        plan.set(r, 1, dayText);
         plan.set(r, 2, b.branchName);
         plan.set(r, 3, b.staff);
         plan.set(r, 4, QString::number(b.start));

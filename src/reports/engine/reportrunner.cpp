@@ -514,21 +514,32 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         const auto x = f == Format::Weight ? toMilli(v) : f == Format::Integer ? std::optional<qint64>(v.toLongLong()) : toPaise(v);
         if (x) out.totals[i] += *x;
     };
+    // Held by column: the row's values of the statement's columns appended at once, then
+    // the totals taken.
+    std::vector<int> from, totalled;
+    std::vector<db::ValueColumn *> into;
+    if (def.byColumn)
+        for (int i = 0; i < def.columns.size(); ++i) {
+            if (def.columns[i].total) totalled.push_back(i);
+            if (def.columns[i].format == Format::Serial || index[i] < 0) continue;
+            from.push_back(index[i]);
+            into.push_back(&out.columns[size_t(i)]);
+        }
     int n = 0;
     while (q.next()) {
         if (byDay) out.keys.push_back({orderValue(q.value(keyIndex)), orderValue(q.value(secondIndex)), n});
         else if (keyIndex >= 0 && keyColumn < 0) out.keys.push_back({q.value(keyIndex).toLongLong(), 0, n});
         ++n;
         if (def.byColumn) {
-            for (int i = 0; i < def.columns.size(); ++i) {
+            q.readInto(from.data(), into.data(), int(from.size()));
+            for (const int i : totalled) {
                 const Column &c = def.columns[i];
                 if (c.format == Format::Serial || index[i] < 0) {
-                    if (c.total) addTotal(i, c.format == Format::Serial ? QVariant(n) : QVariant());
+                    addTotal(i, c.format == Format::Serial ? QVariant(n) : QVariant());
                     continue;
                 }
-                db::ValueColumn &column = out.columns[size_t(i)];
-                q.readInto(index[i], column);
-                if (c.total) addTotal(i, column.at(column.size() - 1));
+                const db::ValueColumn &column = out.columns[size_t(i)];
+                addTotal(i, column.at(column.size() - 1));
             }
         } else {
             QVariantList row;

@@ -1,11 +1,10 @@
 #include "reports/queries/consignmenttrace.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "reports/engine/reportrunner.h"
 
 #include <QLocale>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace reports {
 
@@ -26,7 +25,12 @@ QString numberText(const QVariant &v, int decimals)
     return m ? weightText(*m) : QStringLiteral("--");
 }
 
-QVariant field(const QSqlRecord &r, const char *name) { return r.value(QString::fromLatin1(name)); }
+// A column of the read's row by its name (an unknown name: no value).
+QVariant field(const db::BulkRead &r, const char *name)
+{
+    const int at = r.indexOf(QString::fromLatin1(name));
+    return at < 0 ? QVariant() : r.value(at);
+}
 }  // namespace
 
 std::optional<qint64> consignmentNumber(const QString &typed)
@@ -81,9 +85,9 @@ ConsignmentTrace traceConsignment(QSqlDatabase main, QSqlDatabase config, qint64
 {
     ConsignmentTrace t;
     const QLocale c = QLocale::c();
-    QSqlQuery booking = db::exec(main, "SELECT * FROM Invoice WHERE ConsignmentNo = ?", {number});
-    if (booking.next()) {
-        const QSqlRecord r = booking.record();
+    // Each read in one round trip (the driver's prepared statement takes three).
+    db::BulkRead r(main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ?"), {number});
+    if (r.next()) {
         t.found = true;
         t.cancelled = field(r, "CancelStatus").toInt() == 1;
         TraceDetails &d = t.details;
@@ -103,36 +107,36 @@ ConsignmentTrace traceConsignment(QSqlDatabase main, QSqlDatabase config, qint64
                                                                                       : QStringLiteral("Non-Documents");
         const QVariant pod = field(r, "PODDate");
         d.podDate = pod.isNull() ? QStringLiteral("--") : c.toString(db::toDate(pod), QStringLiteral("dd-MMM-yyyy"));
-        QSqlQuery branch = db::exec(config, "SELECT BranchName FROM BranchMaster WHERE BranchCode = ?",
-                                    {field(r, "BranchCode").toString()});
+        db::BulkRead branch(config, QStringLiteral("SELECT BranchName FROM BranchMaster WHERE BranchCode = ?"),
+                            {field(r, "BranchCode").toString()});
         if (branch.next()) d.branchName = branch.value(0).toString().trimmed();
         t.letter = statusLetter(field(r, "CancelStatus"), field(r, "DeliveryStatus"));
     }
-    QSqlQuery mf = db::exec(main,
-                            "SELECT ManifestDate, ManifestNo, Destination, Weight, PacketNo, SlNo, ManifestMode, Remarks "
-                            "FROM Manifest WHERE ConsignmentNo = ?",
-                            {number});
+    db::BulkRead mf(main,
+                    QStringLiteral("SELECT ManifestDate, ManifestNo, Destination, Weight, PacketNo, SlNo, ManifestMode, Remarks "
+                                   "FROM Manifest WHERE ConsignmentNo = ?"),
+                    {number});
     while (mf.next())
         t.manifests << QStringList{dayWithWeekday(mf.value(0), QStringLiteral("dd-MMM-yy")), orDashes(mf.value(1)),
                                    mf.value(2).toString().trimmed(), numberText(mf.value(3), 3), orDashes(mf.value(4)),
                                    orDashes(mf.value(5)), mf.value(6).toString().trimmed(), orDashes(mf.value(7))};
-    QSqlQuery nd = db::exec(main,
-                            "SELECT n.TransDate, n.RemainderNo, n.Destination, r.ReasonName, n.EntryStatus, n.FDestination, "
-                            "n.Status, n.Remarks FROM OutgoingNonDelvy n LEFT JOIN Run_ReasonMaster r ON r.ReasonCode = n.ReasonCode "
-                            "WHERE n.ConsignmentNo = ? ORDER BY n.TransDate",
-                            {number});
+    db::BulkRead nd(main,
+                    QStringLiteral("SELECT n.TransDate, n.RemainderNo, n.Destination, r.ReasonName, n.EntryStatus, n.FDestination, "
+                                   "n.Status, n.Remarks FROM OutgoingNonDelvy n LEFT JOIN Run_ReasonMaster r ON r.ReasonCode = n.ReasonCode "
+                                   "WHERE n.ConsignmentNo = ? ORDER BY n.TransDate"),
+                    {number});
     while (nd.next())
         t.nonDelivery << QStringList{QString::number(t.nonDelivery.size() + 1), dayWithWeekday(nd.value(0), QStringLiteral("dd-MMM-yy")),
                                      orDashes(nd.value(1)), nd.value(2).toString().trimmed(), nd.value(3).toString().trimmed(),
                                      orDashes(nd.value(4)), orDashes(nd.value(5)), orDashes(nd.value(6), QStringLiteral("-")),
                                      orDashes(nd.value(7))};
     for (const bool hotc : {false, true}) {
-        QSqlQuery in = db::exec(main,
-                                hotc ? QStringLiteral("SELECT ManifestDate, OTCVehicle, ManifestNo, Origin, ConsignmentNo, Status, "
-                                                      "Remarks FROM Run_HotcManifest WHERE ConsignmentNo = ? AND Origin = ?")
-                                     : QStringLiteral("SELECT ManifestDate, Destination, ManifestNo, Origin, ConsignmentNo, Status, "
-                                                      "Remarks FROM Run_Manifest WHERE ConsignmentNo = ? AND Origin = ?"),
-                                {number, region});
+        db::BulkRead in(main,
+                        hotc ? QStringLiteral("SELECT ManifestDate, OTCVehicle, ManifestNo, Origin, ConsignmentNo, Status, "
+                                              "Remarks FROM Run_HotcManifest WHERE ConsignmentNo = ? AND Origin = ?")
+                             : QStringLiteral("SELECT ManifestDate, Destination, ManifestNo, Origin, ConsignmentNo, Status, "
+                                              "Remarks FROM Run_Manifest WHERE ConsignmentNo = ? AND Origin = ?"),
+                        {number, region});
         while (in.next()) {
             const QString day = hotc ? (in.value(0).isNull() ? QString() : c.toString(db::toDate(in.value(0)), QStringLiteral("dd-MMM-yyyy")))
                                      : dayWithWeekday(in.value(0), QStringLiteral("dd-MMM-yy"));
