@@ -318,7 +318,7 @@ void timeReconciliationReports(QSqlDatabase main, const Tools &tools, const QDat
         fill(bookCheckDefinition(BookCheck::NotBooked), readBookCheck(main, BookCheck::NotBooked, {day, day, {}, false, false, region}).grid);
     });
     report(tools, model, QStringLiteral("number runs, a day"), 9, [&] {
-        show(bookingNoDefinition(), bookingNoGridRows(readBookingNoRuns(main, {day, QStringLiteral("MO"), false, {}})));
+        fill(bookingNoDefinition(), bookingNoGrid(readBookingNoRuns(main, {day, QStringLiteral("MO"), false, {}})));
     });
     report(tools, model, QStringLiteral("missing numbers, a day"), 9, [&] {
         show(missingDefinition(), missingGridRows(readMissingBooks(main, {day, QStringLiteral("MO"), day, region}), region));

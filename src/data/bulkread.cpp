@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QMutex>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cctype>
 #include <cstring>
@@ -36,6 +37,7 @@ struct BulkRead::Source {
     {
         for (int i = 0; i < count; ++i) readInto(columns[i], *out[i]);
     }
+    virtual BulkRead::Cell cell(int) const { return {}; }
     virtual QString text(int column, bool &null) const
     {
         const QVariant v = value(column);
@@ -185,6 +187,27 @@ public:
         }
     }
 
+    BulkRead::Cell cell(int column) const override
+    {
+        // One look at the engine's value (each sqlite3_column_* call is a look of its own).
+        sqlite3_value *v = sqlite3_column_value(m_stmt, column);
+        BulkRead::Cell c;
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: c.kind = BulkRead::Cell::Null; break;
+        case SQLITE_INTEGER:
+            c.kind = BulkRead::Cell::Whole;
+            c.whole = sqlite3_value_int64(v);
+            break;
+        case SQLITE_TEXT:
+            c.bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            c.size = sqlite3_value_bytes(v);
+            if (c.bytes) c.kind = BulkRead::Cell::Text;
+            break;
+        default: break;
+        }
+        return c;
+    }
+
     void readInto(int column, ValueColumn &out) const override { put(column, out); }
     void readInto(const int *columns, ValueColumn *const *out, int count) const override
     {
@@ -323,6 +346,10 @@ public:
             return QVariant(bool(val[0] == 't'));
         case QMetaType::LongLong: {
             // As the driver: a value without a sign as an unsigned one.
+            qint64 signedValue = 0;
+            quint64 unsignedValue = 0;
+            if (plainWhole(val, size, signedValue, unsignedValue))
+                return val[0] == '-' ? QVariant(qlonglong(signedValue)) : QVariant(qulonglong(unsignedValue));
             const QByteArray text = QByteArray::fromRawData(val, size);
             return val[0] == '-' ? QVariant(text.toLongLong()) : QVariant(text.toULongLong());
         }
@@ -379,8 +406,9 @@ private:
         switch (k.id) {
         case QMetaType::Double:
             if (!k.numeric || m_policy == QSql::LowPrecisionDouble) {
-                bool ok = false;
-                const double d = QByteArray::fromRawData(val, size).toDouble(&ok);
+                double d = 0;
+                bool ok = plainDecimal(val, size, d);
+                if (!ok) d = QByteArray::fromRawData(val, size).toDouble(&ok);
                 if (ok) {
                     out.appendDouble(d);
                     return;
@@ -389,6 +417,13 @@ private:
             out.append(value(column));
             return;
         case QMetaType::LongLong: {
+            qint64 signedValue = 0;
+            quint64 unsignedValue = 0;
+            if (plainWhole(val, size, signedValue, unsignedValue)) {
+                if (val[0] == '-') out.appendInt64(signedValue);
+                else out.appendUInt64(unsignedValue);
+                return;
+            }
             const QByteArray text = QByteArray::fromRawData(val, size);
             if (val[0] == '-') out.appendInt64(text.toLongLong());
             else out.appendUInt64(text.toULongLong());
@@ -415,6 +450,32 @@ private:
         }
     }
 
+public:
+    BulkRead::Cell cell(int column) const override
+    {
+        BulkRead::Cell c;
+        const Cell v = cellAt(column);
+        if (v.null) {
+            c.kind = BulkRead::Cell::Null;
+            return c;
+        }
+        switch (m_types[size_t(column)].id) {
+        case QMetaType::QString:
+            c.kind = BulkRead::Cell::Text;
+            c.bytes = v.value;
+            c.size = v.size;
+            break;
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            c.kind = BulkRead::Cell::Whole;
+            c.whole = std::strtoll(v.value, nullptr, 10);
+            break;
+        default: break;
+        }
+        return c;
+    }
+
+private:
     // A value of the row: its text (ending in a zero byte) and its length, or a null.
     struct Cell {
         const char *value;
@@ -486,8 +547,9 @@ private:
     QVariant number(const char *val, int size, bool numeric) const
     {
         if (numeric && m_policy == QSql::HighPrecision) return QString::fromLatin1(val, size);
-        bool ok = false;
-        double d = QByteArray::fromRawData(val, size).toDouble(&ok);
+        double d = 0;
+        bool ok = plainDecimal(val, size, d);
+        if (!ok) d = QByteArray::fromRawData(val, size).toDouble(&ok);
         if (!ok) {
             if (qstricmp(val, "NaN") == 0) d = qQNaN();
             else if (qstricmp(val, "Infinity") == 0) d = qInf();
@@ -497,6 +559,41 @@ private:
         if (numeric && m_policy == QSql::LowPrecisionInt64) return QVariant(qlonglong(d));
         if (numeric && m_policy == QSql::LowPrecisionInt32) return QVariant(int(d));
         return QVariant(d);
+    }
+
+    // A decimal as the server writes a NUMERIC or a real ("-1234.50", "0.125"), read
+    // here: the nearest double, as the text's general parse gives it, at a fraction of its
+    // cost (a statement's weights and amounts, every row). False for any other text
+    // (an exponent, NaN, Infinity), read then as the driver reads it.
+    static bool plainDecimal(const char *val, int size, double &d)
+    {
+        if (size < 1 || size > 40) return false;
+        int digitsSeen = 0, points = 0;
+        for (int i = val[0] == '-' ? 1 : 0; i < size; ++i) {
+            if (val[i] >= '0' && val[i] <= '9') ++digitsSeen;
+            else if (val[i] == '.' && points++ == 0) continue;
+            else return false;
+        }
+        if (digitsSeen == 0) return false;
+        const auto [end, fault] = std::from_chars(val, val + size, d, std::chars_format::fixed);
+        return fault == std::errc() && end == val + size;
+    }
+
+    // A whole number of up to 18 digits, with or without its minus, read here (the server
+    // writes every BIGINT so; a month's numbers are read by the million): false for any
+    // other text, read then as the driver reads it.
+    static bool plainWhole(const char *val, int size, qint64 &signedValue, quint64 &unsignedValue)
+    {
+        const int from = size > 0 && val[0] == '-' ? 1 : 0;
+        if (size - from < 1 || size - from > 18) return false;
+        quint64 n = 0;
+        for (int i = from; i < size; ++i) {
+            if (val[i] < '0' || val[i] > '9') return false;
+            n = n * 10 + quint64(val[i] - '0');
+        }
+        unsignedValue = n;
+        signedValue = from ? -qint64(n) : qint64(n);
+        return true;
     }
 
     // Digits at val[at..at+count), or -1.
@@ -886,6 +983,11 @@ void BulkRead::readInto(int column, ValueColumn &out) const
 void BulkRead::readInto(const int *columns, ValueColumn *const *out, int count) const
 {
     m_source->readInto(columns, out, count);
+}
+
+BulkRead::Cell BulkRead::cell(int column) const
+{
+    return m_source->cell(column);
 }
 
 }  // namespace db

@@ -19,8 +19,9 @@ class ValueColumn;
 // - PostgreSQL: through libpq on the connection's own session, the whole result in one
 //   reply or streamed (Delivery) (the driver fetches a forward read a row at a time, a result each), each value
 //   of its column's type as the driver types it; a timestamp is read without the date
-//   parser. While a query of the driver still hands out rows on the connection, the read
-//   goes through QSqlQuery.
+//   parser, a BIGINT and a plain decimal digit by digit (the same numbers the driver's
+//   parse gives). While a query of the driver still hands out rows on the connection, the
+//   read goes through QSqlQuery.
 // Texts repeated down a column (while it holds few distinct ones) share one copy. The read
 // sees the connection's own state (its transaction, its memory map). Throws DbError.
 class BulkRead {
@@ -52,6 +53,17 @@ public:
     void readInto(int column, ValueColumn &out) const;
     // The same for `count` values of the row at once: columns[i] appended to *out[i].
     void readInto(const int *columns, ValueColumn *const *out, int count) const;
+    // The value at one look, without making it: a null, a whole number, a text
+    // as the engine holds it (its UTF-8 bytes, valid until the next row); Other for any
+    // other value (read it by value()).
+    struct Cell {
+        enum Kind : char { Null, Whole, Text, Other };
+        Kind kind = Other;
+        qint64 whole = 0;
+        const char *bytes = nullptr;
+        int size = 0;
+    };
+    Cell cell(int column) const;
 
     struct Source;
 

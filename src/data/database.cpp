@@ -353,6 +353,7 @@ QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &db
 void close(const QString &connectionName)
 {
     closeSideReaders(connectionName);
+    proc::forgetStatements(connectionName);  // freed while their connection is open
     registry().remove(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;
@@ -450,6 +451,11 @@ void requireOpen(const QSqlDatabase &db)
 QSqlDatabase connection(const QString &connectionName)
 {
     return QSqlDatabase::database(connectionName, false);
+}
+
+bool isListed(const QSqlDatabase &db)
+{
+    return registry().contains(db.connectionName());
 }
 
 ServerSetting serverOf(const QSqlDatabase &db)

@@ -57,6 +57,8 @@ int connectionGeneration(const QSqlDatabase &db);
 void requireOpen(const QSqlDatabase &db);
 QSqlDatabase connection(const QString &connectionName);
 
+// Whether the connection was opened by open() and is still listed (not closed by close()).
+bool isListed(const QSqlDatabase &db);
 // The server and database a connection was opened on.
 ServerSetting serverOf(const QSqlDatabase &db);
 QString databaseOf(const QSqlDatabase &db);

@@ -14,20 +14,68 @@
 // back from them, running a statement with its bound values, and the server's clock.
 namespace db {
 
+namespace {
+
+// The digits of n, `count` of them with leading zeros, at `out`.
+char16_t *putDigits(char16_t *out, int n, int count)
+{
+    for (int i = count - 1; i >= 0; --i, n /= 10) out[i] = char16_t(u'0' + n % 10);
+    return out + count;
+}
+
+// "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss.zzz" as QDate's and QDateTime's toString give them,
+// written digit by digit for the years 1000 to 9999 (a save binds several; the format
+// reader took about as long as the rest of the binding); other years through toString.
+QString dayText(const QDate &d)
+{
+    if (d.year() < 1000 || d.year() > 9999) return d.toString(QStringLiteral("yyyy-MM-dd"));
+    char16_t text[10];
+    char16_t *at = putDigits(text, d.year(), 4);
+    *at++ = u'-';
+    at = putDigits(at, d.month(), 2);
+    *at++ = u'-';
+    putDigits(at, d.day(), 2);
+    return QString(reinterpret_cast<const QChar *>(text), 10);
+}
+
+QString stampText(const QDateTime &dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    if (d.year() < 1000 || d.year() > 9999 || !t.isValid()) return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    char16_t text[23];
+    char16_t *at = putDigits(text, d.year(), 4);
+    *at++ = u'-';
+    at = putDigits(at, d.month(), 2);
+    *at++ = u'-';
+    at = putDigits(at, d.day(), 2);
+    *at++ = u' ';
+    at = putDigits(at, t.hour(), 2);
+    *at++ = u':';
+    at = putDigits(at, t.minute(), 2);
+    *at++ = u':';
+    at = putDigits(at, t.second(), 2);
+    *at++ = u'.';
+    putDigits(at, t.msec(), 3);
+    return QString(reinterpret_cast<const QChar *>(text), 23);
+}
+
+}  // namespace
+
 QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v)
 {
     if (v.isNull()) return v;
     const int type = v.metaType().id();
     if (engineOf(db) == Engine::SQLite) {
         if (type == QMetaType::QDateTime)
-            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            return stampText(*static_cast<const QDateTime *>(v.constData()));
         if (type == QMetaType::QDate)
-            return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+            return dayText(*static_cast<const QDate *>(v.constData()));
         if (type == QMetaType::Bool)
             return v.toBool() ? 1 : 0;
     } else {
         if (type == QMetaType::QDateTime)
-            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            return stampText(*static_cast<const QDateTime *>(v.constData()));
         if (type == QMetaType::Bool)
             return v.toBool() ? 1 : 0;
     }

@@ -4,6 +4,7 @@
 #include "data/procedures/gst.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
+#include "data/transaction.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testprocess.h"
@@ -166,6 +167,48 @@ private slots:
         db::exec(cn, QStringLiteral("UPDATE TBL_PAID_TARIFF SET FOV_PERCENT = 0.125 WHERE Region = 'TESTREG'"));
         QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QString(), 100), 50.12);
         QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QString(), 300), 50.38);
+    }
+
+    // A counter prices booking after booking on one connection; every change to the tariff
+    // rows is in force at its next booking, whoever made it (this connection, another PC's
+    // or a tool's, inside a transaction rolled back or not), and so is a row whose
+    // EffectDate the booking time passes.
+    void paidTariffChanges_data() { testsupport::addEngineColumn(); }
+    void paidTariffChanges()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        QSqlDatabase other = db::open(QStringLiteral("otherPc"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
+        const QDateTime day(QDate(2025, 3, 10), QTime(9, 0));
+        addTariff(cn, QStringLiteral("ALL"), QStringLiteral("ALL"), QStringLiteral("NORMAL"), day.addDays(-30), 50, 0);
+        auto paid = [&](const QDateTime &when) {
+            return GetPaidPartyAmount(cn, when, QStringLiteral("MO"), QStringLiteral("TESTREG"), 0.4, QString(), QString(),
+                                      QString(), 0);
+        };
+        QCOMPARE(paid(day), 50.0);
+        QCOMPARE(paid(day), 50.0);
+        // The branch's own row from the afternoon: in force from its time on, not before.
+        addTariff(other, QStringLiteral("MO"), QStringLiteral("ALL"), QStringLiteral("NORMAL"), day.addSecs(4 * 3600), 45, 0);
+        QCOMPARE(paid(day.addSecs(4 * 3600 - 1)), 50.0);
+        QCOMPARE(paid(day.addSecs(4 * 3600)), 45.0);
+        QCOMPARE(paid(day.addSecs(5 * 3600)), 45.0);
+        QCOMPARE(paid(day), 50.0);  // an earlier booking date again
+        db::exec(other, QStringLiteral("UPDATE TBL_PAID_TARIFF SET DocAmount = 47 WHERE Region = 'TESTREG' AND BranchCode = 'MO'"));
+        QCOMPARE(paid(day.addSecs(5 * 3600)), 47.0);
+        db::exec(other, QStringLiteral("DELETE FROM TBL_PAID_TARIFF WHERE Region = 'TESTREG' AND BranchCode = 'MO'"));
+        QCOMPARE(paid(day.addSecs(5 * 3600)), 50.0);
+        {
+            db::Transaction tx(cn);
+            db::exec(cn, QStringLiteral("UPDATE TBL_PAID_TARIFF SET DocAmount = 60 WHERE Region = 'TESTREG'"));
+            QCOMPARE(paid(day), 60.0);  // the transaction's own change
+        }  // rolled back
+        QCOMPARE(paid(day), 50.0);
+        db::exec(other, QStringLiteral("UPDATE TBL_PAID_TARIFF SET DocAmount = 55 WHERE Region = 'TESTREG'"));
+        QCOMPARE(paid(day), 55.0);
+        db::exec(cn, QStringLiteral("DELETE FROM TBL_PAID_TARIFF WHERE Region = 'TESTREG'"));
+        QCOMPARE(paid(day), 0.0);
+        db::close(QStringLiteral("otherPc"));
     }
 
     // GTA weight: defaults without rows, the latest row otherwise.

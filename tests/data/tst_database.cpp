@@ -256,6 +256,66 @@ private slots:
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
     }
 
+    // A write kept prepared (the save's insert, begin and commit) answers as the same
+    // statement run plainly: the rows it changed, a duplicate key told as such with the
+    // database's text, any other failure not, a statement the database refuses; and the
+    // connection closes for real with such statements kept (SQLite: its log is removed at
+    // the close, and the file opens again).
+    void keptWrites_data() { testsupport::addEngineColumn(); }
+    void keptWrites()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const QString insert = QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)");
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, {1, QStringLiteral("A")}), 1);
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, {2, QStringLiteral("B")}), 1);
+        QCOMPARE(db::proc::cachedExecCount(cn, QStringLiteral("UPDATE tab_Deleted SET Origin = ? WHERE TransNo >= ?"),
+                                           {QStringLiteral("Z"), 1}),
+                 2);
+        QCOMPARE(db::proc::cachedExecCount(cn, QStringLiteral("UPDATE tab_Deleted SET Origin = ? WHERE TransNo >= ?"),
+                                           {QStringLiteral("Y"), 5}),
+                 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        try {
+            db::proc::cachedExecCount(cn, insert, {1, QStringLiteral("C")});
+            QFAIL("a duplicate key was stored");
+        } catch (const db::DbError &e) {
+            QVERIFY(e.isDuplicate());
+            QVERIFY2(e.message().contains(QLatin1String("tab_deleted"), Qt::CaseInsensitive)
+                         || e.message().contains(QLatin1String("transno"), Qt::CaseInsensitive),
+                     qPrintable(e.message()));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        try {
+            db::proc::cachedExecCount(cn, insert, {QVariant(), QStringLiteral("no key")});
+            QFAIL("a row without its key was stored");
+        } catch (const db::DbError &e) {
+            QVERIFY(!e.isDuplicate());
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        try {
+            db::proc::cachedExecCount(cn, QStringLiteral("UPDATE NoSuchTable SET x = ?"), {1});
+            QFAIL("a missing table answered");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.message().contains(QLatin1String("nosuchtable"), Qt::CaseInsensitive), qPrintable(e.message()));
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE Origin = 'Z'")).toInt(), 2);
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
+        if (server.dbServer().engine == db::Engine::SQLite)
+            QVERIFY(!QFile::exists(server.dbServer().folder + QStringLiteral("/RWKDEC26.sqlite-wal")));
+        cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, {3, QStringLiteral("D")}), 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 3);
+        // Closed past the layer first (as a test's clean-up may): let go all the same.
+        cn.close();
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
+        if (server.dbServer().engine == db::Engine::SQLite)
+            QVERIFY(!QFile::exists(server.dbServer().folder + QStringLiteral("/RWKDEC26.sqlite-wal")));
+    }
+
     // Statements sent together (PostgreSQL): every value bound, each statement's rows in
     // order, one transaction (a failing statement leaves none of them standing, and the
     // connection works on); never inside an open transaction, never on SQLite.
@@ -741,6 +801,20 @@ private slots:
                         QVERIFY2(null == got.isNull() && text == shown && text.isNull() == shown.isNull(),
                                  qPrintable(QStringLiteral("text of row %1 column %2: %3").arg(read.size()).arg(i).arg(text)));
                     }();
+                    // At one look: a null, a whole number or a text only as the value is one.
+                    const db::BulkRead::Cell cell = b.cell(i);
+                    [&] {
+                        const bool whole = got.typeId() == QMetaType::LongLong || got.typeId() == QMetaType::ULongLong
+                                           || got.typeId() == QMetaType::Int;
+                        switch (cell.kind) {
+                        case db::BulkRead::Cell::Null: QVERIFY2(got.isNull(), qPrintable(shown)); break;
+                        case db::BulkRead::Cell::Whole: QVERIFY2(!got.isNull() && whole && cell.whole == got.toLongLong(), qPrintable(shown)); break;
+                        case db::BulkRead::Cell::Text:
+                            QVERIFY2(got.typeId() == QMetaType::QString && QString::fromUtf8(cell.bytes, cell.size) == shown, qPrintable(shown));
+                            break;
+                        case db::BulkRead::Cell::Other: break;  // any value (a read through the driver hands every one so)
+                        }
+                    }();
                     b.readInto(i, held[size_t(i)]);
                     const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);
                     [&] {
@@ -845,6 +919,33 @@ private slots:
             QVERIFY(after.next());
             QCOMPARE(after.value(0).toLongLong(), 10);
         }
+    }
+
+    // Dates and times are bound as the texts the stored rows hold and the statements
+    // compare: exactly the format's, digit for digit, on every edge of each field.
+    void boundDateTexts_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        QTest::newRow("last millisecond") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999));
+        QTest::newRow("single digits") << QDateTime(QDate(2024, 2, 9), QTime(7, 5, 3, 4));
+        QTest::newRow("leap day, tens of ms") << QDateTime(QDate(2024, 2, 29), QTime(10, 20, 30, 40));
+        QTest::newRow("first four-digit year") << QDateTime(QDate(1000, 1, 1), QTime(1, 2, 3, 5));
+        QTest::newRow("three-digit year") << QDateTime(QDate(999, 12, 31), QTime(12, 0));
+        QTest::newRow("five-digit year") << QDateTime(QDate(10000, 1, 1), QTime(12, 0));
+        QTest::newRow("UTC") << QDateTime(QDate(2026, 6, 15), QTime(18, 45, 1, 120), Qt::UTC);
+        QTest::newRow("invalid") << QDateTime();
+    }
+    void boundDateTexts()
+    {
+        QFETCH(QDateTime, moment);
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.createEmpty();
+        QSqlDatabase cn = db::open(QStringLiteral("dateTexts"), server.dbServer(), db::kConfigDb);
+        QCOMPARE(db::toSqlValue(cn, moment).toString(), moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+        QCOMPARE(db::toSqlValue(cn, moment.date()).toString(), moment.date().toString(QStringLiteral("yyyy-MM-dd")));
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("dateTexts"));
     }
 
     void serverClock_data() { testsupport::addEngineColumn(); }

@@ -612,7 +612,7 @@ private slots:
         const reports::ReportData statement = reports::run(gcnMain(), reports::modeStatementDefinition(),
                                                            reports::modeStatementQuery(f));
         QList<qint64> listed;
-        for (const QVariantList &r : statement.rows) listed << r.value(1).toLongLong();
+        for (int r = 0; r < statement.rowCount(); ++r) listed << statement.value(r, 1).toLongLong();
         QCOMPARE(listed, live);
         QCOMPARE(statement.total(5), livePaise);
 

@@ -121,6 +121,12 @@ private slots:
         book(db, 9004);
         db::exec(db, "UPDATE Invoice SET Booked_Branch = 'EKM' WHERE ConsignmentNo = 9004");
         QCOMPARE(runLines(db, checkDigit), expected);
+        // The grid holds the same rows by column.
+        const ReportData grid = bookingNoGrid(readBookingNoRuns(db, {kDay, QStringLiteral("MO"), checkDigit, {}}));
+        QVERIFY(grid.rows.isEmpty());
+        QList<QVariantList> shown;
+        for (int r = 0; r < grid.rowCount(); ++r) shown << grid.row(r);
+        QCOMPARE(gridLines(shown), expected);
     }
 
     // Each run is entered once, with its mode's book type; the same start and end again is

@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(gridText(notIssuedDefinition(), readNotIssued(db, kDay.addDays(-1), kDay, {})).mid(1),
                  (QStringList{"1|RWK|2|30-11-2026|CHENNAI|9||1|10:00:00", "2|RWK|3|01-12-2026|KOCHI|7|1|1|10:00:00",
                               "3|RWK|1|01-12-2026|KOCHI|7|1|2|10:00:00"}));
-        QCOMPARE(readNotIssued(db, kDay, kDay, "KOCHI").rows.size(), 1);
+        QCOMPARE(readNotIssued(db, kDay, kDay, "KOCHI").rowCount(), 1);
     }
 };
 

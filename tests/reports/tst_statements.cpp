@@ -208,7 +208,9 @@ private slots:
         StatementFilter f = filter(false);
         f.from = QDate(2026, 12, 1);
         f.to = QDate(2026, 12, 31);
-        const ReportDefinition def = modeStatementDefinition();
+        // The rows as lists (the form a shaper reshapes); compareByColumn reads them by column too.
+        ReportDefinition def = modeStatementDefinition();
+        def.byColumn = false;
         // Later days with lower numbers (the program puts the parts in order), then with
         // higher ones (the parts come in order and are only numbered again).
         for (const bool rising : {false, true}) {

@@ -56,7 +56,7 @@ QStringList gridOf(QSqlDatabase db, const BookingTypeFilter &f, const BookingTyp
 QString column(const NamedGrid &g, int row, const QString &name)
 {
     for (int c = 0; c < g.definition.columns.size(); ++c)
-        if (g.definition.columns[c].caption == name) return g.data.rows[row].value(c).toString();
+        if (g.definition.columns[c].caption == name) return g.data.value(row, c).toString();
     return QStringLiteral("<no column>");
 }
 }  // namespace
@@ -166,11 +166,11 @@ private slots:
         QCOMPARE(column(detail, 0, QStringLiteral("ToAddress3")), QString());
         BookingTypeFilter mo = days();
         mo.branch = QStringLiteral("MO");
-        QCOMPARE(readBookingDetails(db, mo, orvane).data.rows.size(), 2);
+        QCOMPARE(readBookingDetails(db, mo, orvane).data.rowCount(), 2);
 
         const NamedGrid ro = readRegionalOffice(db, mo, orvane);
         QCOMPARE(ro.definition.columns.size(), 17);
-        QCOMPARE(ro.data.rows.size(), 2);  // 303 has no second number; the branch is not applied
+        QCOMPARE(ro.data.rowCount(), 2);  // 303 has no second number; the branch is not applied
         QCOMPARE(column(ro, 0, QStringLiteral("CNo")), QStringLiteral("7301"));
         QCOMPARE(column(ro, 0, QStringLiteral("CPhone")), QStringLiteral("9847012345"));
         QCOMPARE(column(ro, 0, QStringLiteral("CPINCODE")), QStringLiteral("682001"));
@@ -179,8 +179,26 @@ private slots:
         BookingTypeFilter manual = days();
         manual.mode = QStringLiteral("Computer");  // the full listing does not take the booking mode
         const NamedGrid intl = readBookingDetails(db, manual, internationalKind(), QStringLiteral("INTL_ConsignNo"));
-        QCOMPARE(intl.data.rows.size(), 1);
+        QCOMPARE(intl.data.rowCount(), 1);
         QCOMPARE(intl.definition.columns[2].caption, QStringLiteral("INTL_ConsignNo"));
+
+        // Held by column, each cell is the text the list form holds: nulls empty, numbers'
+        // digits, reals, the line breaks removed, the columns' own texts (day, weight).
+        db::exec(db, "UPDATE Invoice SET Weight = 2.25, FromAddress1 = NULL, ToAddress3 = 'A\r\nB\r\nC' WHERE ConsignmentNo = 303");
+        for (const bool office : {false, true}) {
+            const QList<NamedColumn> columns = office ? regionalOfficeColumns() : bookingDetailColumns(QStringLiteral("ORV"));
+            ReportQuery q;
+            q.select = namedSelect(columns, office ? QStringLiteral("FROM Invoice I LEFT OUTER JOIN TBL_PINCODE_MASTER PM ON I.Pincode = PM.POST_ID")
+                                                   : QStringLiteral("FROM Invoice"));
+            q.tail = office ? QStringLiteral("ORDER BY I.ConsignmentNo") : QStringLiteral("ORDER BY ConsignmentNo");
+            const NamedGrid lists = runNamedGrid(db, columns, q), table = runNamedGrid(db, columns, q, 2400, true);
+            QVERIFY(table.data.rows.isEmpty());
+            QCOMPARE(table.data.rowCount(), 5);
+            QCOMPARE(gridText(table.definition, table.data), gridText(lists.definition, lists.data));
+            for (int r = 0; r < lists.data.rowCount(); ++r)
+                for (int c = 0; c < columns.size(); ++c)
+                    QVERIFY2(table.data.value(r, c) == lists.data.rows[r][c], qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+        }
     }
 
     // A month is read in runs of days side by side: the rows come by day, then number,
@@ -199,7 +217,7 @@ private slots:
         const QStringList order{"501", "509", "520", "502", "515", "516", "503"};
         const NamedGrid g = readBookingDetails(db, {first, last}, internationalKind(), QStringLiteral("INTL_ConsignNo"));
         QStringList numbers, days;
-        for (int r = 0; r < g.data.rows.size(); ++r) {
+        for (int r = 0; r < g.data.rowCount(); ++r) {
             numbers << column(g, r, QStringLiteral("ConsignmentNo"));
             days << column(g, r, QStringLiteral("BookingDate"));
         }

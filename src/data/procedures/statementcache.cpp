@@ -1,6 +1,10 @@
 #include "data/procedures/statementcache.h"
 
+#include "data/boundvalues.h"
 #include "data/database.h"
+
+#include <QCoreApplication>
+#include <sqlite3.h>
 
 #include <unordered_map>
 #include <QPointer>
@@ -17,7 +21,103 @@ struct Entry {
     QPointer<QSqlDriver> driver;  // null once the connection it was prepared on is gone
     int generation = 0;           // the connection opened again since: prepared anew
     std::unique_ptr<QSqlQuery> query;
+    sqlite3_stmt *own = nullptr;  // cachedExecCount's statement of SQLite's own library
+    sqlite3 *ownHandle = nullptr;  // the library's connection it was prepared on
+    Entry() = default;
+    Entry(const Entry &) = delete;
+    Entry &operator=(const Entry &) = delete;
+    ~Entry() { dropOwn(); }
+    void dropOwn();
 };
+
+sqlite3 *handleOf(const QSqlDriver *driver)
+{
+    if (!driver) return nullptr;
+    const QVariant h = driver->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
+}
+
+// The library cannot close a connection while a statement of it is left (the driver's
+// close then only lets go of it): one closed past close() (which forgets its statements
+// first) is closed here once its last kept statement is finalized.
+void Entry::dropOwn()
+{
+    if (!own) return;
+    sqlite3_finalize(own);
+    own = nullptr;
+    if (handleOf(driver.data()) != ownHandle && !sqlite3_next_stmt(ownHandle, nullptr)) sqlite3_close(ownHandle);
+    ownHandle = nullptr;
+}
+
+std::unordered_map<QString, Entry> &cache();
+
+// The SQLite library's handle of a connection open() made and close() has not closed
+// (close() and a reopen forget its statements first), else null.
+sqlite3 *listedSqlite(const QSqlDatabase &cn)
+{
+    if (!isSqlite(cn) || !cn.driver() || !isListed(cn)) return nullptr;
+    return handleOf(cn.driver());
+}
+
+// A failure of SQLite's own library, in the words Qt's driver gives it.
+QSqlError sqliteError(sqlite3 *handle, const char *what, QSqlError::ErrorType type, int code)
+{
+    return QSqlError(QCoreApplication::translate("QSQLiteResult", what),
+                     QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(handle))), type, QString::number(code));
+}
+
+// cachedExecCount on a listed SQLite connection: the statement prepared, bound and run
+// with the library's own calls (binding through the driver took a tenth of a booking's
+// work: a text key and a hash look-up a value), as the driver runs it: one step, then a
+// reset, so it holds no lock.
+int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values)
+{
+    const QString key = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1e') + sql;
+    Entry &e = cache()[key];
+    const int generation = connectionGeneration(cn);
+    if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation || e.ownHandle != handle) {
+        e.dropOwn();
+        sqlite3_stmt *stmt = nullptr;
+        const int rc = sqlite3_prepare16_v3(handle, sql.utf16(), int((sql.size() + 1) * sizeof(char16_t)), SQLITE_PREPARE_PERSISTENT,
+                                            &stmt, nullptr);
+        if (rc != SQLITE_OK || !stmt) {
+            const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
+            if (stmt) sqlite3_finalize(stmt);
+            cache().erase(key);
+            throw DbError::fromSqlError(err, sql, cn);
+        }
+        e.own = stmt;
+        e.ownHandle = handle;
+        e.driver = cn.driver();
+        e.generation = generation;
+    }
+    sqlite3_stmt *stmt = e.own;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (sqlite3_bind_parameter_count(stmt) != values.size())
+        throw DbError::fromSqlError(QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"), QString(),
+                                              QSqlError::StatementError),
+                                    sql, cn);
+    for (int i = 0; i < values.size(); ++i) {
+        const int rc = bindSqlite(stmt, i + 1, toSqlValue(cn, values.at(i)));
+        if (rc != SQLITE_OK) {
+            const QSqlError err = sqliteError(handle, "Unable to bind parameters", QSqlError::StatementError, rc);
+            sqlite3_reset(stmt);
+            throw DbError::fromSqlError(err, sql, cn);
+        }
+    }
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        if (rc == SQLITE_ERROR) rc = sqlite3_reset(stmt);  // the specific code, as the driver asks it
+        const QSqlError err = sqliteError(handle, "Unable to fetch row", QSqlError::ConnectionError, rc);
+        sqlite3_reset(stmt);
+        throw DbError::fromSqlError(err, sql, cn);
+    }
+    const int changed = sqlite3_changes(handle);
+    sqlite3_reset(stmt);
+    return changed;
+}
 
 std::unordered_map<QString, Entry> &cache()
 {
@@ -85,6 +185,10 @@ std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, co
 
 int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
+    if (sqlite3 *handle = listedSqlite(cn)) {
+        requireOpen(cn);
+        return ownExecCount(cn, handle, sql, values);
+    }
     QSqlQuery &q = cachedExec(cn, sql, values);
     const int n = q.numRowsAffected();
     q.finish();

@@ -36,7 +36,7 @@ NamedGrid readBookingDetails(QSqlDatabase db, const BookingTypeFilter &f, const 
     const QList<NamedColumn> columns = bookingDetailColumns(secondNumberName);
     ReportQuery q = bookingTypeSelection(namedSelect(columns, QStringLiteral("FROM %1")), all, k);
     q.tail = kOrder;
-    return runNamedGrid(db, columns, q);
+    return runNamedGrid(db, columns, q, 2400, true);
 }
 
 QList<NamedColumn> regionalOfficeColumns()
@@ -61,7 +61,7 @@ NamedGrid readRegionalOffice(QSqlDatabase db, const BookingTypeFilter &f, const 
         namedSelect(columns, QStringLiteral("FROM %1 I LEFT OUTER JOIN TBL_PINCODE_MASTER PM ON I.Pincode = PM.POST_ID")), every, k);
     q.conditions << Condition{QStringLiteral("I.ORV_CONSIGNNO <> 0"), {}, true};
     q.tail = QStringLiteral("ORDER BY I.BookingDate, I.ConsignmentNo");
-    return runNamedGrid(db, columns, q);
+    return runNamedGrid(db, columns, q, 2400, true);
 }
 
 }  // namespace reports

@@ -41,7 +41,7 @@ ReportResult namedResult(const NamedGrid &g)
     ReportResult r;
     r.grid = g.data;
     r.definition = g.definition;
-    r.empty = g.data.rows.isEmpty();
+    r.empty = g.data.rowCount() == 0;
     r.emptyUntold = true;
     r.keepFocus = true;
     return r;

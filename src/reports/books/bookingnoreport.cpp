@@ -96,6 +96,34 @@ QList<QVariantList> bookingNoGridRows(const BookingNoRuns &r)
     return rows;
 }
 
+ReportData bookingNoGrid(const BookingNoRuns &r)
+{
+    // A run's cells as bookingNoGridRows writes them, then its two total rows.
+    ReportData data;
+    data.table = ReportTable::ofCells(int(r.runs.size()) + 2, 6, [r](int row, int column) -> QVariant {
+        const int runs = int(r.runs.size());
+        if (row >= runs) {
+            const bool paid = row == runs;
+            switch (column) {
+            case 2: return paid ? QStringLiteral("Total Paid Docs") : QStringLiteral("Total Acct Docs");
+            case 3: return QString::number(paid ? r.paidDocs : r.acctDocs);
+            case 4: return moneyText(paid ? r.paidPaise : r.acctPaise);
+            default: return QString();
+            }
+        }
+        const NumberRun &run = r.runs.at(row);
+        switch (column) {
+        case 0: return QString::number(run.start);
+        case 1: return QString::number(run.end);
+        case 2: return run.group.value(0);
+        case 3: return QString::number(run.count);
+        case 4: return sameText(run.group.value(0), kAcct) ? QStringLiteral("0.00") : moneyText(run.sums.value(0));
+        default: return run.group.value(1);
+        }
+    });
+    return data;
+}
+
 QString bookTypeOf(const QString &mode)
 {
     if (sameText(mode, kPaid)) return QStringLiteral("CASH");

@@ -4,6 +4,7 @@
 #include "print/pagedwriter.h"
 #include "reports/engine/numberruns.h"
 #include "reports/engine/reportdefinition.h"
+#include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"
 
 #include <QDate>
@@ -39,6 +40,9 @@ BookingNoRuns readBookingNoRuns(QSqlDatabase db, const BookingNoScope &scope);
 ReportDefinition bookingNoDefinition();
 // The runs, then "Total Paid Docs" and "Total Acct Docs" directly after them.
 QList<QVariantList> bookingNoGridRows(const BookingNoRuns &r);
+// The same rows for the grid, each cell written when it is shown (ReportTable::ofCells):
+// a day of tens of thousands of runs without a list and five strings a run.
+ReportData bookingNoGrid(const BookingNoRuns &r);
 
 // The register's book type of a run's mode ("CASH", "CREDIT", "FOC"); other modes have
 // none (a null book type).

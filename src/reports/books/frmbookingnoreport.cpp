@@ -47,9 +47,9 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
         BookingNoRuns runs = readBookingNoRuns(cn, scope);
         ReportResult r;
         r.empty = false;  // a day without bookings shows the two total rows, untold
-        r.grid.rows = bookingNoGridRows(runs);
-        r.document = [scope, rows = r.grid.rows](const PrintContext &c) {
-            return bookingNoDocument({c.style, c.company, c.city, scope.day, scope.branch, c.printedAt, rows});
+        r.grid = bookingNoGrid(runs);
+        r.document = [scope, runs](const PrintContext &c) {
+            return bookingNoDocument({c.style, c.company, c.city, scope.day, scope.branch, c.printedAt, bookingNoGridRows(runs)});
         };
         state->found = state->found || !runs.runs.isEmpty();
         state->last = std::move(runs);

@@ -5,10 +5,13 @@
 #include "data/dialect.h"
 #include "data/sidebyside.h"
 #include "data/transaction.h"
+#include "data/valuecolumn.h"
 
 #include <QHash>
 #include <QLocale>
 #include <bit>
+#include <cstring>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -69,9 +72,95 @@ private:
     QHash<qint64, QString> m_whole;
     QHash<quint64, QString> m_real;
 };
+
+// One part's rows by column: every cell the text the list form holds, written straight
+// from the engine's bytes where the value is a text (no string made a cell), a whole
+// number's digits written here, any other value's text (a real, a column's own text)
+// made once a value (CellTexts) and its UTF-8 kept while the rows repeat it.
+void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector<db::ValueColumn> &out)
+{
+    out.clear();
+    out.resize(size_t(columns.size()));
+    std::vector<CellTexts> written(size_t(columns.size()));
+    const CellText plain = [](const QVariant &v) { return v.toString(); };
+    // The UTF-8 of the text made last for each column.
+    std::vector<std::pair<QString, QByteArray>> lastWritten(size_t(columns.size()));
+    std::vector<std::string> lastInput(size_t(columns.size()));  // the stored text it was made of
+    std::vector<char> inputKept(size_t(columns.size()), 0);        // ... when it was one
+    const auto appendMade = [&](int i, const QString &text) {
+        auto &[lastText, lastBytes] = lastWritten[size_t(i)];
+        if (lastText.isNull() || lastText.constData() != text.constData() || lastText.size() != text.size()) {
+            QString shown = text;
+            if (shown.contains(QLatin1Char('\r'))) shown.remove(QStringLiteral("\r\n"));
+            lastText = text;
+            lastBytes = shown.toUtf8();
+        }
+        out[size_t(i)].appendUtf8(lastBytes.constData(), lastBytes.size());
+    };
+    while (q.next()) {
+        for (int i = 0; i < columns.size(); ++i) {
+            db::ValueColumn &column = out[size_t(i)];
+            const db::BulkRead::Cell c = q.cell(i);
+            if (columns[i].text) {
+                // A stored text the row before had too (a day's rows share their day) is
+                // written as it was then.
+                std::string &input = lastInput[size_t(i)];
+                const bool again = c.kind == db::BulkRead::Cell::Text && inputKept[size_t(i)]
+                                   && input.size() == size_t(c.size) && std::memcmp(input.data(), c.bytes, size_t(c.size)) == 0;
+                if (again) {
+                    const QByteArray &bytes = lastWritten[size_t(i)].second;
+                    column.appendUtf8(bytes.constData(), bytes.size());
+                    continue;
+                }
+                const QVariant v = q.value(i);
+                if (v.isNull()) {
+                    column.appendUtf8("", 0);
+                    inputKept[size_t(i)] = false;
+                    continue;
+                }
+                appendMade(i, written[size_t(i)](columns[i].text, v));
+                inputKept[size_t(i)] = c.kind == db::BulkRead::Cell::Text;
+                if (inputKept[size_t(i)]) input.assign(c.bytes, size_t(c.size));
+                continue;
+            }
+            switch (c.kind) {
+            case db::BulkRead::Cell::Null: column.appendUtf8("", 0); break;
+            case db::BulkRead::Cell::Whole: {
+                // The digits from the right, as QString::number writes them.
+                char digits[24];
+                int at = sizeof digits;
+                quint64 a = c.whole < 0 ? 0 - quint64(c.whole) : quint64(c.whole);
+                do {
+                    digits[--at] = char('0' + a % 10);
+                    a /= 10;
+                } while (a);
+                if (c.whole < 0) digits[--at] = '-';
+                column.appendUtf8(digits + at, qsizetype(sizeof digits) - at);
+                break;
+            }
+            case db::BulkRead::Cell::Text:
+                if (c.size > 0 && std::memchr(c.bytes, '\r', size_t(c.size))) {
+                    QString text = QString::fromUtf8(c.bytes, c.size);
+                    text.remove(QStringLiteral("\r\n"));
+                    const QByteArray bytes = text.toUtf8();
+                    column.appendUtf8(bytes.constData(), bytes.size());
+                } else {
+                    column.appendUtf8(c.bytes, c.size);
+                }
+                break;
+            case db::BulkRead::Cell::Other: {
+                const QVariant v = q.value(i);
+                if (v.isNull()) column.appendUtf8("", 0);
+                else appendMade(i, written[size_t(i)](plain, v));
+                break;
+            }
+            }
+        }
+    }
+}
 }  // namespace
 
-NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const ReportQuery &query, int twips)
+NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const ReportQuery &query, int twips, bool byColumn)
 {
     NamedGrid g;
     g.definition = laidOutGrid(QStringLiteral("Named grid"), {});
@@ -80,6 +169,17 @@ NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const
     // A month's listing runs to tens of thousands of rows of thirty columns: read in bulk,
     // in runs of days side by side (as the report runner reads a month), joined in order.
     const QList<ReportQuery> parts = dayParts(query, db::isSqlite(db) ? 8 : 4);
+    g.data.totals = QList<qint64>(columns.size(), 0);
+    if (byColumn) {
+        std::vector<std::vector<db::ValueColumn>> read(size_t(parts.size()));
+        db::readSideBySide(db, int(parts.size()), [&](int part, QSqlDatabase cn) {
+            db::readInBulk(cn);
+            db::BulkRead q(cn, parts[part].sql(db::dialect(cn)), parts[part].values());
+            readColumns(q, columns, read[size_t(part)]);
+        });
+        g.data.table = ReportTable::ofColumns(std::move(read));
+        return g;
+    }
     std::vector<QList<QVariantList>> rows(size_t(parts.size()));
     db::readSideBySide(db, int(parts.size()), [&](int part, QSqlDatabase cn) {
         QList<QVariantList> &out = rows[size_t(part)];
@@ -109,7 +209,6 @@ NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const
         if (g.data.rows.isEmpty()) g.data.rows = std::move(part);
         else g.data.rows.append(std::move(part));
     }
-    g.data.totals = QList<qint64>(columns.size(), 0);
     return g;
 }
 

@@ -30,6 +30,9 @@ struct NamedGrid {
 // "SELECT <expressions> " + `from`: the query's select over these columns.
 QString namedSelect(const QList<NamedColumn> &columns, const QString &from);
 // Runs `query` (its select made by namedSelect over `columns`). Throws db::DbError.
-NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const ReportQuery &query, int twips = 2400);
+// byColumn: the rows held by column (ReportData::table, the texts as UTF-8), for a grid
+// shown as read; else a list a row, for a read that rewrites its rows.
+NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const ReportQuery &query, int twips = 2400,
+                       bool byColumn = false);
 
 }  // namespace reports

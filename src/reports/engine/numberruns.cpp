@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace reports {
@@ -100,6 +103,59 @@ public:
     };
 };
 
+// The groups by stretch and combination: an open table of slots (a day's runs are tens
+// of thousands; a general hash's node and its look-up cost more than the rest of a row).
+class GroupIndex {
+public:
+    // The group of (stretch, combination), or `fresh` placed there when there is none.
+    size_t findOrPlace(qint64 stretch, int combination, size_t fresh, bool &placed)
+    {
+        if ((m_used + 1) * 2 > m_slots.size()) grow();
+        size_t at = slotOf(stretch, combination);
+        while (m_slots[at].group != kEmpty) {
+            if (m_slots[at].stretch == stretch && m_slots[at].combination == combination) {
+                placed = false;
+                return m_slots[at].group;
+            }
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+        m_slots[at] = {stretch, combination, fresh};
+        ++m_used;
+        placed = true;
+        return fresh;
+    }
+
+private:
+    static constexpr size_t kEmpty = size_t(-1);
+    struct Slot {
+        qint64 stretch = 0;
+        int combination = 0;
+        size_t group = kEmpty;
+    };
+    size_t slotOf(qint64 stretch, int combination) const
+    {
+        quint64 h = quint64(stretch) * 0x9E3779B97F4A7C15ULL ^ (quint64(combination) + 0x632BE59BD9B4E019ULL);
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 32;
+        return size_t(h) & (m_slots.size() - 1);
+    }
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        for (const Slot &s : old)
+            if (s.group != kEmpty) {
+                size_t at = slotOf(s.stretch, s.combination);
+                while (m_slots[at].group != kEmpty) at = (at + 1) & (m_slots.size() - 1);
+                m_slots[at] = s;
+            }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
 QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split, const QString &number,
                                const RunShape &shape, const QList<Tally> &tallies = {}, QList<QList<GroupTotal>> *totalsOut = nullptr)
 {
@@ -165,7 +221,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         if (a.typeId() == QMetaType::QString) return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
         return a == b;
     };
-    std::vector<Spelling> spellings;
+    std::deque<Spelling> spellings;  // a spelling's values stay where they are as more come
     QMultiHash<size_t, int> spellingAt;
     QHash<QString, int> combinationAt;
     std::vector<QVariantList> combinationKeys;
@@ -199,7 +255,8 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     std::vector<qint64> runSums;   // the groups' sums, `sums` a group
     qint64 all = 0;
     std::vector<Group> groups;
-    QHash<std::pair<qint64, int>, size_t> at;  // by stretch and combination
+    GroupIndex at;  // by stretch and combination
+    std::vector<size_t> lastGroup;             // per combination: the group its last row joined
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
     // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
@@ -233,15 +290,22 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     // One row: its spelling, number and run key, and its whole numbers after them (the
     // runs' sums, then each tally's choice and sums), column n + 2 on.
     const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
-        const QVariantList values = spellings[size_t(spelling)].values;
+        const QVariantList &values = spellings[size_t(spelling)].values;
         const int combination = spellings[size_t(spelling)].combination;
-        if (numbered.size() <= size_t(combination)) numbered.resize(size_t(combination) + 1, 0);
+        if (numbered.size() <= size_t(combination)) {
+            numbered.resize(size_t(combination) + 1, 0);
+            lastGroup.resize(size_t(combination) + 1, size_t(-1));
+        }
         const qint64 row = shape.perGroup ? ++numbered[size_t(combination)] : ++all;
         const std::pair<qint64, int> where{runKey - row, combination};
-        auto it = at.find(where);
-        const bool fresh = it == at.end();
+        // A row mostly goes on its combination's last group (the run it continues).
+        size_t index = lastGroup[size_t(combination)];
+        bool fresh = false;
+        if (index == size_t(-1) || groups[index].stretch != where.first) {
+            index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
+            lastGroup[size_t(combination)] = index;
+        }
         if (fresh) {
-            it = at.insert(where, groups.size());
             Group g;
             g.stretch = runKey - row;
             g.combination = combination;
@@ -251,7 +315,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             runSums.resize(runSums.size() + size_t(sums), 0);
             groups.push_back(g);
         }
-        Group &g = groups[it.value()];
+        Group &g = groups[index];
         if (!fresh) {
             lessen(g.spelling, g.shown, spelling, g.combination, values);
             g.start = qMin(g.start, run);
@@ -287,14 +351,87 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     std::vector<Read> read;
     std::vector<qint64> readInts;
     int last = -1;  // the spelling of the row before: rows of one often follow each other
+    // A row's split values found without making them: each column's value as the engine
+    // holds it (a null, a whole number, a text's bytes) numbered among the few the column
+    // holds, the numbers together naming the spelling read before; only a spelling not
+    // met yet (or a column of many values, or another kind of value) is read as values.
+    struct ColumnIds {
+        struct Known {
+            db::BulkRead::Cell::Kind kind;
+            qint64 whole;
+            std::string bytes;
+        };
+        std::vector<Known> known;
+        QHash<QByteArray, int> byKey;  // every known value by its marked bytes (a column of many values)
+        int last = -1;
+    };
+    // Each column's share of the 64 bits that name a combination of values.
+    const int idBits = n > 0 ? qMin(32, 64 / n) : 0;
+    constexpr size_t kScanned = 8;  // a column of no more values is looked through, not hashed
+    std::vector<ColumnIds> ids(static_cast<size_t>(n));
+    const auto keyOf = [](const db::BulkRead::Cell &c) {
+        QByteArray key(1, char('0' + int(c.kind)));
+        if (c.kind == db::BulkRead::Cell::Whole) key.append(reinterpret_cast<const char *>(&c.whole), sizeof c.whole);
+        else if (c.kind == db::BulkRead::Cell::Text) key.append(c.bytes, c.size);
+        return key;
+    };
+    const auto idOf = [&](ColumnIds &column, const db::BulkRead::Cell &c) {
+        if (c.kind == db::BulkRead::Cell::Other || idBits == 0) return -1;
+        const auto same = [&](const ColumnIds::Known &k) {
+            if (k.kind != c.kind) return false;
+            if (c.kind == db::BulkRead::Cell::Whole) return k.whole == c.whole;
+            return c.kind == db::BulkRead::Cell::Null
+                   || (k.bytes.size() == size_t(c.size) && std::memcmp(k.bytes.data(), c.bytes, size_t(c.size)) == 0);
+        };
+        if (column.last >= 0 && same(column.known[size_t(column.last)])) return column.last;
+        if (column.known.size() <= kScanned) {
+            for (size_t i = 0; i < column.known.size(); ++i)
+                if (same(column.known[i])) return column.last = int(i);
+        } else {
+            const auto it = column.byKey.constFind(keyOf(c));
+            if (it != column.byKey.cend()) return column.last = *it;
+        }
+        if (idBits < 32 && column.known.size() + 1 >= (size_t(1) << idBits)) return -1;
+        column.known.push_back({c.kind, c.whole, c.kind == db::BulkRead::Cell::Text ? std::string(c.bytes, size_t(c.size)) : std::string()});
+        column.last = int(column.known.size() - 1);
+        column.byKey.insert(keyOf(c), column.last);
+        return column.last;
+    };
+    const bool coded = n <= 64;
+    quint64 lastCode = 0;
+    bool lastCoded = false;
+    QHash<quint64, int> spellingOfCode;
+    const auto whole = [&](int column) {
+        const db::BulkRead::Cell c = q.cell(column);
+        return c.kind == db::BulkRead::Cell::Whole ? c.whole : c.kind == db::BulkRead::Cell::Null ? 0 : q.value(column).toLongLong();
+    };
     while (q.next()) {
-        for (int i = 0; i < n; ++i) values[i] = q.value(i);
-        bool again = last >= 0;
-        for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
-        const int spelling = again ? last : spellingOf(values, -1);
+        quint64 code = 0;
+        bool plain = coded;
+        for (int i = 0; i < n && plain; ++i) {
+            const int id = idOf(ids[size_t(i)], q.cell(i));
+            if (id < 0) plain = false;
+            else code |= quint64(id) << (idBits * i);
+        }
+        int spelling = -1;
+        if (plain && lastCoded && last >= 0 && code == lastCode) {
+            spelling = last;
+        } else if (plain) {
+            const auto known = spellingOfCode.constFind(code);
+            if (known != spellingOfCode.cend()) spelling = *known;
+        }
+        if (spelling < 0) {
+            for (int i = 0; i < n; ++i) values[i] = q.value(i);
+            bool again = last >= 0;
+            for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
+            spelling = again ? last : spellingOf(values, -1);
+            if (plain) spellingOfCode.insert(code, spelling);
+        }
         last = spelling;
-        const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
-        for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = q.value(n + 2 + j).toLongLong();
+        lastCoded = plain;
+        lastCode = code;
+        const qint64 run = whole(n), runKey = whole(n + 1);
+        for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = whole(n + 2 + j);
         if (!shape.unique) {
             take(spelling, run, runKey, rowInts.data());
             continue;
@@ -313,11 +450,13 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     }
     // By stretch, first number, then combination; each combination numbered on its own:
     // by first number (then combination).
-    std::stable_sort(groups.begin(), groups.end(), [&](const Group &a, const Group &b) {
+    const auto before = [&](const Group &a, const Group &b) {
         if (!shape.perGroup && a.stretch != b.stretch) return a.stretch < b.stretch;
         if (a.start != b.start) return a.start < b.start;
         return ProgramRuns::Keys{combinationKeys[size_t(a.combination)]} < ProgramRuns::Keys{combinationKeys[size_t(b.combination)]};
-    });
+    };
+    // Groups are made as their first rows come, in number order: mostly in order already.
+    if (!std::is_sorted(groups.begin(), groups.end(), before)) std::stable_sort(groups.begin(), groups.end(), before);
     QList<NumberRun> runs;
     runs.reserve(qsizetype(groups.size()));
     for (const Group &g : groups) {

@@ -276,6 +276,7 @@ struct ReportTable::Store {
     std::vector<int> starts;                      // the first row of each part
     std::vector<int> order;                       // when the rows moved: the stored row of each
     int rows = 0;
+    std::function<QVariant(int, int)> cell;       // instead of parts: each cell made when asked for
 };
 
 ReportTable::ReportTable() = default;
@@ -285,6 +286,31 @@ ReportTable::ReportTable(const ReportTable &) = default;
 ReportTable &ReportTable::operator=(const ReportTable &) = default;
 ReportTable::ReportTable(ReportTable &&) noexcept = default;
 ReportTable &ReportTable::operator=(ReportTable &&) noexcept = default;
+
+ReportTable ReportTable::ofColumns(std::vector<std::vector<db::ValueColumn>> parts)
+{
+    auto store = std::make_shared<Store>();
+    for (std::vector<db::ValueColumn> &part : parts) {
+        const int rows = part.empty() ? 0 : int(part.front().size());
+        if (rows == 0) continue;
+        if (store->sources.empty()) store->sources.assign(part.size(), Store::Value);
+        store->starts.push_back(store->rows);
+        store->parts.push_back(std::move(part));
+        store->rows += rows;
+    }
+    if (store->rows == 0) return {};
+    return ReportTable(std::move(store));
+}
+
+ReportTable ReportTable::ofCells(int rows, int columns, std::function<QVariant(int row, int column)> cell)
+{
+    if (rows <= 0) return {};
+    auto store = std::make_shared<Store>();
+    store->sources.assign(size_t(qMax(columns, 0)), Store::Value);
+    store->rows = rows;
+    store->cell = std::move(cell);
+    return ReportTable(std::move(store));
+}
 
 int ReportTable::size() const
 {
@@ -299,6 +325,7 @@ QVariant ReportTable::value(int row, int column) const
     case Store::None: return {};
     case Store::Value: break;
     }
+    if (m_store->cell) return m_store->cell(row, column);
     const int at = m_store->order.empty() ? row : m_store->order[size_t(row)];
     size_t part = m_store->starts.size() - 1;
     while (m_store->starts[part] > at) --part;
@@ -527,8 +554,16 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         }
     int n = 0;
     while (q.next()) {
-        if (byDay) out.keys.push_back({orderValue(q.value(keyIndex)), orderValue(q.value(secondIndex)), n});
-        else if (keyIndex >= 0 && keyColumn < 0) out.keys.push_back({q.value(keyIndex).toLongLong(), 0, n});
+        if (byDay) {
+            // The number as the engine holds it where it is a whole number.
+            const db::BulkRead::Cell number = q.cell(secondIndex);
+            out.keys.push_back({orderValue(q.value(keyIndex)),
+                                number.kind == db::BulkRead::Cell::Whole ? number.whole : orderValue(q.value(secondIndex)), n});
+        } else if (keyIndex >= 0 && keyColumn < 0) {
+            // The key as the engine holds it where it is a whole number (no value made a row).
+            const db::BulkRead::Cell key = q.cell(keyIndex);
+            out.keys.push_back({key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(keyIndex).toLongLong(), 0, n});
+        }
         ++n;
         if (def.byColumn) {
             q.readInto(from.data(), into.data(), int(from.size()));

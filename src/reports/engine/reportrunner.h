@@ -63,6 +63,12 @@ public:
 
     ReportTable();
     explicit ReportTable(std::shared_ptr<const Store> store);
+    // Rows read by column outside run() (a grid laid out by its own read): each part's
+    // columns, one a grid column and all of one length, the parts joined in their order.
+    static ReportTable ofColumns(std::vector<std::vector<db::ValueColumn>> parts);
+    // Rows a read keeps in a form of its own (a day's number runs): each cell made when it
+    // is asked for, by `cell` (row, column), so only the rows the grid shows are written.
+    static ReportTable ofCells(int rows, int columns, std::function<QVariant(int row, int column)> cell);
     ~ReportTable();
     ReportTable(const ReportTable &);
     ReportTable &operator=(const ReportTable &);

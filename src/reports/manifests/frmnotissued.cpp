@@ -36,7 +36,7 @@ ReportDeclaration notIssuedDeclaration()
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = readNotIssued(cn, v.from, v.to, v.text(QStringLiteral("cboDestination")));
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};

@@ -44,23 +44,19 @@ ReportDefinition notIssuedDefinition()
     ReportDefinition d;
     d.name = QStringLiteral("Non Issued Consignments in Outging Manifest");
     d.columns = {col("S No", 700, "", Align::Right, Format::Serial), col("Origin", 1000, "Origin"),
-                 col("Consign. No", 1800, "ConsignmentNo", Align::Right, Format::Integer), col("MF Date", 1400, "MF_DATE"),
+                 col("Consign. No", 1800, "ConsignmentNo", Align::Right, Format::Integer), col("MF Date", 1400, "MF_DATE", Align::Left, Format::FullDay),
                  col("MF Destination", 1500, "MF_Destination"), col("MF No", 1000, "MF_No", Align::Right, Format::Integer),
                  col("MF Pkt No.", 1200, "MF_PKTNO", Align::Right, Format::Integer),
                  col("MF SlNo", 1000, "MF_SLNO", Align::Right, Format::Integer), col("Entry Time", 2600, "ENTRY_TIME")};
     d.shape.gapRows = 0;
     d.shape.totalRow = false;
+    d.byColumn = true;  // the manifest day kept as stored, shown "dd-MM-yyyy" by its column
     return d;
 }
 
 ReportData readNotIssued(QSqlDatabase cn, const QDate &from, const QDate &to, const QString &destination)
 {
-    // The manifest day as the grid shows it, written once a day as the rows are read.
-    return run(cn, notIssuedDefinition(), notIssuedQuery(cn, from, to, destination), {}, [] {
-        return [days = DayTexts("dd-MM-yyyy")](QVariantList &r) mutable {
-            if (!r.at(3).isNull()) r[3] = days(r.at(3));
-        };
-    });
+    return run(cn, notIssuedDefinition(), notIssuedQuery(cn, from, to, destination));
 }
 
 }  // namespace reports

@@ -13,7 +13,8 @@ namespace reports {
 ReportQuery notIssuedDestinationQuery(QSqlDatabase db, const QDate &from, const QDate &to);
 ReportQuery notIssuedQuery(QSqlDatabase db, const QDate &from, const QDate &to, const QString &destination);
 ReportDefinition notIssuedDefinition();
-// By manifest date, number and serial; the manifest date as "dd-MM-yyyy".
+// By manifest date, number and serial, held by column; the manifest date as stored, shown
+// "dd-MM-yyyy" by its column.
 ReportData readNotIssued(QSqlDatabase db, const QDate &from, const QDate &to, const QString &destination);
 
 }  // namespace reports

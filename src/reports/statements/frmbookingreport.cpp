@@ -40,7 +40,7 @@ ReportDeclaration statementDeclaration(const StatementScreen &screen)
     d.read = [filterOf, screen](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = run(cn, screen.grid, screen.query(filterOf(v)), v.progress);
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.readPrint = [filterOf, screen](QSqlDatabase cn, const FilterValues &v) {

@@ -174,6 +174,7 @@ ReportDefinition modeStatementDefinition()
         {QStringLiteral("RateType"), 1600, Align::Left, Format::Text, QStringLiteral("Rate_Type"), {}, false},
         {QStringLiteral("BK Time"), 1600, Align::Left, Format::Time, QStringLiteral("BookingTime"), {}, false},
     };
+    d.byColumn = true;  // shown as read: a day's or a month's bookings without a list a row
     return d;
 }
 
@@ -185,6 +186,7 @@ ReportDefinition branchWiseStatementDefinition()
     d.columns[2].twips = 3500;
     d.columns[3].twips = 2700;
     d.columns[5].nullText = QStringLiteral("0.00");
+    d.byColumn = false;
     return d;
 }
 
@@ -193,6 +195,7 @@ ReportDefinition statementPrintDefinition()
     ReportDefinition d = modeStatementDefinition();
     d.name = QStringLiteral("Statement print");
     d.columns = d.columns.mid(1, 5);
+    d.byColumn = false;  // the print and the reprint's grid read its rows as lists
     return d;
 }
 
