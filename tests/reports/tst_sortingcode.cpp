@@ -1,4 +1,5 @@
 #include "data/procedures/sortingmismatch.h"
+#include "data/statementwatch.h"
 #include "common/message.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "reports/mismatches/sortingcode.h"
@@ -10,7 +11,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QMutex>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 using namespace reports;
 
@@ -98,6 +102,36 @@ QStringList sortingRunRows(QSqlDatabase db, const char *from, db::proc::SortingR
     return out;
 }
 
+// Each row of a list as its fields' values ("-" for a null), the Serial column left out.
+QStringList rowTexts(const ReportData &d, const ReportDefinition &def)
+{
+    QStringList out;
+    for (int r = 0; r < d.rowCount(); ++r) {
+        QStringList fields;
+        for (int c = 0; c < def.columns.size(); ++c) {
+            if (def.columns.at(c).format == Format::Serial) continue;
+            const QVariant v = d.value(r, c);
+            fields << (v.isNull() ? QStringLiteral("-") : v.toString());
+        }
+        out << fields.join('/');
+    }
+    return out;
+}
+
+// The rows of a list (day and number first) in the order shown, each run of rows of one
+// booking day and number (a booking with two manifest rows, whose order the statement
+// leaves to the engine) sorted among themselves.
+QStringList tiesSorted(QStringList rows)
+{
+    const auto key = [](const QString &row) { return row.section('/', 0, 1); };
+    for (qsizetype at = 0; at < rows.size();) {
+        qsizetype end = at + 1;
+        while (end < rows.size() && key(rows.at(end)) == key(rows.at(at))) ++end;
+        std::sort(rows.begin() + at, rows.begin() + end);
+        at = end;
+    }
+    return rows;
+}
 }  // namespace
 
 class TstSortingCode : public QObject {
@@ -323,6 +357,115 @@ private slots:
             QVERIFY(none.contains(QStringLiteral("121/-")));
             QVERIFY(!none.contains(QStringLiteral("120/-")));
         }
+    }
+
+    // A month of the entry list and of the sorting-code bookings and mismatch lists read
+    // in parts of numbers (PostgreSQL) gives the rows of the statement read whole as
+    // before, in its order: two series of numbers, one running down over the days and one
+    // up, so each part holds many days and a day lies in several parts; times of one day
+    // against their numbers; bookings with two manifest rows (rows of one day and
+    // number), without one, or with one only outside the manifest days; a destination in
+    // small letters.
+    void monthListsInNumberParts_data() { testsupport::addEngineColumn(); }
+    void monthListsInNumberParts()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("number parts"));
+        fixture(db);
+        const QDate first(2026, 12, 1);
+        for (int i = 0; i < 40; ++i) {
+            for (const bool down : {true, false}) {
+                const qint64 n = (down ? 1000 : 7000) + i;
+                const QDate day = down ? first.addDays(19 - i % 20) : first.addDays(i % 20);
+                const int pin = 1 + i % 3;
+                const double weight = i % 7 == 6 ? 0.5 : i % 2 ? 2.0 : 0.3;
+                FixtureBooking b;
+                b.number = n;
+                b.at = QDateTime(day, QTime(9 + (i * 5 + (down ? 3 : 0)) % 8, 0));
+                b.weight = weight;
+                insertBooking(db, b);
+                db::exec(db, "UPDATE Invoice SET Pincode = ?, CityCode = 'COK', Region = 'SOUTH' WHERE ConsignmentNo = ?", {pin, n});
+                const QString expected = weight < 0.5 ? (pin == 3 ? QStringLiteral("BLR") : QStringLiteral("TVM"))
+                                         : pin == 1   ? QStringLiteral("MAA")
+                                         : pin == 2   ? QStringLiteral("TVX")
+                                                      : QStringLiteral("HYD");
+                switch (i % 5) {
+                case 0: manifested(db, n, expected, day); break;
+                case 1:  // twice for its code
+                    manifested(db, n, expected, day);
+                    manifested(db, n, expected, day.addDays(1));
+                    break;
+                case 2: manifested(db, n, expected.toLower(), day); break;
+                case 3: manifested(db, n, "XXX", day); break;
+                default:  // manifested after the manifest days, or not at all
+                    if (down) manifested(db, n, expected, QDate(2026, 12, 25));
+                }
+            }
+        }
+        const db::Dialect dialect = db::dialect(db);
+        const auto wholeAsBefore = [&](ReportQuery q) {
+            q.numberTable.clear();
+            q.numberColumn.clear();
+            q.joinedNumber.clear();
+            return q;
+        };
+        const SortingScope month{first, first.addDays(19), {}, {}, {}};
+        const PincodeScope pins{month, first, first.addDays(14)};
+        // The entry list's grid names no fields: its rows read by a definition of its own.
+        ReportDefinition entryFields;
+        for (const char *field : {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PINCODE", "SORT_CODE", "MF_Destination",
+                                  "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"})
+            entryFields.columns << Column{QString(), 0, Align::Left, Format::Text, QString::fromLatin1(field), {}, false};
+        struct List {
+            const char *name;
+            ReportDefinition def, fields;
+            ReportQuery query;
+            std::function<ReportData()> read;
+        };
+        const QList<List> lists{
+            {"entry", pincodeDefinition(PincodeList::Entry), entryFields, pincodeEntryQuery(pins),
+             [&] { return readPincodeList(db, PincodeList::Entry, pins); }},
+            {"bookings", sortingDefinition(), sortingDefinition(), sortingQuery(month, false, dialect),
+             [&] { return readSorting(db, month, false); }},
+            {"mismatch", sortingDefinition(), sortingDefinition(), sortingQuery(month, true, dialect),
+             [&] { return readSorting(db, month, true); }}};
+        for (const List &list : lists) {
+            QStringList sent;
+            QMutex lock;
+            db::setStatementWatch([&](const QString &sql, const QVariantList &) {
+                const QMutexLocker hold(&lock);
+                sent << sql;
+            });
+            const ReportData read = list.read();
+            db::setStatementWatch({});
+            // The statement as it was read before: whole, or in runs of days, ordered by the
+            // engine.
+            ReportDefinition plain = list.fields;
+            plain.byColumn = true;
+            const ReportData before = run(db, plain, wholeAsBefore(list.query));
+            const QStringList rows = rowTexts(read, list.def), expected = rowTexts(before, list.fields);
+            QVERIFY2(expected.size() > (list.name == QLatin1String("mismatch") ? 10 : 40), list.name);
+            QCOMPARE(rows.size(), expected.size());
+            for (int r = 0; r < rows.size(); ++r)  // each row's day and number in the order before
+                QVERIFY2(rows.at(r).section('/', 0, 1) == expected.at(r).section('/', 0, 1),
+                         qPrintable(QStringLiteral("%1 row %2: %3, before %4").arg(list.name).arg(r).arg(rows.at(r), expected.at(r))));
+            QCOMPARE(tiesSorted(rows), tiesSorted(expected));
+            // On PostgreSQL the parts were ranges of numbers; SQLite reads runs of days.
+            const QString bounded = QStringLiteral("i.ConsignmentNo >= ?");
+            QCOMPARE(std::any_of(sent.cbegin(), sent.cend(), [&](const QString &sql) { return sql.contains(bounded); }), !db::isSqlite(db));
+            QVERIFY(!wholeAsBefore(list.query).sql(dialect).contains(bounded));
+        }
+        // The destinations in small letters are the bookings' codes: in the bookings list,
+        // not in the mismatch.
+        const QStringList shownBookings = numbers(readSorting(db, month, false), 2);
+        QVERIFY(shownBookings.contains(QStringLiteral("1002")));
+        QVERIFY(shownBookings.contains(QStringLiteral("7002")));
+        QVERIFY(!shownBookings.contains(QStringLiteral("1003")));
+        QCOMPARE(shownBookings.count(QStringLiteral("7001")), 2);
+        const QStringList shownMismatch = numbers(readSorting(db, month, true), 2);
+        QVERIFY(shownMismatch.contains(QStringLiteral("1003")));
+        QVERIFY(!shownMismatch.contains(QStringLiteral("1002")));
+        QVERIFY(!shownMismatch.contains(QStringLiteral("7002")));
     }
 
     void pincodeScreen_data() { testsupport::addEngineColumn(); }

@@ -82,6 +82,21 @@ struct ReportQuery {
     // walking that column's index. Such a query without a tail reads every row on its
     // own, so run() reads a range of a week or more in runs of days side by side.
     QString orderBy;
+    // A month read on PostgreSQL in parts by ranges of a unique whole number instead of
+    // runs of days (numberColumn "i.ConsignmentNo" of the table numberTable "Invoice i"),
+    // for a join by that number that the runs of days cannot share: each run of days
+    // hashes the whole joined table, where a range of numbers reads both tables' indexes
+    // by number over that range alone. joinedNumber ("m.ConsignmentNo"): the same number
+    // in the select's last joined table, bounded at the select's end (that join's ON
+    // clause). The tail orders the rows "ORDER BY <day column>, <number>": each part is
+    // read without it, in the order of the number's index, and run() orders the rows in
+    // the program, each part in its own thread, then merges the parts. On SQLite (whose
+    // joins look each row up) the runs of days stay.
+    QString numberTable, numberColumn, joinedNumber;
+    // A part's range of numbers (set by run()): numbersFrom <= number < numbersBelow, a
+    // null bound unbounded. numberPart: read without the tail's ORDER BY.
+    QVariant numbersFrom, numbersBelow;
+    bool numberPart = false;
 
     // The statement text on the connection's engine, and its bound values. A range of
     // several days tells the planner how much of the month file it covers.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -43,19 +44,31 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
             where << lower << upper;
         }
     }
+    QString text = select;
+    if (numberPart) {
+        const bool low = !numbersFrom.isNull(), high = !numbersBelow.isNull();
+        if (!joinedNumber.isEmpty() && low) text += QStringLiteral(" AND ") + joinedNumber + QStringLiteral(" >= ?");
+        if (!joinedNumber.isEmpty() && high) text += QStringLiteral(" AND ") + joinedNumber + QStringLiteral(" < ?");
+        if (low) where << numberColumn + QStringLiteral(" >= ?");
+        if (high) where << numberColumn + QStringLiteral(" < ?");
+    }
     for (const Condition &c : conditions)
         if (c.always || !c.each.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty())) where << c.sql;
-    QString text = select;
     if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    if (!tail.isEmpty()) text += QLatin1Char(' ') + tail;
+    if (!tail.isEmpty() && !numberPart) text += QLatin1Char(' ') + tail;
     return text;
 }
 
 QVariantList ReportQuery::values() const
 {
     QVariantList v = selectValues;
+    const bool low = numberPart && !numbersFrom.isNull(), high = numberPart && !numbersBelow.isNull();
+    if (!joinedNumber.isEmpty() && low) v << numbersFrom;
+    if (!joinedNumber.isEmpty() && high) v << numbersBelow;
     if (!dayColumn.isEmpty() && calendarDays) v << from << to;
     else if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
+    if (low) v << numbersFrom;
+    if (high) v << numbersBelow;
     for (const Condition &c : conditions) {
         if (!c.each.isEmpty()) v << c.each;
         else if (c.always || (c.value.isValid() && !c.value.toString().isEmpty()))
@@ -329,13 +342,47 @@ QVariantList ReportTable::row(int row) const
 }
 
 namespace {
+// A row's place in the order the program gives the rows: its key (one number, or a day
+// and a number) and the row itself, which keeps rows of one key in the order read.
+struct RowKey {
+    qint64 first = 0, second = 0;
+    int row = 0;
+    bool operator<(const RowKey &o) const
+    {
+        return first != o.first ? first < o.first : second != o.second ? second < o.second : row < o.row;
+    }
+};
+
+// A key value of a row ordered by a day and a number, compared as the server's ORDER BY
+// compares it: a day or a moment by its day and time, a number as it is, a null after
+// every value (the server's ascending order).
+qint64 orderValue(const QVariant &v)
+{
+    if (v.isNull()) return std::numeric_limits<qint64>::max();
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime &t = *static_cast<const QDateTime *>(v.constData());
+        return t.date().toJulianDay() * 86400000 + t.time().msecsSinceStartOfDay();
+    }
+    case QMetaType::QDate: return static_cast<const QDate *>(v.constData())->toJulianDay() * 86400000;
+    case QMetaType::LongLong: return *static_cast<const qlonglong *>(v.constData());
+    case QMetaType::ULongLong: return qint64(*static_cast<const qulonglong *>(v.constData()));
+    case QMetaType::Int: return *static_cast<const int *>(v.constData());
+    default: break;
+    }
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (!ok) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows cannot be ordered by the value %1").arg(v.toString()));
+    return n;
+}
+
 // The rows of one part of a run, before the parts are joined: as lists, or by column.
 struct PartRows {
     QList<QVariantList> rows;
     std::vector<db::ValueColumn> columns;
     QList<int> index;  // per column: its place in the statement's columns (-1: none)
     int count = 0;
-    std::vector<std::pair<qint64, int>> keys;  // (key, row) when the rows are ordered by a key
+    std::vector<RowKey> keys;  // when the program orders the rows: each row's key, in that order
     QList<qint64> totals;
 };
 
@@ -392,10 +439,72 @@ QList<ReportQuery> partsOf(const ReportQuery &query, int most)
     return parts;
 }
 
-// Reads one statement's rows into `out` (anything it held goes). more(rows) is told of
-// every 500 rows read; false stops the read.
+// The order the program gives the rows: by one unique number column (orderBy), or by
+// a day column and a number column.
+struct RowOrder {
+    QString first, second;
+};
+
+// A column of a statement's rows by its name in the statement ("i.ConsignmentNo":
+// "ConsignmentNo").
+QString resultName(const QString &column)
+{
+    return column.mid(column.lastIndexOf(QLatin1Char('.')) + 1).trimmed();
+}
+
+// The parts by ranges of numbers of a query that asks for them (ReportQuery::numberColumn),
+// on PostgreSQL, over a week or more, its tail only "ORDER BY <day column>, <number>":
+// the bounds taken from a sample of two hundred of the table's pages over the days, so
+// the parts hold about as many rows each (every number is in exactly one part, whatever
+// the sample: the first part has no lower bound, the last no upper one). Empty when the
+// query does not ask for them or the sample holds no row; `order` then is left as it is.
+QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int most, RowOrder &order)
+{
+    if (query.numberColumn.isEmpty() || query.numberTable.isEmpty() || !query.orderBy.isEmpty() || db::isSqlite(cn)) return {};
+    const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
+    if (days < 7 || !orderedByDayFirst(query) || query.tail.startsWith(QStringLiteral("GROUP "), Qt::CaseInsensitive)) return {};
+    const QStringList keys = query.tail.mid(QStringLiteral("ORDER BY ").size()).split(QLatin1Char(','));
+    if (keys.size() != 2 || keys.at(1).trimmed().compare(query.numberColumn, Qt::CaseInsensitive) != 0) return {};
+    const QString table = query.numberTable.section(QLatin1Char(' '), 0, 0);
+    const qint64 pages = db::scalar(cn, QStringLiteral("SELECT pg_relation_size(to_regclass(?)) / current_setting('block_size')::bigint"),
+                                    {table}).toLongLong();
+    const double share = pages > 200 ? 200.0 * 100 / double(pages) : 100.0;
+    ReportQuery sample;
+    sample.select = QStringLiteral("SELECT %1 FROM %2 TABLESAMPLE SYSTEM (%3) REPEATABLE (0)")
+                        .arg(query.numberColumn, query.numberTable, QString::number(share, 'f', 4));
+    sample.dayColumn = query.dayColumn;
+    sample.from = query.from;
+    sample.to = query.to;
+    sample.calendarDays = query.calendarDays;
+    std::vector<qint64> numbers;
+    QSqlQuery r = exec(cn, sample);
+    while (r.next())
+        if (!r.value(0).isNull()) numbers.push_back(r.value(0).toLongLong());
+    if (numbers.empty()) return {};
+    std::sort(numbers.begin(), numbers.end());
+    const int n = qBound(2, QThread::idealThreadCount(), most);
+    std::vector<qint64> bounds;
+    for (int i = 1; i < n; ++i) {
+        const qint64 b = numbers[numbers.size() * size_t(i) / size_t(n)];
+        if (bounds.empty() || b > bounds.back()) bounds.push_back(b);
+    }
+    QList<ReportQuery> parts;
+    for (size_t i = 0; i <= bounds.size(); ++i) {
+        ReportQuery q = query;
+        q.numberPart = true;
+        q.numbersFrom = i == 0 ? QVariant() : QVariant(bounds[i - 1]);
+        q.numbersBelow = i == bounds.size() ? QVariant() : QVariant(bounds[i]);
+        parts << q;
+    }
+    order = {resultName(query.dayColumn), resultName(query.numberColumn)};
+    return parts;
+}
+
+// Reads one statement's rows into `out` (anything it held goes); rows the program orders
+// leave in the order of their keys. more(rows) is told of every 500 rows read; false
+// stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
-              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery,
+              const RowOrder &order, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery,
               const RowShape &shape)
 {
     out = PartRows{};
@@ -407,14 +516,20 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     // Read through a const view: the list's own operator[] would check for a shared copy
     // at every value.
     const QList<int> &index = out.index;
-    const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
-    if (!orderBy.isEmpty() && keyIndex < 0)
-        throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
+    const auto keyOf = [&q](const QString &name) {
+        if (name.isEmpty()) return -1;
+        const int at = q.indexOf(name);
+        if (at < 0) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(name));
+        return at;
+    };
+    const int keyIndex = keyOf(order.first), secondIndex = keyOf(order.second);
+    const bool byDay = secondIndex >= 0;
     // A row held as a list takes its key from its own column of the key, where it has one
     // (a statement's number), not from a value read again.
     int keyColumn = -1;
-    for (int i = 0; i < def.columns.size() && keyColumn < 0 && !def.byColumn && keyIndex >= 0; ++i)
+    for (int i = 0; i < def.columns.size() && keyColumn < 0 && !def.byColumn && keyIndex >= 0 && !byDay; ++i)
         if (index[i] == keyIndex && def.columns[i].format != Format::Serial) keyColumn = i;
+
     // Weights in thousandths, money in paise, counts as they are; a day or time column
     // counts its rows (no sum of days means anything).
     const auto addTotal = [&](int i, const QVariant &v) {
@@ -439,10 +554,15 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         }
     int n = 0;
     while (q.next()) {
-        if (keyIndex >= 0 && keyColumn < 0) {
+        if (byDay) {
+            // The number as the engine holds it where it is a whole number.
+            const db::BulkRead::Cell number = q.cell(secondIndex);
+            out.keys.push_back({orderValue(q.value(keyIndex)),
+                                number.kind == db::BulkRead::Cell::Whole ? number.whole : orderValue(q.value(secondIndex)), n});
+        } else if (keyIndex >= 0 && keyColumn < 0) {
             // The key as the engine holds it where it is a whole number (no value made a row).
             const db::BulkRead::Cell key = q.cell(keyIndex);
-            out.keys.emplace_back(key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(keyIndex).toLongLong(), n);
+            out.keys.push_back({key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(keyIndex).toLongLong(), 0, n});
         }
         ++n;
         if (def.byColumn) {
@@ -464,26 +584,34 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
                 row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
                 if (c.total) addTotal(i, row.constLast());
             }
-            if (keyColumn >= 0) out.keys.emplace_back(row.at(keyColumn).toLongLong(), n - 1);
+            if (keyColumn >= 0) out.keys.push_back({row.at(keyColumn).toLongLong(), 0, n - 1});
             if (shape) shape(row);
             out.rows.append(std::move(row));
         }
         out.count = n;
         if (n % 500 == 0 && !more(500)) return;
     }
+    // Each part put in order in its own thread: the parts are only merged when joined.
+    if (!std::is_sorted(out.keys.begin(), out.keys.end())) std::sort(out.keys.begin(), out.keys.end());
 }
 
-// Joins the parts in their order; the rows then follow their keys, and the Serial
-// columns number them again when the rows moved or came from several parts.
+// Joins the parts in their order; the rows then follow their keys (each part's in order,
+// the parts merged), and the Serial columns number them again when the rows moved or
+// came from several parts.
 ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
 {
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
-    std::vector<std::pair<qint64, int>> keys;
+    std::vector<RowKey> keys;
+    std::vector<size_t> runs;  // where each part's keys start
+    size_t all = 0;
+    for (const PartRows &p : parts) all += p.keys.size();
+    keys.reserve(all);
     auto store = def.byColumn ? std::make_shared<ReportTable::Store>() : nullptr;
     int count = 0;
     for (PartRows &p : parts) {
-        for (const auto &k : p.keys) keys.emplace_back(k.first, k.second + count);
+        runs.push_back(keys.size());
+        for (const RowKey &k : p.keys) keys.push_back({k.first, k.second, k.row + count});
         if (store) {
             if (p.count > 0) {
                 store->starts.push_back(count);
@@ -497,8 +625,23 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
         count += p.count;
         for (int i = 0; i < data.totals.size(); ++i) data.totals[i] += p.totals.value(i);
     }
-    const bool sorted = std::is_sorted(keys.begin(), keys.end());
-    if (!sorted) std::sort(keys.begin(), keys.end());
+    if (!std::is_sorted(keys.begin(), keys.end())) {
+        // Each part's keys are in order: merged pairwise, neighbours first.
+        runs.push_back(keys.size());
+        while (runs.size() > 2) {
+            std::vector<size_t> merged;
+            for (size_t i = 0; i + 2 < runs.size(); i += 2) {
+                std::inplace_merge(keys.begin() + qsizetype(runs[i]), keys.begin() + qsizetype(runs[i + 1]), keys.begin() + qsizetype(runs[i + 2]));
+                merged.push_back(runs[i]);
+            }
+            if (runs.size() % 2 == 0) merged.push_back(runs[runs.size() - 2]);
+            merged.push_back(runs.back());
+            runs = std::move(merged);
+        }
+    }
+    // The rows stay where they are read when their keys, in order, name them in turn.
+    bool sorted = true;
+    for (size_t i = 0; i < keys.size() && sorted; ++i) sorted = keys[i].row == int(i);
     if (store) {
         if (count == 0) return data;
         for (int i = 0; i < def.columns.size(); ++i)
@@ -507,7 +650,7 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
                                                                            : ReportTable::Store::Value);
         if (!sorted) {
             store->order.reserve(keys.size());
-            for (const auto &k : keys) store->order.push_back(k.second);
+            for (const RowKey &k : keys) store->order.push_back(k.row);
         }
         store->rows = count;
         data.table = ReportTable(std::move(store));
@@ -517,7 +660,7 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
     if (!sorted) {
         QList<QVariantList> rows;
         rows.reserve(data.rows.size());
-        for (const auto &k : keys) rows.append(std::move(data.rows[k.second]));
+        for (const RowKey &k : keys) rows.append(std::move(data.rows[k.row]));
         data.rows = std::move(rows);
         renumber = true;
     }
@@ -542,7 +685,9 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     // counter's count against the server's limit). A grid held by column reads the better
     // part of the month by the day alone: on SQLite, where a part costs only a core, in up
     // to eight.
-    const QList<ReportQuery> queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
+    RowOrder order{query.orderBy, {}};
+    QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
+    if (queries.isEmpty()) queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
@@ -567,7 +712,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
                                                                                  : db::BulkRead::Delivery::Whole;
             const RowShape shape = shapes && !def.byColumn ? shapes() : RowShape();
-            readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
+            readRows(partCn, def, texts.at(part), values.at(part), order, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;

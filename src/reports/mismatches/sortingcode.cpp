@@ -19,6 +19,15 @@ QList<Condition> bookingConditions(const SortingScope &s)
             {QStringLiteral("i.BookingMode = ?"), s.bookingMode}};
 }
 
+// A month of bookings joined with their manifest rows (the select's last join) read on
+// PostgreSQL in ranges of numbers (ReportQuery::numberColumn).
+void readByNumber(ReportQuery &q)
+{
+    q.numberTable = QStringLiteral("Invoice i");
+    q.numberColumn = QStringLiteral("i.ConsignmentNo");
+    q.joinedNumber = QStringLiteral("m.ConsignmentNo");
+}
+
 // A list of bookings of the days read by the runner (a month in runs of days side by
 // side, held by column), its fields in order after a serial when asked; its days as
 // stored, shown by the list's day columns.
@@ -58,27 +67,44 @@ ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString
     return q;
 }
 
-ReportQuery sortingQuery(const SortingScope &s, bool mismatch)
+ReportQuery sortingQuery(const SortingScope &s, bool mismatch, const db::Dialect &dialect)
 {
+    const bool lite = dialect.engine() == db::Engine::SQLite;
     ReportQuery q;
-    q.select = QStringLiteral(
-        "SELECT i.BookingDate, i.ConsignmentNo, p.PINCODE, p.SORT_CODE, p.DISP_CODE, m.Destination AS MF_Destn, i.CityCode, "
-        "i.Region, m.ManifestDate, i.BookingMode, i.BranchCode FROM Invoice i "
-        "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo");
-    if (mismatch)
-        q.select += QStringLiteral(" LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
-                                   "LEFT JOIN TBL_CITY_GROUP_DETAILS dg ON dg.CityCode = p.DISP_CODE");
+    const QString groups = mismatch ? QStringLiteral(" LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
+                                                     "LEFT JOIN TBL_CITY_GROUP_DETAILS dg ON dg.CityCode = p.DISP_CODE")
+                                    : QString();
+    q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, p.PINCODE, p.SORT_CODE, p.DISP_CODE, m.Destination AS MF_Destn, "
+                              "i.CityCode, i.Region, m.ManifestDate, i.BookingMode, i.BranchCode FROM Invoice i "
+                              "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode");
+    // On PostgreSQL the manifest is joined last (its number bounded in that join's ON
+    // clause when the month is read in ranges of numbers); the code groups belong to the
+    // pincode alone, so the rows are the same.
+    const QString manifest = QStringLiteral(" JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo");
+    q.select += lite ? manifest + groups : groups + manifest;
     q.dayColumn = QStringLiteral("i.BookingDate");
     q.from = s.from;
     q.to = s.to;
     const QString expected = QStringLiteral("CASE WHEN i.Weight < 0.5 THEN p.SORT_CODE WHEN i.Weight > 0.5 THEN p.DISP_CODE END");
+    // A destination spelled as the expected code is that code (the texts compare without
+    // case): on PostgreSQL, whose caseless comparison costs more than the join, such rows,
+    // about every manifest row of a month, are taken (the bookings list) or set aside (the
+    // mismatch) by a plain comparison of the two texts; only the rest are compared
+    // without case.
+    const QString plain = QStringLiteral("CAST(m.Destination AS TEXT) %1 CAST(%2 AS TEXT)");
+    const QString compared = mismatch ? (lite ? QStringLiteral("m.Destination <> %1").arg(expected)
+                                              : QStringLiteral("%1 AND m.Destination <> %2").arg(plain.arg(QStringLiteral("<>"), expected), expected))
+                                      : (lite ? QStringLiteral("m.Destination = %1").arg(expected)
+                                              : QStringLiteral("(%1 OR m.Destination = %2)").arg(plain.arg(QStringLiteral("="), expected), expected));
     q.conditions << Condition{QStringLiteral("i.CancelStatus = 0 AND i.Pincode IS NOT NULL AND i.Pincode <> 0"), {}, true}
-                 << Condition{QStringLiteral("m.Destination %1 %2").arg(mismatch ? QStringLiteral("<>") : QStringLiteral("="), expected),
-                              {}, true};
+                 << Condition{compared, {}, true};
     if (mismatch) q.conditions << Condition{QStringLiteral("COALESCE(sg.Group_Id, 'T') <> COALESCE(dg.Group_Id, 'G')"), {}, true};
     q.conditions << Condition{QStringLiteral("i.BranchCode = ?"), s.branch} << Condition{QStringLiteral("i.Region = ?"), s.region}
                  << Condition{QStringLiteral("i.BookingMode = ?"), s.bookingMode};
     q.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
+    // A month on PostgreSQL is read in ranges of numbers, each booking and manifest index
+    // read by number over its range alone.
+    readByNumber(q);
     return q;
 }
 
@@ -100,7 +126,7 @@ ReportDefinition sortingDefinition()
 
 ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
 {
-    return run(cn, sortingDefinition(), sortingQuery(s, mismatch));
+    return run(cn, sortingDefinition(), sortingQuery(s, mismatch, db::dialect(cn)));
 }
 
 ReportDefinition pincodeDefinition(PincodeList list)
@@ -136,11 +162,35 @@ ReportDefinition pincodeDefinition(PincodeList list)
     return d;
 }
 
+ReportQuery pincodeEntryQuery(const PincodeScope &s)
+{
+    const SortingScope &b = s.booking;
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, p.SORT_CODE, "
+                              "m.Destination AS MF_Destination, m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, "
+                              "i.BranchCode FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
+                              "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
+                              "AND m.ManifestDate <= ?");
+    q.selectValues = {s.mfFrom, s.mfTo};
+    q.dayColumn = QStringLiteral("i.BookingDate");
+    q.from = b.from;
+    q.to = b.to;
+    q.conditions = bookingConditions(b);
+    q.conditions.prepend(Condition{QStringLiteral("i.Pincode IS NOT NULL AND i.CancelStatus = 0"), {}, true});
+    q.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
+    readByNumber(q);
+    return q;
+}
+
 ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope &s)
 {
     const SortingScope &b = s.booking;
     switch (list) {
     case PincodeList::Entry:
+        return readListed(cn, pincodeEntryQuery(s),
+                          {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PINCODE", "SORT_CODE", "MF_Destination", "ManifestDate",
+                           "TransactionMode", "Weight", "BookingMode", "BranchCode"},
+                          false);
     case PincodeList::Missing: {
         ReportQuery q;
         q.dayColumn = QStringLiteral("i.BookingDate");
@@ -148,19 +198,6 @@ ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope
         q.to = b.to;
         q.conditions = bookingConditions(b);
         q.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
-        if (list == PincodeList::Entry) {
-            q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, p.SORT_CODE, "
-                                      "m.Destination AS MF_Destination, m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, "
-                                      "i.BranchCode FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
-                                      "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
-                                      "AND m.ManifestDate <= ?");
-            q.selectValues = {s.mfFrom, s.mfTo};
-            q.conditions.prepend(Condition{QStringLiteral("i.Pincode IS NOT NULL AND i.CancelStatus = 0"), {}, true});
-            return readListed(cn, q,
-                              {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PINCODE", "SORT_CODE", "MF_Destination",
-                               "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"},
-                              false);
-        }
         q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, i.TransactionMode, i.Weight, "
                                   "i.BookingMode, i.BranchCode, i.Region FROM Invoice i");
         q.conditions.prepend(Condition{QStringLiteral("(i.Pincode IS NULL OR i.Pincode = 0) AND i.CancelStatus = 0"), {}, true});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dialect.h"
 #include "reports/engine/reportdefinition.h"
 #include "reports/engine/reportrunner.h"
 
@@ -25,9 +26,9 @@ struct SortingScope {
 ReportQuery sortingBranchQuery(const QDate &from, const QDate &to);
 ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString &branch);
 
-// One statement: `mismatch` the sorting-code mismatch, else the bookings manifested for
-// their expected code; by booking day and number.
-ReportQuery sortingQuery(const SortingScope &scope, bool mismatch);
+// One statement on the engine of `dialect`: `mismatch` the sorting-code mismatch, else the
+// bookings manifested for their expected code; by booking day and number.
+ReportQuery sortingQuery(const SortingScope &scope, bool mismatch, const db::Dialect &dialect);
 ReportDefinition sortingDefinition();
 ReportData readSorting(QSqlDatabase db, const SortingScope &scope, bool mismatch);
 
@@ -40,6 +41,9 @@ struct PincodeScope {
     QDate mfFrom, mfTo;
 };
 ReportDefinition pincodeDefinition(PincodeList list);
+// The entry list's statement: the bookings with a pincode, each with its manifest rows of
+// the manifest days; by booking day and number.
+ReportQuery pincodeEntryQuery(const PincodeScope &scope);
 // The list's rows. The three sorting lists run SP_SORTING_MF_CODE_MISMATCH first and
 // read only the rows of that run (then removed), so two counters never see each
 // other's; the branch plays no part there.
