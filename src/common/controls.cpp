@@ -116,6 +116,12 @@ void ResizeControls(QWidget *screen)
     }
 }
 
+void ReadOnlyGrid(QAbstractItemView *grid)
+{
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
+}
+
 void setRowTexts(QTableWidget *grid, int row, const QStringList &cells)
 {
     for (int c = 0; c < cells.size(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells.at(c)));

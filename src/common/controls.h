@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QAbstractItemView;
 class QTableWidget;
 class QWidget;
 
@@ -26,6 +27,11 @@ void SaveControlLayout(QWidget *screen);
 // font, in proportion to the screen's new inner size (fonts by the height
 // only); a drop-down list keeps its own height. Nothing while minimised.
 void ResizeControls(QWidget *screen);
+
+// A grid that shows rows only: no cell is edited, Tab and Shift+Tab leave it for the
+// next and the previous control (one stop of the Tab order), the arrow keys move
+// between its cells.
+void ReadOnlyGrid(QAbstractItemView *grid);
 
 // One grid row's cells, from the first column: a text each (the grid has the row).
 void setRowTexts(QTableWidget *grid, int row, const QStringList &cells);

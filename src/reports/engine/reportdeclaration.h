@@ -348,8 +348,8 @@ struct ReportDeclaration {
     int emptiedGridRows = 1;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // The Tab order by object names (filters, buttons, the grid), where it is not the
-    // filters' order followed by the buttons'; a name the window lacks is passed over. A
-    // grid named in it leaves on Tab for the next name, as the other controls do.
+    // filters' order followed by the buttons'; a name the window lacks is passed over. The
+    // grids leave on Tab for the next name, as the other controls do.
     QStringList tabOrder;
     // Esc on a button does nothing (the window's rule closes it from Preview and Print);
     // the filters and the grid keep their own rules.

@@ -180,8 +180,6 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     for (const QString &name : m_decl.tabOrder) {
         QWidget *w = findChild<QWidget *>(name);
         if (!w) continue;
-        // A grid of the order leaves on Tab as the other controls do (not from cell to cell).
-        if (auto *grid = qobject_cast<QAbstractItemView *>(w)) grid->setTabKeyNavigation(false);
         // A row of options takes its place with its options, in their order.
         QList<QWidget *> stops{w};
         if (w->focusPolicy() == Qt::NoFocus) {

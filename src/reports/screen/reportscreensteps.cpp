@@ -2,6 +2,7 @@
 // the page-range step.
 #include "reports/screen/reportscreen.h"
 
+#include "common/controls.h"
 #include "common/gridexport.h"
 #include "data/database.h"
 #include "session/session.h"
@@ -46,7 +47,7 @@ void ReportScreen::makePanel(int view)
     p.view->setObjectName(v.panelGridName);
     p.view->setModel(p.model);
     p.view->verticalHeader()->hide();
-    p.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(p.view);
     watch(p.view);
     p.excel = new QPushButton(QStringLiteral("Excel"), p.frame);
     p.excel->setObjectName(QStringLiteral("cmdExcel"));
@@ -79,7 +80,7 @@ void ReportScreen::makeViewGrid(int view)
     grid->setObjectName(m_views[view].gridName);
     grid->setModel(model);
     grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(grid);
     grid->setFont(msgReportPreview->font());
     grid->setEnabled(false);
     grid->hide();

@@ -1,6 +1,7 @@
 #include "reports/screen/reportwindow.h"
 
 #include "common/shellform.h"
+#include "common/controls.h"
 #include "common/datepicker.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
@@ -48,7 +49,7 @@ ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : common:
     msgReportPreview->setObjectName(QStringLiteral("msgReportPreview"));
     msgReportPreview->setModel(m_model);
     msgReportPreview->verticalHeader()->hide();
-    msgReportPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgReportPreview);
     QFont gridFont = msgReportPreview->font();
     gridFont.setBold(true);
     gridFont.setPointSize(8);
