@@ -38,6 +38,9 @@ ReportDeclaration omfDrsDeclaration()
     drsTo.opens = OpenDate::ServerDay;
     drsTo.offRoad = true;
     d.filters << omf << drsFrom << drsTo;
+    // The To DRS date is last for Tab, after the buttons and the grid.
+    d.tabOrder = {QStringLiteral("dtpOMFDate"), QStringLiteral("dtpDRSDate"), QStringLiteral("cmdShow"), QStringLiteral("cmdExcel"),
+                  QStringLiteral("cmdExit"), QStringLiteral("LynxGrid1"), QStringLiteral("dtpToDate")};
     d.definition = omfDrsDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
