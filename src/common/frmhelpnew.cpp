@@ -1,3 +1,4 @@
+#include "common/controls.h"
 #include "common/frmhelpnew.h"
 #include "common/keyrouter.h"
 
@@ -96,7 +97,7 @@ frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQuery
     Grid->setModel(m_model);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(Grid);
     Grid->verticalHeader()->setDefaultSectionSize(280 / 15);
     Grid->verticalHeader()->hide();
     cmd_ok = new QPushButton(QStringLiteral("&Ok"), this);

@@ -74,7 +74,7 @@ frmManifestCancel::frmManifestCancel(QWidget *parent)
     lblManifestNo->setObjectName(QStringLiteral("lblManifestNo"));
     msgManifestView = new QTableWidget(this);
     msgManifestView->setObjectName(QStringLiteral("msgManifestView"));
-    msgManifestView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgManifestView);
     msgManifestView->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgManifestView->verticalHeader()->hide();
     onKeys(msgManifestView, [this](QKeyEvent *e) { return onGridKey(e); });

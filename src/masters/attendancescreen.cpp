@@ -76,7 +76,7 @@ frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
     });
     LynxGrid = new QTableWidget(this);
     LynxGrid->setObjectName(QStringLiteral("LynxGrid"));
-    LynxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(LynxGrid);
     LynxGrid->verticalHeader()->hide();
     LynxGrid->setWordWrap(true);
 

@@ -1,5 +1,6 @@
 #include "masters/bookscreen.h"
 
+#include "common/controls.h"
 #include "common/fields.h"
 #include "data/dberror.h"
 #include "session/session.h"
@@ -184,7 +185,7 @@ void frmDlyConsBkEntry::buildDayList()
     msgDaily->setObjectName(QStringLiteral("msgDaily"));
     msgDaily->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgDaily->setSelectionMode(QAbstractItemView::SingleSelection);
-    msgDaily->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgDaily);
     msgDaily->verticalHeader()->hide();
     keys(msgDaily)->on(Qt::Key_Return, [this] { gridEnter(); })->on(Qt::Key_Escape, [this] {
         dtpEditDate->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "masters/pickupscreen.h"
 
 #include "data/database.h"
+#include "common/controls.h"
 #include "common/datepicker.h"
 #include "data/dberror.h"
 #include "session/session.h"
@@ -68,7 +69,7 @@ frmPickupEntry::frmPickupEntry(QWidget *parent)
     txtEnteredDocs = textField(QStringLiteral("txtEnteredDocs"), 20, FieldKind::ReadOnly);
     msgGrid = new QTableWidget(this);
     msgGrid->setObjectName(QStringLiteral("msgGrid"));
-    msgGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgGrid);
     msgGrid->verticalHeader()->hide();
 
     auto *grid = new QGridLayout;

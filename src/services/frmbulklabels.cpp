@@ -1,5 +1,6 @@
 #include "services/frmbulklabels.h"
 
+#include "common/controls.h"
 #include "common/gridexport.h"
 #include "common/datepicker.h"
 #include "common/keyrouter.h"
@@ -128,7 +129,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
     LynxGrid1->setModel(m_model);
     LynxGrid1->setSortingEnabled(true);
     LynxGrid1->horizontalHeader()->setSectionsMovable(false);
-    LynxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(LynxGrid1);
     LynxGrid1->setWordWrap(true);
     onKeys(LynxGrid1, [this](QKeyEvent *k) {
         if (k->key() != Qt::Key_Space) return false;

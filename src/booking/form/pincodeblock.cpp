@@ -21,7 +21,7 @@ QTableWidget *makeGrid(QWidget *parent, const QString &name, const QStringList &
     for (int i = 0; i < widths.size(); ++i) g->setColumnWidth(i, widths.at(i));
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(g);
     g->verticalHeader()->hide();
     g->hide();
     return g;

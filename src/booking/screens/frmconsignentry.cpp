@@ -3,6 +3,7 @@
 #include "booking/save/destinations.h"
 #include "booking/save/lookups.h"
 #include "booking/screens/manualeditframe.h"
+#include "common/controls.h"
 #include "common/datepicker.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
@@ -345,7 +346,7 @@ void ConsignEntryWindow::buildControls()
     for (int c = 1; c < 8; ++c) msgQuery->setColumnWidth(c, twips[c] / 15);
     msgQuery->setColumnHidden(0, true);
     msgQuery->setSelectionBehavior(QAbstractItemView::SelectRows);
-    msgQuery->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgQuery);
     msgQuery->verticalHeader()->hide();
     ui::KeyRouter::install(msgQuery, FieldKind::List);
     (new QVBoxLayout(fraManifest))->addWidget(msgQuery);

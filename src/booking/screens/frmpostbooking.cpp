@@ -3,6 +3,7 @@
 #include "booking/prints/notedata.h"
 #include "booking/prints/premiumprints.h"
 #include "booking/save/postbooking.h"
+#include "common/controls.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/shellform.h"
@@ -91,7 +92,7 @@ PaymentModeChangeWindow::PaymentModeChangeWindow(QWidget *parent) : QWidget(pare
     LynxGrid1 = new QTableWidget(0, 2, this);
     LynxGrid1->setObjectName(QStringLiteral("LynxGrid1"));
     LynxGrid1->setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Values")});
-    LynxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(LynxGrid1);
     // "Description" 2400 twips, "Values" 4000 twips (word-wrapped), rows of at least 270
     // twips: the nineteen rows of a booking show without scrolling.
     LynxGrid1->setColumnWidth(0, 160);

@@ -1,5 +1,6 @@
 #include "manifest/prints/manifestnoswindow.h"
 
+#include "common/controls.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -36,7 +37,7 @@ ManifestNosWindow::ManifestNosWindow(QWidget *parent)
                                             QStringLiteral("Manifest No"), QStringLiteral("Manifest No"),
                                             QStringLiteral("Manifest No")});
     msgManifest->verticalHeader()->hide();
-    msgManifest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgManifest);
     const int widths[] = {1500, 1500, 1800, 1800, 1800, 1800};
     int columns = 0;
     for (int c = 0; c < 6; ++c) {

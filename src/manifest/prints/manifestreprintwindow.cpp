@@ -33,7 +33,7 @@ QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &head
     g->setObjectName(name);
     g->setHorizontalHeaderLabels(heads);
     g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(g);
     for (int c = 0; c < twips.size(); ++c) g->setColumnWidth(c, twips.at(c) / 15);
     return g;
 }

@@ -93,7 +93,7 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
         msgManifestView->setHorizontalHeaderLabels(
             {QStringLiteral("S No"), QStringLiteral(" Origin"), QStringLiteral(" Consign.No"), QStringLiteral("Remarks")});
         msgManifestView->verticalHeader()->hide();
-        msgManifestView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        common::ReadOnlyGrid(msgManifestView);
         msgManifestView->setSelectionBehavior(QAbstractItemView::SelectRows);
         for (int c = 0; c < variant.gridWidths.size(); ++c) msgManifestView->setColumnWidth(c, variant.gridWidths.at(c) / 15);
         msgManifestView->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "manifest/scan/scannermanifestwindow.h"
 
+#include "common/controls.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -128,7 +129,7 @@ void ScannerManifestWindow::buildControls()
 
     msgScannerManifest = new QTableWidget(this);
     msgScannerManifest->setObjectName(m_variant.look.names.packetGrid);
-    msgScannerManifest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgScannerManifest);
     msgScannerManifest->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgScannerManifest->setSelectionMode(QAbstractItemView::SingleSelection);
     msgScannerManifest->verticalHeader()->hide();

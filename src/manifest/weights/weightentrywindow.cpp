@@ -3,6 +3,7 @@
 #include "booking/prints/podroad.h"
 #include "booking/prints/weighprints.h"
 #include "booking/save/charges.h"
+#include "common/controls.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "common/shellform.h"
@@ -186,7 +187,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         msgGrid->setObjectName(QStringLiteral("msgGrid"));
         msgGrid->setHorizontalHeaderLabels({QStringLiteral("SNo"), QStringLiteral("Ref No."), QStringLiteral("Consign No"), QStringLiteral("Weight")});
         msgGrid->verticalHeader()->hide();
-        msgGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        common::ReadOnlyGrid(msgGrid);
         const int widths[] = {47, 93, 120, 87};  // twips / 15
         for (int i = 0; i < 4; ++i) msgGrid->setColumnWidth(i, widths[i]);
         onKeys(msgGrid, [this](QKeyEvent *e) {

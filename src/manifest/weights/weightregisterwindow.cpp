@@ -154,7 +154,7 @@ void WeightRegisterWindow::buildControls()
 
     msgGrid = new QTableWidget(this);
     msgGrid->setObjectName(QStringLiteral("msgGrid"));
-    msgGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(msgGrid);
     msgGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     msgGrid->verticalHeader()->hide();

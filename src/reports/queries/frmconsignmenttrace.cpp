@@ -1,5 +1,6 @@
 #include "reports/queries/frmconsignmenttrace.h"
 
+#include "common/controls.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -37,7 +38,7 @@ QTableWidget *makeGrid(QWidget *parent, const char *name, const QList<GridColumn
     g->setHorizontalHeaderLabels(heads);
     g->verticalHeader()->hide();
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::ReadOnlyGrid(g);
     // Disabled until the first Enter: then it takes the focus and clicks (Esc there does nothing).
     g->setEnabled(false);
     // Room for three rows under the headings, beside the horizontal scroll bar.

@@ -3,6 +3,7 @@
 #include "reports/statements/frmbookingreport.h"
 #include "reports/statements/frmbookingreportbranch.h"
 
+#include "common/controls.h"
 #include "common/shellform.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -56,6 +57,7 @@ PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter 
     msgReprint = new QTableView(this);
     msgReprint->setObjectName(QStringLiteral("msgReprint"));
     msgReprint->setModel(new ReportGridModel(msgReprint));
+    common::ReadOnlyGrid(msgReprint);
     msgReprint->hide();
 }
 
