@@ -270,7 +270,10 @@ const print::JobCapture::Job *lastJob(const RoadState &s)
 // `database`: another database of the month connection's server (the inventory), by name.
 QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone, const QString &database = {})
 {
-    const QStringList parts = arg.split(QLatin1Char('|'));
+    // The parts end at "|"; "\|" (or "\\|", as a list entry writes it) is a bar inside a value.
+    QStringList parts;
+    for (const QString &part : arg.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
+        parts << QString(part).replace(QStringLiteral("\\\\|"), QStringLiteral("|")).replace(QStringLiteral("\\|"), QStringLiteral("|"));
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     // a table of another database of the server is named with its database (RWKMOB_APPS.tbl_x)
     static const QRegularExpression tableName(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
