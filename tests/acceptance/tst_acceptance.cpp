@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 void bindScreens();
 
 namespace {
@@ -56,6 +58,62 @@ QStringList tablePaths(QString *onlyCase)
     for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
         if (table.isEmpty() || QFileInfo(name).completeBaseName() == table) paths << dir.filePath(name);
     return paths;
+}
+
+// How many single-letter edits turn one name into the other, capitals aside.
+qsizetype editDistance(const QString &a, const QString &b)
+{
+    const QString x = a.toLower(), y = b.toLower();
+    QList<qsizetype> row(y.size() + 1);
+    for (qsizetype j = 0; j <= y.size(); ++j) row[j] = j;
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= y.size(); ++j) {
+            const qsizetype above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x.at(i - 1) == y.at(j - 1) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[y.size()];
+}
+
+// The names nearest to a mistyped one, nearest first (at most five); a name whose
+// beginning is near it (a name typed short) counts as near.
+QStringList nearestNames(const QString &wanted, QStringList names)
+{
+    const auto distance = [&wanted](const QString &name) {
+        return std::min(editDistance(wanted, name), editDistance(wanted, name.left(wanted.size())) + 1);
+    };
+    std::stable_sort(names.begin(), names.end(),
+                     [&distance](const QString &a, const QString &b) { return distance(a) < distance(b); });
+    return names.mid(0, 5);
+}
+
+// Why TAMSELL_ACCEPTANCE_TABLE names nothing to run: the table or the case not found, with
+// the nearest names; empty when it names something (or nothing is asked).
+QString unknownChoice(const QStringList &paths, const QString &onlyCase)
+{
+    const QString wanted = qEnvironmentVariable("TAMSELL_ACCEPTANCE_TABLE");
+    const QString table = wanted.section(QLatin1Char(':'), 0, 0);
+    if (paths.isEmpty()) {
+        QStringList tables;
+        for (const QString &name : QDir(folder() + QStringLiteral("/tables")).entryList({QStringLiteral("*.txt")}, QDir::Files))
+            tables << QFileInfo(name).completeBaseName();
+        return QStringLiteral("TAMSELL_ACCEPTANCE_TABLE: no table \"%1\" in %2/tables; the nearest: %3")
+            .arg(table, folder(), nearestNames(table, tables).join(QStringLiteral(", ")));
+    }
+    if (onlyCase.isEmpty()) return {};
+    const acceptance::Table t = acceptance::readTable(paths.first());
+    QStringList names;
+    for (const acceptance::Case &c : t.cases) {
+        if (c.name == onlyCase) return {};
+        names << c.name;
+    }
+    QStringList nearest;
+    for (const QString &name : nearestNames(onlyCase, names)) nearest << QLatin1Char('"') + name + QLatin1Char('"');
+    return QStringLiteral("TAMSELL_ACCEPTANCE_TABLE: the table %1 has no case \"%2\"; its nearest cases: %3")
+        .arg(t.file, onlyCase, nearest.join(QStringLiteral(", ")));
 }
 
 bool isSetupStep(const QString &step)
@@ -178,15 +236,21 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("notFound");
         QString onlyCase;
         const QStringList paths = tablePaths(&onlyCase);
+        // A table or case name that is not found fails by its name, not for want of rows.
+        if (const QString unknown = unknownChoice(paths, onlyCase); !unknown.isEmpty()) {
+            QTest::addRow("not found") << QString() << QString() << -1 << unknown;
+            return;
+        }
         for (const char *engine : {"sqlite", "postgres"})
             for (const QString &path : paths) {
                 const acceptance::Table t = acceptance::readTable(path);
                 for (int i = 0; i < t.cases.size(); ++i)
                     if (onlyCase.isEmpty() || t.cases.at(i).name == onlyCase)
                         QTest::addRow("%s: %s: %s", engine, qPrintable(t.file), qPrintable(t.cases.at(i).name))
-                            << QString::fromLatin1(engine) << path << i;
+                            << QString::fromLatin1(engine) << path << i << QString();
             }
     }
 
@@ -194,6 +258,8 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, index);
+        QFETCH(QString, notFound);
+        if (!notFound.isEmpty()) QFAIL(qPrintable(notFound));
         const acceptance::Table table = acceptance::readTable(path);
         run(table, table.cases.at(index));
     }

@@ -120,7 +120,8 @@ int gridColumn(QAbstractItemModel *m, const QString &col)
 }
 
 // The text lines of a print job: the text items of one height form a line, each put at
-// the column its position gives in its own font's pitch (10 an inch without one).
+// the column its position gives in its own font's pitch (10 an inch without one; a wide
+// font's character counts one column: see printedLines).
 // The Code 39 bar codes that a page draws as runs of thin filled boxes (one box a bar, the
 // gaps between them the spaces), read back as their text: "*TEXT*" at the first bar. A
 // run that does not read as Code 39 from its start to its end is no bar code.
@@ -208,11 +209,18 @@ QStringList printedLines(const print::JobCapture::Job &job)
             std::stable_sort(items.begin(), items.end(),
                              [](const print::TextItem *a, const print::TextItem *b) { return a->pos.x() < b->pos.x(); });
             QString line;
+            // A wide font's character (fewer than ten an inch) counts one column, as the
+            // layout's statements count it: the texts after it on the line stand past it by
+            // their gap from where it ends, its extra width not counted.
+            double shift = 0;  // inches of the wide texts before, not counted
             for (const print::TextItem *t : items) {
-                const double cpi = print::cellsPerInch(t->font.name) > 0 ? print::cellsPerInch(t->font.name) : 10.0;
-                const qsizetype col = qRound64(t->pos.x() * cpi);
+                const double own = print::cellsPerInch(t->font.name);
+                const bool wide = own > 0 && own < 10;
+                const double cpi = own > 0 && !wide ? own : 10.0;
+                const qsizetype col = qRound64((t->pos.x() - shift) * cpi);
                 if (col > line.size()) line += QString(col - line.size(), QLatin1Char(' '));
                 line += t->text;
+                if (wide) shift += t->text.size() * (1 / own - 1 / 10.0);
             }
             lines << line;
         }
@@ -270,7 +278,10 @@ const print::JobCapture::Job *lastJob(const RoadState &s)
 // `database`: another database of the month connection's server (the inventory), by name.
 QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone, const QString &database = {})
 {
-    const QStringList parts = arg.split(QLatin1Char('|'));
+    // The parts end at "|"; "\|" (or "\\|", as a list entry writes it) is a bar inside a value.
+    QStringList parts;
+    for (const QString &part : arg.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
+        parts << QString(part).replace(QStringLiteral("\\\\|"), QStringLiteral("|")).replace(QStringLiteral("\\|"), QStringLiteral("|"));
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     // a table of another database of the server is named with its database (RWKMOB_APPS.tbl_x)
     static const QRegularExpression tableName(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
