@@ -1,0 +1,107 @@
+#pragma once
+
+// The bulk reader's sources, one an engine, and the text sharing they use: the data
+// layer's own (bulkread.cpp holds the SQLite and Qt ones, bulkreadpostgres.cpp libpq's).
+
+#include "data/bulkread.h"
+#include "data/valuecolumn.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <cstring>
+#include <memory>
+
+struct pg_conn;
+
+namespace db {
+
+struct BulkRead::Source {
+    virtual ~Source() = default;
+    virtual int indexOf(const QString &name) const = 0;
+    virtual bool next() = 0;
+    virtual QVariant value(int column) const = 0;
+    virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
+    virtual void readInto(const int *columns, ValueColumn *const *out, int count) const
+    {
+        for (int i = 0; i < count; ++i) readInto(columns[i], *out[i]);
+    }
+    virtual BulkRead::Cell cell(int) const { return {}; }
+    virtual QString text(int column, bool &null) const
+    {
+        const QVariant v = value(column);
+        null = v.isNull();
+        return null ? QString() : v.toString();
+    }
+};
+
+namespace bulk {
+
+// A column's texts shared between rows while it holds few distinct ones (branch codes,
+// modes, destinations): a month's statement then keeps one copy of "MO" instead of
+// 290,000, which is most of what building and dropping its grid costs.
+class ColumnTexts {
+public:
+    // The text of these UTF-8 bytes.
+    QVariant fromUtf8(const char *bytes, int size)
+    {
+        if (!m_open) return QString::fromUtf8(bytes, size);
+        // A column's rows often repeat the text of the row before (one branch, one mode).
+        if (m_lastKey.size() == size && !m_lastKey.isNull() && std::memcmp(m_lastKey.constData(), bytes, size_t(size)) == 0)
+            return m_lastValue;
+        const auto it = m_bytes.constFind(QByteArray::fromRawData(bytes, size));
+        if (it != m_bytes.constEnd()) {
+            m_lastKey = it.key();
+            m_lastValue = *it;
+            return *it;
+        }
+        const QByteArray key(bytes, size);
+        const QVariant v = QString::fromUtf8(bytes, size);
+        keep(m_bytes, key, v);
+        m_lastKey = key;
+        m_lastValue = v;
+        return v;
+    }
+    // The same text as a string.
+    QString textOf(const char *bytes, int size)
+    {
+        if (!m_open) return QString::fromUtf8(bytes, size);
+        const QVariant v = fromUtf8(bytes, size);
+        return *static_cast<const QString *>(v.constData());
+    }
+    // The value, or an equal text read before.
+    QVariant shared(const QVariant &v)
+    {
+        if (!m_open || v.isNull() || v.typeId() != QMetaType::QString) return v;
+        const QString &text = *static_cast<const QString *>(v.constData());
+        const auto it = m_texts.constFind(text);
+        if (it != m_texts.constEnd()) return *it;
+        keep(m_texts, text, v);
+        return v;
+    }
+
+private:
+    template <typename Key>
+    void keep(QHash<Key, QVariant> &seen, const Key &key, const QVariant &v)
+    {
+        if (seen.size() < 512) seen.insert(key, v);
+        else m_open = false;
+    }
+
+    QHash<QByteArray, QVariant> m_bytes;
+    QHash<QString, QVariant> m_texts;
+    QByteArray m_lastKey;  // the text read last, as its bytes, and its value
+    QVariant m_lastValue;
+    bool m_open = true;
+};
+
+// The connection's libpq session, when it is PostgreSQL's and idle; null otherwise.
+pg_conn *postgresHandle(const QSqlDatabase &cn);
+// Rows of a statement read through that session (see PostgresRows).
+std::unique_ptr<BulkRead::Source> postgresRows(pg_conn *conn, const QSqlDatabase &cn, const QString &sql,
+                                               const QVariantList &values, BulkRead::Delivery delivery);
+
+}  // namespace bulk
+}  // namespace db
