@@ -505,6 +505,8 @@ protected:
     ScaleWeight *m_scale = nullptr;
     QGroupBox *fraNonDocument = nullptr;
     QLineEdit *txtContain[3] = {};
+    // The last contents line with a text (the first when none has): Up from the value.
+    QLineEdit *lastFilledContents() const;
     QLineEdit *txtContainValue = nullptr;
     QPushButton *cmdNew = nullptr, *cmdSave = nullptr, *cmdExit = nullptr;
     QLabel *lblPreConNo = nullptr;

@@ -204,10 +204,15 @@ bool BookingForm::onContain(int i, QKeyEvent *k)
     return true;
 }
 
+QLineEdit *BookingForm::lastFilledContents() const
+{
+    return filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0];
+}
+
 bool BookingForm::onContainValue(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
-        focus(filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
+        focus(lastFilledContents());
         return true;
     }
     if (!isEnter(k)) return false;

@@ -385,7 +385,7 @@ bool MangoBookingWindow::onContents(int i, QKeyEvent *k)
 bool MangoBookingWindow::onContentsValue(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
-        focus(filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
+        focus(lastFilledContents());
         return true;
     }
     if (!isEnter(k)) return false;
