@@ -507,6 +507,8 @@ protected:
     QLineEdit *txtContain[3] = {};
     // The last contents line with a text (the first when none has): Up from the value.
     QLineEdit *lastFilledContents() const;
+    // Up from the weight: the amount open again at 0.00, the last filled consignee line.
+    void weightUp();
     QLineEdit *txtContainValue = nullptr;
     QPushButton *cmdNew = nullptr, *cmdSave = nullptr, *cmdExit = nullptr;
     QLabel *lblPreConNo = nullptr;

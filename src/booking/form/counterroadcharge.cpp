@@ -59,15 +59,17 @@ void BookingForm::priceWeight(double weight)
     }
 }
 
+void BookingForm::weightUp()
+{
+    e("txtAmount")->setEnabled(true);
+    e("txtAmount")->setText(QStringLiteral("0.00"));
+    focus(m_to->lastFilled());
+}
+
 bool BookingForm::onWeight(QKeyEvent *k)
 {
     QLineEdit *weight = e("txtWeight");
-    if (k->key() == Qt::Key_Up) {
-        e("txtAmount")->setEnabled(true);
-        e("txtAmount")->setText(QStringLiteral("0.00"));
-        focus(m_to->lastFilled());
-        return true;
-    }
+    if (k->key() == Qt::Key_Up) return weightUp(), true;
     if (!isEnter(k)) return false;
     if (!filled(weight)) return true;
     if (weight->text().trimmed().toDouble() <= 0) {

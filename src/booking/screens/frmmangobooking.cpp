@@ -328,12 +328,7 @@ void MangoBookingWindow::paidAmount()
 bool MangoBookingWindow::onMangoWeight(QKeyEvent *k)
 {
     QLineEdit *weight = e("txtWeight");
-    if (k->key() == Qt::Key_Up) {
-        e("txtAmount")->setEnabled(true);
-        e("txtAmount")->setText(QStringLiteral("0.00"));
-        focus(m_to->lastFilled());
-        return true;
-    }
+    if (k->key() == Qt::Key_Up) return weightUp(), true;
     if (!isEnter(k)) return false;
     const seasonal::WeightVerdict v = seasonal::checkWeight(weight->text());
     switch (v.kind) {
