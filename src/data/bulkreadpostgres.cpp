@@ -248,7 +248,11 @@ public:
             c.kind = BulkRead::Cell::Whole;
             c.whole = std::strtoll(v.value, nullptr, 10);
             break;
-        default: break;
+        default:
+            // Any other value: its text as the server wrote it, beside the kind.
+            c.bytes = v.value;
+            c.size = v.size;
+            break;
         }
         return c;
     }
