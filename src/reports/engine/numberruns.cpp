@@ -513,10 +513,12 @@ QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, c
                                 const QString &number, const RunShape &shape)
 {
     if (db::isSqlite(cn)) return runsInProgram(cn, selection, split, number, shape);
-    // The server's runs in one reply (the driver's forward read takes a result a row), each
-    // value as the driver gives it: a whole number at one look, a group's text shared
-    // down the column.
-    db::BulkRead rs(cn, numberRunsSql(db::dialect(cn), selection, split, number, shape), selection.values());
+    // The server's runs streamed through the bulk read as the server sends them (outside a
+    // transaction; inside one in one reply), not through the driver's forward read and its
+    // copy of each row's result; each value as the driver gives it: a whole number at one
+    // look, a group's text shared down the column.
+    db::BulkRead rs(cn, numberRunsSql(db::dialect(cn), selection, split, number, shape), selection.values(),
+                    db::Transaction::depth(cn) > 0 ? db::BulkRead::Delivery::Whole : db::BulkRead::Delivery::Streamed);
     QList<NumberRun> runs;
     const int n = int(split.size());
     const auto whole = [&rs](int column) {
