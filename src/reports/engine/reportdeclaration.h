@@ -113,6 +113,7 @@ struct Filter {
     // Nothing read keeps the list's entries untold and the road still reaches the list
     // (its first entry chosen by `selectFirst`, else none).
     bool emptyGoesOn = false;
+    bool emptyKeepsText = false;  // with `emptyGoesOn`: the choice and text stay as they were too
     // The list is filled on Enter in this earlier filter (its name) instead of when the
     // road reaches it: nothing read keeps the focus there (or on `emptyFocus`).
     QString filledOnEnterOf;

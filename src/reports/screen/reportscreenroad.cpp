@@ -114,6 +114,7 @@ bool ReportScreen::fill(int index, QWidget *from)
         if (!empty.isEmpty()) tell(dated(empty), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
+    if (items.isEmpty() && f.emptyKeepsText) return true;
     if (!items.isEmpty()) list->clear();
     for (const auto &[text, key] : items) list->addItem(text, f.fillEntries ? QVariant(key) : QVariant());
     if (holds(f.selectFirst) && list->count() > 0) {
