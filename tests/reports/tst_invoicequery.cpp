@@ -101,6 +101,64 @@ private slots:
         QCOMPARE(numbers(db, invoiceQuery(filter, db::dialect(db))), expected);
     }
 
+    // The number and the live search over the month read in one statement give the rows,
+    // values and order the runs of days side by side gave: bookings at each day's first and
+    // last second (the runs' edges), numbers against the time order, one moment for two
+    // numbers, cancelled and manual ones, senders in mixed case.
+    void wholeMonthAsParts_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<InvoiceFilter>("filter");
+        QTest::addColumn<int>("rows");
+        for (const QString e : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
+            const auto row = [&](const char *name, InvoiceFilter f, int rows) {
+                QTest::newRow(qPrintable(e + QLatin1Char(' ') + QLatin1String(name))) << e << f << rows;
+            };
+            row("name alone", {.partyName = "m"}, 124);
+            row("name and destination", {.destination = "KOCHI", .partyName = "Ma"}, 47);
+            row("name and branch", {.branchCode = "MO", .partyName = "MALA"}, 78);
+            row("number", {.number = "5000037"}, 1);
+        }
+    }
+    void wholeMonthAsParts()
+    {
+        QFETCH(InvoiceFilter, filter);
+        QFETCH(int, rows);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("invoicewhole"));
+        const QDate first(2026, 12, 1);
+        qint64 n = 5000000;
+        for (int d = 0; d < 31; ++d)
+            for (int i = 0; i < 5; ++i) {
+                FixtureBooking b;
+                b.number = n + (i * 37 + d * 11) % 97 + d * 100;  // against the time order within the day
+                b.at = QDateTime(first.addDays(d), i < 2 ? QTime(0, 0) : i == 2 ? QTime(12, 0) : QTime(23, 59, 59));
+                b.name = QString::fromLatin1(i == 0 ? "Malabar Traders" : i == 1 ? "MALABAR SPICES" : i == 2 ? "meera nair" : i == 3 ? "Kochi Stores" : "MALA");
+                b.destination = i % 2 ? QStringLiteral("ALUVA") : QStringLiteral("KOCHI");
+                b.cancel = i == 4 && d % 2;
+                b.bookingMode = i == 3 && d % 3 == 0 ? QStringLiteral("Manual") : QStringLiteral("Computer");
+                b.weight = 0.5 + d + i / 1000.0;
+                insertBooking(db, b);
+            }
+        filter.from = first;
+        filter.to = first.addDays(30);
+        const ReportQuery whole = invoiceQuery(filter, db::dialect(db));
+        QVERIFY(whole.whole);
+        ReportQuery parts = whole;
+        parts.whole = false;
+        QVERIFY(dayParts(parts, 8).size() > 1);
+        const ReportDefinition def = invoiceQueryDefinition();
+        const ReportData got = run(db, def, whole), want = run(db, def, parts);
+        QCOMPARE(got.rowCount(), rows);
+        QCOMPARE(want.rowCount(), rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < def.columns.size(); ++c) {
+                const QVariant a = got.value(r, c), b = want.value(r, c);
+                QVERIFY2(a == b && a.isNull() == b.isNull() && cellText(def.columns[c], a, r + 1) == cellText(def.columns[c], b, r + 1),
+                         qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(r).arg(c).arg(a.toString(), b.toString())));
+            }
+    }
+
     // The cascade (cancelled bookings count, manual ones not); the screen's live search at
     // every key released, Show over it, and the amount shown as 0.00.
     void screen_data() { testsupport::addEngineColumn(); }

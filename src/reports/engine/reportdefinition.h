@@ -97,6 +97,11 @@ struct ReportQuery {
     // null bound unbounded. numberPart: read without the tail's ORDER BY.
     QVariant numbersFrom, numbersBelow;
     bool numberPart = false;
+    // Read in one statement, never in runs of days side by side: for a query narrowed by
+    // another index than the day's (a number, the beginning of a sender's name), whose
+    // every run of days would walk that index's whole range again to keep its own days,
+    // and whose few rows cost less than the parts' connections and threads.
+    bool whole = false;
 
     // The statement text on the connection's engine, and its bound values. A range of
     // several days tells the planner how much of the month file it covers.

@@ -427,7 +427,7 @@ QList<ReportQuery> partsOf(const ReportQuery &query, int most)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
     const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
-    if (!apart || query.dayColumn.isEmpty() || days < 7) return {query};
+    if (query.whole || !apart || query.dayColumn.isEmpty() || days < 7) return {query};
     const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
@@ -460,7 +460,7 @@ QString resultName(const QString &column)
 // query does not ask for them or the sample holds no row; `order` then is left as it is.
 QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int most, RowOrder &order)
 {
-    if (query.numberColumn.isEmpty() || query.numberTable.isEmpty() || !query.orderBy.isEmpty() || db::isSqlite(cn)) return {};
+    if (query.whole || query.numberColumn.isEmpty() || query.numberTable.isEmpty() || !query.orderBy.isEmpty() || db::isSqlite(cn)) return {};
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
     if (days < 7 || !orderedByDayFirst(query) || query.tail.startsWith(QStringLiteral("GROUP "), Qt::CaseInsensitive)) return {};
     const QStringList keys = query.tail.mid(QStringLiteral("ORDER BY ").size()).split(QLatin1Char(','));

@@ -48,6 +48,7 @@ ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
         // A number too long for the column finds nothing.
         q.conditions << Condition{QStringLiteral("ConsignmentNo = ?"), ok ? QVariant(n) : QVariant(-1), true}
                      << Condition{live, {}, true};
+        q.whole = true;
         return q;
     }
     q.conditions << Condition{kDestination, f.destination}
@@ -62,6 +63,8 @@ ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
         q.conditions << Condition{QStringLiteral("UPPER(FromAddress1) >= ?"), prefix}
                      << Condition{QStringLiteral("UPPER(FromAddress1) < ?"), prefix + QString::fromUcs4(U"\U0010FFFF")};
     }
+    // The live search reads the sender's index once (a month's few rows).
+    q.whole = !f.partyName.isEmpty();
     const bool nameAlone = !f.partyName.isEmpty() && f.destination.isEmpty() && f.branchCode.isEmpty() && f.partyCode.isEmpty();
     if (!nameAlone) q.conditions << Condition{live, {}, true};
     return q;
