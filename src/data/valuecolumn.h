@@ -19,8 +19,10 @@ namespace db {
 // The values lie in blocks of 4,096: a block whose values are all one (a column of nulls
 // or empty texts, the same branch or day down the rows) holds that value once, and the
 // block takes its place for each value only when another one comes; a text that repeats
-// the one before is held once. Nothing is moved as the column grows (no buffer grown by
-// copying, each page of memory touched once).
+// the one before is held once. The first block and the first buffer of texts start small
+// and grow to their full size (a read of a few rows, a live search's, takes a few hundred
+// bytes a column, not 100 kB of fresh pages); past them nothing is moved as the column
+// grows (each page of memory touched once).
 class ValueColumn {
 public:
     ValueColumn() = default;
@@ -69,6 +71,8 @@ private:
     static constexpr int kTextBits = 16;  // each buffer of texts holds 64 kB
     static constexpr qsizetype kTextBuffer = qsizetype(1) << kTextBits;
     static constexpr qsizetype kLongText = 4096;
+    // The room the first block and the first buffer of texts start with.
+    static constexpr qsizetype kFirstRoom = 32, kFirstTextRoom = 1024;
 
     // A block: its values' kinds and words, or (kinds null) the one value of all of them.
     struct Block {
@@ -105,6 +109,7 @@ private:
         } else {
             Block &b = m_blocks.data[m_blocks.size - 1];
             if (b.kinds) {
+                if (at == m_room) grow(b);
                 b.kinds[at] = kind;
                 b.words[at] = word;
             } else if (b.kind != kind || b.word != word) {
@@ -118,6 +123,8 @@ private:
     }
     // The block takes a place for each value: the first `at` its one value, then this.
     void spread(Block &b, qsizetype at, Kind kind, quint64 word);
+    // The first block, full: room for twice its values (at most a block's).
+    void grow(Block &b);
     quint64 keepText(const char *bytes, qsizetype size);
     const char *textAt(quint64 word) const
     {
@@ -130,6 +137,8 @@ private:
         std::swap(m_blocks, o.m_blocks);
         std::swap(m_texts, o.m_texts);
         std::swap(m_textUsed, o.m_textUsed);
+        std::swap(m_textRoom, o.m_textRoom);
+        std::swap(m_room, o.m_room);
         std::swap(m_other, o.m_other);
         std::swap(m_size, o.m_size);
         std::swap(m_lastWord, o.m_lastWord);
@@ -140,6 +149,8 @@ private:
     Plain<Block> m_blocks;
     Plain<char *> m_texts;       // buffers of kTextBuffer bytes
     qsizetype m_textUsed = 0;    // bytes used in the last buffer
+    qsizetype m_textRoom = 0;    // the last buffer's size
+    qsizetype m_room = kBlock;   // the values the last block's places hold (once spread)
     QList<QVariant> m_other;
     qsizetype m_size = 0;
     quint64 m_lastWord = 0;      // the value appended last

@@ -621,6 +621,17 @@ private slots:
             numbers << (i < 5000 ? QVariant(7) : i < 6000 ? QVariant(qlonglong(7)) : i < 6500 ? QVariant(qulonglong(7)) : i < 7000 ? QVariant(0.0)
                         : i < 7100 ? QVariant(-0.0) : i < 7200 ? QVariant(true) : i < 8000 ? day : QVariant(QDateTime(QDate(2026, 12, 2), QTime(0, 0))));
         QTest::newRow("numbers, days") << numbers;
+        // The first block and the first buffer of texts start small and grow as values come.
+        QVariantList distinct;
+        for (int i = 0; i < 5000; ++i) distinct << (i % 97 == 5 ? nullNumber : QVariant(qlonglong(i) * 7919));
+        QTest::newRow("a first block spread at its second value") << distinct;
+        QVariantList late;
+        for (int i = 0; i < 300; ++i) late << (i < 100 ? nullText : QVariant(QString::number(i)));
+        QTest::newRow("a first block spread late, short texts") << late;
+        QVariantList growing;
+        growing << QVariant(QString(4096, u'f'));
+        for (int i = 0; i < 200; ++i) growing << QVariant(QString(1 + i * 7 % 900, QChar(u'A' + i % 26)));
+        QTest::newRow("a first text of the longest kept length, then texts growing their buffer") << growing;
     }
     void heldColumnValues()
     {
