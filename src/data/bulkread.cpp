@@ -64,7 +64,7 @@ public:
     int indexOf(const QString &name) const override
     {
         for (int i = 0, n = sqlite3_column_count(m_stmt); i < n; ++i)
-            if (name.compare(QString::fromUtf8(sqlite3_column_name(m_stmt, i)), Qt::CaseInsensitive) == 0) return i;
+            if (bulk::sameName(name, sqlite3_column_name(m_stmt, i))) return i;
         return -1;
     }
 

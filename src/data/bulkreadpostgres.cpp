@@ -73,7 +73,7 @@ public:
     int indexOf(const QString &name) const override
     {
         for (int i = 0, n = PQnfields(m_result); i < n; ++i)
-            if (name.compare(QString::fromUtf8(PQfname(m_result, i)), Qt::CaseInsensitive) == 0) return i;
+            if (bulk::sameName(name, PQfname(m_result, i))) return i;
         return -1;
     }
 

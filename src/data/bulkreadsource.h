@@ -39,6 +39,25 @@ struct BulkRead::Source {
 
 namespace bulk {
 
+// Whether a result's column (its UTF-8 name as the engine gives it) is the one named,
+// without case as QString compares: two ASCII names (every statement's) byte by byte,
+// any other as texts (a read looks up each of its columns, up to 30, among as many names).
+inline bool sameName(const QString &name, const char *column)
+{
+    if (!column) column = "";
+    const qsizetype length = qsizetype(std::strlen(column));
+    const ushort *n = name.utf16();
+    bool ascii = true;
+    for (qsizetype i = 0; i < name.size() && ascii; ++i) ascii = n[i] < 0x80;
+    for (qsizetype i = 0; i < length && ascii; ++i) ascii = static_cast<unsigned char>(column[i]) < 0x80;
+    if (!ascii) return name.compare(QString::fromUtf8(column, length), Qt::CaseInsensitive) == 0;
+    if (length != name.size()) return false;
+    const auto lower = [](unsigned c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    for (qsizetype i = 0; i < length; ++i)
+        if (lower(n[i]) != lower(static_cast<unsigned char>(column[i]))) return false;
+    return true;
+}
+
 // A column's texts shared between rows while it holds few distinct ones (branch codes,
 // modes, destinations): a month's statement then keeps one copy of "MO" instead of
 // 290,000, which is most of what building and dropping its grid costs.

@@ -1,4 +1,5 @@
 #include "data/bulkread.h"
+#include "data/bulkreadsource.h"
 #include "data/valuecolumn.h"
 #include "data/database.h"
 #include "data/dialect.h"
@@ -595,6 +596,30 @@ private slots:
     // A column held compactly gives back every value as appended: runs of one value (nulls,
     // empty texts, a repeated text or day) broken at any row and across blocks, texts
     // that repeat the one before or only its length, texts over many buffers and long ones.
+    // A result's column found by its name without case, as QString compares them: ASCII
+    // names byte by byte, others (a name folding to an ASCII one) as texts.
+    void columnNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("column");
+        QTest::newRow("same") << "ConsignmentNo" << QByteArray("ConsignmentNo");
+        QTest::newRow("case") << "ConsignmentNo" << QByteArray("consignmentno");
+        QTest::newRow("prefix") << "Consignment" << QByteArray("ConsignmentNo");
+        QTest::newRow("longer") << "ConsignmentNo1" << QByteArray("ConsignmentNo");
+        QTest::newRow("underscore and at") << "ORV_CONSIGNNO" << QByteArray("orv_consignno");
+        QTest::newRow("bracket against at") << "[" << QByteArray("{");
+        QTest::newRow("empty") << "" << QByteArray("");
+        QTest::newRow("Kelvin sign") << QString::fromUtf8("\u212Aey") << QByteArray("key");
+        QTest::newRow("non-Latin") << QString::fromUtf8("തുക") << QByteArray("തുക");
+        QTest::newRow("non-Latin against ASCII") << QString::fromUtf8("തുക") << QByteArray("Amount");
+    }
+    void columnNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, column);
+        QCOMPARE(db::bulk::sameName(name, column.constData()), name.compare(QString::fromUtf8(column), Qt::CaseInsensitive) == 0);
+    }
+
     void heldColumnValues_data()
     {
         QTest::addColumn<QVariantList>("values");

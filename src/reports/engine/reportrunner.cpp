@@ -426,8 +426,9 @@ bool orderedByDayFirst(const ReportQuery &query)
 QList<ReportQuery> partsOf(const ReportQuery &query, int most)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
+    if (query.whole || query.dayColumn.isEmpty() || days < 7) return {query};
     const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
-    if (query.whole || !apart || query.dayColumn.isEmpty() || days < 7) return {query};
+    if (!apart) return {query};
     const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
