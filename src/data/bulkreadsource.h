@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 struct pg_conn;
 
@@ -39,24 +40,44 @@ struct BulkRead::Source {
 
 namespace bulk {
 
-// Whether a result's column (its UTF-8 name as the engine gives it) is the one named,
-// without case as QString compares: two ASCII names (every statement's) byte by byte,
-// any other as texts (a read looks up each of its columns, up to 30, among as many names).
-inline bool sameName(const QString &name, const char *column)
-{
-    if (!column) column = "";
-    const qsizetype length = qsizetype(std::strlen(column));
-    const ushort *n = name.utf16();
-    bool ascii = true;
-    for (qsizetype i = 0; i < name.size() && ascii; ++i) ascii = n[i] < 0x80;
-    for (qsizetype i = 0; i < length && ascii; ++i) ascii = static_cast<unsigned char>(column[i]) < 0x80;
-    if (!ascii) return name.compare(QString::fromUtf8(column, length), Qt::CaseInsensitive) == 0;
-    if (length != name.size()) return false;
-    const auto lower = [](unsigned c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-    for (qsizetype i = 0; i < length; ++i)
-        if (lower(n[i]) != lower(static_cast<unsigned char>(column[i]))) return false;
-    return true;
-}
+// A result's column names (UTF-8, as the engine gives them), looked up without case as
+// QString compares them: two ASCII names (every statement's) by their lower-case bytes,
+// any other as texts. A read looks up each of its columns, up to 30, among as many names.
+class ColumnNames {
+public:
+    bool isEmpty() const { return m_names.empty(); }
+    void add(const char *utf8)
+    {
+        QByteArray name(utf8 ? utf8 : "");
+        const bool ascii = isAscii(name);
+        if (ascii) name = name.toLower();
+        m_names.push_back(std::move(name));
+        m_ascii.push_back(ascii);
+    }
+    // The first column of that name, or -1.
+    int indexOf(const QString &name) const
+    {
+        bool ascii = true;
+        for (const QChar c : name) ascii = ascii && c.unicode() < 0x80;
+        const QByteArray key = ascii ? name.toLatin1().toLower() : QByteArray();
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            if (ascii && m_ascii[i] ? m_names[i] == key
+                                    : name.compare(QString::fromUtf8(m_names[i]), Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    }
+
+private:
+    static bool isAscii(const QByteArray &b)
+    {
+        for (const char c : b)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+    std::vector<QByteArray> m_names;  // an ASCII name in lower case, any other as given
+    std::vector<bool> m_ascii;
+};
 
 // A column's texts shared between rows while it holds few distinct ones (branch codes,
 // modes, destinations): a month's statement then keeps one copy of "MO" instead of

@@ -596,28 +596,36 @@ private slots:
     // A column held compactly gives back every value as appended: runs of one value (nulls,
     // empty texts, a repeated text or day) broken at any row and across blocks, texts
     // that repeat the one before or only its length, texts over many buffers and long ones.
-    // A result's column found by its name without case, as QString compares them: ASCII
-    // names byte by byte, others (a name folding to an ASCII one) as texts.
+    // A result's column found by its name without case, as QString compares them (the
+    // first of two alike): ASCII names by their bytes, others (a sign folding to an ASCII
+    // letter, other scripts) as texts.
     void columnNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("column");
-        QTest::newRow("same") << "ConsignmentNo" << QByteArray("ConsignmentNo");
-        QTest::newRow("case") << "ConsignmentNo" << QByteArray("consignmentno");
-        QTest::newRow("prefix") << "Consignment" << QByteArray("ConsignmentNo");
-        QTest::newRow("longer") << "ConsignmentNo1" << QByteArray("ConsignmentNo");
-        QTest::newRow("underscore and at") << "ORV_CONSIGNNO" << QByteArray("orv_consignno");
-        QTest::newRow("bracket against at") << "[" << QByteArray("{");
-        QTest::newRow("empty") << "" << QByteArray("");
-        QTest::newRow("Kelvin sign") << QString::fromUtf8("\u212Aey") << QByteArray("key");
-        QTest::newRow("non-Latin") << QString::fromUtf8("തുക") << QByteArray("തുക");
-        QTest::newRow("non-Latin against ASCII") << QString::fromUtf8("തുക") << QByteArray("Amount");
+        QTest::newRow("same") << "ConsignmentNo";
+        QTest::newRow("case") << "CONSIGNMENTNO";
+        QTest::newRow("prefix") << "Consignment";
+        QTest::newRow("longer") << "ConsignmentNo1";
+        QTest::newRow("underscore") << "orv_consignno";
+        QTest::newRow("bracket against brace") << "[";
+        QTest::newRow("first of two alike") << "amount";
+        QTest::newRow("empty") << "";
+        QTest::newRow("Kelvin sign") << QString::fromUtf8("\u212Aey");
+        QTest::newRow("ASCII against a Kelvin sign") << "KEY";
+        QTest::newRow("non-Latin") << QString::fromUtf8("തുക");
+        QTest::newRow("none") << "Weight";
     }
     void columnNames()
     {
         QFETCH(QString, name);
-        QFETCH(QByteArray, column);
-        QCOMPARE(db::bulk::sameName(name, column.constData()), name.compare(QString::fromUtf8(column), Qt::CaseInsensitive) == 0);
+        const QList<QByteArray> columns{"ConsignmentNo", "ORV_CONSIGNNO", "{", "Amount", "AMOUNT", "", "\u212Ay", "\u212AEY",
+                                        "തുക", "Consignment"};
+        db::bulk::ColumnNames names;
+        for (const QByteArray &c : columns) names.add(c.constData());
+        int want = -1;
+        for (int i = 0; i < columns.size() && want < 0; ++i)
+            if (name.compare(QString::fromUtf8(columns[i]), Qt::CaseInsensitive) == 0) want = i;
+        QCOMPARE(names.indexOf(name), want);
     }
 
     void heldColumnValues_data()

@@ -81,26 +81,30 @@ ReportQuery invoiceListQuery(const InvoiceFilter &f, const QString &column)
 
 ReportDefinition invoiceQueryDefinition()
 {
-    const auto col = [](const char *caption, int twips, const char *field, Format format = Format::Text,
-                        Align align = Align::Left) {
-        return Column{QString::fromLatin1(caption), twips, align, format, QString::fromLatin1(field), {}, false};
-    };
-    ReportDefinition d = laidOutGrid(
-        QStringLiteral("Invoice Query"),
-        {col("Booking Date", 1500, "BookingDate", Format::FullDay), col("Consign.No", 1800, "ConsignmentNo", Format::Integer),
-         col("Destination", 2000, "Destination"), col("From Address1", 3200, "FromAddress1"),
-         col("From Address2", 3000, "FromAddress2"), col("From Address3", 3000, "FromAddress3"),
-         col("From Address4", 2000, "FromAddress4"), col("From Address5", 2000, "FromAddress5"),
-         col("To Address1", 3200, "ToAddress1"), col("To Address2", 3000, "ToAddress2"), col("To Address3", 3000, "ToAddress3"),
-         col("To Address4", 2000, "ToAddress4"), col("To Address5", 2000, "ToAddress5"), col("Region", 1200, "Region"),
-         col("Weight", 1000, "Weight", Format::Weight, Align::Right), col("Amount", 1000, "Amount", Format::Money, Align::Right),
-         col("Trans. Mode", 1300, "TransactionMode"), col("Party Code", 1200, "PartyCode"),
-         col("Branch Code", 1200, "BranchCode"), col("Pieces", 800, "Pieces"), col("Document Type", 1400, "DocumentType"),
-         col("Contain1", 2000, "Contain1"), col("Contain2", 2000, "Contain2"), col("Contain3", 2000, "Contain3"),
-         col("Contain Value", 1500, "ContainValue", Format::Money, Align::Right)});
-    // A month is the better part of a million rows, shown as they are read.
-    d.byColumn = true;
-    return d;
+    // Made once: the live search asks for it at every key.
+    static const ReportDefinition made = [] {
+        const auto col = [](const char *caption, int twips, const char *field, Format format = Format::Text,
+                            Align align = Align::Left) {
+            return Column{QString::fromLatin1(caption), twips, align, format, QString::fromLatin1(field), {}, false};
+        };
+        ReportDefinition d = laidOutGrid(
+            QStringLiteral("Invoice Query"),
+            {col("Booking Date", 1500, "BookingDate", Format::FullDay), col("Consign.No", 1800, "ConsignmentNo", Format::Integer),
+             col("Destination", 2000, "Destination"), col("From Address1", 3200, "FromAddress1"),
+             col("From Address2", 3000, "FromAddress2"), col("From Address3", 3000, "FromAddress3"),
+             col("From Address4", 2000, "FromAddress4"), col("From Address5", 2000, "FromAddress5"),
+             col("To Address1", 3200, "ToAddress1"), col("To Address2", 3000, "ToAddress2"), col("To Address3", 3000, "ToAddress3"),
+             col("To Address4", 2000, "ToAddress4"), col("To Address5", 2000, "ToAddress5"), col("Region", 1200, "Region"),
+             col("Weight", 1000, "Weight", Format::Weight, Align::Right), col("Amount", 1000, "Amount", Format::Money, Align::Right),
+             col("Trans. Mode", 1300, "TransactionMode"), col("Party Code", 1200, "PartyCode"),
+             col("Branch Code", 1200, "BranchCode"), col("Pieces", 800, "Pieces"), col("Document Type", 1400, "DocumentType"),
+             col("Contain1", 2000, "Contain1"), col("Contain2", 2000, "Contain2"), col("Contain3", 2000, "Contain3"),
+             col("Contain Value", 1500, "ContainValue", Format::Money, Align::Right)});
+        // A month is the better part of a million rows, shown as they are read.
+        d.byColumn = true;
+        return d;
+    }();
+    return made;
 }
 
 }  // namespace reports
