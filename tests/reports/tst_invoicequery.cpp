@@ -1,4 +1,5 @@
 #include "common/message.h"
+#include "data/statementwatch.h"
 #include "reports/queries/frminvoicequery.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -101,29 +102,36 @@ private slots:
         QCOMPARE(numbers(db, invoiceQuery(filter, db::dialect(db))), expected);
     }
 
-    // The number and the live search over the month read in one statement give the rows,
-    // values and order the runs of days side by side gave: bookings at each day's first and
-    // last second (the runs' edges), numbers against the time order, one moment for two
-    // numbers, cancelled and manual ones, senders in mixed case.
+    // The number, and the live search finding few rows, over the month read in one
+    // statement give the rows, values and order the runs of days side by side gave
+    // (bookings at each day's first and last second, the runs' edges; numbers against the
+    // time order; one moment for two numbers; cancelled and manual ones; senders in mixed
+    // case); a search finding more than its bound is read in the runs of days.
     void wholeMonthAsParts_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<InvoiceFilter>("filter");
+        QTest::addColumn<int>("upTo");  // the search's bound, -1 as the query sets it
         QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("whole");
         for (const QString e : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
-            const auto row = [&](const char *name, InvoiceFilter f, int rows) {
-                QTest::newRow(qPrintable(e + QLatin1Char(' ') + QLatin1String(name))) << e << f << rows;
+            const auto row = [&](const char *name, InvoiceFilter f, int upTo, int rows, bool whole) {
+                QTest::newRow(qPrintable(e + QLatin1Char(' ') + QLatin1String(name))) << e << f << upTo << rows << whole;
             };
-            row("name alone", {.partyName = "m"}, 124);
-            row("name and destination", {.destination = "KOCHI", .partyName = "Ma"}, 47);
-            row("name and branch", {.branchCode = "MO", .partyName = "MALA"}, 78);
-            row("number", {.number = "5000037"}, 1);
+            row("name alone", {.partyName = "m"}, -1, 124, true);
+            row("name and destination", {.destination = "KOCHI", .partyName = "Ma"}, -1, 47, true);
+            row("name and branch", {.branchCode = "MO", .partyName = "MALA"}, -1, 78, true);
+            row("number", {.number = "5000037"}, -1, 1, true);
+            row("as many as the bound", {.partyName = "m"}, 124, 124, true);
+            row("one more than the bound", {.partyName = "m"}, 123, 124, false);
         }
     }
     void wholeMonthAsParts()
     {
         QFETCH(InvoiceFilter, filter);
+        QFETCH(int, upTo);
         QFETCH(int, rows);
+        QFETCH(bool, whole);
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("invoicewhole"));
         const QDate first(2026, 12, 1);
@@ -142,13 +150,24 @@ private slots:
             }
         filter.from = first;
         filter.to = first.addDays(30);
-        const ReportQuery whole = invoiceQuery(filter, db::dialect(db));
-        QVERIFY(whole.whole);
-        ReportQuery parts = whole;
+        ReportQuery query = invoiceQuery(filter, db::dialect(db));
+        if (upTo >= 0) query.wholeUpTo = upTo;
+        ReportQuery parts = query;
         parts.whole = false;
-        QVERIFY(dayParts(parts, 8).size() > 1);
+        parts.wholeUpTo = 0;
+        const int runs = int(dayParts(parts, db::isSqlite(db) ? 8 : 4).size());  // as run() parts a grid held by column
+        QVERIFY(runs > 1);
         const ReportDefinition def = invoiceQueryDefinition();
-        const ReportData got = run(db, def, whole), want = run(db, def, parts);
+        // The reads of the rows (SQLite's count of a bounded search apart).
+        int reads = 0;
+        db::setStatementWatch([&](const QString &sql, const QVariantList &) {
+            if (sql.startsWith(QLatin1String("SELECT BookingDate"))) ++reads;
+        });
+        const ReportData got = run(db, def, query);
+        db::setStatementWatch({});
+        // On PostgreSQL a search over its bound read its first rows once before the runs.
+        QCOMPARE(reads, whole ? 1 : runs + (db::isSqlite(db) ? 0 : 1));
+        const ReportData want = run(db, def, parts);
         QCOMPARE(got.rowCount(), rows);
         QCOMPARE(want.rowCount(), rows);
         for (int r = 0; r < rows; ++r)

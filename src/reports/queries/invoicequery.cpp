@@ -19,6 +19,11 @@ ReportQuery rangeOf(const InvoiceFilter &f, const QString &select)
     return q;
 }
 
+// Up to this many rows a live search costs less read in one statement than in runs of days
+// side by side (their threads and connections: 4-5 ms; about 3 microseconds a row more
+// in one statement, whose rows are looked up and sorted on one core).
+constexpr int kWholeSearch = 1000;
+
 // Destination is plain text: compared without case, as the firm's server did.
 const QString kDestination = QStringLiteral("UPPER(Destination) = UPPER(?)");
 }  // namespace
@@ -63,8 +68,9 @@ ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
         q.conditions << Condition{QStringLiteral("UPPER(FromAddress1) >= ?"), prefix}
                      << Condition{QStringLiteral("UPPER(FromAddress1) < ?"), prefix + QString::fromUcs4(U"\U0010FFFF")};
     }
-    // The live search reads the sender's index once (a month's few rows).
-    q.whole = !f.partyName.isEmpty();
+    // The live search reads a sender's few rows of the month in one statement (the runs of
+    // days would each walk the senders' index over them again), many in runs of days.
+    if (!f.partyName.isEmpty()) q.wholeUpTo = kWholeSearch;
     const bool nameAlone = !f.partyName.isEmpty() && f.destination.isEmpty() && f.branchCode.isEmpty() && f.partyCode.isEmpty();
     if (!nameAlone) q.conditions << Condition{live, {}, true};
     return q;
