@@ -38,15 +38,16 @@ public:
 
     qsizetype size() const { return m_size; }
 
+    // Inline in every build, as push() is: a month's read appends each of its values here.
     void appendNull(QMetaType type) { push(Null, quint64(type.id())); }  // a null value of that type
-    void appendNull(int typeId) { push(Null, quint64(typeId)); }        // the same by the type's id
-    void appendInt(int v) { push(Int, quint64(qint64(v))); }
-    void appendInt64(qint64 v) { push(Int64, quint64(v)); }
-    void appendUInt64(quint64 v) { push(UInt64, v); }
-    void appendBool(bool v) { push(Bool, v ? 1 : 0); }
-    void appendDouble(double v) { push(Double, std::bit_cast<quint64>(v)); }
+    Q_ALWAYS_INLINE void appendNull(int typeId) { push(Null, quint64(typeId)); }  // the same by the type's id
+    Q_ALWAYS_INLINE void appendInt(int v) { push(Int, quint64(qint64(v))); }
+    Q_ALWAYS_INLINE void appendInt64(qint64 v) { push(Int64, quint64(v)); }
+    Q_ALWAYS_INLINE void appendUInt64(quint64 v) { push(UInt64, v); }
+    Q_ALWAYS_INLINE void appendBool(bool v) { push(Bool, v ? 1 : 0); }
+    Q_ALWAYS_INLINE void appendDouble(double v) { push(Double, std::bit_cast<quint64>(v)); }
     // A text (as QString::fromUtf8 reads it).
-    void appendUtf8(const char *bytes, qsizetype size)
+    Q_ALWAYS_INLINE void appendUtf8(const char *bytes, qsizetype size)
     {
         if (size == 0) return push(Utf8, 0);  // every empty text is one
         if (size == qsizetype(m_lastText & kMaxLength) && std::memcmp(textAt(m_lastText), bytes, size_t(size)) == 0)
@@ -126,7 +127,7 @@ private:
     // The first block, full: room for twice its values (at most a block's).
     void grow(Block &b);
     quint64 keepText(const char *bytes, qsizetype size);
-    const char *textAt(quint64 word) const
+    Q_ALWAYS_INLINE const char *textAt(quint64 word) const
     {
         const quint64 offset = word >> kLengthBits;
         return m_texts.data[offset >> kTextBits] + (offset & (kTextBuffer - 1));
