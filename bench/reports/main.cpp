@@ -107,9 +107,12 @@ QSqlDatabase g_bare;
 // run), run bare on the engine (bare.h), as many times as the report (five at most).
 // TAMSELL_BENCH_ONLY=<text>[|<text>...]: only the reports whose name holds one of the
 // texts are timed. TAMSELL_BENCH_EACH=1: each run's time is printed too.
+// TAMSELL_BENCH_REPEATS=<k>: each report runs k times its own count (a steadier median
+// under load, as when months of two sizes are compared).
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
     if (!benchreports::chosen(name)) return;
+    repeats *= qMax(1, qEnvironmentVariableIntValue("TAMSELL_BENCH_REPEATS"));
     std::vector<qint64> ns, bare;
     QList<benchreports::Statement> statements;
     for (int i = 0; i < repeats; ++i) {
@@ -158,7 +161,7 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
 }
 
 // A month of n outgoing manifest rows beside the bookings (benchreports::MonthLayout: the
-// measured day holds kBusyDayRows of them whatever n, each row carries a booking of its
+// measured day holds its share of them, as each other day, each row carries a booking of its
 // own day, numbered from `base`, or a number of its own without a booking): 60 cities of
 // 10 hubs (and one destination without a city row), packets of 40 in every mode, one
 // packet in ten still open, a weight row for every other consignment and a regional
