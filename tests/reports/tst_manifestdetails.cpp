@@ -52,6 +52,14 @@ ReportData detailRows(int n, const QString &dest = QStringLiteral("COK"), int fr
     return d;
 }
 
+// The rows of a read whichever way it holds them, each as a list.
+QList<QVariantList> rowsOf(const ReportData &d)
+{
+    QList<QVariantList> out;
+    for (int r = 0; r < d.rowCount(); ++r) out << d.row(r);
+    return out;
+}
+
 OutMFPrint detailsOf(const ReportData &rows, bool laser = false)
 {
     return {ReportStyle::forPrinter(laser ? "LASER" : "DOT"), "Zavonex Couriers", "Kochi", QDate(2026, 12, 5), "2026-12-05 18:02:11",
@@ -78,12 +86,13 @@ private slots:
         add(db, {"O'K%_", 14});
         add(db, {"OXKAB", 14});
         QStringList order;  // destination, manifest and packet number of each line
-        for (const QVariantList &r : readOutMF(db, {kDay, {}}).rows)
-            order << QStringLiteral("%1/%2/%3").arg(r[1].toString(), r[5].toString(), r[6].toString());
+        const ReportData all = readOutMF(db, {kDay, {}});
+        for (int r = 0; r < all.rowCount(); ++r)
+            order << QStringLiteral("%1/%2/%3").arg(all.value(r, 1).toString(), all.value(r, 5).toString(), all.value(r, 6).toString());
         QCOMPARE(order, (QStringList{"COK/0/2", "COK/12/1", "O'K%_/14/1", "OXKAB/14/1", "TVM/12/1", "TVM/12/3"}));
         QCOMPARE(listValues(db, outMFDestinationsQuery(kDay)), (QStringList{"COK", "O'K%_", "OXKAB", "TVM"}));
-        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("O'K%_")}).rows.size(), 1);
-        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("%")}).rows.size(), 0);
+        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("O'K%_")}).rowCount(), 1);
+        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("%")}).rowCount(), 0);
     }
 
     // The print: 54 rows a page, the 55th under a fresh heading; the reprint of pages 2-2
@@ -231,24 +240,24 @@ private slots:
         add(db, {"TVM", 32, 1, 1, "Manual", 1, "12:00:00"});
 
         EntryTimeFilter f{kDay, {}, {}, {}, false, false};
-        QCOMPARE(readEntryTimes(db, f).rows.size(), 2);
+        QCOMPARE(readEntryTimes(db, f).rowCount(), 2);
         f.hotc = true;
-        QCOMPARE(readEntryTimes(db, f).rows.size(), 1);
+        QCOMPARE(readEntryTimes(db, f).rowCount(), 1);
         f.packetWise = true;
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|2|0|11:00:00|11:00:00|ANIL|HOTC"}));
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), (QStringList{"1|COK|2|0|11:00:00|11:00:00|ANIL|HOTC"}));
         f.hotc = false;
         f.user = QStringLiteral("CLERK");
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), QStringList{});  // the open packet is not closed: not Doc
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), QStringList{});  // the open packet is not closed: not Doc
         db::exec(db, "UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = 0 AND ManifestMode = 'Computer'");
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer"}));
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer"}));
         f.user.clear();
         f.machine = QStringLiteral("PC1");
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows),
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))),
                  (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer", "2|COK|3|31|08:00:00|08:10:00|ANIL|Computer"}));
         f.day = kDay.addDays(1);
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|1|0|06:00:00|06:00:00|ANIL|Computer"}));
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), (QStringList{"1|COK|1|0|06:00:00|06:00:00|ANIL|Computer"}));
         f.machine = QStringLiteral("PC1'%");
-        QVERIFY(readEntryTimes(db, f).rows.isEmpty());
+        QCOMPARE(readEntryTimes(db, f).rowCount(), 0);
 
         const EntryTimeFilter lists{kDay, QStringLiteral("COK"), QStringLiteral("CLERK"), {}, false, false};
         QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::Destination, lists)), (QStringList{"COK", "TVM"}));
@@ -310,7 +319,7 @@ private slots:
         db::exec(db, "UPDATE Manifest SET Weight = 3.0 WHERE Destination = 'MAA'");
         db::exec(db, "UPDATE Manifest SET Weight = 2.5 WHERE Destination = 'ZZX'");
         const auto count = [&](bool hotcOnly, const QString &region, const QString &weight) {
-            return int(readHotcDocs(db, {kDay, hotcOnly, {}, region, weight}).rows.size());
+            return readHotcDocs(db, {kDay, hotcOnly, {}, region, weight}).rowCount();
         };
         for (const auto &[weight, rows] : {std::pair{"", 4}, {"abc", 4}, {"0", 4}, {"-1", 4}, {"2.5", 2}, {" 2.6kg", 1}})
             QVERIFY2(count(false, {}, QString::fromLatin1(weight)) == rows, weight);
@@ -337,13 +346,82 @@ private slots:
             db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
                      {kDay, qlonglong(n), dest, weight, amount});
         const ReportData all = run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}));
-        QCOMPARE(all.rows.size(), 3);
-        QCOMPARE(all.rows[0].value(2).toLongLong(), 1);
+        QCOMPARE(all.rowCount(), 3);
+        QCOMPARE(all.value(0, 2).toLongLong(), 1);
         QCOMPARE(moneyText(all.total(5)), QStringLiteral("1560.50"));
-        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"})).rows.size(), 1);
+        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"})).rowCount(), 1);
         QCOMPARE(listValues(db, roRegionsQuery(kDay, {})), (QStringList{"KERALA", kOtherRegion}));
         compareGolden(QStringLiteral("manifest_ro_outgoing"),
                       roOutgoingDocument(ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", all).toText());
+    }
+
+    // The manifest day reports hold their rows by column as read: every cell as a list a
+    // row holds it (its type and null included), the same totals, grid texts and prints.
+    void heldByColumn_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("report");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const char *report : {"details", "HOTC overall", "HOTC only", "RO outgoing", "entry times", "entry times by packet"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(engine), QLatin1String(report))))
+                    << QString::fromLatin1(engine) << QString::fromLatin1(report);
+    }
+    void heldByColumn()
+    {
+        QFETCH(QString, report);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfheld"));
+        db::exec(db, "INSERT INTO CityMaster (CityCode, CityName, HubCode, Region) VALUES ('COK', 'KOCHI', 'COK', 'KERALA')");
+        add(db, {"COK", 12, 1, 1, "HOTC", 1, "00:00:00"});
+        add(db, {"cok", 12, 1, 2, "HOTC", 1, "23:59:59"});
+        add(db, {"COK", 0, 2, 1, "Computer", 0});
+        add(db, {"MAA", 13, 1, 1, "Computer", 1, "09:00:00", "CLERK", "PC2"});
+        add(db, {"MAA", 13, 1, 2, "Manual"});
+        add(db, {"ZZX", 0, 3, 1, "HOTC", 0, "11:00:00"});
+        db::exec(db, "UPDATE Manifest SET Weight = 1234.5, Remarks = 'FWD' WHERE Destination = 'MAA' AND SlNo = 1");
+        db::exec(db, "UPDATE Manifest SET Weight = 0.001, EntryTime = NULL, ManifestBy = NULL, OriginCode = NULL WHERE Destination = 'ZZX'");
+        db::exec(db, "UPDATE Manifest SET Remarks = '' WHERE Destination = 'cok'");
+        for (const auto &[n, dest, weight, amount] : {std::tuple{2L, "COK", QVariant(2.75), QVariant(180.0)}, {1L, "COK", QVariant(), QVariant(60.05)},
+                                                     {3L, "ZZX", QVariant(1000.25), QVariant()}})
+            db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
+                     {kDay, qlonglong(n), dest, weight, amount});
+        ReportDefinition def;
+        ReportQuery q;
+        if (report == "details") def = outMFDefinition(), q = outMFQuery({kDay, {}});
+        else if (report == "HOTC overall") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, false, {}, {}, {}});
+        else if (report == "HOTC only") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, true, {}, {}, {}});
+        else if (report == "RO outgoing") def = roOutgoingDefinition(), q = roOutgoingQuery({kDay, false, {}, {}, {}});
+        else def = entryTimeDefinition(report.endsWith("packet")), q = report.endsWith("packet") ? packetTimesQuery({kDay, {}, {}, {}, false, true})
+                                                                                                 : consignmentTimesQuery({kDay, {}, {}, {}, false, false});
+        QVERIFY(def.byColumn);
+        const ReportData table = run(db, def, q);
+        ReportDefinition lists = def;
+        lists.byColumn = false;
+        const ReportData rows = run(db, lists, q);
+        QVERIFY(table.rows.isEmpty());
+        QVERIFY(rows.rowCount() > 0);
+        QCOMPARE(table.rowCount(), rows.rowCount());
+        QCOMPARE(table.totals, rows.totals);
+        for (int r = 0; r < rows.rowCount(); ++r)
+            for (int c = 0; c < def.columns.size(); ++c) {
+                const QVariant held = table.value(r, c), want = rows.rows[r].value(c);
+                QVERIFY2(held.metaType() == want.metaType() && held.isNull() == want.isNull() && held == want,
+                         qPrintable(QStringLiteral("row %1 column %2: %3 against %4").arg(r).arg(c).arg(held.toString(), want.toString())));
+            }
+        QCOMPARE(gridText(def, table), gridText(lists, rows));
+        const ReportStyle style = ReportStyle::forPrinter("DOT");
+        if (def.name == outMFDefinition().name) {
+            OutMFPrint byColumn = detailsOf(table), byRow = detailsOf(rows);
+            byColumn.byDestination = byRow.byDestination = true;
+            QCOMPARE(outMFDocument(byColumn).toText(), outMFDocument(byRow).toText());
+            QCOMPARE(outMFDocument(byColumn, 1, 1).toText(), outMFDocument(byRow, 1, 1).toText());
+        } else if (def.name == hotcDocsDefinition().name) {
+            QCOMPARE(hotcDocsDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", table).toText(),
+                     hotcDocsDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", rows).toText());
+        } else if (def.name == roOutgoingDefinition().name) {
+            QCOMPARE(roOutgoingDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", table).toText(),
+                     roOutgoingDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", rows).toText());
+        }
     }
 
     // The HOTC documents' print: 54 lines a page, then the total weight and the print-out line.

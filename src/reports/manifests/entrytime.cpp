@@ -100,6 +100,7 @@ ReportDefinition entryTimeDefinition(bool packetWise)
                      text("Manifest Mode", 1500, "ManifestMode"), text("User Name", 1500, "CreateUser"), text("Machine Id", 1500, "MachineID")};
     d.shape.gapRows = 1;
     d.shape.totalRow = false;
+    d.byColumn = true;  // shown as read: a day's manifest rows without a list a row
     return d;
 }
 
@@ -130,6 +131,7 @@ ReportDefinition weightTypeDefinition()
     d.name = QStringLiteral("Manifest weight types");
     d.columns = d.columns.mid(0, 8);
     d.columns << text(QStringLiteral("Weight Type"), 1600, QStringLiteral("WeightType"));
+    d.byColumn = false;
     return d;
 }
 

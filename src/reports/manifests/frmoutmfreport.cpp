@@ -56,7 +56,7 @@ OutMFFilter filterOf(const FilterValues &v) { return {v.from, v.text(kDest)}; }
 ReportResult detailsResult(ReportData rows, const QDate &day, bool byDestination, QHash<QString, QString> cities = {})
 {
     ReportResult r;
-    r.empty = rows.rows.isEmpty();
+    r.empty = rows.rowCount() == 0;
     r.grid = rows;
     r.document = [rows = std::move(rows), day, byDestination, cities = std::move(cities)](const PrintContext &c) {
         return outMFDocument({c.style, c.company, c.city, day, c.printedAt, rows, byDestination, cities});
@@ -215,7 +215,7 @@ void OutMFReportWindow::cmdPagePRint_Click()
         return run(gcnMain(), outMFDefinition(), q);
     });
     if (!rows) return;
-    if (rows->rows.isEmpty())
+    if (rows->rowCount() == 0)
         return tell(QStringLiteral("There is no Record in %1").arg(day.toString(QStringLiteral("dd-MMM-yyyy"))), dtpDate,
                     QStringLiteral("Print"));
     const Session &s = session();
