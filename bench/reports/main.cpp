@@ -286,7 +286,7 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
     time(QStringLiteral("HOTC documents, a region, 2.5 kg"), 9,
          [&] { show(hotcDocsDefinition(), readHotcDocs(main, {day, true, {}, QStringLiteral("R1"), QStringLiteral("2.5")})); });
     time(QStringLiteral("RO outgoing, a day"), 9,
-         [&] { show(roOutgoingDefinition(), run(main, roOutgoingDefinition(), roOutgoingQuery({day, false, {}, {}, {}}))); });
+         [&] { show(roOutgoingDefinition(), run(main, roOutgoingDefinition(), roOutgoingQuery({day, false, {}, {}, {}}, db::dialect(main)))); });
     time(QStringLiteral("entry times by consignment, a day"), 5, [&] { show(entryTimeDefinition(false), readEntryTimes(main, {day, {}, {}, {}, false, false})); });
     time(QStringLiteral("entry times by packet, a day"), 9, [&] { show(entryTimeDefinition(true), readEntryTimes(main, {day, {}, {}, {}, false, true})); });
     time(QStringLiteral("weight types, a day"), 5,

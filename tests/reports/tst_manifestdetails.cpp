@@ -345,11 +345,11 @@ private slots:
         for (const auto &[n, dest, weight, amount] : {std::tuple{2L, "COK", 2.75, 180.0}, {1L, "COK", 0.5, 60.0}, {3L, "ZZX", 1000.25, 1320.5}})
             db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
                      {kDay, qlonglong(n), dest, weight, amount});
-        const ReportData all = run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}));
+        const ReportData all = run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}, db::dialect(db)));
         QCOMPARE(all.rowCount(), 3);
         QCOMPARE(all.value(0, 2).toLongLong(), 1);
         QCOMPARE(moneyText(all.total(5)), QStringLiteral("1560.50"));
-        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"})).rowCount(), 1);
+        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"}, db::dialect(db))).rowCount(), 1);
         QCOMPARE(listValues(db, roRegionsQuery(kDay, {})), (QStringList{"KERALA", kOtherRegion}));
         compareGolden(QStringLiteral("manifest_ro_outgoing"),
                       roOutgoingDocument(ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", all).toText());
@@ -387,12 +387,12 @@ private slots:
                      {kDay, qlonglong(n), dest, weight, amount});
         ReportDefinition def;
         ReportQuery q;
-        if (report == "details") def = outMFDefinition(), q = outMFQuery({kDay, {}});
-        else if (report == "HOTC overall") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, false, {}, {}, {}});
-        else if (report == "HOTC only") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, true, {}, {}, {}});
-        else if (report == "RO outgoing") def = roOutgoingDefinition(), q = roOutgoingQuery({kDay, false, {}, {}, {}});
+        if (report == "details") def = outMFDefinition(), q = outMFQuery({kDay, {}}, db::dialect(db));
+        else if (report == "HOTC overall") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, false, {}, {}, {}}, db::dialect(db));
+        else if (report == "HOTC only") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, true, {}, {}, {}}, db::dialect(db));
+        else if (report == "RO outgoing") def = roOutgoingDefinition(), q = roOutgoingQuery({kDay, false, {}, {}, {}}, db::dialect(db));
         else def = entryTimeDefinition(report.endsWith("packet")), q = report.endsWith("packet") ? packetTimesQuery({kDay, {}, {}, {}, false, true})
-                                                                                                 : consignmentTimesQuery({kDay, {}, {}, {}, false, false});
+                                                                                                 : consignmentTimesQuery({kDay, {}, {}, {}, false, false}, db::dialect(db));
         QVERIFY(def.byColumn);
         const ReportData table = run(db, def, q);
         ReportDefinition lists = def;
@@ -421,6 +421,47 @@ private slots:
         } else if (def.name == roOutgoingDefinition().name) {
             QCOMPARE(roOutgoingDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", table).toText(),
                      roOutgoingDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", rows).toText());
+        }
+    }
+
+    // The destination sorts as its caseless column sorts (on PostgreSQL by its lower-cased
+    // text): each listing gives the rows the statement ordering by the column itself gave,
+    // over destinations differing only in case, "_" between the capitals and the small
+    // letters, one of another script, and rows of the days either side.
+    void caselessOrder_data() { testsupport::addEngineColumn(); }
+    void caselessOrder()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mforder"));
+        int serial = 0;
+        for (const char *dest : {"cok", "MAA", "COK", "_X", "ZZX", "Cok", "\u00c9VR", "\u00e9vr", "maa", "b"}) {
+            ++serial;
+            const QString d = QString::fromUtf8(dest);
+            // No two rows of a listing tie on all its keys (the old order of such rows was the plan's).
+            for (const int m : {0, 1}) {
+                const QString mode = m ? QStringLiteral("HOTC") : QStringLiteral("Computer");
+                add(db, {d, serial % 3 ? 12 : 0, serial % 4 + 1, serial + 50 * m, mode});
+                add(db, {d, 12, 1, 40 - serial + 50 * m, mode});
+            }
+            db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, 1, 1)",
+                     {kDay, 700 - serial, d});
+        }
+        add(db, {"AAA", 1, 1, 1, "Computer", 1, "10:00:00", "ADMIN", "PC1", kDay.addDays(-1)});
+        add(db, {"aab", 1, 1, 1, "Computer", 1, "10:00:00", "ADMIN", "PC1", kDay.addDays(1)});
+        db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination) VALUES (?, 'RWK', 1, 'AAA')", {kDay.addDays(1)});
+        const db::Dialect dialect = db::dialect(db);
+        const EntryTimeFilter entries{kDay, {}, {}, {}, false, false};
+        const std::tuple<ReportDefinition, ReportQuery, QString> reads[] = {
+            {outMFDefinition(), outMFQuery({kDay, {}}, dialect), QStringLiteral("ORDER BY Destination, ManifestNo, SlNo")},
+            {hotcDocsDefinition(), hotcDocsQuery({kDay, false, {}, {}, {}}, dialect), QStringLiteral("ORDER BY Destination, ManifestNo, SlNo")},
+            {roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}, dialect), QStringLiteral("ORDER BY Destination, ConsignNo")},
+            {entryTimeDefinition(false), consignmentTimesQuery(entries, dialect), QStringLiteral("ORDER BY ManifestMode, Destination, PacketNo, SlNo")}};
+        for (const auto &[def, q, oldTail] : reads) {
+            ReportQuery old = q;
+            old.tail = oldTail;
+            const QStringList rows = gridText(def, run(db, def, q)), oldRows = gridText(def, run(db, def, old));
+            QVERIFY2(rows.size() > 10, qPrintable(def.name));
+            QCOMPARE(rows, oldRows);
         }
     }
 

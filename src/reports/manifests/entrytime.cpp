@@ -51,13 +51,13 @@ ReportQuery entryTimeListQuery(EntryTimeList which, const EntryTimeFilter &f)
     return q;
 }
 
-ReportQuery consignmentTimesQuery(const EntryTimeFilter &f)
+ReportQuery consignmentTimesQuery(const EntryTimeFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT ConsignmentNo, Destination, PacketNo, SlNo, EntryTime, ManifestBy, ManifestMode, CreateUser, "
                               "MachineID FROM Manifest");
     q.conditions = narrowing(f, {}, true);
-    q.tail = QStringLiteral("ORDER BY ManifestMode, Destination, PacketNo, SlNo");
+    q.tail = QStringLiteral("ORDER BY ManifestMode, %1, PacketNo, SlNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 
@@ -106,7 +106,7 @@ ReportDefinition entryTimeDefinition(bool packetWise)
 
 ReportData readEntryTimes(QSqlDatabase db, const EntryTimeFilter &f)
 {
-    return run(db, entryTimeDefinition(f.packetWise), f.packetWise ? packetTimesQuery(f) : consignmentTimesQuery(f));
+    return run(db, entryTimeDefinition(f.packetWise), f.packetWise ? packetTimesQuery(f) : consignmentTimesQuery(f, db::dialect(db)));
 }
 
 ReportQuery weightTypeQuery(const WeightTypeFilter &f)

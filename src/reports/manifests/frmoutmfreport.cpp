@@ -164,7 +164,7 @@ void OutMFReportWindow::cmdReprint_Click()
     }
     fraReprint->show();
     // The page count of the day's rows of Destn (every destination when none is chosen).
-    ReportQuery count = outMFQuery(filterOf(v));
+    ReportQuery count = outMFQuery(filterOf(v), db::dialect(gcnMain()));
     count.select = QStringLiteral("SELECT COUNT(ManifestNo) FROM Manifest");
     count.tail.clear();
     const auto rows = attempt([&] {
@@ -209,7 +209,7 @@ void OutMFReportWindow::cmdPagePRint_Click()
     QHash<QString, QString> cities;
     const auto rows = attempt([&] {
         db::Transaction snapshot(gcnMain(), db::Transaction::Kind::Snapshot);
-        ReportQuery q = outMFQuery({day, destination});
+        ReportQuery q = outMFQuery({day, destination}, db::dialect(gcnMain()));
         if (exact) q.conditions << Condition{QStringLiteral("Destination = ?"), QStringLiteral(""), true};
         if (m_byDestination) cities = cityNames(gcnMain(), day);
         return run(gcnMain(), outMFDefinition(), q);

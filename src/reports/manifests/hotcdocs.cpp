@@ -62,14 +62,14 @@ ReportQuery hotcRegionsQuery(const QDate &day, const QString &destination)
     return regionsQuery(QStringLiteral("Manifest"), QStringLiteral("ManifestDate"), day, destination);
 }
 
-ReportQuery hotcDocsQuery(const HotcDocsFilter &f)
+ReportQuery hotcDocsQuery(const HotcDocsFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT OriginCode, ConsignmentNo, Destination, Weight, ManifestNo, PacketNo FROM Manifest");
     q.conditions << onDay(f.day);
     if (f.hotcOnly) q.conditions << hotcMode();
     q.conditions << narrowing(f);
-    q.tail = QStringLiteral("ORDER BY Destination, ManifestNo, SlNo");
+    q.tail = QStringLiteral("ORDER BY %1, ManifestNo, SlNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 
@@ -91,7 +91,10 @@ ReportDefinition hotcDocsDefinition()
     return d;
 }
 
-ReportData readHotcDocs(QSqlDatabase db, const HotcDocsFilter &f) { return run(db, hotcDocsDefinition(), hotcDocsQuery(f)); }
+ReportData readHotcDocs(QSqlDatabase db, const HotcDocsFilter &f)
+{
+    return run(db, hotcDocsDefinition(), hotcDocsQuery(f, db::dialect(db)));
+}
 
 print::LineDocument hotcDocsDocument(const ReportStyle &style, const QString &company, const QString &city, const QDate &day,
                                      const QString &printedAt, const ReportData &rows)
@@ -124,12 +127,12 @@ ReportQuery roRegionsQuery(const QDate &day, const QString &destination)
     return regionsQuery(QStringLiteral("tbl_RO_Outgoing_Details"), QStringLiteral("MFDate"), day, destination);
 }
 
-ReportQuery roOutgoingQuery(const HotcDocsFilter &f)
+ReportQuery roOutgoingQuery(const HotcDocsFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT Origin, ConsignNo, Destination, Weight, Amount FROM tbl_RO_Outgoing_Details");
     q.conditions << Condition{QStringLiteral("MFDate = ?"), f.day, true} << narrowing(f);
-    q.tail = QStringLiteral("ORDER BY Destination, ConsignNo");
+    q.tail = QStringLiteral("ORDER BY %1, ConsignNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 

@@ -38,13 +38,13 @@ ReportQuery outMFDestinationsQuery(const QDate &day)
     return q;
 }
 
-ReportQuery outMFQuery(const OutMFFilter &f)
+ReportQuery outMFQuery(const OutMFFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT Destination, OriginCode, ConsignmentNo, Weight, ManifestNo, PacketNo, Remarks FROM Manifest");
     q.conditions = detailsConditions(f.day);
     q.conditions << Condition{QStringLiteral("Destination = ?"), f.destination};
-    q.tail = QStringLiteral("ORDER BY Destination, ManifestNo, SlNo");
+    q.tail = QStringLiteral("ORDER BY %1, ManifestNo, SlNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 
@@ -66,7 +66,7 @@ ReportDefinition outMFDefinition()
     return d;
 }
 
-ReportData readOutMF(QSqlDatabase db, const OutMFFilter &f) { return run(db, outMFDefinition(), outMFQuery(f)); }
+ReportData readOutMF(QSqlDatabase db, const OutMFFilter &f) { return run(db, outMFDefinition(), outMFQuery(f, db::dialect(db))); }
 
 QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day)
 {
