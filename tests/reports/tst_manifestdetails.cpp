@@ -52,6 +52,16 @@ ReportData detailRows(int n, const QString &dest = QStringLiteral("COK"), int fr
     return d;
 }
 
+// A weight row of the day for every manifest row of the day (the weight types' listing).
+void weighAll(QSqlDatabase db, const QString &type = QStringLiteral("Automatic"))
+{
+    QSqlQuery rows = db::exec(db, "SELECT ConsignmentNo, OriginCode FROM Manifest WHERE ManifestDate = ?", {kDay});
+    QList<std::pair<qint64, QVariant>> all;
+    while (rows.next()) all.append({rows.value(0).toLongLong(), rows.value(1)});
+    for (const auto &[n, origin] : all)
+        db::exec(db, "INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, '', 'ADMIN', 'PC1', 0)", {kDay, origin, n, type});
+}
+
 // The rows of a read whichever way it holds them, each as a list.
 QList<QVariantList> rowsOf(const ReportData &d)
 {
@@ -289,7 +299,7 @@ private slots:
         weight(first + 3, "Automatic", kDay, QStringLiteral("MAA"));
         const auto lines = [&](const WeightTypeFilter &f) {
             QStringList out;
-            for (const QVariantList &r : run(db, weightTypeDefinition(), weightTypeQuery(f)).rows)
+            for (const QVariantList &r : rowsOf(run(db, weightTypeDefinition(), weightTypeQuery(f, db::dialect(db)))))
                 out << QStringLiteral("%1/%2/%3").arg(r[1].toLongLong() - first).arg(r[7].toString(), r[8].toString());
             return out;
         };
@@ -362,7 +372,7 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("report");
         for (const char *engine : {"sqlite", "postgres"})
-            for (const char *report : {"details", "HOTC overall", "HOTC only", "RO outgoing", "entry times", "entry times by packet"})
+            for (const char *report : {"details", "HOTC overall", "HOTC only", "RO outgoing", "entry times", "entry times by packet", "weight types"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(engine), QLatin1String(report))))
                     << QString::fromLatin1(engine) << QString::fromLatin1(report);
     }
@@ -381,6 +391,7 @@ private slots:
         db::exec(db, "UPDATE Manifest SET Weight = 1234.5, Remarks = 'FWD' WHERE Destination = 'MAA' AND SlNo = 1");
         db::exec(db, "UPDATE Manifest SET Weight = 0.001, EntryTime = NULL, ManifestBy = NULL, OriginCode = NULL WHERE Destination = 'ZZX'");
         db::exec(db, "UPDATE Manifest SET Remarks = '' WHERE Destination = 'cok'");
+        weighAll(db);
         for (const auto &[n, dest, weight, amount] : {std::tuple{2L, "COK", QVariant(2.75), QVariant(180.0)}, {1L, "COK", QVariant(), QVariant(60.05)},
                                                      {3L, "ZZX", QVariant(1000.25), QVariant()}})
             db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
@@ -391,6 +402,7 @@ private slots:
         else if (report == "HOTC overall") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, false, {}, {}, {}}, db::dialect(db));
         else if (report == "HOTC only") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, true, {}, {}, {}}, db::dialect(db));
         else if (report == "RO outgoing") def = roOutgoingDefinition(), q = roOutgoingQuery({kDay, false, {}, {}, {}}, db::dialect(db));
+        else if (report == "weight types") def = weightTypeDefinition(), q = weightTypeQuery({kDay, {}, false}, db::dialect(db));
         else def = entryTimeDefinition(report.endsWith("packet")), q = report.endsWith("packet") ? packetTimesQuery({kDay, {}, {}, {}, false, true})
                                                                                                  : consignmentTimesQuery({kDay, {}, {}, {}, false, false}, db::dialect(db));
         QVERIFY(def.byColumn);
@@ -449,13 +461,15 @@ private slots:
         add(db, {"AAA", 1, 1, 1, "Computer", 1, "10:00:00", "ADMIN", "PC1", kDay.addDays(-1)});
         add(db, {"aab", 1, 1, 1, "Computer", 1, "10:00:00", "ADMIN", "PC1", kDay.addDays(1)});
         db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination) VALUES (?, 'RWK', 1, 'AAA')", {kDay.addDays(1)});
+        weighAll(db);
         const db::Dialect dialect = db::dialect(db);
         const EntryTimeFilter entries{kDay, {}, {}, {}, false, false};
         const std::tuple<ReportDefinition, ReportQuery, QString> reads[] = {
             {outMFDefinition(), outMFQuery({kDay, {}}, dialect), QStringLiteral("ORDER BY Destination, ManifestNo, SlNo")},
             {hotcDocsDefinition(), hotcDocsQuery({kDay, false, {}, {}, {}}, dialect), QStringLiteral("ORDER BY Destination, ManifestNo, SlNo")},
             {roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}, dialect), QStringLiteral("ORDER BY Destination, ConsignNo")},
-            {entryTimeDefinition(false), consignmentTimesQuery(entries, dialect), QStringLiteral("ORDER BY ManifestMode, Destination, PacketNo, SlNo")}};
+            {entryTimeDefinition(false), consignmentTimesQuery(entries, dialect), QStringLiteral("ORDER BY ManifestMode, Destination, PacketNo, SlNo")},
+            {weightTypeDefinition(), weightTypeQuery({kDay, {}, false}, dialect), QStringLiteral("ORDER BY m.ManifestMode, m.Destination, m.PacketNo, m.SlNo")}};
         for (const auto &[def, q, oldTail] : reads) {
             ReportQuery old = q;
             old.tail = oldTail;

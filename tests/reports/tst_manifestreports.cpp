@@ -211,7 +211,7 @@ private slots:
         QVERIFY(all.hotc > 0 && all.documents > 0);
         QCOMPARE(db::scalar(db, "SELECT COUNT(*) FROM tbl_RO_Outgoing_Details").toInt(), 4);
         for (const bool manual : {false, true})  // both weight types
-            QCOMPARE(run(db, weightTypeDefinition(), weightTypeQuery({kDay, {}, manual})).rows.size(), 3);
+            QCOMPARE(run(db, weightTypeDefinition(), weightTypeQuery({kDay, {}, manual}, db::dialect(db))).rowCount(), 3);
     }
 
     // The printed pages: the cut sheet and the packets report 50 destinations a page, the

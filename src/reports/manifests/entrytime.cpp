@@ -109,7 +109,7 @@ ReportData readEntryTimes(QSqlDatabase db, const EntryTimeFilter &f)
     return run(db, entryTimeDefinition(f.packetWise), f.packetWise ? packetTimesQuery(f) : consignmentTimesQuery(f, db::dialect(db)));
 }
 
-ReportQuery weightTypeQuery(const WeightTypeFilter &f)
+ReportQuery weightTypeQuery(const WeightTypeFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT m.ConsignmentNo AS ConsignmentNo, m.Destination AS Destination, m.PacketNo AS PacketNo, "
@@ -121,7 +121,7 @@ ReportQuery weightTypeQuery(const WeightTypeFilter &f)
                  << Condition{QStringLiteral("w.ManifestDate >= ? AND w.ManifestDate < ?"), {}, true, {f.day, f.day.addDays(1)}}
                  << Condition{QStringLiteral("m.Destination = ?"), f.destination}
                  << Condition{QStringLiteral("w.WeightType = ?"), f.manual ? QStringLiteral("Manual") : QStringLiteral("Automatic"), true};
-    q.tail = QStringLiteral("ORDER BY m.ManifestMode, m.Destination, m.PacketNo, m.SlNo");
+    q.tail = QStringLiteral("ORDER BY m.ManifestMode, %1, m.PacketNo, m.SlNo").arg(dialect.caselessOrder(QStringLiteral("m.Destination")));
     return q;
 }
 
@@ -131,7 +131,6 @@ ReportDefinition weightTypeDefinition()
     d.name = QStringLiteral("Manifest weight types");
     d.columns = d.columns.mid(0, 8);
     d.columns << text(QStringLiteral("Weight Type"), 1600, QStringLiteral("WeightType"));
-    d.byColumn = false;
     return d;
 }
 

@@ -43,7 +43,7 @@ struct WeightTypeFilter {
     QString destination;  // trimmed; empty: every destination
     bool manual = false;  // "Manual", else "Automatic"
 };
-ReportQuery weightTypeQuery(const WeightTypeFilter &f);
+ReportQuery weightTypeQuery(const WeightTypeFilter &f, const db::Dialect &dialect);
 // The consignment-wise columns to "Manifest Mode", then "Weight Type".
 ReportDefinition weightTypeDefinition();
 

@@ -109,7 +109,7 @@ ReportDeclaration weightTypeDeclaration()
         const WeightTypeFilter f{v.from, v.text(QStringLiteral("cboDestination")),
                                  v.text(QStringLiteral("fraWeightType")) == QLatin1String("optManual")};
         ReportResult r;
-        r.grid = run(cn, weightTypeDefinition(), weightTypeQuery(f));
+        r.grid = run(cn, weightTypeDefinition(), weightTypeQuery(f, db::dialect(cn)));
         r.empty = r.grid.rowCount() == 0;
         return r;
     };
