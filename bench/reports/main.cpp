@@ -288,7 +288,7 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
     printPlan(main, QStringLiteral("cut sheet packets of a hub"), packetModesQuery(day, hub));
     printPlan(main, QStringLiteral("summary of a user"), summaryQuery(day, SummaryScope::User, QStringLiteral("U1")));
     printPlan(main, QStringLiteral("entry times by packet"), packetTimesQuery({day, {}, QStringLiteral("U1"), {}, false, true}));
-    printPlan(main, QStringLiteral("weight types"), weightTypeQuery({day, {}, false}));
+    printPlan(main, QStringLiteral("weight types"), weightTypeQuery({day, {}, false}, db::dialect(main)));
     for (const auto &[name, scope, option] : {std::tuple{"summary, overall, a day", SummaryScope::Overall, ""},
                                               {"summary, a machine, a day", SummaryScope::Machine, "PC2"},
                                               {"summary, a user, a day", SummaryScope::User, "U1"}})
@@ -302,11 +302,11 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
     time(QStringLiteral("HOTC documents, a region, 2.5 kg"), 9,
          [&] { show(hotcDocsDefinition(), readHotcDocs(main, {day, true, {}, QStringLiteral("R1"), QStringLiteral("2.5")})); });
     time(QStringLiteral("RO outgoing, a day"), 9,
-         [&] { show(roOutgoingDefinition(), run(main, roOutgoingDefinition(), roOutgoingQuery({day, false, {}, {}, {}}))); });
+         [&] { show(roOutgoingDefinition(), run(main, roOutgoingDefinition(), roOutgoingQuery({day, false, {}, {}, {}}, db::dialect(main)))); });
     time(QStringLiteral("entry times by consignment, a day"), 5, [&] { show(entryTimeDefinition(false), readEntryTimes(main, {day, {}, {}, {}, false, false})); });
     time(QStringLiteral("entry times by packet, a day"), 9, [&] { show(entryTimeDefinition(true), readEntryTimes(main, {day, {}, {}, {}, false, true})); });
     time(QStringLiteral("weight types, a day"), 5,
-         [&] { show(weightTypeDefinition(), run(main, weightTypeDefinition(), weightTypeQuery({day, {}, false}))); });
+         [&] { show(weightTypeDefinition(), run(main, weightTypeDefinition(), weightTypeQuery({day, {}, false}, db::dialect(main)))); });
     time(QStringLiteral("branch manifests by packet, a day"), 9, [&] {
         show(branchManifestDefinition(BranchManifestView::ManifestNo),
              run(main, branchManifestDefinition(BranchManifestView::ManifestNo), branchManifestQuery(BranchManifestView::ManifestNo, day, {})));

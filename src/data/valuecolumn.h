@@ -60,6 +60,18 @@ public:
     void appendRepeat() { push(Kind(m_lastKind), m_lastWord); }
 
     QVariant at(qsizetype i) const;
+    // The value appended last as a number, without making its variant: true for a whole
+    // number (of int or 64 bits) or a real, set in `out` as a double.
+    bool lastNumber(double &out) const
+    {
+        if (m_size == 0) return false;
+        switch (m_lastKind) {
+        case Int:
+        case Int64: out = double(qint64(m_lastWord)); return true;
+        case Double: out = std::bit_cast<double>(m_lastWord); return true;
+        default: return false;
+        }
+    }
 
 private:
     enum Kind : quint8 { Null, Int, Int64, UInt64, Bool, Double, Utf8, Other };

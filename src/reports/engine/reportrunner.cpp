@@ -575,6 +575,13 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
                     continue;
                 }
                 const db::ValueColumn &column = out.columns[size_t(i)];
+                // A weight or an amount held as a number summed as toMilli/toPaise take it,
+                // without a variant made a row.
+                double d = 0;
+                if ((c.format == Format::Weight || c.format == Format::Money) && column.lastNumber(d)) {
+                    out.totals[i] += static_cast<qint64>(std::llround(d * (c.format == Format::Weight ? 1000 : 100)));
+                    continue;
+                }
                 addTotal(i, column.at(column.size() - 1));
             }
         } else {

@@ -83,7 +83,7 @@ ReportDeclaration entryTimeDeclaration()
         const EntryTimeFilter f = filterOf(v);
         ReportResult r;
         r.grid = readEntryTimes(cn, f);
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         r.definition = entryTimeDefinition(f.packetWise);
         return r;
     };
@@ -112,8 +112,8 @@ ReportDeclaration weightTypeDeclaration()
         const WeightTypeFilter f{v.from, v.text(QStringLiteral("cboDestination")),
                                  v.text(QStringLiteral("fraWeightType")) == QLatin1String("optManual")};
         ReportResult r;
-        r.grid = run(cn, weightTypeDefinition(), weightTypeQuery(f));
-        r.empty = r.grid.rows.isEmpty();
+        r.grid = run(cn, weightTypeDefinition(), weightTypeQuery(f, db::dialect(cn)));
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.excelFile = [](const FilterValues &v) { return QStringLiteral("Manifest_WeightType_Rpt") + v.from.toString(QStringLiteral("dd-MMM")); };
