@@ -131,6 +131,7 @@ struct Filter {
     int checked = 0;          // -1: none
     bool checkOnFocus = false;  // an option that takes the focus becomes the chosen one
     int reachAt = 0;          // the option Enter reaching the row focuses (and checks) when none is checked
+    bool reachAlways = false;  // ... and focuses (and checks) even when another one is checked
     bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
     // a number of days, common::FieldFilter::Kind::Days). An editable list: Upper turns

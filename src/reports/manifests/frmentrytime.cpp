@@ -101,6 +101,9 @@ ReportDeclaration weightTypeDeclaration()
     d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination, QStringLiteral("lblDestination"))
               << options(QStringLiteral("fraWeightType"), {{QStringLiteral("&Automatic"), QStringLiteral("optAutomatic")},
                                                            {QStringLiteral("&Manual"), QStringLiteral("optManual")}});
+    // Enter on the destination goes to Automatic, which so becomes the chosen one, even
+    // after Manual was chosen with the mouse.
+    d.filters.last().reachAlways = true;
     // The weight types before the buttons, the grid last.
     d.tabOrder = {QStringLiteral("dtpEntryDate"), QStringLiteral("cboDestination"), QStringLiteral("fraWeightType"), QStringLiteral("cmdScreen"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgEntry")};
     d.definition = weightTypeDefinition();

@@ -151,8 +151,9 @@ void ReportScreen::reach(int index)
     if (m_decl.filters[index].kind != FilterKind::Options) return control->setFocus();
     const QList<QRadioButton *> options = control->findChildren<QRadioButton *>();
     QRadioButton *option = options.value(m_decl.filters[index].reachAt, options.value(0));
-    for (QRadioButton *o : options)
-        if (o->isChecked()) option = o;
+    if (!m_decl.filters[index].reachAlways)
+        for (QRadioButton *o : options)
+            if (o->isChecked()) option = o;
     if (!option) return;
     option->setChecked(true);
     option->setFocus();

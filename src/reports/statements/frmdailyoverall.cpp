@@ -79,7 +79,11 @@ ReportDeclaration hoDailyOverallDeclaration()
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return dailyBookedBranches(cn, v.from); };
     branch.emptyText = QStringLiteral("There is No Branch Details");
     branch.clearFirst = true;
+    // The list takes Enter alone; of the buttons only Exit closes the screen, and Esc on
+    // View or Excel does nothing.
+    branch.escape = Escape::Stay;
     d.filters << branch;
+    d.escapeNeverCloses = true;
     d.definition = dailyCumulativeDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
