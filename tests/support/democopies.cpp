@@ -25,6 +25,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "setup/setup.h"
+#include "support/keptconnections.h"
 #include "support/testprocess.h"
 
 #include <QCoreApplication>
@@ -224,7 +225,10 @@ struct Sequence {
 
 struct Copy {
     QString name;
-    PGconn *conn = nullptr;  // kept for putting it back
+    PGconn *conn = nullptr;  // kept for checking it
+    // Loads the demo's rows back: a session of its own, as passing the foreign keys
+    // (session_replication_role) empties its session's plans, and the check's stay planned.
+    PGconn *loader = nullptr;
     bool inUse = false;
     bool used = false;       // a test has had it since it was last put back
     QByteArray xid;          // the last put-back's transaction id (every row written later has a newer one)
@@ -271,12 +275,20 @@ PgDemo &pg()
     return d;
 }
 
+void endSessions(Copy &c)
+{
+    for (PGconn **conn : {&c.conn, &c.loader}) {
+        if (*conn) PQfinish(*conn);
+        *conn = nullptr;
+    }
+    keptconnections::endFor(c.name);
+}
+
 void dropCopies()
 {
     PgDemo &d = pg();
     for (const auto &c : d.copies) {
-        if (c->conn) PQfinish(c->conn);
-        c->conn = nullptr;
+        endSessions(*c);
         if (d.adminConn) (void)run(d.adminConn, "DROP DATABASE IF EXISTS " + c->name.toUtf8() + " WITH (FORCE)");
     }
     d.copies.clear();
@@ -489,16 +501,26 @@ void makeCopy(Copy &c)
 
 void makeAnew(Copy &c)
 {
-    if (c.conn) PQfinish(c.conn);
-    c.conn = nullptr;
+    endSessions(c);
     must(admin(), "DROP DATABASE IF EXISTS " + c.name.toUtf8() + " WITH (FORCE)");
     makeCopy(c);
 }
 
-void endOthers(PGconn *c)
+// The tests' sessions on the copy: its client backends but the check's, the loader's and
+// those of the program's connections kept idle for the next test (keptconnections.h).
+QByteArray othersOn(const Copy &c)
 {
-    (void)run(c, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                 "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+    QList<int> pids = keptconnections::keptPids(c.name);
+    if (c.loader) pids << PQbackendPID(c.loader);
+    QList<QByteArray> listed;
+    for (int pid : pids) listed << QByteArray::number(pid);
+    return "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid() "
+           "AND backend_type = 'client backend' AND pid <> ALL('{" + listed.join(',') + "}'::int[])";
+}
+
+void endOthers(const Copy &c)
+{
+    (void)run(c.conn, "SELECT pg_terminate_backend(pid) " + othersOn(c));
 }
 
 // Puts the copy back to the demo in place; false when it must be made anew.
@@ -511,13 +533,12 @@ bool putBack(Copy &c)
     waited.start();
     bool ended = false, told = false;
     while (!ended && waited.elapsed() < 10000) {
-        Result r = run(c.conn, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                               "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+        Result r = run(c.conn, "SELECT count(*) " + othersOn(c));
         if (!ok(r)) return false;
         ended = QByteArray(PQgetvalue(r.get(), 0, 0)) == "0";
         if (ended) break;
         if (!told && waited.elapsed() > 200) {
-            endOthers(c.conn);
+            endOthers(c);
             told = true;
         }
         QThread::usleep(500);
@@ -559,28 +580,36 @@ bool putBack(Copy &c)
     QList<QByteArray> names;
     for (int i = 0; i < changed.size(); ++i)
         if (changed.at(i)) names << d.tables.at(i).name;
+    if (!c.loader || PQstatus(c.loader) != CONNECTION_OK) {
+        if (c.loader) PQfinish(c.loader);
+        QString error;
+        c.loader = connectTo(d.admin, c.name, &error);
+        if (!c.loader) return false;
+    }
     try {
-        // The demo's own rows go back as they were read, past the foreign keys' checks.
-        must(c.conn, "BEGIN; SET LOCAL session_replication_role = replica");
-        if (!names.isEmpty()) {
-            must(c.conn, "TRUNCATE ONLY " + names.join(", "));
-            for (int i = 0; i < changed.size(); ++i)
-                if (changed.at(i)) copyIn(c.conn, d.tables.at(i).name, d.tables.at(i).data);
-        }
+        // The demo's own rows go back as they were read, past the foreign keys' checks;
+        // the statements around the rows' copies go in one round trip each.
+        QByteArray first = "BEGIN; SET LOCAL session_replication_role = replica";
+        if (!names.isEmpty()) first += "; TRUNCATE ONLY " + names.join(", ");
+        must(c.loader, first);
+        for (int i = 0; i < changed.size(); ++i)
+            if (changed.at(i)) copyIn(c.loader, d.tables.at(i).name, d.tables.at(i).data);
+        QByteArray last;
         if (!sequences.isEmpty()) {
             QList<QByteArray> sets;
             for (int i : sequences) {
                 const Sequence &s = d.sequences.at(i);
                 sets << "setval('" + s.name + "', " + s.value + ", " + (s.called ? "true" : "false") + ')';
             }
-            must(c.conn, "SELECT " + sets.join(", "));
+            last += "SELECT " + sets.join(", ") + "; ";
         }
         // The planner's figures of the demo, which its loading left (setup::loadDemo).
-        if (!names.isEmpty()) must(c.conn, "ANALYZE " + names.join(", "));
-        must(c.conn, "COMMIT");
-        c.xid = currentXid(c.conn);
+        if (!names.isEmpty()) last += "ANALYZE " + names.join(", ") + "; ";
+        // The transaction after it: every row written later has a newer id.
+        Result next = must(c.loader, last + "COMMIT; SELECT (txid_current() % 4294967296)::text");
+        c.xid = QByteArray(PQgetvalue(next.get(), 0, 0));
     } catch (const db::DbError &) {
-        (void)run(c.conn, "ROLLBACK");
+        (void)run(c.loader, "ROLLBACK");
         return false;
     }
     return true;
@@ -681,6 +710,7 @@ QString takePgDemo(const db::ServerSetting &server)
     auto c = std::make_unique<Copy>();
     c->name = QStringLiteral("tamsell_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     makeCopy(*c);
+    keptconnections::keepFor(c->name);
     c->inUse = true;
     d.copies.push_back(std::move(c));
     return d.copies.back()->name;
@@ -719,7 +749,7 @@ void givePgDemoBack(const QString &name)
 {
     Copy *c = copyNamed(name);
     if (!c) return;
-    if (c->conn) endOthers(c->conn);
+    if (c->conn) endOthers(*c);
     c->inUse = false;
     c->used = true;
 }
@@ -728,7 +758,7 @@ void refreshPgDemo(const QString &name)
 {
     Copy *c = copyNamed(name);
     if (!c) throw failure(QStringLiteral("No demo copy %1").arg(name));
-    if (c->conn) endOthers(c->conn);
+    if (c->conn) endOthers(*c);
     if (!putBack(*c)) makeAnew(*c);
     c->used = false;
 }
