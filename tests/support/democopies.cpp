@@ -47,6 +47,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -650,32 +651,56 @@ Copy *copyNamed(const QString &name)
 
 }  // namespace
 
-QString sqliteTemplate()
+namespace {
+
+// The folder of SQLite files `make` builds in the folder it is given, built by the first
+// process of this test program and kept beside it (demo-cache/<program>-<build>-<kind>);
+// the older builds' folders of that kind are removed then.
+QString sqliteFolder(const QString &kind, const std::function<void(const db::ServerSetting &)> &make)
 {
-    static QString folder;
-    if (!folder.isEmpty()) return folder;
     const Program &p = program();
-    const QString name = p.stem + QLatin1Char('-') + p.build + QStringLiteral("-sqlite");
+    const QString name = p.stem + QLatin1Char('-') + p.build + QLatin1Char('-') + kind;
     const QDir cache(p.cache);
     const QString path = cache.filePath(name);
-    {
-        const ProgramLock lock;
-        if (!QFileInfo(path).isDir()) {
-            // The older builds of this program, and one a process left when it died building.
-            for (const QString &old : cache.entryList({p.stem + QStringLiteral("-*-sqlite*")}, QDir::Dirs | QDir::NoDotAndDotDot))
-                if (old != name) QDir(cache.filePath(old)).removeRecursively();
-            const QString part = path + QStringLiteral(".part");
-            QDir(part).removeRecursively();
-            if (!QDir().mkpath(part)) throw failure(QStringLiteral("Cannot make the folder %1").arg(part));
-            db::ServerSetting tpl;
-            tpl.folder = part;
-            setup::loadDemo(tpl, today());
-            for (const QString &f : QDir(part).entryList(QDir::Files))
-                if (!f.endsWith(QLatin1String(".sqlite"))) QFile::remove(QDir(part).filePath(f));
-            if (!QDir().rename(part, path)) throw failure(QStringLiteral("Cannot rename the folder %1").arg(part));
-        }
+    const ProgramLock lock;
+    if (!QFileInfo(path).isDir()) {
+        // The older builds of this program, and one a process left when it died building.
+        for (const QString &old : cache.entryList({p.stem + QStringLiteral("-*-") + kind + QLatin1Char('*')},
+                                                  QDir::Dirs | QDir::NoDotAndDotDot))
+            if (old != name) QDir(cache.filePath(old)).removeRecursively();
+        const QString part = path + QStringLiteral(".part");
+        QDir(part).removeRecursively();
+        if (!QDir().mkpath(part)) throw failure(QStringLiteral("Cannot make the folder %1").arg(part));
+        db::ServerSetting tpl;
+        tpl.folder = part;
+        make(tpl);
+        for (const QString &f : QDir(part).entryList(QDir::Files))
+            if (!f.endsWith(QLatin1String(".sqlite"))) QFile::remove(QDir(part).filePath(f));
+        if (!QDir().rename(part, path)) throw failure(QStringLiteral("Cannot rename the folder %1").arg(part));
     }
-    folder = path;
+    return path;
+}
+
+}  // namespace
+
+QString sqliteTemplate()
+{
+    static const QString folder = sqliteFolder(QStringLiteral("sqlite"), [](const db::ServerSetting &tpl) {
+        setup::loadDemo(tpl, today());
+    });
+    return folder;
+}
+
+QString sqliteEmpty(const QStringList &monthDbs)
+{
+    static QHash<QString, QString> made;  // by their months
+    const QString months = monthDbs.join(QLatin1Char(','));
+    if (const auto it = made.constFind(months); it != made.cend()) return *it;
+    const QString folder = sqliteFolder(QStringLiteral("empty-") + hashed(months.toUtf8(), 8), [&](const db::ServerSetting &tpl) {
+        setup::createFixedDatabases(tpl);
+        for (const QString &m : monthDbs) setup::createMonthDatabase(tpl, m);
+    });
+    made.insert(months, folder);
     return folder;
 }
 
@@ -714,6 +739,43 @@ QString takePgDemo(const db::ServerSetting &server)
     c->inUse = true;
     d.copies.push_back(std::move(c));
     return d.copies.back()->name;
+}
+
+void makePgEmpty(const db::ServerSetting &server, const QString &name, const QStringList &monthDbs)
+{
+    static QHash<QString, QByteArray> made;  // the templates of this process, by their months
+    const QString months = monthDbs.join(QLatin1Char(','));
+    QString reason;
+    PGconn *a = adminConnection(server, &reason);
+    if (!a) throw failure(reason);
+    if (!made.contains(months)) {
+        const Program &p = program();
+        const QByteArray prefix = "tamsell_empty_" + p.pathId.toLatin1() + '_';
+        const QByteArray build = prefix + p.build.toLatin1() + '_';
+        const QByteArray tpl = build + hashed(months.toUtf8(), 8).toLatin1();
+        const ProgramLock lock;
+        Result found = must(a, "SELECT 1 FROM pg_database WHERE datname = '" + tpl + '\'');
+        if (PQntuples(found.get()) == 0) {
+            // The older builds' empty installations, and one a process left when it died building.
+            Result old = must(a, "SELECT datname FROM pg_database WHERE left(datname, " + QByteArray::number(prefix.size())
+                                     + ") = '" + prefix + "' AND (left(datname, " + QByteArray::number(build.size()) + ") <> '"
+                                     + build + "' OR datname = '" + tpl + "_part')");
+            for (int i = 0; i < PQntuples(old.get()); ++i)
+                (void)run(a, "DROP DATABASE IF EXISTS " + QByteArray(PQgetvalue(old.get(), i, 0)) + " WITH (FORCE)");
+            const QByteArray part = tpl + "_part";
+            must(a, "CREATE DATABASE " + part);
+            db::ServerSetting s = server;
+            s.pgParams.insert(QStringLiteral("dbname"), QString::fromLatin1(part));
+            setup::createFixedDatabases(s);
+            for (const QString &m : monthDbs) setup::createMonthDatabase(s, m);
+            must(a, "ALTER DATABASE " + part + " RENAME TO " + tpl);
+        }
+        made.insert(months, tpl);
+    }
+    Result version = must(a, "SHOW server_version_num");
+    const bool fileCopy = QByteArray(PQgetvalue(version.get(), 0, 0)).toInt() >= 150000;
+    must(a, "CREATE DATABASE " + name.toUtf8() + " TEMPLATE " + made.value(months)
+                + (fileCopy ? QByteArray(" STRATEGY FILE_COPY") : QByteArray()));
 }
 
 void makePgDemo(const db::ServerSetting &server, const QString &name)
