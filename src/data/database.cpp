@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/dialect.h"
+#include "data/pipeline.h"
 #include "data/procedures/statementcache.h"
 #include "data/sidebyside.h"
 #include "data/statementwatch.h"
@@ -354,6 +355,7 @@ void close(const QString &connectionName)
 {
     closeSideReaders(connectionName);
     proc::forgetStatements(connectionName);  // freed while their connection is open
+    forgetTogether(connectionName);
     registry().remove(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;
@@ -377,6 +379,7 @@ void reconnect(QSqlDatabase &db, ConnInfo &info)
 {
     closeSideReaders(db.connectionName());
     proc::forgetStatements(db.connectionName());  // freed on the old session, not in the new one's next transaction
+    forgetTogether(db.connectionName());
     db.close();
     QSqlDriver *driver = db.driver();
     driver->setProperty(kGeneration, driver->property(kGeneration).toInt() + 1);

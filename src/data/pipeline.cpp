@@ -83,8 +83,7 @@ void keepName(const QSqlDatabase &cn, PGconn *conn, const QString &sql, const QB
 
 void forgetKept(const QSqlDatabase &cn)
 {
-    QMutexLocker lock(&keptLock);
-    kept.remove(cn.connectionName());
+    forgetTogether(cn.connectionName());
 }
 
 // `beginFirst`: the first statement is a transaction's begin, sent as it stands (never
@@ -250,6 +249,12 @@ QSqlRecord recordOf(const StatementRows &rows, int row)
         r.append(f);
     }
     return r;
+}
+
+void forgetTogether(const QString &connectionName)
+{
+    QMutexLocker lock(&keptLock);
+    kept.remove(connectionName);
 }
 
 }  // namespace db

@@ -53,4 +53,8 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
 QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QString &begin, const QString &undo,
                                     const QList<Statement> &statements);
 
+// Forgets the statements kept prepared for the named connection (close() and a reopen
+// do): the session it has next prepares its own.
+void forgetTogether(const QString &connectionName);
+
 }  // namespace db

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "support/democopies.h"
+#include "support/keptconnections.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -74,6 +75,55 @@ private slots:
         if (engine == QLatin1String("postgres"))  // the same copy, put back (or made anew)
             QCOMPARE(next.dbServer().pgParams.value(QStringLiteral("dbname")), name);
         QCOMPARE(difference(next), QString());
+    }
+
+    // The program's connections to a copy are kept from one test to the next
+    // (keptconnections.h): the next test's sessions are as new, whatever the last one left
+    // on its own (a setting, an advisory lock; a temporary table: nextTestFindsTheDemo),
+    // and a kept session the server ended meanwhile is replaced by a new one.
+    void nextTestFindsNewSessions()
+    {
+        const auto state = [](QSqlDatabase cn) {
+            return db::firstRow(cn, QStringLiteral("SELECT current_setting('statement_timeout'), "
+                                                   "(SELECT count(*) FROM pg_locks WHERE locktype = 'advisory')"));
+        };
+        QString name;
+        {
+            testsupport::TestServer server(QStringLiteral("postgres"));
+            if (!server.available()) {
+                if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
+                QSKIP(qPrintable(server.reason()));
+            }
+            server.loadDemo();
+            name = server.dbServer().pgParams.value(QStringLiteral("dbname"));
+            const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+            int key = 42;
+            for (QSqlDatabase c : {cn.main, cn.config}) {
+                db::exec(c, QStringLiteral("SET statement_timeout = 1234"));
+                db::exec(c, QStringLiteral("SELECT pg_advisory_lock(?)"), {key++});
+            }
+        }
+        for (int round = 0; round < 2; ++round) {
+            testsupport::TestServer next(QStringLiteral("postgres"));
+            next.loadDemo();
+            QCOMPARE(next.dbServer().pgParams.value(QStringLiteral("dbname")), name);
+            const testsupport::Connections cn = testsupport::openBoth(next.dbServer());
+            for (QSqlDatabase c : {cn.main, cn.config}) {
+                const auto r = state(c);
+                QVERIFY(r);
+                QCOMPARE(r->value(0).toString(), QStringLiteral("0"));
+                QCOMPARE(r->value(1).toInt(), 0);
+            }
+            db::close(QStringLiteral("gcnMain"));
+            db::close(QStringLiteral("gcnConfig"));
+            // The sessions kept now are ended by the server before the next round takes them.
+            QStringList kept;
+            for (int pid : testsupport::keptconnections::keptPids(name)) kept << QString::number(pid);
+            QVERIFY(kept.size() >= 2);
+            testsupport::democopies::pgAdmin(*db::ServerSetting::parse(qEnvironmentVariable("TAMSELL_TEST_PG")),
+                                             QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                            "WHERE pid IN (%1)").arg(kept.join(u',')));
+        }
     }
 
     // A test that loads the demo again finds it again.

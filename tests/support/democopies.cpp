@@ -25,6 +25,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "setup/setup.h"
+#include "support/keptconnections.h"
 #include "support/testprocess.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -224,7 +226,10 @@ struct Sequence {
 
 struct Copy {
     QString name;
-    PGconn *conn = nullptr;  // kept for putting it back
+    PGconn *conn = nullptr;  // kept for checking it
+    // Loads the demo's rows back: a session of its own, as passing the foreign keys
+    // (session_replication_role) empties its session's plans, and the check's stay planned.
+    PGconn *loader = nullptr;
     bool inUse = false;
     bool used = false;       // a test has had it since it was last put back
     QByteArray xid;          // the last put-back's transaction id (every row written later has a newer one)
@@ -271,12 +276,20 @@ PgDemo &pg()
     return d;
 }
 
+void endSessions(Copy &c)
+{
+    for (PGconn **conn : {&c.conn, &c.loader}) {
+        if (*conn) PQfinish(*conn);
+        *conn = nullptr;
+    }
+    keptconnections::endFor(c.name);
+}
+
 void dropCopies()
 {
     PgDemo &d = pg();
     for (const auto &c : d.copies) {
-        if (c->conn) PQfinish(c->conn);
-        c->conn = nullptr;
+        endSessions(*c);
         if (d.adminConn) (void)run(d.adminConn, "DROP DATABASE IF EXISTS " + c->name.toUtf8() + " WITH (FORCE)");
     }
     d.copies.clear();
@@ -489,16 +502,26 @@ void makeCopy(Copy &c)
 
 void makeAnew(Copy &c)
 {
-    if (c.conn) PQfinish(c.conn);
-    c.conn = nullptr;
+    endSessions(c);
     must(admin(), "DROP DATABASE IF EXISTS " + c.name.toUtf8() + " WITH (FORCE)");
     makeCopy(c);
 }
 
-void endOthers(PGconn *c)
+// The tests' sessions on the copy: its client backends but the check's, the loader's and
+// those of the program's connections kept idle for the next test (keptconnections.h).
+QByteArray othersOn(const Copy &c)
 {
-    (void)run(c, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                 "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+    QList<int> pids = keptconnections::keptPids(c.name);
+    if (c.loader) pids << PQbackendPID(c.loader);
+    QList<QByteArray> listed;
+    for (int pid : pids) listed << QByteArray::number(pid);
+    return "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid() "
+           "AND backend_type = 'client backend' AND pid <> ALL('{" + listed.join(',') + "}'::int[])";
+}
+
+void endOthers(const Copy &c)
+{
+    (void)run(c.conn, "SELECT pg_terminate_backend(pid) " + othersOn(c));
 }
 
 // Puts the copy back to the demo in place; false when it must be made anew.
@@ -511,13 +534,12 @@ bool putBack(Copy &c)
     waited.start();
     bool ended = false, told = false;
     while (!ended && waited.elapsed() < 10000) {
-        Result r = run(c.conn, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                               "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+        Result r = run(c.conn, "SELECT count(*) " + othersOn(c));
         if (!ok(r)) return false;
         ended = QByteArray(PQgetvalue(r.get(), 0, 0)) == "0";
         if (ended) break;
         if (!told && waited.elapsed() > 200) {
-            endOthers(c.conn);
+            endOthers(c);
             told = true;
         }
         QThread::usleep(500);
@@ -559,28 +581,36 @@ bool putBack(Copy &c)
     QList<QByteArray> names;
     for (int i = 0; i < changed.size(); ++i)
         if (changed.at(i)) names << d.tables.at(i).name;
+    if (!c.loader || PQstatus(c.loader) != CONNECTION_OK) {
+        if (c.loader) PQfinish(c.loader);
+        QString error;
+        c.loader = connectTo(d.admin, c.name, &error);
+        if (!c.loader) return false;
+    }
     try {
-        // The demo's own rows go back as they were read, past the foreign keys' checks.
-        must(c.conn, "BEGIN; SET LOCAL session_replication_role = replica");
-        if (!names.isEmpty()) {
-            must(c.conn, "TRUNCATE ONLY " + names.join(", "));
-            for (int i = 0; i < changed.size(); ++i)
-                if (changed.at(i)) copyIn(c.conn, d.tables.at(i).name, d.tables.at(i).data);
-        }
+        // The demo's own rows go back as they were read, past the foreign keys' checks;
+        // the statements around the rows' copies go in one round trip each.
+        QByteArray first = "BEGIN; SET LOCAL session_replication_role = replica";
+        if (!names.isEmpty()) first += "; TRUNCATE ONLY " + names.join(", ");
+        must(c.loader, first);
+        for (int i = 0; i < changed.size(); ++i)
+            if (changed.at(i)) copyIn(c.loader, d.tables.at(i).name, d.tables.at(i).data);
+        QByteArray last;
         if (!sequences.isEmpty()) {
             QList<QByteArray> sets;
             for (int i : sequences) {
                 const Sequence &s = d.sequences.at(i);
                 sets << "setval('" + s.name + "', " + s.value + ", " + (s.called ? "true" : "false") + ')';
             }
-            must(c.conn, "SELECT " + sets.join(", "));
+            last += "SELECT " + sets.join(", ") + "; ";
         }
         // The planner's figures of the demo, which its loading left (setup::loadDemo).
-        if (!names.isEmpty()) must(c.conn, "ANALYZE " + names.join(", "));
-        must(c.conn, "COMMIT");
-        c.xid = currentXid(c.conn);
+        if (!names.isEmpty()) last += "ANALYZE " + names.join(", ") + "; ";
+        // The transaction after it: every row written later has a newer id.
+        Result next = must(c.loader, last + "COMMIT; SELECT (txid_current() % 4294967296)::text");
+        c.xid = QByteArray(PQgetvalue(next.get(), 0, 0));
     } catch (const db::DbError &) {
-        (void)run(c.conn, "ROLLBACK");
+        (void)run(c.loader, "ROLLBACK");
         return false;
     }
     return true;
@@ -621,32 +651,56 @@ Copy *copyNamed(const QString &name)
 
 }  // namespace
 
-QString sqliteTemplate()
+namespace {
+
+// The folder of SQLite files `make` builds in the folder it is given, built by the first
+// process of this test program and kept beside it (demo-cache/<program>-<build>-<kind>);
+// the older builds' folders of that kind are removed then.
+QString sqliteFolder(const QString &kind, const std::function<void(const db::ServerSetting &)> &make)
 {
-    static QString folder;
-    if (!folder.isEmpty()) return folder;
     const Program &p = program();
-    const QString name = p.stem + QLatin1Char('-') + p.build + QStringLiteral("-sqlite");
+    const QString name = p.stem + QLatin1Char('-') + p.build + QLatin1Char('-') + kind;
     const QDir cache(p.cache);
     const QString path = cache.filePath(name);
-    {
-        const ProgramLock lock;
-        if (!QFileInfo(path).isDir()) {
-            // The older builds of this program, and one a process left when it died building.
-            for (const QString &old : cache.entryList({p.stem + QStringLiteral("-*-sqlite*")}, QDir::Dirs | QDir::NoDotAndDotDot))
-                if (old != name) QDir(cache.filePath(old)).removeRecursively();
-            const QString part = path + QStringLiteral(".part");
-            QDir(part).removeRecursively();
-            if (!QDir().mkpath(part)) throw failure(QStringLiteral("Cannot make the folder %1").arg(part));
-            db::ServerSetting tpl;
-            tpl.folder = part;
-            setup::loadDemo(tpl, today());
-            for (const QString &f : QDir(part).entryList(QDir::Files))
-                if (!f.endsWith(QLatin1String(".sqlite"))) QFile::remove(QDir(part).filePath(f));
-            if (!QDir().rename(part, path)) throw failure(QStringLiteral("Cannot rename the folder %1").arg(part));
-        }
+    const ProgramLock lock;
+    if (!QFileInfo(path).isDir()) {
+        // The older builds of this program, and one a process left when it died building.
+        for (const QString &old : cache.entryList({p.stem + QStringLiteral("-*-") + kind + QLatin1Char('*')},
+                                                  QDir::Dirs | QDir::NoDotAndDotDot))
+            if (old != name) QDir(cache.filePath(old)).removeRecursively();
+        const QString part = path + QStringLiteral(".part");
+        QDir(part).removeRecursively();
+        if (!QDir().mkpath(part)) throw failure(QStringLiteral("Cannot make the folder %1").arg(part));
+        db::ServerSetting tpl;
+        tpl.folder = part;
+        make(tpl);
+        for (const QString &f : QDir(part).entryList(QDir::Files))
+            if (!f.endsWith(QLatin1String(".sqlite"))) QFile::remove(QDir(part).filePath(f));
+        if (!QDir().rename(part, path)) throw failure(QStringLiteral("Cannot rename the folder %1").arg(part));
     }
-    folder = path;
+    return path;
+}
+
+}  // namespace
+
+QString sqliteTemplate()
+{
+    static const QString folder = sqliteFolder(QStringLiteral("sqlite"), [](const db::ServerSetting &tpl) {
+        setup::loadDemo(tpl, today());
+    });
+    return folder;
+}
+
+QString sqliteEmpty(const QStringList &monthDbs)
+{
+    static QHash<QString, QString> made;  // by their months
+    const QString months = monthDbs.join(QLatin1Char(','));
+    if (const auto it = made.constFind(months); it != made.cend()) return *it;
+    const QString folder = sqliteFolder(QStringLiteral("empty-") + hashed(months.toUtf8(), 8), [&](const db::ServerSetting &tpl) {
+        setup::createFixedDatabases(tpl);
+        for (const QString &m : monthDbs) setup::createMonthDatabase(tpl, m);
+    });
+    made.insert(months, folder);
     return folder;
 }
 
@@ -681,9 +735,47 @@ QString takePgDemo(const db::ServerSetting &server)
     auto c = std::make_unique<Copy>();
     c->name = QStringLiteral("tamsell_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     makeCopy(*c);
+    keptconnections::keepFor(c->name);
     c->inUse = true;
     d.copies.push_back(std::move(c));
     return d.copies.back()->name;
+}
+
+void makePgEmpty(const db::ServerSetting &server, const QString &name, const QStringList &monthDbs)
+{
+    static QHash<QString, QByteArray> made;  // the templates of this process, by their months
+    const QString months = monthDbs.join(QLatin1Char(','));
+    QString reason;
+    PGconn *a = adminConnection(server, &reason);
+    if (!a) throw failure(reason);
+    if (!made.contains(months)) {
+        const Program &p = program();
+        const QByteArray prefix = "tamsell_empty_" + p.pathId.toLatin1() + '_';
+        const QByteArray build = prefix + p.build.toLatin1() + '_';
+        const QByteArray tpl = build + hashed(months.toUtf8(), 8).toLatin1();
+        const ProgramLock lock;
+        Result found = must(a, "SELECT 1 FROM pg_database WHERE datname = '" + tpl + '\'');
+        if (PQntuples(found.get()) == 0) {
+            // The older builds' empty installations, and one a process left when it died building.
+            Result old = must(a, "SELECT datname FROM pg_database WHERE left(datname, " + QByteArray::number(prefix.size())
+                                     + ") = '" + prefix + "' AND (left(datname, " + QByteArray::number(build.size()) + ") <> '"
+                                     + build + "' OR datname = '" + tpl + "_part')");
+            for (int i = 0; i < PQntuples(old.get()); ++i)
+                (void)run(a, "DROP DATABASE IF EXISTS " + QByteArray(PQgetvalue(old.get(), i, 0)) + " WITH (FORCE)");
+            const QByteArray part = tpl + "_part";
+            must(a, "CREATE DATABASE " + part);
+            db::ServerSetting s = server;
+            s.pgParams.insert(QStringLiteral("dbname"), QString::fromLatin1(part));
+            setup::createFixedDatabases(s);
+            for (const QString &m : monthDbs) setup::createMonthDatabase(s, m);
+            must(a, "ALTER DATABASE " + part + " RENAME TO " + tpl);
+        }
+        made.insert(months, tpl);
+    }
+    Result version = must(a, "SHOW server_version_num");
+    const bool fileCopy = QByteArray(PQgetvalue(version.get(), 0, 0)).toInt() >= 150000;
+    must(a, "CREATE DATABASE " + name.toUtf8() + " TEMPLATE " + made.value(months)
+                + (fileCopy ? QByteArray(" STRATEGY FILE_COPY") : QByteArray()));
 }
 
 void makePgDemo(const db::ServerSetting &server, const QString &name)
@@ -719,7 +811,7 @@ void givePgDemoBack(const QString &name)
 {
     Copy *c = copyNamed(name);
     if (!c) return;
-    if (c->conn) endOthers(c->conn);
+    if (c->conn) endOthers(*c);
     c->inUse = false;
     c->used = true;
 }
@@ -728,7 +820,7 @@ void refreshPgDemo(const QString &name)
 {
     Copy *c = copyNamed(name);
     if (!c) throw failure(QStringLiteral("No demo copy %1").arg(name));
-    if (c->conn) endOthers(c->conn);
+    if (c->conn) endOthers(*c);
     if (!putBack(*c)) makeAnew(*c);
     c->used = false;
 }

@@ -105,16 +105,26 @@ TestServer::~TestServer()
     }
 }
 
+namespace {
+
+// The SQLite files of a kept folder (democopies.h), copied over those of the test's.
+void copyFiles(const QString &kept, const QString &folder)
+{
+    const QDir from(kept);
+    for (const QString &f : from.entryList({QStringLiteral("*.sqlite")}, QDir::Files)) {
+        const QString target = QDir(folder).filePath(f);
+        QFile::remove(target);
+        if (!QFile::copy(from.filePath(f), target))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot copy the database %1").arg(f));
+    }
+}
+
+}  // namespace
+
 void TestServer::loadDemo()
 {
     if (m_setting.engine == db::Engine::SQLite) {
-        const QDir from(democopies::sqliteTemplate());
-        for (const QString &f : from.entryList({QStringLiteral("*.sqlite")}, QDir::Files)) {
-            const QString target = QDir(m_setting.folder).filePath(f);
-            QFile::remove(target);
-            if (!QFile::copy(from.filePath(f), target))
-                throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot copy the demo database %1").arg(f));
-        }
+        copyFiles(democopies::sqliteTemplate(), m_setting.folder);
         return;
     }
     if (m_pooled) {
@@ -148,6 +158,17 @@ void TestServer::ensureDatabase() const
 
 void TestServer::createEmpty(const QStringList &monthDbs)
 {
+    if (m_available && m_setting.engine == db::Engine::Postgres && !m_created) {
+        // A copy of the empty installation the first process of the program made.
+        democopies::makePgEmpty(m_admin, m_pgDatabase, monthDbs);
+        m_created = true;
+        return;
+    }
+    if (m_available && m_setting.engine == db::Engine::SQLite
+        && QDir(m_setting.folder).entryList({QStringLiteral("*.sqlite")}, QDir::Files).isEmpty()) {
+        copyFiles(democopies::sqliteEmpty(monthDbs), m_setting.folder);
+        return;
+    }
     ensureDatabase();
     setup::createFixedDatabases(m_setting);
     for (const QString &m : monthDbs) setup::createMonthDatabase(m_setting, m);

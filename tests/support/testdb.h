@@ -65,7 +65,9 @@ public:
     // Creates every fixed database and the monthly databases of the demo
     // (the current month and the two before) with the demo masters.
     void loadDemo();
-    // Creates the fixed databases and the given monthly databases, empty.
+    // Creates the fixed databases and the given monthly databases, empty: on a server or
+    // folder without them yet, as a copy of those the program's first process made
+    // (democopies.h).
     void createEmpty(const QStringList &monthDbs = {});
 
 private:
