@@ -32,7 +32,7 @@ endfunction()
 # changed behaviour; in test code such a choice could weaken a check unseen, so the test
 # code's sources are grouped by what they declare and look up (tamsell_test_unity below).
 option(TAMSELL_UNITY "Unity build of the libraries (CI)" OFF)
-set(TAMSELL_UNITY_BATCH 16 CACHE STRING "Sources a compile in the unity build")
+set(TAMSELL_UNITY_BATCH 32 CACHE STRING "Sources a compile in the unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/unity-alone.cmake)
 # A library's sources in compiles of TAMSELL_UNITY_BATCH in the order of their paths; the
 # sources of that list share compiles only with each other, as cmake/unity-names.awk
