@@ -122,7 +122,8 @@ void frmConversion::cmdConvert_Click()
     }
     for (int k = 0; k < result.written; ++k)
         prgbarConvert->setValue(prgbarConvert->value() == 100 ? 0 : prgbarConvert->value() + 1);
-    lblCount->setText(QString::number(result.written));
+    // A date without rows writes nothing and leaves the count of the last conversion shown.
+    if (!result.noRecords) lblCount->setText(QString::number(result.written));
     prgbarConvert->setVisible(false);
     QGuiApplication::restoreOverrideCursor();
     if (result.noRecords) {

@@ -260,7 +260,7 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
                  .road = labelRoad()},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .f3StartsNext = true,
+                  .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
         .look = {.review = {.type = QStringLiteral("Normal")}},
     };
@@ -283,7 +283,7 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
-                  .f3StartsNext = true,
+                  .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
         // The review lists the Normal rows, not the screen's own Bulk ones.
         .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal")}},
@@ -314,7 +314,7 @@ const ManifestScreenVariant &hotcScanVariant()
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
-                  .f3StartsNext = true},
+                  .f3 = F3Key::StartsNext},
         .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
         .mode = screenargs::ManifestMode::Hotc,
     };
@@ -342,7 +342,7 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
-                  .f3StartsNext = true},
+                  .f3 = F3Key::StartsNext},
         .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
         .mode = screenargs::ManifestMode::Hotc,
     };
@@ -390,7 +390,7 @@ const ManifestScreenVariant &manualHotcVariant()
                   .f1Bound = 35,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
-                  .f4Prints = false,
+                  .f4 = F4Key::Nothing,
                   .deleteLog = {.type = notLogged()}},
         .look = {.deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
                  .review = {.ownNumberTaken = true}},
@@ -437,7 +437,7 @@ const ManifestScreenVariant &mcManifestVariant()
                  .resetsWeight = emptyEnterResets(),
                  .road = typedEntryRoad(),
                  .editAnyOrigin = true},
-        .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4Prints = false, .f3StartsNext = true},
+        .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4 = F4Key::Nothing, .f3 = F3Key::StartsNext},
         .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
                  .gridWidths = {0, 600, 1300, 1800, 2400},
                  .deleteFieldLength = 20,  // the region code and 14 digits
@@ -468,7 +468,7 @@ const ManifestScreenVariant &manualManifestVariant()
                  .newEntry = NewEntry::Kept,
                  .numberAsksDocuments = true,
                  .typedNumberLength = 9},
-        .close = {.completion = operatorCloses(), .resumeLimit = kAnyOpen, .f4Prints = false},
+        .close = {.completion = operatorCloses(), .resumeLimit = kAnyOpen, .f4 = F4Key::Nothing},
         .look = {.names = {.packet = QStringLiteral("lblPacketNo"),
                            .documents = QStringLiteral("lblDoc"),
                            .review = QStringLiteral("dgdManifest"),

@@ -346,6 +346,13 @@ struct DeleteLog {
     bool remarksManifestNo = false;   // the open packet's delete logs "ManifestNo <number>" as its remarks
 };
 
+// What F3 in the scan box does: the print on demand, then the next manifest (a manifest
+// closed only by its operator, or a label's, is not printed first: it stays open); or the
+// next manifest at once, the open one left as it is.
+enum class F3Key { PrintsFirst, StartsNext };
+// What F4 in the scan box does: the print on demand, or nothing (its legend hidden).
+enum class F4Key { PrintsOnDemand, Nothing };
+
 // How a packet is resumed, completed and printed on demand.
 struct CompletionRules {
     PacketCompletion completion = askAndPrint();
@@ -357,8 +364,8 @@ struct CompletionRules {
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
     PacketPrint onDemandPrint = PacketPrint::ByCount;  // the print on demand (F4, F3)
     bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
-    bool f4Prints = true;              // F4 in the scan box prints on demand (else the key does nothing)
-    bool f3StartsNext = false;         // F3 in the scan box starts the next manifest, the open one left as it is
+    F4Key f4 = F4Key::PrintsOnDemand;  // the scan box's F4
+    F3Key f3 = F3Key::PrintsFirst;     // the scan box's F3
     DeleteLog deleteLog;               // a delete's tab_Deleted entry
 };
 

@@ -38,14 +38,14 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         return true;
     case Qt::Key_F3:
         // A manifest closed only by its operator (F4), or a label's number (taken up again by
-        // its label), stays open: F3 starts the next one; so it does where F3 only starts the
+        // its label), stays open: F3 starts the next one, as it does where F3 only starts the
         // next manifest. Elsewhere F3 prints first.
-        if (m_variant.close.f3StartsNext || !m_variant.close.completion.byCount || m_variant.labelNumber()
+        if (m_variant.close.f3 == F3Key::StartsNext || !m_variant.close.completion.byCount || m_variant.labelNumber()
             || PrintManifestOnDemand())
             NewManifestEntry();
         return true;
     case Qt::Key_F4:
-        if (m_variant.close.f4Prints) PrintManifestOnDemand();
+        if (m_variant.close.f4 == F4Key::PrintsOnDemand) PrintManifestOnDemand();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -81,7 +81,7 @@ void ScannerManifestWindow::showLegends(bool grid)
 {
     const auto legend = [this](const char *name) { return m_legends.value(QLatin1String(name)); };
     for (const char *name : {"lblF1", "lblF3", "lblF4"}) legend(name)->setVisible(!grid);
-    if (!m_variant.close.f4Prints) legend("lblF4")->hide();  // F4 is no key here
+    if (m_variant.close.f4 == F4Key::Nothing) legend("lblF4")->hide();  // F4 is no key here
     for (const char *name : {"lblF2", "lblF5", "lblEsc"}) legend(name)->setVisible(grid);
     if (!m_variant.look.packetGrid) {  // no grid to select: F2 in the scan box opens the review
         legend("lblF1")->hide();
