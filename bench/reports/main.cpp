@@ -563,7 +563,9 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         model.setReport(reports::systemCollectionDefinition(), reports::systemCollectionRows(reports::readSystemCollection(main, {day})));
     });
     time(QStringLiteral("new-format paid statement, month"), 3, [&] {
-        show(reports::paidStatementDefinition(), reports::paidStatementRows(reports::readPaidStatement(main, {first, last, {}})));
+        reports::ReportData d;  // as the screen shows it
+        d.table = reports::paidStatementTable(reports::readPaidStatement(main, {first, last, {}}));
+        model.setReport(reports::paidStatementDefinition(), d);
     });
     std::printf("    (%d grid rows)\n", model.dataRows());
 

@@ -55,7 +55,8 @@ public:
     void readInto(const int *columns, ValueColumn *const *out, int count) const;
     // The value at one look, without making it: a null, a whole number, a text
     // as the engine holds it (its UTF-8 bytes, valid until the next row); Other for any
-    // other value (read it by value()).
+    // other value (read it by value()), on PostgreSQL with its text as the server wrote
+    // it in `bytes` (a timestamp's "yyyy-MM-dd HH:mm:ss.ffffff"), elsewhere no bytes.
     struct Cell {
         enum Kind : char { Null, Whole, Text, Other };
         Kind kind = Other;

@@ -244,11 +244,18 @@ public:
             c.size = v.size;
             break;
         case QMetaType::LongLong:
-        case QMetaType::Int:
+        case QMetaType::Int: {
             c.kind = BulkRead::Cell::Whole;
-            c.whole = std::strtoll(v.value, nullptr, 10);
+            // Digits read here (the same number the C library's read gives for them).
+            quint64 unused = 0;
+            if (!plainWhole(v.value, v.size, c.whole, unused)) c.whole = std::strtoll(v.value, nullptr, 10);
             break;
-        default: break;
+        }
+        default:
+            // Any other value: its text as the server wrote it, beside the kind.
+            c.bytes = v.value;
+            c.size = v.size;
+            break;
         }
         return c;
     }

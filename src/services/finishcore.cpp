@@ -123,7 +123,10 @@ QList<RtfSectionFill> codReceiptSections(const CodBooking &b, const QString &rec
                                          const QString &serverDateTime)
 {
     const QString amount = print::moneyText(b.amount);
-    const QString consignment = print::composedField(regionCode.trimmed(), QString::number(b.consignmentNo), 12);
+    // The region code and the consignment number in 12 characters, never cut: the whole
+    // number with its whole region code, as on the label (a cut would name another
+    // consignment, or another region's).
+    const QString consignment = print::leftNumber(regionCode.trimmed() + QString::number(b.consignmentNo), 12);
     return {{QStringLiteral("TITLE"), {}},
             {QStringLiteral("BODYHEADER1"), {}},
             {QStringLiteral("BODYHEADER2"),

@@ -393,21 +393,27 @@ private slots:
         QCOMPARE(r->value(QStringLiteral("ToAddress1")).toString(), before);
         QCOMPARE(r->value(QStringLiteral("MOB_TRAN_ID")).toLongLong(), g1);
 
-        // A keyed job whose row is gone: a message names the reference, the job stays open.
+        // A keyed job whose row is gone: no booking row changes, no message, and the job is
+        // closed all the same.
         db::exec(cn, QStringLiteral("INSERT INTO TBL_JOB_ALLOCATE (REF_NO, BK_TRANID, TRAN_DATE, LOGIN_SYSTEM, JOB_STATUS, MF_SYSTEM)"
                                     " VALUES ('APPZ9', 990, ?, 'X', 1, 'COUNTER-3')"), {db::serverNow(cn)});
         const auto orphan = takeNextJob(cn, Queue::AppManifest, machine(QStringLiteral("COUNTER-3")), today);
         QCOMPARE(orphan->refNo, QStringLiteral("APPZ9"));
         e = {QStringLiteral("New"), orphan->refNo, QStringLiteral("CLT"), QStringLiteral("KOZHIKODE"), {}, {}, orphan->bkTranId, 0, today};
         const Outcome none = writeManifestDestination(cn, Queue::AppManifest, e, machine(QStringLiteral("COUNTER-3")));
-        QCOMPARE(none.kind, Outcome::Kind::NotWritten);
-        QVERIFY(none.notice.message.contains(QStringLiteral("APPZ9")));
-        QCOMPARE(count(cn, QStringLiteral("SELECT MF_STATUS FROM TBL_JOB_ALLOCATE WHERE REF_NO = 'APPZ9'")), 0);
+        QCOMPARE(none.kind, Outcome::Kind::Saved);
+        QVERIFY(none.notice.message.isEmpty());
+        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice WHERE REF_NO = 'APPZ9'")), 0);
+        QCOMPARE(count(cn, QStringLiteral("SELECT MF_STATUS FROM TBL_JOB_ALLOCATE WHERE REF_NO = 'APPZ9'")), 1);
 
         // Hold and release in this queue give the job back to no machine.
-        QCOMPARE(holdJob(cn, Queue::AppManifest, machine(QStringLiteral("COUNTER-3")), QStringLiteral("APPZ9")), 1);
-        QCOMPARE(releaseJob(cn, Queue::AppManifest, orphan->tranId).rows, qint64(1));
-        QVERIFY(cell(cn, QStringLiteral("SELECT MF_SYSTEM FROM TBL_JOB_ALLOCATE WHERE REF_NO = 'APPZ9'")).isNull());
+        db::exec(cn, QStringLiteral("INSERT INTO TBL_JOB_ALLOCATE (REF_NO, BK_TRANID, TRAN_DATE, LOGIN_SYSTEM, JOB_STATUS, MF_SYSTEM)"
+                                    " VALUES ('APPZ8', 991, ?, 'X', 1, 'COUNTER-3')"), {db::serverNow(cn)});
+        const auto held = takeNextJob(cn, Queue::AppManifest, machine(QStringLiteral("COUNTER-3")), today);
+        QCOMPARE(held->refNo, QStringLiteral("APPZ8"));
+        QCOMPARE(holdJob(cn, Queue::AppManifest, machine(QStringLiteral("COUNTER-3")), QStringLiteral("APPZ8")), 1);
+        QCOMPARE(releaseJob(cn, Queue::AppManifest, held->tranId).rows, qint64(1));
+        QVERIFY(cell(cn, QStringLiteral("SELECT MF_SYSTEM FROM TBL_JOB_ALLOCATE WHERE REF_NO = 'APPZ8'")).isNull());
     }
 
     // The branch queue: allotment, the Invoice row shown, the save's three writes as one,

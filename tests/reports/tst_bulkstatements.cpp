@@ -211,6 +211,36 @@ private slots:
         QCOMPARE(def.columns[cash ? 6 : 5].twips, twips);
     }
 
+    // The printed rows' days, by numbers, whatever form the stored stamp has: the day of
+    // the stamp as its stored text converts to one (a "T" for the blank, a day alone, a
+    // year of three digits, no such day, other separators, a day first).
+    void printedDays()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        QVERIFY2(server.available(), qPrintable(server.reason()));
+        QSqlDatabase db = openMonth(server, QStringLiteral("bulkdays"));
+        const QStringList stamps{"2026-12-10 10:00:00.000", "2026-12-11T08:30:00", "2026-12-12", "0999-12-10 10:00:00",
+                                 "2026-02-30 10:00:00", "2026/12/13 10:00", "10-12-2026 10:00", "2026-12-1410:00", "+026-12-10 10:00",
+                                 "2026-1a-10"};
+        for (int i = 0; i < stamps.size(); ++i) {
+            book(db, {101 + i});
+            db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = ?", {stamps[i], 101 + i});
+        }
+        BulkFilter f = days(BulkKind::Party, QStringLiteral("BP1"));
+        f.byNumber = true;
+        f.fromNo = 101;
+        f.toNo = 101 + stamps.size();
+        const QList<BulkRow> rows = readBulkStatement(db, f);
+        QCOMPARE(rows.size(), stamps.size());
+        for (const BulkRow &r : rows) {
+            const QString &stored = stamps[int(r.number - 101)];
+            QVERIFY2(r.day == QVariant(stored).toDate(), qPrintable(stored + QStringLiteral(": ") + r.day.toString()));
+        }
+        const auto first = std::find_if(rows.cbegin(), rows.cend(), [](const BulkRow &r) { return r.number == 101; });
+        QVERIFY(first != rows.cend());
+        QCOMPARE(first->day, QDate(2026, 12, 10));
+    }
+
     // The printed statement: 25 two-line rows a page (50 one-line rows for a sender), the
     // amount brought forward and carried over, the total and the print time after the last
     // row; a page range prints exactly those pages, brought forward from the rows before.

@@ -384,6 +384,39 @@ private slots:
             QCOMPARE(pages[1].contains(" 131 1130"), n == 131);
         }
     }
+
+    // The screen's grid, each cell made when asked for, holds the rows written out: an
+    // odd and an even count (the empty row after the last full pair), a consignment
+    // without weight or amount, no type and several types.
+    void paidStatementTable_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("odd") << 3
+                             << QStringList{"1|1000|TCR|1.500|100.00|2|1001|EKM", "3|1002|TCR|1.500|100.00",
+                                            "||Packing Docs|1|2.50", "|||Total|202.50", "|||Normal|100.00", "|||Concession|100.00"};
+        QTest::newRow("even") << 2
+                              << QStringList{"1|1000|TCR|1.500|100.00|2|1001|EKM", "", "||Packing Docs|1|2.50", "|||Total|102.50",
+                                             "|||Normal|100.00", "|||Concession|100.00"};
+    }
+    void paidStatementTable()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, lines);
+        PaidStatement s;
+        for (int i = 0; i < count; ++i)
+            s.lines << (i == 1 ? PaidConsignment{1001, "EKM", {}, {}} : PaidConsignment{1000 + i, "TCR", 1500, 10000});
+        s.amountPaise = 10000 * (count - 1);
+        s.packingDocs = 1;
+        s.packingPaise = 250;
+        s.types = {{"Normal", 10000}, {"Concession", 10000}};
+        const QList<QVariantList> rows = paidStatementRows(s);
+        QCOMPARE(gridLines(rows), lines);
+        ReportData shown;
+        shown.table = reports::paidStatementTable(s);
+        QCOMPARE(shown.rowCount(), int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) QCOMPARE(shown.row(r), rows[r]);
+    }
 };
 
 TAMSELL_TEST(TstCollectionReports)

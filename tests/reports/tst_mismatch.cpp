@@ -115,6 +115,59 @@ private slots:
         QCOMPARE(numbers(readMismatch(db, MismatchKind::ManifestByRange, s)), (QStringList{"208", "201"}));
     }
 
+    // Each print keeps its layout's columns on every line: a weight wider than its 8
+    // characters prints whole and pushes the rest of its own line on, one column; the line
+    // above it keeps the layout's columns (dates by date and by numbers, both mismatches).
+    void longNumberPushesItsOwnLine_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shortLine");
+        QTest::addColumn<QString>("longLine");
+        QTest::newRow("invoice by date")
+            << int(MismatchKind::InvoiceByDate)
+            << "  1 5000000001     KOCHI                   1.500  REMARK                 2    1    MO   EKM"
+            << "  2 5000000002     KOCHI                12345.500  REMARK                 2    2    MO   EKM";
+        QTest::newRow("invoice by numbers")
+            << int(MismatchKind::InvoiceByRange)
+            << "  1 5000000001     KOCHI                 1.500  REMARK                  2     1     MO   EKM"
+            << "  2 5000000002     KOCHI              12345.500  REMARK                  2     2     MO   EKM";
+        QTest::newRow("manifest by date")
+            << int(MismatchKind::ManifestByDate)
+            << "  1 5000000001     SENDER                         KOCHI                 1.500   120.00 MO"
+            << "  2 5000000002     SENDER                         KOCHI              12345.500   120.00 MO";
+        QTest::newRow("manifest by numbers")
+            << int(MismatchKind::ManifestByRange)
+            << "  1 5000000001     SENDER                         KOCHI                 1.500   120.00    MO"
+            << "  2 5000000002     SENDER                         KOCHI              12345.500   120.00    MO";
+    }
+    void longNumberPushesItsOwnLine()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shortLine);
+        QFETCH(QString, longLine);
+        const auto k = MismatchKind(kind);
+        MismatchPrint p{k, ReportStyle::forPrinter("DOT"), "Zavonex Couriers", "Kochi",
+                        "MAIN", {kDay, kDay, kMf, kMf, 101, 199, "RWK"}, "2026-12-10 18:30:05", {}};
+        for (const double weight : {1.5, 12345.5}) {
+            const qint64 n = 5000000001LL + p.rows.rows.size();
+            const int serial = int(p.rows.rows.size()) + 1;
+            if (k == MismatchKind::InvoiceByDate)
+                p.rows.rows << QVariantList{serial, n, "KOCHI", weight, "REMARK", 2, serial, "MO", "EKM"};
+            else if (k == MismatchKind::InvoiceByRange)
+                p.rows.rows << QVariantList{serial, n, "10-Dec-2026", "KOCHI", weight, "REMARK", 2, serial, "MO", "EKM"};
+            else
+                p.rows.rows << QVariantList{serial, n, "SENDER", "KOCHI", weight, 120.0, "MO"};
+        }
+        QStringList lines;
+        for (const QString &l : pageTexts(mismatchDocument(p)).join('\n').split('\n')) {
+            QString t = l;
+            while (t.endsWith(' ')) t.chop(1);
+            lines << t;
+        }
+        QVERIFY2(lines.contains(shortLine), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(longLine), qPrintable(lines.join('\n')));
+    }
+
     // Pages: 52 rows are one page closing with two dashed lines; 53 open a second page.
     void pages_data()
     {

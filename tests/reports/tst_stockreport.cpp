@@ -13,7 +13,7 @@
 using namespace reports;
 
 namespace {
-void series(QSqlDatabase db, const QString &branch, qint64 start, qint64 end, const QDateTime &issued, int active,
+void series(QSqlDatabase db, const QString &branch, qint64 start, qint64 end, const QVariant &issued, int active,
             const QVariant &last, const QString &mode = QStringLiteral("Paid"))
 {
     db::exec(db,
@@ -75,6 +75,39 @@ private slots:
         ho.cboBranch->setCurrentIndex(ho.cboBranch->findText("OLD"));
         ho.cmdShow_Click();
         QCOMPARE(messages.last().text, QStringLiteral("There is No Records"));
+    }
+
+    // The issue date as the grid shows it, whatever form the stored stamp has: the
+    // fraction dropped, a "T" for the blank, a day alone or without seconds read in full;
+    // texts only SQLite can hold, on SQLite: no such day or month empty, an hour 24 or a
+    // fraction with a letter read by the day or the whole seconds before it.
+    void issueDateTexts_data() { testsupport::addEngineColumn(); }
+    void issueDateTexts()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, false);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        const bool lite = db::isSqlite(db);
+        QList<std::pair<QString, QString>> stamps = {
+            {"2024-01-10 00:00:00", "2024-01-10 00:00:00"},        {"2024-01-10 09:05:07.123456", "2024-01-10 09:05:07"},
+            {"2024-12-31 23:59:59.999", "2024-12-31 23:59:59"},    {"2024-02-29 10:00", "2024-02-29 10:00:00"},
+            {"2024-03-01", "2024-03-01 00:00:00"},                  {QString(), QString()},
+            {"2024-01-10 09:05:07", "2024-01-10 09:05:07"}};  // the same text as the row before
+        if (lite)
+            stamps += {{"2024-01-11T08:30:00.000", "2024-01-11 08:30:00"}, {"2024-01-12T08:30:00", "2024-01-12 08:30:00"},
+                       {"2023-02-29 10:00:00", ""}, {"2024-01-10 24:00:00", "2024-01-10 00:00:00"}, {"2024-01-10 09:05:07.5", "2024-01-10 09:05:07"},
+                       {"2024-13-01 00:00:00.000", ""}, {"2024-01-10 09:05:07.12x", "2024-01-10 09:05:07"}};
+        for (int i = 0; i < stamps.size(); ++i)
+            series(db, "MO", 1000 * (i + 1), 1000 * (i + 1) + 9, stamps[i].first.isNull() ? QVariant() : QVariant(stamps[i].first),
+                   0, QVariant());
+        // A null issue date is before the register's start: not listed.
+        stamps.removeIf([](const auto &s) { return s.first.isNull(); });
+        const ReportData all = readStock(db, QStringLiteral("MO"));
+        QCOMPARE(all.rowCount(), int(stamps.size()));
+        for (int i = 0; i < stamps.size(); ++i) {
+            QCOMPARE(all.value(i, 0).toInt(), i + 1);
+            QCOMPARE(cellText(stockDefinition().columns[1], all.value(i, 1), i + 1), stamps[i].second);
+        }
     }
 };
 

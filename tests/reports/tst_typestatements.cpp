@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <ctime>
 
 using namespace reports;
 
@@ -198,6 +199,57 @@ private slots:
             for (int r = 0; r < lists.data.rowCount(); ++r)
                 for (int c = 0; c < columns.size(); ++c)
                     QVERIFY2(table.data.value(r, c) == lists.data.rows[r][c], qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+        }
+    }
+
+    // A listing's day held by column is the list form's day text for every stored stamp:
+    // a day's first and last moment, fractions of any length (one the engine's read rounds
+    // up to the next day), a "T" for the blank, a day alone, no such day or hour, a year
+    // of three digits, a null; also where the zone moves its clocks (Central Europe), on
+    // the day the clocks skip an hour (a time inside it, another after it) and the day
+    // they repeat one.
+    void namedDayTexts_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void namedDayTexts()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("tdays"));
+        QStringList stamps{"2026-12-10 00:00:00", "2026-12-10 23:59:59.999", "2026-12-10 23:59:59.9996", "2026-12-11 08:00:00.5",
+                           "2026-12-11 08:00:00.123456", "2026-12-11 09:00:00", "2026-03-29 02:30:00", "2026-03-29 12:00:00",
+                           "2026-10-25 02:30:00", "0999-01-01 10:00:00", QString()};
+        if (db::isSqlite(db))
+            stamps += {"2026-12-12T09:00:00.000", "2026-12-12T09:00:00", "2026-12-12 09:00", "2026-12-12", "2026-12-12 24:00:00",
+                       "2026-02-30 10:00:00", "2026-12-12 09:00:00.5", "2026-12-12 09:00:00.12x", "UNKNOWN"};
+        for (int i = 0; i < stamps.size(); ++i) {
+            book(db, {401 + i, "Orvane"});
+            db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = ?",
+                     {stamps[i].isNull() ? QVariant() : QVariant(stamps[i]), 401 + i});
+        }
+        const QList<NamedColumn> columns = bookingDetailColumns(QStringLiteral("ORV"));
+        ReportQuery q;
+        q.select = namedSelect(columns, QStringLiteral("FROM Invoice"));
+        q.tail = QStringLiteral("ORDER BY ConsignmentNo");
+        const QByteArray zone = qgetenv("TZ");
+        for (const char *tz : {"", "Europe/Berlin"}) {
+            if (*tz) {
+                qputenv("TZ", tz);
+                tzset();
+            }
+            const NamedGrid lists = runNamedGrid(db, columns, q), table = runNamedGrid(db, columns, q, 2400, true);
+            if (*tz) {
+                qputenv("TZ", zone);
+                tzset();
+            }
+            QCOMPARE(table.data.rowCount(), int(stamps.size()));
+            for (int r = 0; r < stamps.size(); ++r)
+                QVERIFY2(table.data.value(r, 0) == lists.data.rows[r][0],
+                         qPrintable(QStringLiteral("%1 in %2: %3, list %4").arg(stamps[r], QLatin1String(tz), table.data.value(r, 0).toString(),
+                                                                              lists.data.rows[r][0].toString())));
+            QCOMPARE(column(table, 1, QStringLiteral("BookingDate")), QStringLiteral("10-12-2026"));
+            QCOMPARE(column(table, 4, QStringLiteral("BookingDate")), QStringLiteral("11-12-2026"));
+            QCOMPARE(column(table, 7, QStringLiteral("BookingDate")), QStringLiteral("29-03-2026"));
         }
     }
 

@@ -212,6 +212,11 @@ private slots:
         QCOMPARE(sections.at(2).values.at(0), QStringLiteral("00042"));
         QCOMPARE(sections.at(2).values.at(1), QStringLiteral("123456.78"));
         QCOMPARE(sections.at(2).values.at(5), QStringLiteral("RWK50101000 "));
+        // A region code and number wider than the 12 characters print whole, as on the label.
+        b.consignmentNo = 2000000001;
+        QCOMPARE(codReceiptSections(b, QStringLiteral("00042"), QStringLiteral("RWK "), {}).at(2).values.at(5),
+                 QStringLiteral("RWK2000000001"));
+        QVERIFY(codLabelLayout(b, {{}, QStringLiteral("RWK"), {}}).toText().contains(QLatin1String("RWK2000000001 ")));
     }
 
     void premiumFinish_data() { testsupport::addEngineColumn(); }

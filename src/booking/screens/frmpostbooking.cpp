@@ -298,6 +298,8 @@ InternationalEntryWindow::InternationalEntryWindow(QWidget *parent) : QWidget(pa
             ui::showMessage(e.message(), {}, ui::Icon::Critical);
             return true;
         }
+        // Save needs a booked number that has passed its check: without one a save would
+        // store the number on no booking and log consignment 0, the entry shown as saved.
         cmdPrint->setEnabled(mlngConsignNo != 0);
         if (mlngConsignNo != 0) cmdPrint->setFocus();
         return true;

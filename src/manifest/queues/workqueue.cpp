@@ -126,13 +126,11 @@ if (!isNew) {
                                    {code, name, remarks, numberOrNull(e.appTranId), e.findKey});
     return rows ? Outcome::done(updated, rows) : Outcome::notWritten(gone);
 }
-// The job's own booking: MOB_TRAN_ID is the job's BK_TRANID.
+// The job's own booking: MOB_TRAN_ID is the job's BK_TRANID. A reference number without a
+// keyed row changes no booking and the job is closed all the same.
 const int rows = db::execCount(cn, QStringLiteral("UPDATE Apps_Invoice SET BookingStatus = 1, MF_CityCode = ?, MF_CityNAME = ?,"
                                                   " MF_REMARKS = ?, MOB_TRAN_ID = ? WHERE REF_NO = ?"),
                                {code, name, remarks, e.jobBkTranId, ref});
-if (rows == 0)
-    return Outcome::notWritten({QStringLiteral("Ref No %1 is not keyed in Apps Booking. Nothing was saved.").arg(ref), {},
-                                ui::Icon::Information, QStringLiteral("cmdNew")});
 db::exec(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET MF_STATUS = 1, MF_COMP_TIME = %1 WHERE REF_NO = ? AND BK_TRANID = ?")
                  .arg(now), {ref, e.jobBkTranId});
 return Outcome::done({{}, {}, ui::Icon::Information, QStringLiteral("cmdNew")}, rows);

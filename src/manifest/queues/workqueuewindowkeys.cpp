@@ -178,6 +178,14 @@ void WorkQueueWindow::wireEntryKeys()
     // there as on the app booking screen: Enter looks the booked city up again and puts it
     // into the manifest destination too.
     wireCityKeys(QStringLiteral("txtCityCode"), QStringLiteral("Booking"));
+    // The apps manifest keeps the keying screen's F2 in the first To Address line: the last
+    // saved first line, which this screen never records, so the line is emptied on the
+    // screen (nothing is saved).
+    if (m_variant.queue == Queue::AppManifest)
+        keys(kAddressFields.at(0))->on(Qt::Key_F2, [this] {
+            setText(kAddressFields.at(0), mstrLastToAddress1);
+            focusControl(kAddressFields.at(1));
+        });
     if (!m_variant.keysBooking) return;
     const auto type = [this] { return text(QStringLiteral("txtBKType")); };
     const auto refuse = [this](const QString &message, const QString &focus) { showNotice(info(message, focus)); };

@@ -1,5 +1,6 @@
 #include "reports/books/frmcumbookreport.h"
 
+#include "common/gridexport.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -45,9 +46,11 @@ ReportDeclaration cumBookReportDeclaration()
         return [forPrint](QSqlDatabase cn, const FilterValues &v) {
             ReportResult r;
             const auto code = chosenBranch(cn, v);
-            if (!code) {  // a name the branch master lacks: nothing read, untold, the grid as it was
+            // A name the branch master lacks: nothing read, untold, the grid as it was; the
+            // focus goes to the From date after a Preview, to the branch list after a Print.
+            if (!code) {
                 r.emptyUntold = true;
-                r.untoldFocus = QStringLiteral("dtpFromDate");
+                r.untoldFocus = forPrint ? kBranch : QStringLiteral("dtpFromDate");
                 return r;
             }
             const QList<CumBookRow> rows = readCumBooks(cn, v.from, v.to, *code);
@@ -71,12 +74,15 @@ ReportDeclaration cumBookReportDeclaration()
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("ddMMMyy")); };
         return QStringLiteral("Con_Book_Entry_Cum_") + day(v.from) + QLatin1Char('_') + day(v.to);
     };
-    d.excelHeading = [](const FilterValues &v) {
+    // The screen's own export: three title rows (the firm's line, the title, the period),
+    // the grid's heading row right under them in row 4.
+    d.excelTitles = [](const FilterValues &v) {
         const QString branch = v.text(kBranch);
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("dd-MMM-yyyy")); };
-        return std::pair{(branch.isEmpty() ? QString() : branch + QStringLiteral(" - "))
-                             + QStringLiteral("Consignment Book Entry cumulative Report "),
-                         QStringLiteral("From Date ") + day(v.from) + QStringLiteral(" To ") + day(v.to)};
+        return QStringList{common::exportFirmLine(),
+                           (branch.isEmpty() ? QString() : branch + QStringLiteral(" - "))
+                               + QStringLiteral("Consignment Book Entry cumulative Report "),
+                           QStringLiteral("From Date ") + day(v.from) + QStringLiteral(" To ") + day(v.to)};
     };
     d.excelEmpty = true;
     return d;

@@ -34,7 +34,7 @@ ReportDeclaration stockReportDeclaration()
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = readStock(cn, v.text(QStringLiteral("cboBranch")));
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};

@@ -1,13 +1,50 @@
 #include "reports/books/stockreport.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
+#include "data/dialect.h"
+#include "data/transaction.h"
+#include "data/valuecolumn.h"
 
 #include <QDateTime>
+#include <cstring>
+#include <vector>
 
 namespace reports {
 
 namespace {
 QString series(QSqlDatabase cn) { return db::qualified(cn, db::kConfigDb, QStringLiteral("InvoiceNoMaster")); }
+
+// The issue date's text as the grid shows it ("yyyy-MM-dd HH:mm:ss"), written from the
+// engine's bytes when they are a plain stored stamp ("yyyy-MM-dd HH:mm:ss", a "T" for the
+// blank, any digits of a fraction after a point, as db::toDateTime() reads it) of a year
+// of four digits: the same characters, the fraction dropped as the format drops it. False
+// for anything else (read as a date-time and formatted).
+bool writeStoredStamp(const char *bytes, int size, char (&out)[19])
+{
+    if (size != 19 && size < 23) return false;
+    const auto digit = [&](int i) { return bytes[i] >= '0' && bytes[i] <= '9'; };
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+        if (!digit(i)) return false;
+    if (bytes[4] != '-' || bytes[7] != '-' || (bytes[10] != ' ' && bytes[10] != 'T') || bytes[13] != ':' || bytes[16] != ':')
+        return false;
+    if (size >= 23) {
+        if (bytes[19] != '.') return false;
+        for (int i = 20; i < size; ++i)
+            if (!digit(i)) return false;
+    }
+    const auto number = [&](int at, int count) {
+        int n = 0;
+        for (int i = at; i < at + count; ++i) n = n * 10 + (bytes[i] - '0');
+        return n;
+    };
+    const int year = number(0, 4);
+    if (year < 1000 || !QDate::isValid(year, number(5, 2), number(8, 2)) || !QTime::isValid(number(11, 2), number(14, 2), number(17, 2)))
+        return false;
+    std::memcpy(out, bytes, sizeof out);
+    out[10] = ' ';
+    return true;
+}
 }  // namespace
 
 ReportQuery stockBranchQuery(QSqlDatabase cn, const QString &onlyBranch)
@@ -59,9 +96,38 @@ ReportDefinition stockDefinition()
 
 ReportData readStock(QSqlDatabase cn, const QString &branch)
 {
-    ReportData data = run(cn, stockDefinition(), stockQuery(cn, branch));
-    for (QVariantList &r : data.rows)
-        if (!r.value(1).isNull()) r[1] = db::toDateTime(r[1]).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // The rows by column as run() reads them (the same statement, each value as it gives
+    // it), the issue date's text written as they are read: no list or date-time made a row.
+    const ReportDefinition def = stockDefinition();
+    const ReportQuery query = stockQuery(cn, branch);
+    db::readInBulk(cn);
+    db::BulkRead q(cn, query.unorderedSql(db::dialect(cn)), query.values());
+    const qsizetype columnCount = def.columns.size();
+    std::vector<int> index;
+    for (const Column &c : def.columns) index.push_back(c.field.isEmpty() ? -1 : q.indexOf(c.field));
+    std::vector<std::vector<db::ValueColumn>> parts(1);
+    std::vector<db::ValueColumn> &out = parts.front();
+    out.resize(size_t(columnCount));
+    constexpr int issued = 1;  // the issue date's column
+    char text[19];
+    int n = 0;
+    while (q.next()) {
+        ++n;
+        for (int i = 0; i < columnCount; ++i) {
+            db::ValueColumn &column = out[size_t(i)];
+            if (def.columns[i].format == Format::Serial) column.appendInt(n);
+            else if (index[size_t(i)] < 0) column.append(QVariant());
+            else if (i != issued) q.readInto(index[size_t(i)], column);
+            else if (const db::BulkRead::Cell c = q.cell(index[size_t(i)]);
+                     c.kind == db::BulkRead::Cell::Text && writeStoredStamp(c.bytes, c.size, text))
+                column.appendUtf8(text, sizeof text);
+            else if (const QVariant v = q.value(index[size_t(i)]); v.isNull()) column.append(v);
+            else column.append(db::toDateTime(v).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+    }
+    ReportData data;
+    data.totals = QList<qint64>(columnCount, 0);
+    data.table = ReportTable::ofColumns(std::move(parts));
     return data;
 }
 

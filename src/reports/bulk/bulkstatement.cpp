@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace reports {
@@ -95,6 +96,27 @@ std::vector<int> dayOrder(const QList<QVariantList> &rows, int column)
     return order;
 }
 qint64 milliOf(const QVariant &v) { return toMilli(v).value_or(0); }
+
+// The day of a stamp as QVariant::toDate() gives it: a stored text "yyyy-MM-dd" of a
+// year of four digits, alone or before a blank or a "T", read here; any other value as
+// the variant converts it.
+QDate dayOf(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString &s = *static_cast<const QString *>(v.constData());
+        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-' && (s.size() == 10 || s[10] == u' ' || s[10] == u'T') && s[0] != u'0') {
+            int n[3] = {0, 0, 0};
+            bool digits = true;
+            for (const auto &[field, from, to] : {std::tuple{0, 0, 4}, std::tuple{1, 5, 7}, std::tuple{2, 8, 10}})
+                for (int i = from; i < to && digits; ++i) {
+                    digits = s[i] >= u'0' && s[i] <= u'9';
+                    n[field] = n[field] * 10 + (s[i].unicode() - u'0');
+                }
+            if (digits) return QDate(n[0], n[1], n[2]);
+        }
+    }
+    return v.toDate();
+}
 }  // namespace
 
 QString bulkPartyEntry(const QString &code, const QString &name) { return leftField(code, 10) + leftField(name, 40); }
@@ -151,10 +173,13 @@ ReportDefinition bulkGridDefinition(const BulkFilter &f)
 
 ReportData readBulkGrid(QSqlDatabase db, const BulkFilter &f)
 {
-    const ReportDefinition def = bulkGridDefinition(f);
+    ReportDefinition def = bulkGridDefinition(f);
     ReportQuery q = ranged(QStringLiteral("SELECT ToAddress1, ToAddress2, ConsignmentNo, Weight, Amount, CityCode, BookingDate FROM Invoice"), f, true);
     q.conditions << keyCondition(f);
     q.orderBy = QStringLiteral("ConsignmentNo");
+    // Shown as read, by column, where every cell stands as read; else a list a row, whose
+    // amounts are taken out.
+    def.byColumn = f.amounts();
     ReportData data = run(db, def, q);
     // The cells show amounts to an administrator who ticked Amount; the total stays.
     const int amount = isCash(f) ? 6 : 5;
@@ -195,7 +220,7 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
     QList<BulkRow> out;
     out.reserve(read.size());
     for (const int r : dayOrder(read, 1))
-        out << BulkRow{read[r][0].toLongLong(), read[r][1].toDate(), read[r][2].toString(), read[r][3].toString(), read[r][4].toString(),
+        out << BulkRow{read[r][0].toLongLong(), dayOf(read[r][1]), read[r][2].toString(), read[r][3].toString(), read[r][4].toString(),
                        milliOf(read[r][5]), paiseOf(read[r][6])};
     return out;
 }

@@ -101,7 +101,7 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
         ReportResult r;
         r.grid = readBulkGrid(cn, f);
         r.definition = bulkGridDefinition(f);
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     // Print and RePrint page by the party's (sender's) bookings of the whole month; the

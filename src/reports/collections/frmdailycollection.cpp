@@ -74,12 +74,15 @@ ReportDeclaration dailyCollectionDeclaration()
         ReportResult r;
         r.empty = c.figures.isEmpty();
         r.grid.rows = dailyCollectionRows(c, f.detailed);
-        r.document = [cn, f, rows = r.grid.rows](const PrintContext &) {
-            DailyCollectionPrint p{f, {}, {}, rows};
-            if (!f.subBranch.isEmpty()) p.subBranchName = subBranchName(cn, f.subBranch);
+        // The print takes the screen as it stands: the lists' texts and the date when
+        // printing, the grid's cells (after a Show that found nothing, its empty row).
+        r.document = [cn](const PrintContext &c) {
+            const DailyCollectionFilter now = filterOf(c.values);
+            DailyCollectionPrint p{now, {}, {}, c.shown};
+            if (!now.subBranch.isEmpty()) p.subBranchName = subBranchName(cn, now.subBranch);
             const QLocale english(QLocale::English);
             p.printedAt = session().gstrUserCategory == QLatin1String("Administrator")
-                ? english.toString(f.day, QStringLiteral("dd-MMM-yy"))
+                ? english.toString(now.day, QStringLiteral("dd-MMM-yy"))
                 : english.toString(db::serverNow(cn), QStringLiteral("dd-MMM-yy HH:mm:ss"));
             return dailyCollectionDocument(p);
         };
@@ -87,6 +90,7 @@ ReportDeclaration dailyCollectionDeclaration()
     };
     d.emptyPreview = {QStringLiteral("There is No Booking Details"), {}, QStringLiteral("cmdExit")};
     d.printsShown = true;
+    d.printStaysEnabled = true;
     // Show empties the grid to its heading and one row first: the old report goes even
     // when a check refuses, and nothing found leaves that row.
     d.previewClears = true;

@@ -7,6 +7,7 @@
 #include "data/transaction.h"
 #include "data/valuecolumn.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QLocale>
 #include <bit>
@@ -73,6 +74,43 @@ private:
     QHash<quint64, QString> m_real;
 };
 
+// The day of a stored stamp as its bytes give it, where dayText() would read just that
+// day from the value: a plain stamp "yyyy-MM-dd HH:mm:ss" of a year of four digits, with
+// a fraction of three digits or more after a point (and a "T" for the blank) where it is
+// a stored text, of any digits not rounding up to the next second where it is a
+// PostgreSQL timestamp's text (`typed`). Invalid for anything else.
+QDate plainStampDay(const char *b, int n, bool typed)
+{
+    if (n != 19 && (typed ? n < 21 : n < 23)) return {};
+    const auto digit = [&](int i) { return b[i] >= '0' && b[i] <= '9'; };
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+        if (!digit(i)) return {};
+    if (b[4] != '-' || b[7] != '-' || !(b[10] == ' ' || (!typed && b[10] == 'T')) || b[13] != ':' || b[16] != ':') return {};
+    if (n > 19) {
+        if (b[19] != '.') return {};
+        for (int i = 20; i < n; ++i)
+            if (!digit(i)) return {};
+        if (typed && b[20] == '9' && (n < 22 || b[21] == '9') && (n < 23 || b[22] == '9')) return {};  // may round up
+    }
+    const auto number = [&](int at, int count) {
+        int v = 0;
+        for (int i = at; i < at + count; ++i) v = v * 10 + (b[i] - '0');
+        return v;
+    };
+    const int year = number(0, 4);
+    if (year < 1000 || !QTime::isValid(number(11, 2), number(14, 2), number(17, 2))) return {};
+    return QDate(year, number(5, 2), number(8, 2));  // invalid when no such day
+}
+
+// Whether every time of the day is a local time: no change of the zone's offset that day
+// (a local date-time made of a time the clocks skip is invalid, and dayText() then gives
+// the value's own text).
+bool wholeLocalDay(const QDate &day)
+{
+    const QDateTime start(day, QTime(0, 0)), end(day.addDays(1), QTime(0, 0));
+    return start.isValid() && end.isValid() && start.offsetFromUtc() == end.offsetFromUtc();
+}
+
 // One part's rows by column: every cell the text the list form holds, written straight
 // from the engine's bytes where the value is a text (no string made a cell), a whole
 // number's digits written here, any other value's text (a real, a column's own text)
@@ -87,6 +125,21 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
     std::vector<std::pair<QString, QByteArray>> lastWritten(size_t(columns.size()));
     std::vector<std::string> lastInput(size_t(columns.size()));  // the stored text it was made of
     std::vector<char> inputKept(size_t(columns.size()), 0);        // ... when it was one
+    // The day columns (dayText): each plain stamp's day written from its bytes, the text of
+    // the day met last kept with its ten bytes and whether its text stands for every time
+    // of it (a stored text always; a timestamp read as a local date-time where the day has
+    // no change of offset).
+    struct Day {
+        char bytes[10] = {};
+        bool set = false, typed = false, whole = false;
+        char text[10] = {};
+    };
+    std::vector<char> dayColumn(size_t(columns.size()), 0);
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto *f = columns[i].text.target<QString (*)(const QVariant &)>();
+        dayColumn[size_t(i)] = f && *f == &dayText;
+    }
+    std::vector<Day> days(size_t(columns.size()));
     const auto appendMade = [&](int i, const QString &text) {
         auto &[lastText, lastBytes] = lastWritten[size_t(i)];
         if (lastText.isNull() || lastText.constData() != text.constData() || lastText.size() != text.size()) {
@@ -101,6 +154,26 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
         for (int i = 0; i < columns.size(); ++i) {
             db::ValueColumn &column = out[size_t(i)];
             const db::BulkRead::Cell c = q.cell(i);
+            if (dayColumn[size_t(i)] && c.bytes && (c.kind == db::BulkRead::Cell::Text || c.kind == db::BulkRead::Cell::Other)) {
+                const bool typed = c.kind == db::BulkRead::Cell::Other;
+                if (const QDate day = plainStampDay(c.bytes, c.size, typed); day.isValid()) {
+                    Day &d = days[size_t(i)];
+                    if (!d.set || d.typed != typed || std::memcmp(d.bytes, c.bytes, sizeof d.bytes) != 0) {
+                        std::memcpy(d.bytes, c.bytes, sizeof d.bytes);
+                        d.set = true;
+                        d.typed = typed;
+                        d.whole = !typed || wholeLocalDay(day);
+                        const char text[10] = {c.bytes[8], c.bytes[9], '-', c.bytes[5], c.bytes[6], '-',
+                                               c.bytes[0], c.bytes[1], c.bytes[2], c.bytes[3]};
+                        std::memcpy(d.text, text, sizeof text);
+                    }
+                    if (d.whole) {
+                        column.appendUtf8(d.text, sizeof d.text);
+                        inputKept[size_t(i)] = false;
+                        continue;
+                    }
+                }
+            }
             if (columns[i].text) {
                 // A stored text the row before had too (a day's rows share their day) is
                 // written as it was then.

@@ -513,17 +513,29 @@ QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, c
                                 const QString &number, const RunShape &shape)
 {
     if (db::isSqlite(cn)) return runsInProgram(cn, selection, split, number, shape);
-    QSqlQuery rs = db::exec(cn, numberRunsSql(db::dialect(cn), selection, split, number, shape), selection.values());
+    // The server's runs streamed through the bulk read as the server sends them (outside a
+    // transaction; inside one in one reply), not through the driver's forward read and its
+    // copy of each row's result; each value as the driver gives it: a whole number at one
+    // look, a group's text shared down the column.
+    db::BulkRead rs(cn, numberRunsSql(db::dialect(cn), selection, split, number, shape), selection.values(),
+                    db::Transaction::depth(cn) > 0 ? db::BulkRead::Delivery::Whole : db::BulkRead::Delivery::Streamed);
     QList<NumberRun> runs;
     const int n = int(split.size());
+    const auto whole = [&rs](int column) {
+        const db::BulkRead::Cell c = rs.cell(column);
+        return c.kind == db::BulkRead::Cell::Whole ? c.whole : rs.value(column).toLongLong();
+    };
     while (rs.next()) {
         NumberRun r;
-        for (int i = 0; i < n; ++i) r.group << rs.value(i).toString();
-        r.start = rs.value(n).toLongLong();
-        r.end = rs.value(n + 1).toLongLong();
+        for (int i = 0; i < n; ++i) {
+            bool null = false;
+            r.group << rs.text(i, null);
+        }
+        r.start = whole(n);
+        r.end = whole(n + 1);
         int at = n + 2;
-        if (shape.count) r.count = rs.value(at++).toLongLong();
-        for (qsizetype i = 0; i < shape.sums.size(); ++i) r.sums << rs.value(at++).toLongLong();
+        if (shape.count) r.count = whole(at++);
+        for (qsizetype i = 0; i < shape.sums.size(); ++i) r.sums << whole(at++);
         runs << r;
     }
     return runs;

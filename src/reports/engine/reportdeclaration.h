@@ -190,6 +190,10 @@ struct PrintContext {
     QString title;      // the screen's title
     QString staff;      // the staff-name step's name
     int firstPage = 0, lastPage = 0;  // the page-range print's pages (0: the whole print)
+    // The screen at the moment of printing: the filters' texts and the grid's cells, row
+    // by row as shown (the heading row left out).
+    FilterValues values;
+    QList<QVariantList> shown;
 };
 
 // A text with the From date ("%1", "dd-MMM-yyyy"), its title and the control that takes
@@ -313,6 +317,10 @@ struct ReportDeclaration {
     // Print is enabled by a Preview that showed rows and prints that read; a Preview
     // clears the grid and disables Print first.
     bool printsShown = false;
+    // ... but once enabled Print stays so: a later Preview that is refused or finds
+    // nothing leaves it enabled over the emptied grid (the document prints the screen as
+    // it stands, PrintContext::values and shown).
+    bool printStaysEnabled = false;
     bool gridEnterToPrint = false;  // Enter on the grid moves to Print
     // Preview is disabled at open and enabled when Enter on the last filter reaches it;
     // Print is disabled at open and enabled by Enter on the grid (with gridEnterToPrint).

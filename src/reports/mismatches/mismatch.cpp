@@ -215,14 +215,6 @@ print::LineDocument mismatchDocument(const MismatchPrint &p)
                 + QLatin1Char(' ');
         break;
     }
-    // Numbers are never cut: a number field widens to its widest value.
-    QList<int> widths;
-    for (const Field &f : fields) {
-        int w = f.width;
-        if (f.number)
-            for (int r = 0; r < rows.size(); ++r) w = qMax(w, int(cell(r, f.column).size()));
-        widths << w;
-    }
     print::LineDocument doc(s.normal);
     print::PagedLayout layout;
     layout.heading = [&](print::LineDocument &d, int page) {
@@ -235,13 +227,14 @@ print::LineDocument mismatchDocument(const MismatchPrint &p)
         if (!invoice) d.line(m);
         d.line(sep).line(m + headings).line(sep);
     };
+    // Every line keeps the layout's columns: texts are cut to their field; a number is
+    // never cut, so a longer one prints whole and pushes the rest of its own line on.
     layout.row = [&](print::LineDocument &d, int r) {
         QString text = m;
-        for (int i = 0; i < fields.size(); ++i) {
-            const Field &f = fields[i];
+        for (const Field &f : fields) {
             const QString v = cell(r, f.column);
-            text += (f.number ? (f.right ? numberField(v, widths[i]) : print::leftNumber(v, widths[i]))
-                              : (f.right ? print::rightField(v, widths[i]) : textField(v, widths[i])))
+            text += (f.number ? (f.right ? numberField(v, f.width) : print::leftNumber(v, f.width))
+                              : (f.right ? print::rightField(v, f.width) : textField(v, f.width)))
                     + print::sp(f.after);
         }
         d.line(text, 50);

@@ -438,9 +438,11 @@ void ReportScreen::preview(int view)
             }
     }
     if (m_decl.printsShown) {
-        m_pending.reset();
         grid()->clear();
-        cmdPrint->setEnabled(false);
+        if (!m_decl.printStaysEnabled) {
+            m_pending.reset();
+            cmdPrint->setEnabled(false);
+        }
     }
     if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
     leaveOtherGrids(view);
@@ -518,7 +520,15 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     if (!r || !r->document) return false;
     const Session &s = session();
     PrintContext c{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName, {},
-                   title(), staff ? *staff : txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage};
+                   title(), staff ? *staff : txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage,
+                   {}, {}};
+    if (m_decl.printStaysEnabled) c.values = values();
+    const ReportGridModel *shown = m_viewGrids.contains(m_printView) ? viewGrid(m_printView) : grid();
+    for (int row = 0; m_decl.printStaysEnabled && row < shown->rowCount(); ++row) {
+        QVariantList cells;
+        for (int column = 0; column < shown->columnCount(); ++column) cells << shown->text(row, column);
+        c.shown << cells;
+    }
     const auto printedAt = attempt([&] { return serverDateTimeText(); }, errorTitle());
     if (!printedAt) return false;
     c.printedAt = *printedAt;

@@ -27,7 +27,7 @@ ReportDeclaration paidStatementDeclaration(const QString &companyName)
         const PaidStatement st = readPaidStatement(cn, f);
         ReportResult r;
         r.empty = st.lines.isEmpty();
-        r.grid.rows = paidStatementRows(st);
+        r.grid.table = paidStatementTable(st);
         r.document = [st, f](const PrintContext &c) {
             return paidStatementDocument({c.style, c.company, c.city, c.workBranchName, f, c.printedAt}, st);
         };

@@ -103,47 +103,66 @@ ReportDefinition paidStatementDefinition()
     return laidOutGrid(QStringLiteral("Paid Statement New Format"), columns);
 }
 
+namespace {
+// A cell of the grid the collection screens fill (GridPlan's): two consignments a row, an
+// empty row after the last full pair, then the packing, the total and the types.
+QVariant paidCell(const PaidStatement &s, int row, int column)
+{
+    const qsizetype n = s.lines.size();
+    const int pairs = int((n + 1) / 2);
+    if (row < pairs) {
+        const qsizetype k = 2 * qsizetype(row) + column / 5;
+        if (k >= n) return QString();
+        const PaidConsignment &x = s.lines[k];
+        switch (column % 5) {
+        case 0: return QString::number(k + 1);
+        case 1: return QString::number(x.number);
+        case 2: return x.city;
+        case 3: return weightCell(x);
+        default: return amountCell(x);
+        }
+    }
+    int after = row - pairs;  // the rows after the pairs
+    if (n % 2 == 0 && after-- == 0) return QString();
+    switch (after) {
+    case 0:
+        return column == 2 ? QStringLiteral("Packing Docs")
+               : column == 3 ? QString::number(s.packingDocs)
+               : column == 4 ? moneyText(s.packingPaise)
+                             : QString();
+    case 1: return column == 3 ? QStringLiteral("Total") : column == 4 ? moneyText(s.totalPaise()) : QString();
+    default: {
+        const auto &[type, paise] = s.types.at(after - 2);
+        return column == 3 ? type : column == 4 ? moneyText(paise) : QString();
+    }
+    }
+}
+
+int paidRows(const PaidStatement &s)
+{
+    const qsizetype n = s.lines.size();
+    return int((n + 1) / 2 + (n % 2 == 0 ? 1 : 0) + 2 + s.types.size());
+}
+}  // namespace
+
+ReportTable paidStatementTable(const PaidStatement &s)
+{
+    // Each cell made when the grid asks for it: a month's 300,000 consignments are never
+    // all written out for the few rows on the screen.
+    return ReportTable::ofCells(paidRows(s), 10, [s](int row, int column) { return paidCell(s, row, column); });
+}
+
 QList<QVariantList> paidStatementRows(const PaidStatement &s)
 {
-    // The grid the collection screens fill (GridPlan's): two consignments a row, an empty
-    // row after the last full pair, then the packing, the total and the types. Made row by
-    // row here, each weight and amount text made once (a month has few distinct ones).
-    const QVariant empty = QString();
-    QHash<qint64, QString> weights, amounts;
-    const auto memo = [](QHash<qint64, QString> &made, const std::optional<qint64> &v, QString (*text)(qint64)) -> QString {
-        if (!v) return QString();
-        auto it = made.constFind(*v);
-        if (it == made.constEnd()) it = made.insert(*v, text(*v));
-        return *it;
-    };
     QList<QVariantList> rows;
-    rows.reserve((s.lines.size() + 1) / 2 + 4 + s.types.size());
-    for (qsizetype i = 0; i < s.lines.size(); i += 2) {
+    const int count = paidRows(s);
+    rows.reserve(count);
+    for (int r = 0; r < count; ++r) {
         QVariantList row;
         row.reserve(10);
-        for (qsizetype k = i; k < i + 2; ++k) {
-            if (k >= s.lines.size()) {
-                for (int c = 0; c < 5; ++c) row.append(empty);
-                break;
-            }
-            const PaidConsignment &x = s.lines[k];
-            row.append(QString::number(k + 1));
-            row.append(QString::number(x.number));
-            row.append(x.city);
-            row.append(memo(weights, x.milli, weightText));
-            row.append(memo(amounts, x.paise, moneyText));
-        }
+        for (int c = 0; c < 10; ++c) row.append(paidCell(s, r, c));
         rows.append(std::move(row));
     }
-    const auto line = [&](const QList<std::pair<int, QString>> &cells) {
-        QVariantList row(10, empty);
-        for (const auto &[column, text] : cells) row[column] = text;
-        rows.append(std::move(row));
-    };
-    if (s.lines.size() % 2 == 0) rows.append(QVariantList(10, empty));
-    line({{2, QStringLiteral("Packing Docs")}, {3, QString::number(s.packingDocs)}, {4, moneyText(s.packingPaise)}});
-    line({{3, QStringLiteral("Total")}, {4, moneyText(s.totalPaise())}});
-    for (const auto &[type, paise] : s.types) line({{3, type}, {4, moneyText(paise)}});
     return rows;
 }
 

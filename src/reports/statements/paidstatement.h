@@ -2,6 +2,7 @@
 
 #include "print/linedocument.h"
 #include "reports/engine/reportdefinition.h"
+#include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"
 
 #include <QSqlDatabase>
@@ -36,6 +37,9 @@ QStringList paidStatementBranches(QSqlDatabase db, const QDate &from, const QDat
 PaidStatement readPaidStatement(QSqlDatabase db, const PaidStatementFilter &f);
 
 ReportDefinition paidStatementDefinition();
+// The grid's rows of the statement, each cell made when it is asked for (the screen's),
+// and the same rows written out.
+ReportTable paidStatementTable(const PaidStatement &s);
 QList<QVariantList> paidStatementRows(const PaidStatement &s);
 
 struct PaidStatementPrint {
