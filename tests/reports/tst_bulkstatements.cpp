@@ -223,7 +223,7 @@ private slots:
                                  "2026-02-30 10:00:00", "2026/12/13 10:00", "10-12-2026 10:00", "2026-12-1410:00", "+026-12-10 10:00",
                                  "2026-1a-10"};
         for (int i = 0; i < stamps.size(); ++i) {
-            book(db, {101 + i});
+            bookBulk(db, {101 + i});
             db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = ?", {stamps[i], 101 + i});
         }
         BulkFilter f = days(BulkKind::Party, QStringLiteral("BP1"));
