@@ -46,6 +46,7 @@
 #include <QSqlQuery>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -107,17 +108,30 @@ QSqlDatabase g_bare;
 // run), run bare on the engine (bare.h), as many times as the report (five at most).
 // TAMSELL_BENCH_ONLY=<text>[|<text>...]: only the reports whose name holds one of the
 // texts are timed. TAMSELL_BENCH_EACH=1: each run's time is printed too.
+// TAMSELL_BENCH_REPEATS=<k>: each report runs k times its own count (a steadier median
+// under load, as when months of two sizes are compared). Each line ends with the median
+// processor time the program spent on a run (all its threads; a PostgreSQL server's own
+// work is not in it): on a machine with more work than cores the time a run waits for a
+// core is in its median, not in that figure.
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
     if (!benchreports::chosen(name)) return;
-    std::vector<qint64> ns, bare;
+    repeats *= qMax(1, qEnvironmentVariableIntValue("TAMSELL_BENCH_REPEATS"));
+    std::vector<qint64> ns, cpu, bare;
     QList<benchreports::Statement> statements;
+    const auto processCpu = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    };
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer t;
+        const qint64 cpuFrom = processCpu();
         t.start();
         if (i == 0) statements = benchreports::statementsOf(body);
         else body();
         ns.push_back(t.nsecsElapsed());
+        cpu.push_back(processCpu() - cpuFrom);
     }
     QString bareFailed;
     try {
@@ -148,17 +162,19 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
         for (const qint64 t : ns) std::printf("    %.1f ms\n", t / 1e6);
     if (bare.empty()) {
-        std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare        -%s\n", qPrintable(name), s.median, s.p99,
-                    bareFailed.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: ") + bareFailed + QLatin1Char(')')));
+        std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare        -%s   cpu %.1f ms\n", qPrintable(name), s.median, s.p99,
+                    bareFailed.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: ") + bareFailed + QLatin1Char(')')),
+                    bench::stats(cpu).median);
         return;
     }
     const bench::Stats b = bench::stats(bare);
-    std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare %8.1f ms (%lld statements)   %.2fx\n", qPrintable(name), s.median, s.p99,
-                b.median, static_cast<long long>(statements.size()), b.median > 0 ? s.median / b.median : 0.0);
+    std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare %8.1f ms (%lld statements)   %.2fx   cpu %.1f ms\n", qPrintable(name), s.median,
+                s.p99, b.median, static_cast<long long>(statements.size()), b.median > 0 ? s.median / b.median : 0.0,
+                bench::stats(cpu).median);
 }
 
 // A month of n outgoing manifest rows beside the bookings (benchreports::MonthLayout: the
-// measured day holds kBusyDayRows of them whatever n, each row carries a booking of its
+// measured day holds its share of them, as each other day, each row carries a booking of its
 // own day, numbered from `base`, or a number of its own without a booking): 60 cities of
 // 10 hubs (and one destination without a city row), packets of 40 in every mode, one
 // packet in ten still open, a weight row for every other consignment and a regional
@@ -272,7 +288,7 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
     printPlan(main, QStringLiteral("cut sheet packets of a hub"), packetModesQuery(day, hub));
     printPlan(main, QStringLiteral("summary of a user"), summaryQuery(day, SummaryScope::User, QStringLiteral("U1")));
     printPlan(main, QStringLiteral("entry times by packet"), packetTimesQuery({day, {}, QStringLiteral("U1"), {}, false, true}));
-    printPlan(main, QStringLiteral("weight types"), weightTypeQuery({day, {}, false}));
+    printPlan(main, QStringLiteral("weight types"), weightTypeQuery({day, {}, false}, db::dialect(main)));
     for (const auto &[name, scope, option] : {std::tuple{"summary, overall, a day", SummaryScope::Overall, ""},
                                               {"summary, a machine, a day", SummaryScope::Machine, "PC2"},
                                               {"summary, a user, a day", SummaryScope::User, "U1"}})
@@ -286,11 +302,11 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
     time(QStringLiteral("HOTC documents, a region, 2.5 kg"), 9,
          [&] { show(hotcDocsDefinition(), readHotcDocs(main, {day, true, {}, QStringLiteral("R1"), QStringLiteral("2.5")})); });
     time(QStringLiteral("RO outgoing, a day"), 9,
-         [&] { show(roOutgoingDefinition(), run(main, roOutgoingDefinition(), roOutgoingQuery({day, false, {}, {}, {}}))); });
+         [&] { show(roOutgoingDefinition(), run(main, roOutgoingDefinition(), roOutgoingQuery({day, false, {}, {}, {}}, db::dialect(main)))); });
     time(QStringLiteral("entry times by consignment, a day"), 5, [&] { show(entryTimeDefinition(false), readEntryTimes(main, {day, {}, {}, {}, false, false})); });
     time(QStringLiteral("entry times by packet, a day"), 9, [&] { show(entryTimeDefinition(true), readEntryTimes(main, {day, {}, {}, {}, false, true})); });
     time(QStringLiteral("weight types, a day"), 5,
-         [&] { show(weightTypeDefinition(), run(main, weightTypeDefinition(), weightTypeQuery({day, {}, false}))); });
+         [&] { show(weightTypeDefinition(), run(main, weightTypeDefinition(), weightTypeQuery({day, {}, false}, db::dialect(main)))); });
     time(QStringLiteral("branch manifests by packet, a day"), 9, [&] {
         show(branchManifestDefinition(BranchManifestView::ManifestNo),
              run(main, branchManifestDefinition(BranchManifestView::ManifestNo), branchManifestQuery(BranchManifestView::ManifestNo, day, {})));

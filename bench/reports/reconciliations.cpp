@@ -88,22 +88,30 @@ int MonthLayout::bookingDay(qint64 k) const { return setup::demoBookingDay(k, n,
 qint64 MonthLayout::firstBooking(int d) const { return setup::demoFirstBookingOf(d, n, days); }
 qint64 MonthLayout::bookingsOn(int d) const { return firstBooking(d + 1) - firstBooking(d); }
 
+qint64 MonthLayout::busyRows() const
+{
+    // The day's share of the month in whole packets of 40; a month too small for a
+    // packet has every row on that day.
+    const qint64 share = n * kBusyDayPerMillion / 1000000 / 40 * 40;
+    return share > 0 ? qMin(share, n) : n;
+}
+
 int MonthLayout::manifestDay(qint64 j) const
 {
-    if (j < qMin<qint64>(n, kBusyDayRows)) return busy;
+    if (j < busyRows()) return busy;
     const int other = int(j / 40 % (days - 1));  // the days but the busy one
     return other < busy ? other : other + 1;
 }
 
 qint64 MonthLayout::manifestRow(int d, qint64 r) const
 {
-    const qint64 busyRows = qMin<qint64>(n, kBusyDayRows);
-    if (d == busy) return r < busyRows ? r : -1;
+    const qint64 onBusy = busyRows();
+    if (d == busy) return r < onBusy ? r : -1;
     // The other days' packets follow the busy day's, one day after another in turn.
-    const qint64 other = d < busy ? d : d - 1, firstPacket = busyRows / 40, turn = days - 1;
+    const qint64 other = d < busy ? d : d - 1, firstPacket = onBusy / 40, turn = days - 1;
     const qint64 p = firstPacket + ((other - firstPacket) % turn + turn) % turn + r / 40 * turn;
     const qint64 j = p * 40 + r % 40;
-    return busyRows == kBusyDayRows && j < n ? j : -1;
+    return onBusy < n && j < n ? j : -1;
 }
 
 qint64 MonthLayout::carriedBooking(qint64 j, qint64 r) const

@@ -26,16 +26,18 @@ struct Tools {
 
 // Where the generated month's rows lie: n bookings over `days` days numbered in time
 // order (setup::DemoNumbering::TimeOrder: each day a run of numbers), and n outgoing
-// manifest rows written day by day, row j of packet j / 40: the first kBusyDayRows on the
-// measured day `busy` (a month of a million has that many a day, so months of different
-// sizes time one day), the other packets round the other days. The r-th manifest row of a
-// day carries the day's r-th booking, but one row in a hundred (j % 100 == 7) a number
-// without a booking.
+// manifest rows written day by day, row j of packet j / 40: the first busyRows() on the
+// measured day `busy`, the other packets round the other days. The measured day holds
+// its share of the month as the other days do (32,000 rows of a million, 8,000 of
+// 250,000), so a month four times the size has four times the day's manifests as it has
+// four times its bookings. The r-th manifest row of a day carries the day's r-th
+// booking, but one row in a hundred (j % 100 == 7) a number without a booking.
 struct MonthLayout {
-    static constexpr int kBusyDayRows = 32000;
+    static constexpr int kBusyDayPerMillion = 32000;
     qint64 n = 0;
     int days = 31, busy = 9;
 
+    qint64 busyRows() const;              // the measured day's manifest rows (whole packets)
     int bookingDay(qint64 k) const;       // of the k-th booking (0 = the first generated)
     qint64 firstBooking(int d) const;     // the first booking of day d
     qint64 bookingsOn(int d) const;

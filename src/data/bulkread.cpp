@@ -63,9 +63,9 @@ public:
 
     int indexOf(const QString &name) const override
     {
-        for (int i = 0, n = sqlite3_column_count(m_stmt); i < n; ++i)
-            if (name.compare(QString::fromUtf8(sqlite3_column_name(m_stmt, i)), Qt::CaseInsensitive) == 0) return i;
-        return -1;
+        if (m_names.isEmpty())
+            for (int i = 0, n = sqlite3_column_count(m_stmt); i < n; ++i) m_names.add(sqlite3_column_name(m_stmt, i));
+        return m_names.indexOf(name);
     }
 
     bool next() override
@@ -145,7 +145,7 @@ private:
         switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER: out.appendInt64(sqlite3_value_int64(v)); break;
         case SQLITE_FLOAT: out.appendDouble(sqlite3_value_double(v)); break;
-        case SQLITE_NULL: out.appendNull(QMetaType::fromType<QString>()); break;
+        case SQLITE_NULL: out.appendNull(int(QMetaType::QString)); break;  // the id as a constant, not asked of the type
         case SQLITE_TEXT: {
             const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
             out.appendUtf8(text, sqlite3_value_bytes(v));
@@ -166,6 +166,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     QString m_sql;
     mutable std::vector<ColumnTexts> m_texts;
+    mutable bulk::ColumnNames m_names;
 };
 
 

@@ -72,9 +72,7 @@ public:
 
     int indexOf(const QString &name) const override
     {
-        for (int i = 0, n = PQnfields(m_result); i < n; ++i)
-            if (name.compare(QString::fromUtf8(PQfname(m_result, i)), Qt::CaseInsensitive) == 0) return i;
-        return -1;
+        return m_names.indexOf(name);
     }
 
     bool next() override
@@ -283,6 +281,7 @@ private:
         for (int i = 0; i < columns; ++i) {
             m_types.push_back(kindOf(PQftype(m_result, i)));
             m_types.back().id = m_types.back().type.id();
+            m_names.add(PQfname(m_result, i));
         }
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
@@ -684,6 +683,7 @@ private:
     int m_rows = 0;
     int m_row = -1;
     std::vector<Kind> m_types;
+    bulk::ColumnNames m_names;
     mutable std::vector<ColumnTexts> m_texts;
     mutable std::vector<Moment> m_moments;
     mutable std::vector<Held> m_held;

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 struct pg_conn;
 
@@ -38,6 +39,58 @@ struct BulkRead::Source {
 };
 
 namespace bulk {
+
+// A result's column names (UTF-8, as the engine gives them), looked up without case as
+// QString compares them: two ASCII names (every statement's) by their characters, any
+// other as texts. A read looks up each of its columns, up to 30, among as many names.
+class ColumnNames {
+public:
+    bool isEmpty() const { return m_names.empty(); }
+    void add(const char *utf8)
+    {
+        const qsizetype size = utf8 ? qsizetype(std::strlen(utf8)) : 0;
+        Name n{int(m_text.size()), int(size), true};
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = utf8[i];
+            if (static_cast<unsigned char>(c) >= 0x80) n.ascii = false;
+        }
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = utf8[i];
+            m_text.append(n.ascii && c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+        }
+        m_names.push_back(n);
+    }
+    // The first column of that name, or -1.
+    int indexOf(const QString &name) const
+    {
+        const ushort *key = name.utf16();
+        const qsizetype size = name.size();
+        bool ascii = true;
+        for (qsizetype i = 0; i < size; ++i) ascii = ascii && key[i] < 0x80;
+        const char *text = m_text.constData();
+        const Name *names = m_names.data();
+        for (int i = 0, count = int(m_names.size()); i < count; ++i) {
+            const Name &n = names[i];
+            if (ascii && n.ascii) {
+                if (n.size != size) continue;
+                qsizetype j = 0;
+                while (j < size && (key[j] >= 'A' && key[j] <= 'Z' ? key[j] + 32 : key[j]) == ushort(text[n.at + j])) ++j;
+                if (j == size) return i;
+            } else if (name.compare(QString::fromUtf8(text + n.at, n.size), Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+private:
+    struct Name {
+        int at, size;  // its place in m_text
+        bool ascii;
+    };
+    QByteArray m_text;  // the names one after the other: an ASCII one in lower case, any other as given
+    std::vector<Name> m_names;
+};
 
 // A column's texts shared between rows while it holds few distinct ones (branch codes,
 // modes, destinations): a month's statement then keeps one copy of "MO" instead of

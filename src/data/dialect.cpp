@@ -46,6 +46,11 @@ QString Dialect::caseless(const QString &expression) const
                                       : QStringLiteral("CAST(%1 AS citext)").arg(expression);
 }
 
+QString Dialect::caselessOrder(const QString &column) const
+{
+    return m_engine == Engine::SQLite ? column : QStringLiteral("LOWER(CAST(%1 AS TEXT))").arg(column);
+}
+
 Dialect dialect(const QSqlDatabase &db)
 {
     return Dialect(engineOf(db));

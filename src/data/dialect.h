@@ -38,6 +38,11 @@ public:
     // `expression` compared as the case-insensitive text columns compare (a column made
     // "@CI@" in the schema), whatever the columns it is made of.
     QString caseless(const QString &expression) const;
+    // A case-insensitive text column ("@CI@") as a sort key, in the order the column
+    // itself sorts: on SQLite the column (its index may give the order); on PostgreSQL its
+    // lower-cased text, the order citext gives, sorted as plain text (citext lower-cases
+    // both texts at every comparison: a day's sort of 30,000 rows took 3-4x as long).
+    QString caselessOrder(const QString &column) const;
     // Whether an UPDATE can lead an INSERT in a WITH, so both run as one statement
     // (PostgreSQL); on SQLite the two run in one transaction.
     bool updatesInWith() const { return m_engine != Engine::SQLite; }

@@ -15,24 +15,54 @@ ValueColumn::~ValueColumn()
 
 void ValueColumn::spread(Block &b, qsizetype at, Kind kind, quint64 word)
 {
-    // One allocation: the words, then the kinds.
-    void *p = std::malloc(size_t(kBlock) * (sizeof(quint64) + sizeof(quint8)));
+    // One allocation: the words, then the kinds. The first block takes room for its values
+    // so far and as many again (grow() makes more), every later one a block's.
+    const qsizetype room = m_blocks.size == 1 ? qMin(kBlock, qsizetype(std::bit_ceil(quint64(qMax(at + 1, kFirstRoom))))) : kBlock;
+    void *p = std::malloc(size_t(room) * (sizeof(quint64) + sizeof(quint8)));
     if (!p) throw std::bad_alloc();
     b.words = static_cast<quint64 *>(p);
-    b.kinds = reinterpret_cast<quint8 *>(b.words + kBlock);
+    b.kinds = reinterpret_cast<quint8 *>(b.words + room);
+    m_room = room;
     std::fill(b.words, b.words + at, b.word);
     std::memset(b.kinds, b.kind, size_t(at));
     b.kinds[at] = kind;
     b.words[at] = word;
 }
 
+void ValueColumn::grow(Block &b)
+{
+    const qsizetype room = qMin(kBlock, m_room * 2);
+    void *p = std::malloc(size_t(room) * (sizeof(quint64) + sizeof(quint8)));
+    if (!p) throw std::bad_alloc();
+    auto *words = static_cast<quint64 *>(p);
+    auto *kinds = reinterpret_cast<quint8 *>(words + room);
+    std::memcpy(words, b.words, size_t(m_room) * sizeof(quint64));
+    std::memcpy(kinds, b.kinds, size_t(m_room));
+    std::free(b.words);
+    b.words = words;
+    b.kinds = kinds;
+    m_room = room;
+}
+
 quint64 ValueColumn::keepText(const char *bytes, qsizetype size)
 {
-    if (m_texts.size == 0 || m_textUsed + size > kTextBuffer) {
-        char *buffer = static_cast<char *>(std::malloc(size_t(kTextBuffer)));
+    if (m_texts.size == 1 && m_textUsed + size > m_textRoom && m_textRoom < kTextBuffer) {
+        // The first buffer grows (its texts' places are offsets: they stay) up to its full size.
+        const qsizetype room = qMin(kTextBuffer, qsizetype(std::bit_ceil(quint64(m_textUsed + size))));
+        if (m_textUsed + size <= room) {
+            void *p = std::realloc(m_texts.data[0], size_t(room));
+            if (!p) throw std::bad_alloc();
+            m_texts.data[0] = static_cast<char *>(p);
+            m_textRoom = room;
+        }
+    }
+    if (m_texts.size == 0 || m_textUsed + size > m_textRoom) {
+        const qsizetype room = m_texts.size == 0 ? qMax(kFirstTextRoom, qsizetype(std::bit_ceil(quint64(size)))) : kTextBuffer;
+        char *buffer = static_cast<char *>(std::malloc(size_t(room)));
         if (!buffer) throw std::bad_alloc();
         m_texts.append(buffer);
         m_textUsed = 0;
+        m_textRoom = room;
     }
     std::memcpy(m_texts.data[m_texts.size - 1] + m_textUsed, bytes, size_t(size));
     const quint64 offset = quint64(m_texts.size - 1) << kTextBits | quint64(m_textUsed);

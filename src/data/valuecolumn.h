@@ -19,8 +19,10 @@ namespace db {
 // The values lie in blocks of 4,096: a block whose values are all one (a column of nulls
 // or empty texts, the same branch or day down the rows) holds that value once, and the
 // block takes its place for each value only when another one comes; a text that repeats
-// the one before is held once. Nothing is moved as the column grows (no buffer grown by
-// copying, each page of memory touched once).
+// the one before is held once. The first block and the first buffer of texts start small
+// and grow to their full size (a read of a few rows, a live search's, takes a few hundred
+// bytes a column, not 100 kB of fresh pages); past them nothing is moved as the column
+// grows (each page of memory touched once).
 class ValueColumn {
 public:
     ValueColumn() = default;
@@ -36,15 +38,16 @@ public:
 
     qsizetype size() const { return m_size; }
 
+    // Inline in every build, as push() is: a month's read appends each of its values here.
     void appendNull(QMetaType type) { push(Null, quint64(type.id())); }  // a null value of that type
-    void appendNull(int typeId) { push(Null, quint64(typeId)); }        // the same by the type's id
-    void appendInt(int v) { push(Int, quint64(qint64(v))); }
-    void appendInt64(qint64 v) { push(Int64, quint64(v)); }
-    void appendUInt64(quint64 v) { push(UInt64, v); }
-    void appendBool(bool v) { push(Bool, v ? 1 : 0); }
-    void appendDouble(double v) { push(Double, std::bit_cast<quint64>(v)); }
+    Q_ALWAYS_INLINE void appendNull(int typeId) { push(Null, quint64(typeId)); }  // the same by the type's id
+    Q_ALWAYS_INLINE void appendInt(int v) { push(Int, quint64(qint64(v))); }
+    Q_ALWAYS_INLINE void appendInt64(qint64 v) { push(Int64, quint64(v)); }
+    Q_ALWAYS_INLINE void appendUInt64(quint64 v) { push(UInt64, v); }
+    Q_ALWAYS_INLINE void appendBool(bool v) { push(Bool, v ? 1 : 0); }
+    Q_ALWAYS_INLINE void appendDouble(double v) { push(Double, std::bit_cast<quint64>(v)); }
     // A text (as QString::fromUtf8 reads it).
-    void appendUtf8(const char *bytes, qsizetype size)
+    Q_ALWAYS_INLINE void appendUtf8(const char *bytes, qsizetype size)
     {
         if (size == 0) return push(Utf8, 0);  // every empty text is one
         if (size == qsizetype(m_lastText & kMaxLength) && std::memcmp(textAt(m_lastText), bytes, size_t(size)) == 0)
@@ -57,6 +60,18 @@ public:
     void appendRepeat() { push(Kind(m_lastKind), m_lastWord); }
 
     QVariant at(qsizetype i) const;
+    // The value appended last as a number, without making its variant: true for a whole
+    // number (of int or 64 bits) or a real, set in `out` as a double.
+    bool lastNumber(double &out) const
+    {
+        if (m_size == 0) return false;
+        switch (m_lastKind) {
+        case Int:
+        case Int64: out = double(qint64(m_lastWord)); return true;
+        case Double: out = std::bit_cast<double>(m_lastWord); return true;
+        default: return false;
+        }
+    }
 
 private:
     enum Kind : quint8 { Null, Int, Int64, UInt64, Bool, Double, Utf8, Other };
@@ -69,6 +84,8 @@ private:
     static constexpr int kTextBits = 16;  // each buffer of texts holds 64 kB
     static constexpr qsizetype kTextBuffer = qsizetype(1) << kTextBits;
     static constexpr qsizetype kLongText = 4096;
+    // The room the first block and the first buffer of texts start with.
+    static constexpr qsizetype kFirstRoom = 32, kFirstTextRoom = 1024;
 
     // A block: its values' kinds and words, or (kinds null) the one value of all of them.
     struct Block {
@@ -105,6 +122,7 @@ private:
         } else {
             Block &b = m_blocks.data[m_blocks.size - 1];
             if (b.kinds) {
+                if (at == m_room) grow(b);
                 b.kinds[at] = kind;
                 b.words[at] = word;
             } else if (b.kind != kind || b.word != word) {
@@ -118,8 +136,10 @@ private:
     }
     // The block takes a place for each value: the first `at` its one value, then this.
     void spread(Block &b, qsizetype at, Kind kind, quint64 word);
+    // The first block, full: room for twice its values (at most a block's).
+    void grow(Block &b);
     quint64 keepText(const char *bytes, qsizetype size);
-    const char *textAt(quint64 word) const
+    Q_ALWAYS_INLINE const char *textAt(quint64 word) const
     {
         const quint64 offset = word >> kLengthBits;
         return m_texts.data[offset >> kTextBits] + (offset & (kTextBuffer - 1));
@@ -130,6 +150,8 @@ private:
         std::swap(m_blocks, o.m_blocks);
         std::swap(m_texts, o.m_texts);
         std::swap(m_textUsed, o.m_textUsed);
+        std::swap(m_textRoom, o.m_textRoom);
+        std::swap(m_room, o.m_room);
         std::swap(m_other, o.m_other);
         std::swap(m_size, o.m_size);
         std::swap(m_lastWord, o.m_lastWord);
@@ -140,6 +162,8 @@ private:
     Plain<Block> m_blocks;
     Plain<char *> m_texts;       // buffers of kTextBuffer bytes
     qsizetype m_textUsed = 0;    // bytes used in the last buffer
+    qsizetype m_textRoom = 0;    // the last buffer's size
+    qsizetype m_room = kBlock;   // the values the last block's places hold (once spread)
     QList<QVariant> m_other;
     qsizetype m_size = 0;
     quint64 m_lastWord = 0;      // the value appended last

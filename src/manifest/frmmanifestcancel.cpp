@@ -87,13 +87,21 @@ frmManifestCancel::frmManifestCancel(QWidget *parent)
 
     auto *g = new QGridLayout(this);
     g->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);
-    const QList<std::pair<QString, QWidget *>> rows{{QStringLiteral("Date                  :"), dtpManifestDate},
-                                                    {QStringLiteral("Manifest Type :"), cboManifestMode},
-                                                    {QStringLiteral("Destination     :"), cboDestination},
-                                                    {QStringLiteral("Packet No       :"), cboPacketNo}};
-    for (int r = 0; r < rows.size(); ++r) {
-        g->addWidget(new QLabel(rows[r].first, this), r + 1, 0);
-        g->addWidget(rows[r].second, r + 1, 1);
+    struct Row {
+        const char *name;
+        QString caption;
+        QWidget *field;
+    };
+    const Row rows[]{{"lblManifestDate", QStringLiteral("Date                  :"), dtpManifestDate},
+                     {"lblManifestMode", QStringLiteral("Manifest Type :"), cboManifestMode},
+                     {"lblDestination", QStringLiteral("Destination     :"), cboDestination},
+                     {"lblPacketNo", QStringLiteral("Packet No       :"), cboPacketNo}};
+    int r = 1;
+    for (const Row &row : rows) {
+        auto *label = new QLabel(row.caption, this);
+        label->setObjectName(QLatin1String(row.name));
+        g->addWidget(label, r, 0);
+        g->addWidget(row.field, r++, 1);
     }
     g->addWidget(lblManifestNoHead, 5, 0);
     g->addWidget(lblManifestNo, 5, 1);

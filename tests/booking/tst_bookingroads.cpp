@@ -138,8 +138,9 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
-    // The branch chosen is the entry's, never the session's: the work branch the login
-    // gave stays for the other screens.
+    // The branch chosen at the branch box's Enter is the one the entries are made for, in
+    // this window and in every window opened after it (which starts from it); a name no
+    // branch row knows leaves the form's and the session's branch as they were.
     void branchChosen_data() { testsupport::addEngineColumn(); }
     void branchChosen()
     {
@@ -147,16 +148,28 @@ private slots:
         server.loadDemo();
         testsupport::setUpBookingSession(server);
         ui::MessageCapture messages;
-        InvBookingWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.workBranch(), QStringLiteral("MO"));
-        const QString failed = runRoad(&w, messages, steps("type 50101000;focus cboBranch;key Down;key Return;"
-                                                           "focus txtDestinationCode"));
+        {
+            InvBookingWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QCOMPARE(w.workBranch(), QStringLiteral("MO"));
+            const QString failed = runRoad(&w, messages, steps("type 50101000;focus cboBranch;key Down;key Return;"
+                                                               "focus txtDestinationCode;key Escape"));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            QCOMPARE(w.workBranch(), QStringLiteral("EKM"));
+            QCOMPARE(session().gstrWorkBranchCode, QStringLiteral("EKM"));
+        }
+        InvBookingWindow later;
+        QVERIFY(testsupport::showActive(later));
+        QCOMPARE(later.workBranch(), QStringLiteral("EKM"));
+        QCOMPARE(session().gstrWorkBranchCode, QStringLiteral("EKM"));
+        auto *branch = later.findChild<QComboBox *>(QStringLiteral("cboBranch"));
+        QVERIFY(branch);
+        branch->addItem(QStringLiteral("NOWHERE"));  // a name without a branch row
+        branch->setCurrentIndex(branch->count() - 1);
+        const QString failed = runRoad(&later, messages, steps("type 50101000;focus cboBranch;key Return"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        QCOMPARE(w.workBranch(), QStringLiteral("EKM"));
-        QCOMPARE(session().gstrWorkBranchCode, QStringLiteral("MO"));
+        QCOMPARE(later.workBranch(), QStringLiteral("EKM"));
+        QCOMPARE(session().gstrWorkBranchCode, QStringLiteral("EKM"));
     }
 
     // A road naming a control the screen does not have stops the screen's construction,

@@ -113,6 +113,7 @@ private slots:
         QCOMPARE(choice->count(), accountRight ? 1 : 0);
         QCOMPARE(messages.last().text, message);
         QCOMPARE(w.workBranch(), QStringLiteral("EKM"));
+        QCOMPARE(session().gstrWorkBranchCode, QStringLiteral("EKM"));  // the later windows' work branch too
     }
 };
 

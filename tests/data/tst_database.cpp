@@ -1,4 +1,5 @@
 #include "data/bulkread.h"
+#include "data/bulkreadsource.h"
 #include "data/valuecolumn.h"
 #include "data/database.h"
 #include "data/dialect.h"
@@ -595,6 +596,38 @@ private slots:
     // A column held compactly gives back every value as appended: runs of one value (nulls,
     // empty texts, a repeated text or day) broken at any row and across blocks, texts
     // that repeat the one before or only its length, texts over many buffers and long ones.
+    // A result's column found by its name without case, as QString compares them (the
+    // first of two alike): ASCII names by their bytes, others (a sign folding to an ASCII
+    // letter, other scripts) as texts.
+    void columnNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("same") << "ConsignmentNo";
+        QTest::newRow("case") << "CONSIGNMENTNO";
+        QTest::newRow("prefix") << "Consignment";
+        QTest::newRow("longer") << "ConsignmentNo1";
+        QTest::newRow("underscore") << "orv_consignno";
+        QTest::newRow("bracket against brace") << "[";
+        QTest::newRow("first of two alike") << "amount";
+        QTest::newRow("empty") << "";
+        QTest::newRow("Kelvin sign") << QString::fromUtf8("\u212Aey");
+        QTest::newRow("ASCII against a Kelvin sign") << "KEY";
+        QTest::newRow("non-Latin") << QString::fromUtf8("തുക");
+        QTest::newRow("none") << "Weight";
+    }
+    void columnNames()
+    {
+        QFETCH(QString, name);
+        const QList<QByteArray> columns{"ConsignmentNo", "ORV_CONSIGNNO", "{", "Amount", "AMOUNT", "", "\u212Ay", "\u212AEY",
+                                        "തുക", "Consignment"};
+        db::bulk::ColumnNames names;
+        for (const QByteArray &c : columns) names.add(c.constData());
+        int want = -1;
+        for (int i = 0; i < columns.size() && want < 0; ++i)
+            if (name.compare(QString::fromUtf8(columns[i]), Qt::CaseInsensitive) == 0) want = i;
+        QCOMPARE(names.indexOf(name), want);
+    }
+
     void heldColumnValues_data()
     {
         QTest::addColumn<QVariantList>("values");
@@ -621,6 +654,17 @@ private slots:
             numbers << (i < 5000 ? QVariant(7) : i < 6000 ? QVariant(qlonglong(7)) : i < 6500 ? QVariant(qulonglong(7)) : i < 7000 ? QVariant(0.0)
                         : i < 7100 ? QVariant(-0.0) : i < 7200 ? QVariant(true) : i < 8000 ? day : QVariant(QDateTime(QDate(2026, 12, 2), QTime(0, 0))));
         QTest::newRow("numbers, days") << numbers;
+        // The first block and the first buffer of texts start small and grow as values come.
+        QVariantList distinct;
+        for (int i = 0; i < 5000; ++i) distinct << (i % 97 == 5 ? nullNumber : QVariant(qlonglong(i) * 7919));
+        QTest::newRow("a first block spread at its second value") << distinct;
+        QVariantList late;
+        for (int i = 0; i < 300; ++i) late << (i < 100 ? nullText : QVariant(QString::number(i)));
+        QTest::newRow("a first block spread late, short texts") << late;
+        QVariantList growing;
+        growing << QVariant(QString(4096, u'f'));
+        for (int i = 0; i < 200; ++i) growing << QVariant(QString(1 + i * 7 % 900, QChar(u'A' + i % 26)));
+        QTest::newRow("a first text of the longest kept length, then texts growing their buffer") << growing;
     }
     void heldColumnValues()
     {

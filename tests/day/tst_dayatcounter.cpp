@@ -567,11 +567,13 @@ private slots:
             QMap<qint64, double> listedWeight;
             for (const QString &destination : {QStringLiteral("COK"), QStringLiteral("KTM")}) {
                 const reports::ReportData details = reports::readOutMF(gcnMain(), {day, destination});
-                for (const QVariantList &r : details.rows)
+                for (int i = 0; i < details.rowCount(); ++i) {
+                    const QVariantList r = details.row(i);
                     if (ours.contains(r.value(3).toLongLong())) {
                         listed[r.value(5).toLongLong()] << r.value(3).toLongLong();
                         listedWeight[r.value(3).toLongLong()] = r.value(4).toDouble();
                     }
+                }
             }
             QMap<qint64, QList<qint64>> wantedListed = manifested;
             wantedListed.remove(manifests.at(2));  // the HOTC manifest has reports of its own

@@ -1,4 +1,5 @@
 #include "common/message.h"
+#include "data/statementwatch.h"
 #include "reports/queries/frminvoicequery.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -99,6 +100,82 @@ private slots:
         QSqlDatabase db = openMonth(server, QStringLiteral("invoicequery"));
         queryFixture(db);
         QCOMPARE(numbers(db, invoiceQuery(filter, db::dialect(db))), expected);
+    }
+
+    // The number, and the live search finding few rows, over the month read in one
+    // statement give the rows, values and order the runs of days side by side gave
+    // (bookings at each day's first and last second, the runs' edges; numbers against the
+    // time order; one moment for two numbers; cancelled and manual ones; senders in mixed
+    // case); a search finding more than its bound is read in the runs of days.
+    void wholeMonthAsParts_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<InvoiceFilter>("filter");
+        QTest::addColumn<int>("upTo");  // the search's bound, -1 as the query sets it
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("whole");
+        for (const QString e : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
+            const auto row = [&](const char *name, InvoiceFilter f, int upTo, int rows, bool whole) {
+                QTest::newRow(qPrintable(e + QLatin1Char(' ') + QLatin1String(name))) << e << f << upTo << rows << whole;
+            };
+            row("name alone", {.partyName = "m"}, -1, 124, true);
+            row("name and destination", {.destination = "KOCHI", .partyName = "Ma"}, -1, 47, true);
+            row("name and branch", {.branchCode = "MO", .partyName = "MALA"}, -1, 78, true);
+            row("number", {.number = "5000037"}, -1, 1, true);
+            row("as many as the bound", {.partyName = "m"}, 124, 124, true);
+            row("one more than the bound", {.partyName = "m"}, 123, 124, false);
+        }
+    }
+    void wholeMonthAsParts()
+    {
+        QFETCH(InvoiceFilter, filter);
+        QFETCH(int, upTo);
+        QFETCH(int, rows);
+        QFETCH(bool, whole);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("invoicewhole"));
+        const QDate first(2026, 12, 1);
+        qint64 n = 5000000;
+        for (int d = 0; d < 31; ++d)
+            for (int i = 0; i < 5; ++i) {
+                FixtureBooking b;
+                b.number = n + (i * 37 + d * 11) % 97 + d * 100;  // against the time order within the day
+                b.at = QDateTime(first.addDays(d), i < 2 ? QTime(0, 0) : i == 2 ? QTime(12, 0) : QTime(23, 59, 59));
+                b.name = QString::fromLatin1(i == 0 ? "Malabar Traders" : i == 1 ? "MALABAR SPICES" : i == 2 ? "meera nair" : i == 3 ? "Kochi Stores" : "MALA");
+                b.destination = i % 2 ? QStringLiteral("ALUVA") : QStringLiteral("KOCHI");
+                b.cancel = i == 4 && d % 2;
+                b.bookingMode = i == 3 && d % 3 == 0 ? QStringLiteral("Manual") : QStringLiteral("Computer");
+                b.weight = 0.5 + d + i / 1000.0;
+                insertBooking(db, b);
+            }
+        filter.from = first;
+        filter.to = first.addDays(30);
+        ReportQuery query = invoiceQuery(filter, db::dialect(db));
+        if (upTo >= 0) query.wholeUpTo = upTo;
+        ReportQuery parts = query;
+        parts.whole = false;
+        parts.wholeUpTo = 0;
+        const int runs = int(dayParts(parts, db::isSqlite(db) ? 8 : 4).size());  // as run() parts a grid held by column
+        QVERIFY(runs > 1);
+        const ReportDefinition def = invoiceQueryDefinition();
+        // The reads of the rows (SQLite's count of a bounded search apart).
+        int reads = 0;
+        db::setStatementWatch([&](const QString &sql, const QVariantList &) {
+            if (sql.startsWith(QLatin1String("SELECT BookingDate"))) ++reads;
+        });
+        const ReportData got = run(db, def, query);
+        db::setStatementWatch({});
+        // On PostgreSQL a search over its bound read its first rows once before the runs.
+        QCOMPARE(reads, whole ? 1 : runs + (db::isSqlite(db) ? 0 : 1));
+        const ReportData want = run(db, def, parts);
+        QCOMPARE(got.rowCount(), rows);
+        QCOMPARE(want.rowCount(), rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < def.columns.size(); ++c) {
+                const QVariant a = got.value(r, c), b = want.value(r, c);
+                QVERIFY2(a == b && a.isNull() == b.isNull() && cellText(def.columns[c], a, r + 1) == cellText(def.columns[c], b, r + 1),
+                         qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(r).arg(c).arg(a.toString(), b.toString())));
+            }
     }
 
     // The cascade (cancelled bookings count, manual ones not); the screen's live search at

@@ -52,6 +52,24 @@ ReportData detailRows(int n, const QString &dest = QStringLiteral("COK"), int fr
     return d;
 }
 
+// A weight row of the day for every manifest row of the day (the weight types' listing).
+void weighAll(QSqlDatabase db, const QString &type = QStringLiteral("Automatic"))
+{
+    QSqlQuery rows = db::exec(db, "SELECT ConsignmentNo, OriginCode FROM Manifest WHERE ManifestDate = ?", {kDay});
+    QList<std::pair<qint64, QVariant>> all;
+    while (rows.next()) all.append({rows.value(0).toLongLong(), rows.value(1)});
+    for (const auto &[n, origin] : all)
+        db::exec(db, "INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, '', 'ADMIN', 'PC1', 0)", {kDay, origin, n, type});
+}
+
+// The rows of a read whichever way it holds them, each as a list.
+QList<QVariantList> rowsOf(const ReportData &d)
+{
+    QList<QVariantList> out;
+    for (int r = 0; r < d.rowCount(); ++r) out << d.row(r);
+    return out;
+}
+
 OutMFPrint detailsOf(const ReportData &rows, bool laser = false)
 {
     return {ReportStyle::forPrinter(laser ? "LASER" : "DOT"), "Zavonex Couriers", "Kochi", QDate(2026, 12, 5), "2026-12-05 18:02:11",
@@ -78,12 +96,13 @@ private slots:
         add(db, {"O'K%_", 14});
         add(db, {"OXKAB", 14});
         QStringList order;  // destination, manifest and packet number of each line
-        for (const QVariantList &r : readOutMF(db, {kDay, {}}).rows)
-            order << QStringLiteral("%1/%2/%3").arg(r[1].toString(), r[5].toString(), r[6].toString());
+        const ReportData all = readOutMF(db, {kDay, {}});
+        for (int r = 0; r < all.rowCount(); ++r)
+            order << QStringLiteral("%1/%2/%3").arg(all.value(r, 1).toString(), all.value(r, 5).toString(), all.value(r, 6).toString());
         QCOMPARE(order, (QStringList{"COK/0/2", "COK/12/1", "O'K%_/14/1", "OXKAB/14/1", "TVM/12/1", "TVM/12/3"}));
         QCOMPARE(listValues(db, outMFDestinationsQuery(kDay)), (QStringList{"COK", "O'K%_", "OXKAB", "TVM"}));
-        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("O'K%_")}).rows.size(), 1);
-        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("%")}).rows.size(), 0);
+        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("O'K%_")}).rowCount(), 1);
+        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("%")}).rowCount(), 0);
     }
 
     // The print: 54 rows a page, the 55th under a fresh heading; the reprint of pages 2-2
@@ -231,24 +250,24 @@ private slots:
         add(db, {"TVM", 32, 1, 1, "Manual", 1, "12:00:00"});
 
         EntryTimeFilter f{kDay, {}, {}, {}, false, false};
-        QCOMPARE(readEntryTimes(db, f).rows.size(), 2);
+        QCOMPARE(readEntryTimes(db, f).rowCount(), 2);
         f.hotc = true;
-        QCOMPARE(readEntryTimes(db, f).rows.size(), 1);
+        QCOMPARE(readEntryTimes(db, f).rowCount(), 1);
         f.packetWise = true;
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|2|0|11:00:00|11:00:00|ANIL|HOTC"}));
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), (QStringList{"1|COK|2|0|11:00:00|11:00:00|ANIL|HOTC"}));
         f.hotc = false;
         f.user = QStringLiteral("CLERK");
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), QStringList{});  // the open packet is not closed: not Doc
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), QStringList{});  // the open packet is not closed: not Doc
         db::exec(db, "UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = 0 AND ManifestMode = 'Computer'");
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer"}));
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer"}));
         f.user.clear();
         f.machine = QStringLiteral("PC1");
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows),
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))),
                  (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer", "2|COK|3|31|08:00:00|08:10:00|ANIL|Computer"}));
         f.day = kDay.addDays(1);
-        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|1|0|06:00:00|06:00:00|ANIL|Computer"}));
+        QCOMPARE(gridLines(rowsOf(readEntryTimes(db, f))), (QStringList{"1|COK|1|0|06:00:00|06:00:00|ANIL|Computer"}));
         f.machine = QStringLiteral("PC1'%");
-        QVERIFY(readEntryTimes(db, f).rows.isEmpty());
+        QCOMPARE(readEntryTimes(db, f).rowCount(), 0);
 
         const EntryTimeFilter lists{kDay, QStringLiteral("COK"), QStringLiteral("CLERK"), {}, false, false};
         QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::Destination, lists)), (QStringList{"COK", "TVM"}));
@@ -280,7 +299,7 @@ private slots:
         weight(first + 3, "Automatic", kDay, QStringLiteral("MAA"));
         const auto lines = [&](const WeightTypeFilter &f) {
             QStringList out;
-            for (const QVariantList &r : run(db, weightTypeDefinition(), weightTypeQuery(f)).rows)
+            for (const QVariantList &r : rowsOf(run(db, weightTypeDefinition(), weightTypeQuery(f, db::dialect(db)))))
                 out << QStringLiteral("%1/%2/%3").arg(r[1].toLongLong() - first).arg(r[7].toString(), r[8].toString());
             return out;
         };
@@ -310,7 +329,7 @@ private slots:
         db::exec(db, "UPDATE Manifest SET Weight = 3.0 WHERE Destination = 'MAA'");
         db::exec(db, "UPDATE Manifest SET Weight = 2.5 WHERE Destination = 'ZZX'");
         const auto count = [&](bool hotcOnly, const QString &region, const QString &weight) {
-            return int(readHotcDocs(db, {kDay, hotcOnly, {}, region, weight}).rows.size());
+            return readHotcDocs(db, {kDay, hotcOnly, {}, region, weight}).rowCount();
         };
         for (const auto &[weight, rows] : {std::pair{"", 4}, {"abc", 4}, {"0", 4}, {"-1", 4}, {"2.5", 2}, {" 2.6kg", 1}})
             QVERIFY2(count(false, {}, QString::fromLatin1(weight)) == rows, weight);
@@ -336,14 +355,128 @@ private slots:
         for (const auto &[n, dest, weight, amount] : {std::tuple{2L, "COK", 2.75, 180.0}, {1L, "COK", 0.5, 60.0}, {3L, "ZZX", 1000.25, 1320.5}})
             db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
                      {kDay, qlonglong(n), dest, weight, amount});
-        const ReportData all = run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}));
-        QCOMPARE(all.rows.size(), 3);
-        QCOMPARE(all.rows[0].value(2).toLongLong(), 1);
+        const ReportData all = run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}, db::dialect(db)));
+        QCOMPARE(all.rowCount(), 3);
+        QCOMPARE(all.value(0, 2).toLongLong(), 1);
         QCOMPARE(moneyText(all.total(5)), QStringLiteral("1560.50"));
-        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"})).rows.size(), 1);
+        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"}, db::dialect(db))).rowCount(), 1);
         QCOMPARE(listValues(db, roRegionsQuery(kDay, {})), (QStringList{"KERALA", kOtherRegion}));
         compareGolden(QStringLiteral("manifest_ro_outgoing"),
                       roOutgoingDocument(ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", all).toText());
+    }
+
+    // The manifest day reports hold their rows by column as read: every cell as a list a
+    // row holds it (its type and null included), the same totals, grid texts and prints.
+    void heldByColumn_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("report");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const char *report : {"details", "HOTC overall", "HOTC only", "RO outgoing", "entry times", "entry times by packet", "weight types"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(engine), QLatin1String(report))))
+                    << QString::fromLatin1(engine) << QString::fromLatin1(report);
+    }
+    void heldByColumn()
+    {
+        QFETCH(QString, report);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfheld"));
+        db::exec(db, "INSERT INTO CityMaster (CityCode, CityName, HubCode, Region) VALUES ('COK', 'KOCHI', 'COK', 'KERALA')");
+        add(db, {"COK", 12, 1, 1, "HOTC", 1, "00:00:00"});
+        add(db, {"cok", 12, 1, 2, "HOTC", 1, "23:59:59"});
+        add(db, {"COK", 0, 2, 1, "Computer", 0});
+        add(db, {"MAA", 13, 1, 1, "Computer", 1, "09:00:00", "CLERK", "PC2"});
+        add(db, {"MAA", 13, 1, 2, "Manual"});
+        add(db, {"ZZX", 0, 3, 1, "HOTC", 0, "11:00:00"});
+        db::exec(db, "UPDATE Manifest SET Weight = 1234.5, Remarks = 'FWD' WHERE Destination = 'MAA' AND SlNo = 1");
+        db::exec(db, "UPDATE Manifest SET Weight = 0.001, EntryTime = NULL, ManifestBy = NULL, OriginCode = NULL WHERE Destination = 'ZZX'");
+        db::exec(db, "UPDATE Manifest SET Remarks = '' WHERE Destination = 'cok'");
+        weighAll(db);
+        for (const auto &[n, dest, weight, amount] : {std::tuple{2L, "COK", QVariant(2.75), QVariant(180.0)}, {1L, "COK", QVariant(), QVariant(60.05)},
+                                                     {3L, "ZZX", QVariant(1000.25), QVariant()}})
+            db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
+                     {kDay, qlonglong(n), dest, weight, amount});
+        ReportDefinition def;
+        ReportQuery q;
+        if (report == "details") def = outMFDefinition(), q = outMFQuery({kDay, {}}, db::dialect(db));
+        else if (report == "HOTC overall") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, false, {}, {}, {}}, db::dialect(db));
+        else if (report == "HOTC only") def = hotcDocsDefinition(), q = hotcDocsQuery({kDay, true, {}, {}, {}}, db::dialect(db));
+        else if (report == "RO outgoing") def = roOutgoingDefinition(), q = roOutgoingQuery({kDay, false, {}, {}, {}}, db::dialect(db));
+        else if (report == "weight types") def = weightTypeDefinition(), q = weightTypeQuery({kDay, {}, false}, db::dialect(db));
+        else def = entryTimeDefinition(report.endsWith("packet")), q = report.endsWith("packet") ? packetTimesQuery({kDay, {}, {}, {}, false, true})
+                                                                                                 : consignmentTimesQuery({kDay, {}, {}, {}, false, false}, db::dialect(db));
+        QVERIFY(def.byColumn);
+        const ReportData table = run(db, def, q);
+        ReportDefinition lists = def;
+        lists.byColumn = false;
+        const ReportData rows = run(db, lists, q);
+        QVERIFY(table.rows.isEmpty());
+        QVERIFY(rows.rowCount() > 0);
+        QCOMPARE(table.rowCount(), rows.rowCount());
+        QCOMPARE(table.totals, rows.totals);
+        for (int r = 0; r < rows.rowCount(); ++r)
+            for (int c = 0; c < def.columns.size(); ++c) {
+                const QVariant held = table.value(r, c), want = rows.rows[r].value(c);
+                QVERIFY2(held.metaType() == want.metaType() && held.isNull() == want.isNull() && held == want,
+                         qPrintable(QStringLiteral("row %1 column %2: %3 against %4").arg(r).arg(c).arg(held.toString(), want.toString())));
+            }
+        QCOMPARE(gridText(def, table), gridText(lists, rows));
+        const ReportStyle style = ReportStyle::forPrinter("DOT");
+        if (def.name == outMFDefinition().name) {
+            OutMFPrint byColumn = detailsOf(table), byRow = detailsOf(rows);
+            byColumn.byDestination = byRow.byDestination = true;
+            QCOMPARE(outMFDocument(byColumn).toText(), outMFDocument(byRow).toText());
+            QCOMPARE(outMFDocument(byColumn, 1, 1).toText(), outMFDocument(byRow, 1, 1).toText());
+        } else if (def.name == hotcDocsDefinition().name) {
+            QCOMPARE(hotcDocsDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", table).toText(),
+                     hotcDocsDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", rows).toText());
+        } else if (def.name == roOutgoingDefinition().name) {
+            QCOMPARE(roOutgoingDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", table).toText(),
+                     roOutgoingDocument(style, "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", rows).toText());
+        }
+    }
+
+    // The destination sorts as its caseless column sorts (on PostgreSQL by its lower-cased
+    // text): each listing gives the rows the statement ordering by the column itself gave,
+    // over destinations differing only in case, "_" between the capitals and the small
+    // letters, one of another script, and rows of the days either side.
+    void caselessOrder_data() { testsupport::addEngineColumn(); }
+    void caselessOrder()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mforder"));
+        int serial = 0;
+        for (const char *dest : {"cok", "MAA", "COK", "_X", "ZZX", "Cok", "\u00c9VR", "\u00e9vr", "maa", "b"}) {
+            ++serial;
+            const QString d = QString::fromUtf8(dest);
+            // No two rows of a listing tie on all its keys (the old order of such rows was the plan's).
+            for (const int m : {0, 1}) {
+                const QString mode = m ? QStringLiteral("HOTC") : QStringLiteral("Computer");
+                add(db, {d, serial % 3 ? 12 : 0, serial % 4 + 1, serial + 50 * m, mode});
+                add(db, {d, 12, 1, 40 - serial + 50 * m, mode});
+            }
+            db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, 1, 1)",
+                     {kDay, 700 - serial, d});
+        }
+        add(db, {"AAA", 1, 1, 1, "Computer", 1, "10:00:00", "ADMIN", "PC1", kDay.addDays(-1)});
+        add(db, {"aab", 1, 1, 1, "Computer", 1, "10:00:00", "ADMIN", "PC1", kDay.addDays(1)});
+        db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination) VALUES (?, 'RWK', 1, 'AAA')", {kDay.addDays(1)});
+        weighAll(db);
+        const db::Dialect dialect = db::dialect(db);
+        const EntryTimeFilter entries{kDay, {}, {}, {}, false, false};
+        const std::tuple<ReportDefinition, ReportQuery, QString> reads[] = {
+            {outMFDefinition(), outMFQuery({kDay, {}}, dialect), QStringLiteral("ORDER BY Destination, ManifestNo, SlNo")},
+            {hotcDocsDefinition(), hotcDocsQuery({kDay, false, {}, {}, {}}, dialect), QStringLiteral("ORDER BY Destination, ManifestNo, SlNo")},
+            {roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}, dialect), QStringLiteral("ORDER BY Destination, ConsignNo")},
+            {entryTimeDefinition(false), consignmentTimesQuery(entries, dialect), QStringLiteral("ORDER BY ManifestMode, Destination, PacketNo, SlNo")},
+            {weightTypeDefinition(), weightTypeQuery({kDay, {}, false}, dialect), QStringLiteral("ORDER BY m.ManifestMode, m.Destination, m.PacketNo, m.SlNo")}};
+        for (const auto &[def, q, oldTail] : reads) {
+            ReportQuery old = q;
+            old.tail = oldTail;
+            const QStringList rows = gridText(def, run(db, def, q)), oldRows = gridText(def, run(db, def, old));
+            QVERIFY2(rows.size() > 10, qPrintable(def.name));
+            QCOMPARE(rows, oldRows);
+        }
     }
 
     // The HOTC documents' print: 54 lines a page, then the total weight and the print-out line.

@@ -105,6 +105,46 @@ private slots:
     // or a "hotc" mode is documents); a kind a destination lacks stays blank; the hub
     // takes its cities only, the packets report every destination; the summary counts
     // distinct numbers over all modes, of everyone, one machine or one user.
+    // The packets counted from the day's distinct packets give the rows COUNT(DISTINCT
+    // ManifestNo) by destination and mode gave: destinations differing only in case (one
+    // packet number under both spellings), open packets, modes differing in case, a hub's
+    // cities and the days either side. A destination spelt two ways is shown as either
+    // spelling, the engine's pick before as now; the counts are compared by its capitals.
+    void packetsAsBefore_data() { testsupport::addEngineColumn(); }
+    void packetsAsBefore()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfpackets"));
+        seed(db);
+        add(db, {"cok", 101});
+        add(db, {"cok", 106});
+        add(db, {"cok", 0});
+        add(db, {"Alv", 0, "HOTC"});
+        add(db, {"alv", 202, "hotc"});
+        add(db, {"TCR", 301, "Auto", "PC2", "CLERK"});
+        add(db, {"tcr", 0, "Auto"});
+        add(db, {"ALV", 203, "HOTC", "PC1", "ADMIN", {}, kDay.addDays(-1)});
+        const auto lines = [&](const ReportQuery &q) {
+            QStringList out;
+            QSqlQuery r = exec(db, q);
+            while (r.next()) out << QStringLiteral("%1|%2|%3").arg(r.value(0).toString().toUpper(), r.value(1).toString(), r.value(2).toString());
+            return out;
+        };
+        for (const QString &hub : {QString(), QStringLiteral("COK"), QStringLiteral("TVM")}) {
+            const ReportQuery q = packetModesQuery(kDay, hub);
+            ReportQuery old = q;
+            old.select = QStringLiteral("SELECT Destination, ManifestMode, COUNT(DISTINCT ManifestNo) AS packets FROM Manifest");
+            old.tail = QStringLiteral("GROUP BY Destination, ManifestMode ORDER BY Destination, ManifestMode");
+            const QStringList before = lines(old);
+            QVERIFY(!before.isEmpty());
+            QCOMPARE(lines(q), before);
+        }
+        const PacketCounts hub = readPacketCounts(db, kDay, QStringLiteral("COK"));
+        QCOMPARE(hub.lines.size(), 3);
+        QCOMPARE(hub.documents, 9);  // ALV 1 ("hotc"), COK 6, TCR 2
+        QCOMPARE(hub.hotc, 3);       // ALV 2, COK 1
+    }
+
     void counting_data() { testsupport::addEngineColumn(); }
     void counting()
     {
@@ -171,7 +211,7 @@ private slots:
         QVERIFY(all.hotc > 0 && all.documents > 0);
         QCOMPARE(db::scalar(db, "SELECT COUNT(*) FROM tbl_RO_Outgoing_Details").toInt(), 4);
         for (const bool manual : {false, true})  // both weight types
-            QCOMPARE(run(db, weightTypeDefinition(), weightTypeQuery({kDay, {}, manual})).rows.size(), 3);
+            QCOMPARE(run(db, weightTypeDefinition(), weightTypeQuery({kDay, {}, manual}, db::dialect(db))).rowCount(), 3);
     }
 
     // The printed pages: the cut sheet and the packets report 50 destinations a page, the

@@ -149,6 +149,73 @@ private slots:
         QVERIFY(!readBookCheck(db, BookCheck::NotBooked, {kDay.addDays(5), kDay.addDays(5), {}, false, false, "RWK"}).books);
     }
 
+    // Check "I" reads its bookings and books apart and joins them by number: its rows and
+    // their order are the one range-joined statement's it replaced, with books alike in day,
+    // branch and numbers (their numbers together, each once a book), a book's first and
+    // last numbers, a branch spelled in another case, a book of one number of another
+    // branch, bookings in no book.
+    void sameAsJoin_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("premium");
+        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgres")})
+            for (const char *branch : {"", "MO", "mo"})
+                for (const bool cancel : {false, true})
+                    for (const bool premium : {false, true})
+                        QTest::newRow(qPrintable(QStringLiteral("%1 branch '%2'%3%4").arg(engine, QLatin1String(branch),
+                                                                                           cancel ? QStringLiteral(" cancel") : QString(),
+                                                                                           premium ? QStringLiteral(" premium") : QString())))
+                            << engine << QString::fromLatin1(branch) << cancel << premium;
+    }
+    void sameAsJoin()
+    {
+        QFETCH(QString, branch);
+        QFETCH(bool, cancel);
+        QFETCH(bool, premium);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("bookjoin"));
+        fixture(db);
+        book(db, kEntry, "MO", 101, 110);  // the same book twice
+        book(db, kEntry, "mo", 301, 305);
+        book(db, kDay, "MO", 301, 303);
+        book(db, kEntry, "EKM", 395, 395);
+        book(db, kDay, "MO", 150, 152, "CANCEL");
+        for (const qint64 n : {300, 301, 303, 305, 306, 395, 151}) booking(db, n, n == 305 ? "mo" : "MO");
+        booking(db, 302, "EKM");
+        const BookCheckScope scope{kEntry, kDay, branch, cancel, premium, "RWK"};
+        QString sql = QStringLiteral(
+            "SELECT i.ConsignmentNo, i.BranchCode, i.FromAddress1, i.Destination, i.Weight, i.Amount, i.CityCode "
+            "FROM ConNoBookMaster b JOIN Invoice i ON i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo "
+            "WHERE b.EntryDate >= ? AND b.EntryDate <= ?");
+        QVariantList values{kEntry, kDay};
+        if (!branch.isEmpty()) {
+            sql += QStringLiteral(" AND b.BranchCode = ?");
+            values << branch;
+        }
+        if (!cancel) sql += QStringLiteral(" AND COALESCE(b.BookType, '') <> 'CANCEL'");
+        sql += QStringLiteral(" AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ? "
+                              "AND NOT EXISTS (SELECT 1 FROM Manifest m WHERE m.ConsignmentNo = i.ConsignmentNo) "
+                              "AND NOT EXISTS (SELECT 1 FROM tbl_MInvoice t WHERE t.ConsignmentNo = i.ConsignmentNo)");
+        values << QDateTime(kEntry, QTime(0, 0)) << QDateTime(kDay.addDays(1), QTime(0, 0));
+        if (!branch.isEmpty()) sql += QStringLiteral(" AND i.BranchCode = b.BranchCode");
+        if (!premium) sql += QStringLiteral(" AND COALESCE(i.BOOKING_TYPE, '') <> 'Orvane'");
+        sql += QStringLiteral(" ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, i.ConsignmentNo");
+        QList<QVariantList> joined;
+        bool candidates = false;
+        auto q = db::exec(db, sql, values);
+        while (q.next()) {
+            candidates = true;
+            if (q.value(0).toLongLong() == 150) continue;  // the register's cancel entry 150
+            joined << QVariantList{{}, q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
+        }
+        const BookCheckRows r = readBookCheck(db, BookCheck::NotManifested, scope);
+        QVERIFY(joined.size() > 3);
+        QCOMPARE(r.grid.rows, joined);
+        QCOMPARE(r.candidates, candidates);
+    }
+
     // 52 rows a page, the 53rd on page 2 under a full heading; a full last page keeps its own
     // rule before the closing one; numbers are never cut; books that yield nothing print the
     // closing lines alone, a candidate dropped as a cancel entry the heading above them.

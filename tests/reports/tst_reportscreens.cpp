@@ -1,6 +1,18 @@
 #include "common/message.h"
 #include "print/printjob.h"
 #include "reports/statements/frmdailypaid.h"
+#include "reports/bookingtypes/frmappbookings.h"
+#include "reports/bookingtypes/frmbookingtypekinds.h"
+#include "reports/books/frmbookingnoreport.h"
+#include "reports/books/frmmissingconno.h"
+#include "reports/collections/frmcollectionstatus.h"
+#include "reports/manifests/frmcutsheet.h"
+#include "reports/mismatches/frmmismatch.h"
+#include "reports/statements/frmbookingreport.h"
+#include "reports/statements/frmbookingreportbranch.h"
+#include "reports/statements/frmdailyoverall.h"
+#include "reports/statements/frmoutstanding.h"
+#include "reports/statements/frmstatementbooking.h"
 #include "reports/collections/frmcollectionblocks.h"
 #include "reports/manifests/frmhotcdocs.h"
 #include "reports/statements/frmpaidstatement.h"
@@ -35,6 +47,37 @@ Qt::CursorShape g_readPointer = Qt::ArrowCursor;
 
 // The reports' tables gone: every read fails.
 void breakDatabase() { db::exec(gcnMain(), "DROP TABLE Invoice"); }
+
+// The report screens whose labels carry names, by the screen's name.
+std::unique_ptr<QWidget> namedLabelScreen(const QString &name)
+{
+    using screenargs::Statement;
+    using screenargs::TransactionMode;
+    const auto declared = [](ReportDeclaration d) { return std::make_unique<ReportScreen>(nullptr, std::move(d)); };
+    if (name == "frmInvoiceMismatch") return declared(mismatchDeclaration(MismatchKind::InvoiceByDate));
+    if (name == "frmInvoiceMismatchConWise") return declared(mismatchDeclaration(MismatchKind::InvoiceByRange));
+    if (name == "frmManifestMismatch") return declared(mismatchDeclaration(MismatchKind::ManifestByDate));
+    if (name == "frmManifestMisMatchConWise") return declared(mismatchDeclaration(MismatchKind::ManifestByRange));
+    if (name == "frmBookingReport") return declared(bookingReportDeclaration(Statement{TransactionMode::Paid, false, "Paid"}));
+    if (name == "frmBookingReportBranch")
+        return declared(bookingReportBranchDeclaration(Statement{TransactionMode::AcctParty, true, {}}));
+    if (name == "frmDailyReport") return declared(dailyOverallDeclaration());
+    if (name == "frmHODailyReport") return declared(hoDailyOverallDeclaration());
+    if (name == "frmManifestDetails") return declared(outstandingDeclaration());
+    if (name == "frmConcessionReport") return declared(concessionDeclaration());
+    if (name == "frmOrvPremiumStaffReport") return declared(orvaneStaffDeclaration());
+    if (name == "frmMangoReport") return declared(mangoDeclaration());
+    if (name == "frmAppsReport") return declared(appBookingsDeclaration(AppBookingKind::App));
+    if (name == "frmCollectionStatus") return declared(collectionStatusDeclaration());
+    if (name == "frmBookingNoReport") return declared(bookingNoReportDeclaration(std::make_shared<BookingNoState>()));
+    if (name == "frmMissConNo") return declared(missingConNoDeclaration(std::make_shared<MissingShown>()));
+    if (name == "frmManifestReport") return declared(manifestSummaryDeclaration(screenargs::Scope::User));
+    if (name == "frmManifestHubReport") return declared(cutSheetDeclaration());
+    if (name == "frmManifestPktReport") return declared(packetsReportDeclaration());
+    if (name == "frmManifestHubHOTCReport") return std::make_unique<CutSheetHotcWindow>();
+    if (name == "frmStatementBooking") return std::make_unique<StatementBookingWindow>();
+    return nullptr;
+}
 
 // A declared report of the fixture's bookings: number and amount, totalled.
 ReportDeclaration numbersDeclaration(QList<QVariantList> *activated)
@@ -244,6 +287,54 @@ private slots:
         QCOMPARE(int(messages.last().icon), int(ui::Icon::Critical));
         QCOMPARE(jobs.jobs.size(), 0);
         QCOMPARE(w.grid()->gridRows(), rows);
+    }
+
+    // The labels in front of the filters carry the names the screens give them, with
+    // their captions (the shared filter layout makes them; the window names them).
+    void namedLabels_data()
+    {
+        QTest::addColumn<QStringList>("labels");  // "name=caption"
+        const auto row = [](const char *screen, QStringList labels) { QTest::newRow(screen) << labels; };
+        row("frmInvoiceMismatch", {"lblFromDate=MF From Date", "lblTODate= MF To Date ", "lblDate=Booking F Date",
+                                   "Label1=Booking To Date"});
+        row("frmInvoiceMismatchConWise", {"lblStartConNo=Cons. No. From", "lblEndConNo=To"});
+        row("frmManifestMismatch", {"lblDate=Booking Date ", "Label2=M.F From Date", "Label1=M.F To Date"});
+        row("frmManifestMisMatchConWise", {"lblStartConNo=Consign. No. From", "lblEndConNo=To"});
+        row("frmBookingReport", {"lblReportDate=From BK Date", "lblToDate=To BK Date", "Label1=Branch Code",
+                                 "Label4=Sub Branch", "Label2=Booking Mode", "Label3=Payment", "Label5=Rate Type"});
+        row("frmBookingReportBranch",
+            {"lblReportDate=From BK Date", "Label2=To BK Date", "Label1=Branch Code:", "lblParty=Party Code"});
+        row("frmDailyReport", {"lblBDate=Tran Date", "Label1=Branch", "Label3=Sub Branch"});
+        row("frmHODailyReport", {"lblBDate=Tran Date", "Label1=Booked Branch"});
+        row("frmManifestDetails", {"lblDate=M.F Date", "lblDestin=Destination"});
+        row("frmConcessionReport", {"lblReportDate=From BK Date", "lblToDate=To BK Date", "Label3=Booking Type",
+                                    "Label1=Branch Code", "Label2=Party Code"});
+        row("frmOrvPremiumStaffReport",
+            {"lblReportDate=From BK Date", "lblToDate=To BK Date", "Label1=Branch Code", "Label2=Pickup Staff"});
+        row("frmMangoReport", {"lblReportDate=From BK Date", "lblToDate=To BK Date", "Label1=Branch Code"});
+        row("frmAppsReport", {"lblReportDate=From BK Date", "lblToDate=To BK Date"});
+        row("frmCollectionStatus", {"lblCollectionStatus=Date", "Label1=Booked Branch"});
+        row("frmBookingNoReport", {"lblCollectionStatus=Booking Date", "Label1=Booked Branch"});
+        row("frmMissConNo", {"lblEntryDate=ConNo Book Entry Date", "lblMDate=Manifest Date", "lblBCode=Branch Code"});
+        row("frmManifestReport", {"lblDate=Date", "lblOption=User"});
+        row("frmManifestHubReport", {"lblDate=Date", "lblHub=Hub Dest"});
+        row("frmManifestPktReport", {"lblDate=O.M.F Date"});
+        row("frmManifestHubHOTCReport", {"lblDate=Date", "lblHub=Hub Dest", "lblFrameTitle=OTC Details",
+                                         "lblOTCName=OTC Name", "lblVecNo=Vec. No"});
+        row("frmStatementBooking", {"Label1=Account party Statement Booking", "Label5=Database", "Label2=Branch",
+                                    "Label4=Prev Consign No.", "Label3=Consignment No"});
+    }
+    void namedLabels()
+    {
+        QFETCH(QStringList, labels);
+        const std::unique_ptr<QWidget> w = namedLabelScreen(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w);
+        for (const QString &l : labels) {
+            const QString name = l.section(u'=', 0, 0);
+            const QList<QLabel *> found = w->findChildren<QLabel *>(name);
+            QVERIFY2(found.size() == 1, qPrintable(name + u' ' + QString::number(found.size())));
+            QCOMPARE(found[0]->text(), l.section(u'=', 1));
+        }
     }
 
     // The HOTC documents reports: Tab runs from the date over the buttons and the shown

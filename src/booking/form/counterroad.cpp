@@ -161,11 +161,14 @@ std::optional<NumberVerdict> BookingForm::typedNumberVerdict()
     }
 }
 
+// The entries are made for the branch chosen, in this and every window opened after it,
+// until a branch is chosen again: the form's work branch and the session's take its code.
+// A name without a branch row keeps both.
 void BookingForm::branchEnter()
 {
-    const Session &s = session();
+    Session &s = session();
     const QString code = combo(QStringLiteral("cboBranch"))->currentData().toString();  // the branch chosen, by its code
-    if (!code.isEmpty()) m_workBranch = code;
+    if (!code.isEmpty()) m_workBranch = s.gstrWorkBranchCode = code;
     if (QLineEdit *shown = edit(QStringLiteral("txtBranchCode")); shown && !code.isEmpty()) shown->setText(code);
     fillModes(code == s.gstrBranchCode.trimmed());
     if (combo(QStringLiteral("cboChoice"))->count() == 0) {

@@ -187,9 +187,11 @@ bool MangoBookingWindow::onBranch(QKeyEvent *k)
         return true;
     }
     if (!isEnter(k)) return false;
-    const Session &s = session();
+    Session &s = session();
+    // The entries are made for the branch chosen, in this and every later window, until a
+    // branch is chosen again (a name without a branch row keeps the work branch).
     const QString code = branch->currentData().toString();
-    if (!code.isEmpty()) m_workBranch = code;
+    if (!code.isEmpty()) m_workBranch = s.gstrWorkBranchCode = code;
     const bool login = branch->currentText().trimmed() == s.gstrBranchName.trimmed();
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     choice->clear();

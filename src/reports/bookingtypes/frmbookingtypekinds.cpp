@@ -46,6 +46,14 @@ ReportResult namedResult(const NamedGrid &g)
     r.keepFocus = true;
     return r;
 }
+
+// The date labels the screens that name them carry.
+void nameDateLabels(ReportDeclaration &d)
+{
+    d.filters[0].labelName = QStringLiteral("lblReportDate");
+    d.filters[1].labelName = QStringLiteral("lblToDate");
+}
+
 }  // namespace
 
 ReportDeclaration concessionDeclaration()
@@ -58,11 +66,13 @@ ReportDeclaration concessionDeclaration()
     type.required = {When::Always, When::Never};
     type.requiredText = QStringLiteral("Select Book Type");
     const QString to = QStringLiteral("dtpToDate");
-    ReportDeclaration d = named(bookingTypeFrame(k, {type,
-                                                     bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch, to),
-                                                     bookingTypeList(k, QStringLiteral("cboParty"), QStringLiteral("Party Code"),
-                                                                     BookingTypeList::Party, kNoBranch, to)}),
-                                "frmConcessionReport", "Concession Booking Statement", "Concession/Bulk Booking Report");
+    Filter branch = bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch, to);
+    branch.labelName = QStringLiteral("Label1");
+    Filter party = bookingTypeList(k, QStringLiteral("cboParty"), QStringLiteral("Party Code"), BookingTypeList::Party, kNoBranch, to);
+    party.labelName = QStringLiteral("Label2");
+    ReportDeclaration d = named(bookingTypeFrame(k, {type, branch, party}), "frmConcessionReport", "Concession Booking Statement",
+                                "Concession/Bulk Booking Report");
+    nameDateLabels(d);
     d.openDate = OpenDate::None;
     // The buttons and the grid before the options, the party, Excel and the booking type.
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("fraOption"), QStringLiteral("cboParty"), QStringLiteral("cmdExcel"), QStringLiteral("cboBookType")};
@@ -104,12 +114,13 @@ ReportDeclaration orvaneStaffDeclaration()
 {
     const BookingTypeKind k = orvaneStaffKind();
     const QString to = QStringLiteral("dtpToDate");
-    ReportDeclaration d = named(bookingTypeFrame(k,
-                                                 {bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch),
-                                                  bookingTypeList(k, QStringLiteral("cboStaff"), QStringLiteral("Pickup Staff"),
-                                                                  BookingTypeList::Staff, kNoBranch, to)},
-                                                 false),
-                                "frmOrvPremiumStaffReport", "Orvane Booking Statement", "Orvane Booking Staff Wise Report");
+    Filter branch = bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch);
+    branch.labelName = QStringLiteral("Label1");
+    Filter staff = bookingTypeList(k, QStringLiteral("cboStaff"), QStringLiteral("Pickup Staff"), BookingTypeList::Staff, kNoBranch, to);
+    staff.labelName = QStringLiteral("Label2");
+    ReportDeclaration d = named(bookingTypeFrame(k, {branch, staff}, false), "frmOrvPremiumStaffReport", "Orvane Booking Statement",
+                                "Orvane Booking Staff Wise Report");
+    nameDateLabels(d);
     // The buttons and the grid before the staff list.
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cboStaff")};
     return d;
@@ -154,6 +165,7 @@ ReportDeclaration mangoDeclaration()
     Filter branch = bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch);
     branch.labelName = QStringLiteral("Label1");
     ReportDeclaration d = named(bookingTypeFrame(k, {branch}), "frmMangoReport", "Mango Booking Report", "Mango  Booking Report");
+    nameDateLabels(d);
     d.openDate = OpenDate::None;
     // Cumulative first, then the buttons, the branch, the grid and the dates.
     d.tabOrder = {QStringLiteral("optCumulative"), QStringLiteral("optDetail"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("cboBranch"), QStringLiteral("msgReportPreview"), QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate")};

@@ -50,7 +50,6 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
         // A register row without a type is a book like any other; a booking without a
         // booking type is no premium booking.
         if (!s.withCancel) where += QStringLiteral(" AND COALESCE(b.BookType, '') <> 'CANCEL'");
-        values << dayStart(s.from) << dayStart(s.to.addDays(1));
         // The register's cancel entries (a number n is cancelled by an entry whose first
         // number is n or above and whose last is n or below), looked up here for each row:
         // asked of the register for each row, they cost the month's whole register a row.
@@ -66,21 +65,65 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
             const auto from = std::lower_bound(cancels.begin(), cancels.end(), std::pair<qint64, qint64>{n, LLONG_MIN});
             return from != cancels.end() && from->second <= n;
         };
+        // The period's bookings in no manifest and no seasonal booking, by number, and the
+        // period's books in their order, joined here: each book takes the bookings of its
+        // numbers by two searches among them. Joined by the server, the few bookings left
+        // after the manifest probes (the server counts on one) each looked their books up
+        // among every book ending at or after the number, a number of books that grows
+        // with the month: a day of a million bookings took five times a day of 250,000.
+        // With a branch chosen the bookings are that branch's (the books' too).
         QString sql = QStringLiteral(
-            "SELECT i.ConsignmentNo, i.BranchCode, i.FromAddress1, i.Destination, i.Weight, i.Amount, i.CityCode "
-            "FROM ConNoBookMaster b JOIN Invoice i ON i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo "
-            "WHERE %1 AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ? "
+            "SELECT i.ConsignmentNo, i.BranchCode, i.FromAddress1, i.Destination, i.Weight, i.Amount, i.CityCode FROM Invoice i "
+            "WHERE i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ? "
             "AND NOT EXISTS (SELECT 1 FROM Manifest m WHERE m.ConsignmentNo = i.ConsignmentNo) "
             "AND NOT EXISTS (SELECT 1 FROM tbl_MInvoice t WHERE t.ConsignmentNo = i.ConsignmentNo)");
-        if (!s.branch.isEmpty()) sql += QStringLiteral(" AND i.BranchCode = b.BranchCode");
+        QVariantList bookingValues{dayStart(s.from), dayStart(s.to.addDays(1))};
+        if (!s.branch.isEmpty()) {
+            sql += QStringLiteral(" AND i.BranchCode = ?");
+            bookingValues << s.branch;
+        }
         if (!s.withPremium) sql += QStringLiteral(" AND COALESCE(i.BOOKING_TYPE, '') <> 'Orvane'");
-        sql += QStringLiteral(" ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, i.ConsignmentNo");
-        auto q = db::exec(cn, sql.arg(where), values);
-        while (q.next()) {
-            out.candidates = true;
-            if (cancelled(q.value(0).toLongLong())) continue;  // the register's cancel entry for that number
-            out.grid.rows << QVariantList{{}, q.value(0), q.value(1), q.value(2), q.value(3),
-                                          q.value(4), q.value(5), q.value(6)};
+        sql += QStringLiteral(" ORDER BY i.ConsignmentNo");
+        std::vector<qint64> numbers;
+        QList<QVariantList> bookings;  // the grid's row of each, in number order
+        {
+            auto q = db::exec(cn, sql, bookingValues);
+            while (q.next()) {
+                numbers.push_back(q.value(0).toLongLong());
+                bookings << QVariantList{{}, q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
+            }
+        }
+        // Books alike in their day, branch and numbers take their numbers together, each
+        // number once for each of them in turn, as the rows sort by book, then number.
+        struct Book {
+            QVariant day;
+            QString branch;
+            qint64 start = 0, end = 0;
+        };
+        std::vector<Book> periodBooks;
+        {
+            auto b = db::exec(cn,
+                              QStringLiteral("SELECT b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo FROM ConNoBookMaster b "
+                                             "WHERE %1 "
+                                             "ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo")
+                                  .arg(where),
+                              values);
+            while (b.next()) periodBooks.push_back({b.value(0), b.value(1).toString(), b.value(2).toLongLong(), b.value(3).toLongLong()});
+        }
+        for (size_t k = 0; k < periodBooks.size();) {
+            const Book &book = periodBooks[k];
+            size_t alike = 1;
+            while (k + alike < periodBooks.size() && periodBooks[k + alike].start == book.start && periodBooks[k + alike].end == book.end
+                   && periodBooks[k + alike].day == book.day && periodBooks[k + alike].branch.compare(book.branch, Qt::CaseInsensitive) == 0)
+                ++alike;
+            const auto from = std::lower_bound(numbers.begin(), numbers.end(), book.start);
+            const auto to = std::upper_bound(from, numbers.end(), book.end);
+            for (auto it = from; it != to; ++it) {
+                out.candidates = true;
+                if (cancelled(*it)) continue;  // the register's cancel entry for that number
+                for (size_t a = 0; a < alike; ++a) out.grid.rows << bookings[it - numbers.begin()];
+            }
+            k += alike;
         }
         return out;
     }

@@ -12,10 +12,11 @@
 // The numbers of the register's books against what became of them (frmMissConsReport):
 // booked but never manifested ("I", outgoing manifest against the register) or
 // manifested by the region without a live booking of the book's branch in the period
-// ("M", account copy against the register). Each check is one statement: the period's
-// books range-joined to the bookings or manifests, NOT EXISTS probes on the numbers'
-// indexes, never a query per book or number. Two books whose ranges overlap list a
-// number once for each.
+// ("M", account copy against the register). "M" is one statement: the period's books
+// range-joined to the manifests, NOT EXISTS probes on the numbers' indexes; "I" reads the
+// period's candidate bookings (the same probes) and the period's books, two statements,
+// and joins them by number in the program; never a query per book or number. Two books
+// whose ranges overlap list a number once for each.
 namespace reports {
 
 enum class BookCheck { NotManifested, NotBooked };  // "I", "M"

@@ -28,9 +28,11 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
     d.title = QStringLiteral("Booking ConsignmentNo. Report");
     d.titleName = QStringLiteral("lblCaption");
     d.filters[0].name = QStringLiteral("dtpCollectionDate");
+    d.filters[0].labelName = QStringLiteral("lblCollectionStatus");
     d.filters[0].escape = Escape::Exit;
     d.filters[0].dates.closedCheck = true;
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Booked Branch"));
+    branch.labelName = QStringLiteral("Label1");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();
         return listValues(cn, bookingNoBranchQuery(v.from, s.gblnHeadOffice ? QString() : s.gstrUserBranchCode));

@@ -20,15 +20,19 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
     d.openDate = OpenDate::Today;
     d.pickersTakeServerDate = false;
     Filter entry = makeFilter(FilterKind::FromDate, QStringLiteral("dtpConBDate"), QStringLiteral("ConNo Book Entry Date"));
+    entry.labelName = QStringLiteral("lblEntryDate");
     entry.dates.intoMonth = entry.dates.stayWhenMoved = true;
     entry.escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch Code"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
+    branch.labelName = QStringLiteral("lblBCode");
     branch.editable = true;
-    branch.emptyGoesOn = true;  // a day without books keeps the list and still reaches it
+    // A day without books keeps the list's entries and text and still reaches it.
+    branch.emptyGoesOn = branch.emptyKeepsText = true;
     branch.required = {When::Always, When::Never};
     branch.escape = Escape::Exit;
     Filter manifest = makeFilter(FilterKind::ToDate, QStringLiteral("dtpManifestDate"), QStringLiteral("Manifest Date"));
+    manifest.labelName = QStringLiteral("lblMDate");
     manifest.dates.intoMonth = manifest.dates.stayWhenMoved = true;
     manifest.escape = Escape::Exit;
     manifest.enterCheck = [](QSqlDatabase cn, const FilterValues &v) {
@@ -43,16 +47,16 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
         ReportResult r;
         r.empty = books.isEmpty();
         r.grid.rows = missingGridRows(books, scope.region);
-        *shown = {r.grid.rows, v.from};
+        shown->rows = r.grid.rows;
         return r;
     };
     d.emptyPreview = {QStringLiteral("Record Not Found"), {}, QStringLiteral("dtpConBDate")};
-    // Print lists the missing numbers of the grid the last Screen showed, and only them.
+    // Print lists the missing numbers of the grid the last Screen showed, and only them,
+    // under the entry date the picker shows now.
     d.readPrint = [shown](QSqlDatabase, const FilterValues &v) {
         ReportResult r;
         r.empty = false;
-        const QDate day = shown->entryDay.isValid() ? shown->entryDay : v.from;
-        r.document = [day, entries = missingEntries(shown->rows)](const PrintContext &c) {
+        r.document = [day = v.from, entries = missingEntries(shown->rows)](const PrintContext &c) {
             return missingDocument({c.style, c.company, c.city, day, c.printedAt, entries});
         };
         return r;

@@ -22,10 +22,9 @@ public:
     void cmdScreen_Click() { cmdPreview_Click(); }
 };
 
-// The last Screen's grid rows and entry day (Print prints them).
+// The last Screen's grid rows (Print prints them).
 struct MissingShown {
     QList<QVariantList> rows;
-    QDate entryDay;
 };
 ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &shown);
 

@@ -37,9 +37,11 @@ ReportDeclaration collectionStatusDeclaration()
     d.pickersTakeServerDate = true;
     Filter &day = d.filters[0];
     day.name = QStringLiteral("dtpCollectionDate");
+    day.labelName = QStringLiteral("lblCollectionStatus");
     day.dates.intoMonth = true;
     day.escape = Escape::Close;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
+    branch.labelName = QStringLiteral("Label1");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return collectionBranches(cn, v.from); };
     branch.clearFirst = true;
     d.filters << branch;

@@ -113,6 +113,7 @@ struct Filter {
     // Nothing read keeps the list's entries untold and the road still reaches the list
     // (its first entry chosen by `selectFirst`, else none).
     bool emptyGoesOn = false;
+    bool emptyKeepsText = false;  // with `emptyGoesOn`: the choice and text stay as they were too
     // The list is filled on Enter in this earlier filter (its name) instead of when the
     // road reaches it: nothing read keeps the focus there (or on `emptyFocus`).
     QString filledOnEnterOf;
@@ -131,6 +132,7 @@ struct Filter {
     int checked = 0;          // -1: none
     bool checkOnFocus = false;  // an option that takes the focus becomes the chosen one
     int reachAt = 0;          // the option Enter reaching the row focuses (and checks) when none is checked
+    bool reachAlways = false;  // ... and focuses (and checks) even when another one is checked
     bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
     // a number of days, common::FieldFilter::Kind::Days). An editable list: Upper turns

@@ -97,6 +97,20 @@ struct ReportQuery {
     // null bound unbounded. numberPart: read without the tail's ORDER BY.
     QVariant numbersFrom, numbersBelow;
     bool numberPart = false;
+    // Read in one statement, never in runs of days side by side: for a query narrowed by
+    // another index than the day's (a number), whose every run of days would walk that
+    // index's range again to keep its own days, and whose few rows cost less than the
+    // parts' connections and threads.
+    bool whole = false;
+    // Read in one statement when it finds at most this many rows (0: not asked), else in
+    // runs of days as any other: for a query narrowed by another index than the day's
+    // that may still find most of the month (the beginning of a sender's name, one letter
+    // of it). On PostgreSQL run() first reads up to one more row than this in the query's
+    // order (a tail that ends in its ORDER BY, no orderBy); on SQLite (whose planner may
+    // walk the month's day index for a limited order) it counts them up to one more,
+    // unordered, over the select's table (its text from " FROM " on: no FROM inside its
+    // columns).
+    int wholeUpTo = 0;
 
     // The statement text on the connection's engine, and its bound values. A range of
     // several days tells the planner how much of the month file it covers.

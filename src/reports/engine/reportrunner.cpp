@@ -426,8 +426,9 @@ bool orderedByDayFirst(const ReportQuery &query)
 QList<ReportQuery> partsOf(const ReportQuery &query, int most)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
+    if (query.whole || query.dayColumn.isEmpty() || days < 7) return {query};
     const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
-    if (!apart || query.dayColumn.isEmpty() || days < 7) return {query};
+    if (!apart) return {query};
     const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
@@ -460,7 +461,7 @@ QString resultName(const QString &column)
 // query does not ask for them or the sample holds no row; `order` then is left as it is.
 QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int most, RowOrder &order)
 {
-    if (query.numberColumn.isEmpty() || query.numberTable.isEmpty() || !query.orderBy.isEmpty() || db::isSqlite(cn)) return {};
+    if (query.whole || query.numberColumn.isEmpty() || query.numberTable.isEmpty() || !query.orderBy.isEmpty() || db::isSqlite(cn)) return {};
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
     if (days < 7 || !orderedByDayFirst(query) || query.tail.startsWith(QStringLiteral("GROUP "), Qt::CaseInsensitive)) return {};
     const QStringList keys = query.tail.mid(QStringLiteral("ORDER BY ").size()).split(QLatin1Char(','));
@@ -574,6 +575,13 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
                     continue;
                 }
                 const db::ValueColumn &column = out.columns[size_t(i)];
+                // A weight or an amount held as a number summed as toMilli/toPaise take it,
+                // without a variant made a row.
+                double d = 0;
+                if ((c.format == Format::Weight || c.format == Format::Money) && column.lastNumber(d)) {
+                    out.totals[i] += static_cast<qint64>(std::llround(d * (c.format == Format::Weight ? 1000 : 100)));
+                    continue;
+                }
                 addTotal(i, column.at(column.size() - 1));
             }
         } else {
@@ -670,6 +678,22 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
                 for (int r = 0; r < data.rows.size(); ++r) data.rows[r][i] = r + 1;
     return data;
 }
+// Whether the query finds at most wholeUpTo rows: counted up to one more, without the
+// query's order (the server stops at the one more), over its select's table, in one round
+// trip (the bulk read: QtSql's prepared statement takes three on PostgreSQL).
+bool fewRows(QSqlDatabase cn, const ReportQuery &query)
+{
+    const qsizetype from = query.select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
+    if (from < 0) return false;
+    ReportQuery probe = query;
+    probe.select = QStringLiteral("SELECT 1") + query.select.mid(from);
+    probe.tail = QStringLiteral("LIMIT %1").arg(query.wholeUpTo + 1);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM (%1) AS few").arg(probe.unorderedSql(db::dialect(cn)));
+    db::BulkRead count(cn, sql, probe.values());
+    if (!count.next()) return false;
+    const db::BulkRead::Cell n = count.cell(0);
+    return (n.kind == db::BulkRead::Cell::Whole ? n.whole : count.value(0).toLongLong()) <= query.wholeUpTo;
+}
 }  // namespace
 
 QList<ReportQuery> dayParts(const ReportQuery &query, int most)
@@ -688,6 +712,32 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     RowOrder order{query.orderBy, {}};
     QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
     if (queries.isEmpty()) queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
+    if (queries.size() > 1 && query.wholeUpTo > 0) {
+        if (db::isSqlite(cn) || !query.orderBy.isEmpty()) {
+            if (fewRows(cn, query)) queries = {query};
+        } else {
+            // On PostgreSQL the first wholeUpTo + 1 rows in the query's order are read at
+            // once: as many or fewer are all its rows (no round trip to count them first);
+            // more are dropped for the runs of days (the server stops at the one more).
+            ReportQuery first = query;
+            first.tail += QStringLiteral(" LIMIT %1").arg(query.wholeUpTo + 1);
+            std::vector<PartRows> few(1);
+            int seen = 0;
+            bool stopped = false;
+            readRows(cn, def, first.unorderedSql(db::dialect(cn)), first.values(), order, few[0], [&](int rows) {
+                seen += rows;
+                stopped = progress && !progress(seen);
+                return !stopped;
+            }, db::BulkRead::Delivery::Whole, shapes && !def.byColumn ? shapes() : RowShape());
+            if (stopped) {
+                ReportData none;
+                none.totals = QList<qint64>(def.columns.size(), 0);
+                none.cancelled = true;
+                return none;
+            }
+            if (few[0].count <= query.wholeUpTo) return join(few, def);
+        }
+    }
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {

@@ -118,7 +118,7 @@ void readTogether(QSqlDatabase db, const QList<std::function<void(QSqlDatabase)>
 
 // The runs of days `run` reads side by side for this query, up to `most` (one a core): a
 // range of a week or more whose rows the program orders or the tail orders by the day
-// first; else the query whole.
+// first; else (and for a query read whole) the query whole.
 QList<ReportQuery> dayParts(const ReportQuery &query, int most);
 
 // What a report makes of each row it reads (a stored stamp written as the text the grid

@@ -41,11 +41,17 @@ ReportQuery manifestHubsQuery(const QDate &day)
 
 ReportQuery packetModesQuery(const QDate &day, const QString &hub)
 {
+    // The day's distinct packets first, then counted by destination and mode: the same
+    // counts as COUNT(DISTINCT ManifestNo) by destination and mode (a number is never
+    // null), which on PostgreSQL sorted the day's rows by the caseless destination, each
+    // comparison lower-casing both texts (3-4x the statement's time); the distinct rows
+    // are hashed, then a few hundred grouped.
     ReportQuery q;
-    q.select = QStringLiteral("SELECT Destination, ManifestMode, COUNT(DISTINCT ManifestNo) AS packets FROM Manifest");
+    q.select = QStringLiteral("SELECT Destination, ManifestMode, COUNT(*) AS packets FROM (SELECT DISTINCT Destination, ManifestMode, "
+                              "ManifestNo FROM Manifest");
     q.conditions << onDay(day)
                  << Condition{QStringLiteral("Destination IN (SELECT CityCode FROM CityMaster WHERE HubCode = ?)"), hub};
-    q.tail = QStringLiteral("GROUP BY Destination, ManifestMode ORDER BY Destination, ManifestMode");
+    q.tail = QStringLiteral(") p GROUP BY Destination, ManifestMode ORDER BY Destination, ManifestMode");
     return q;
 }
 

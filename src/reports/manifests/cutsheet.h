@@ -36,7 +36,7 @@ ReportQuery manifestHubsQuery(const QDate &day);
 // A consignment of the day's manifests, when there is one (whether the day has any).
 ReportQuery manifestOfDayQuery(const QDate &day);
 // Destination, mode and packets of the day, of the hub's cities (empty hub: every
-// destination), one GROUP BY by destination and mode.
+// destination), one statement: the distinct packets grouped by destination and mode.
 ReportQuery packetModesQuery(const QDate &day, const QString &hub);
 // The lines and totals (throws db::DbError).
 PacketCounts readPacketCounts(QSqlDatabase db, const QDate &day, const QString &hub);

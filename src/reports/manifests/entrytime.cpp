@@ -51,13 +51,13 @@ ReportQuery entryTimeListQuery(EntryTimeList which, const EntryTimeFilter &f)
     return q;
 }
 
-ReportQuery consignmentTimesQuery(const EntryTimeFilter &f)
+ReportQuery consignmentTimesQuery(const EntryTimeFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT ConsignmentNo, Destination, PacketNo, SlNo, EntryTime, ManifestBy, ManifestMode, CreateUser, "
                               "MachineID FROM Manifest");
     q.conditions = narrowing(f, {}, true);
-    q.tail = QStringLiteral("ORDER BY ManifestMode, Destination, PacketNo, SlNo");
+    q.tail = QStringLiteral("ORDER BY ManifestMode, %1, PacketNo, SlNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 
@@ -100,15 +100,16 @@ ReportDefinition entryTimeDefinition(bool packetWise)
                      text("Manifest Mode", 1500, "ManifestMode"), text("User Name", 1500, "CreateUser"), text("Machine Id", 1500, "MachineID")};
     d.shape.gapRows = 1;
     d.shape.totalRow = false;
+    d.byColumn = true;  // shown as read: a day's manifest rows without a list a row
     return d;
 }
 
 ReportData readEntryTimes(QSqlDatabase db, const EntryTimeFilter &f)
 {
-    return run(db, entryTimeDefinition(f.packetWise), f.packetWise ? packetTimesQuery(f) : consignmentTimesQuery(f));
+    return run(db, entryTimeDefinition(f.packetWise), f.packetWise ? packetTimesQuery(f) : consignmentTimesQuery(f, db::dialect(db)));
 }
 
-ReportQuery weightTypeQuery(const WeightTypeFilter &f)
+ReportQuery weightTypeQuery(const WeightTypeFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT m.ConsignmentNo AS ConsignmentNo, m.Destination AS Destination, m.PacketNo AS PacketNo, "
@@ -120,7 +121,7 @@ ReportQuery weightTypeQuery(const WeightTypeFilter &f)
                  << Condition{QStringLiteral("w.ManifestDate >= ? AND w.ManifestDate < ?"), {}, true, {f.day, f.day.addDays(1)}}
                  << Condition{QStringLiteral("m.Destination = ?"), f.destination}
                  << Condition{QStringLiteral("w.WeightType = ?"), f.manual ? QStringLiteral("Manual") : QStringLiteral("Automatic"), true};
-    q.tail = QStringLiteral("ORDER BY m.ManifestMode, m.Destination, m.PacketNo, m.SlNo");
+    q.tail = QStringLiteral("ORDER BY m.ManifestMode, %1, m.PacketNo, m.SlNo").arg(dialect.caselessOrder(QStringLiteral("m.Destination")));
     return q;
 }
 

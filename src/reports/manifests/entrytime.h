@@ -25,7 +25,7 @@ enum class EntryTimeList { Destination, User, Machine, Packet };
 // user and machine), one a packet number and mode, every mode and status.
 ReportQuery entryTimeListQuery(EntryTimeList which, const EntryTimeFilter &f);
 // A line a consignment, by mode, destination, packet and serial.
-ReportQuery consignmentTimesQuery(const EntryTimeFilter &f);
+ReportQuery consignmentTimesQuery(const EntryTimeFilter &f, const db::Dialect &dialect);
 // A line a packet of the filter, by destination, packet and manifest number, with the
 // first and last entry time of every row of that packet of the day (date, destination,
 // packet and manifest number: the open packets, all number 0, each keep their own), one
@@ -43,7 +43,7 @@ struct WeightTypeFilter {
     QString destination;  // trimmed; empty: every destination
     bool manual = false;  // "Manual", else "Automatic"
 };
-ReportQuery weightTypeQuery(const WeightTypeFilter &f);
+ReportQuery weightTypeQuery(const WeightTypeFilter &f, const db::Dialect &dialect);
 // The consignment-wise columns to "Manifest Mode", then "Weight Type".
 ReportDefinition weightTypeDefinition();
 

@@ -24,6 +24,7 @@ ReportDeclaration manifestDay(const QString &objectName, const QString &title, c
 {
     ReportDeclaration d = dayScreen(objectName, title, dayCaption, QStringLiteral("msgManifestReport"), OpenDate::MonthDay);
     d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
+    d.filters[0].labelName = QStringLiteral("lblDate");
     d.emptyPreview = d.emptyPrint = kNoManifest;
     d.gridEnterToPrint = true;
     return d;
@@ -105,6 +106,7 @@ ReportDeclaration cutSheetDeclaration()
 {
     ReportDeclaration d = manifestDay(QStringLiteral("frmManifestHubReport"), QStringLiteral("Manifest Cut Sheet"), QStringLiteral("Date"));
     Filter hub = dayList(kHub, QStringLiteral("Hub Dest"), manifestHubsQuery);
+    hub.labelName = QStringLiteral("lblHub");
     // Enter on a blank hub does nothing; View and Print refuse it.
     hub.required = true;
     hub.requiredReadText = QStringLiteral("Hub Code Cannot be Empty");
@@ -160,7 +162,6 @@ ReportDeclaration packetsReportDeclaration()
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         return packetsResult(readPacketCounts(cn, v.from, {}), v.from, {}, CutSheetKind::AllDestinations);
     };
-    d.filters[0].labelName = QStringLiteral("lblDate");
     // View waits for the date's Enter, Print for the grid's; Esc closes from the date only;
     // a print ends on Exit.
     d.previewByRoad = d.printByGrid = true;
@@ -195,9 +196,14 @@ CutSheetHotcWindow::CutSheetHotcWindow(QWidget *parent) : ReportScreen(parent, c
     fraOTCDetails->setObjectName(QStringLiteral("fraOTCDetails"));
     fraOTCDetails->setFrameShape(QFrame::Box);
     auto *row = new QHBoxLayout(fraOTCDetails);
-    row->addWidget(new QLabel(QStringLiteral("OTC Details"), fraOTCDetails));
-    const auto box = [&](const QString &caption, const QString &name, int length) {
-        row->addWidget(new QLabel(caption, fraOTCDetails));
+    const auto label = [&](const QString &caption, const QString &name) {
+        auto *l = new QLabel(caption, fraOTCDetails);
+        l->setObjectName(name);
+        row->addWidget(l);
+    };
+    label(QStringLiteral("OTC Details"), QStringLiteral("lblFrameTitle"));
+    const auto box = [&](const QString &caption, const QString &labelName, const QString &name, int length) {
+        label(caption, labelName);
         auto *t = new QLineEdit(fraOTCDetails);
         t->setObjectName(name);
         t->setMaxLength(length);
@@ -211,8 +217,8 @@ CutSheetHotcWindow::CutSheetHotcWindow(QWidget *parent) : ReportScreen(parent, c
         });
         return t;
     };
-    txtOTCName = box(QStringLiteral("OTC Name"), QStringLiteral("txtOTCName"), 20);
-    txtVecNo = box(QStringLiteral("Vec. No"), QStringLiteral("txtVecNo"), 15);
+    txtOTCName = box(QStringLiteral("OTC Name"), QStringLiteral("lblOTCName"), QStringLiteral("txtOTCName"), 20);
+    txtVecNo = box(QStringLiteral("Vec. No"), QStringLiteral("lblVecNo"), QStringLiteral("txtVecNo"), 15);
     cmdOtcSubmit = new QPushButton(QStringLiteral("&Submit"), fraOTCDetails);
     cmdOtcSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdOtcSubmit->setAutoDefault(false);

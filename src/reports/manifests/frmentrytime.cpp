@@ -83,7 +83,7 @@ ReportDeclaration entryTimeDeclaration()
         const EntryTimeFilter f = filterOf(v);
         ReportResult r;
         r.grid = readEntryTimes(cn, f);
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         r.definition = entryTimeDefinition(f.packetWise);
         return r;
     };
@@ -101,6 +101,9 @@ ReportDeclaration weightTypeDeclaration()
     d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination, QStringLiteral("lblDestination"))
               << options(QStringLiteral("fraWeightType"), {{QStringLiteral("&Automatic"), QStringLiteral("optAutomatic")},
                                                            {QStringLiteral("&Manual"), QStringLiteral("optManual")}});
+    // Enter on the destination goes to Automatic, which so becomes the chosen one, even
+    // after Manual was chosen with the mouse.
+    d.filters.last().reachAlways = true;
     // The weight types before the buttons, the grid last.
     d.tabOrder = {QStringLiteral("dtpEntryDate"), QStringLiteral("cboDestination"), QStringLiteral("fraWeightType"), QStringLiteral("cmdScreen"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgEntry")};
     d.definition = weightTypeDefinition();
@@ -109,8 +112,8 @@ ReportDeclaration weightTypeDeclaration()
         const WeightTypeFilter f{v.from, v.text(QStringLiteral("cboDestination")),
                                  v.text(QStringLiteral("fraWeightType")) == QLatin1String("optManual")};
         ReportResult r;
-        r.grid = run(cn, weightTypeDefinition(), weightTypeQuery(f));
-        r.empty = r.grid.rows.isEmpty();
+        r.grid = run(cn, weightTypeDefinition(), weightTypeQuery(f, db::dialect(cn)));
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.excelFile = [](const FilterValues &v) { return QStringLiteral("Manifest_WeightType_Rpt") + v.from.toString(QStringLiteral("dd-MMM")); };

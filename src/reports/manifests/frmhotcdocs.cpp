@@ -73,8 +73,8 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
     d.read = [ro, hotcOnly](QSqlDatabase cn, const FilterValues &v) {
         const HotcDocsFilter f{v.from, hotcOnly, v.text(kDest), v.text(kRegion), v.text(kWeight)};
         ReportResult r;
-        r.grid = ro ? run(cn, roOutgoingDefinition(), roOutgoingQuery(f)) : readHotcDocs(cn, f);
-        r.empty = r.grid.rows.isEmpty();
+        r.grid = ro ? run(cn, roOutgoingDefinition(), roOutgoingQuery(f, db::dialect(cn))) : readHotcDocs(cn, f);
+        r.empty = r.grid.rowCount() == 0;
         r.document = [ro, rows = r.grid, day = v.from](const PrintContext &c) {
             return ro ? roOutgoingDocument(c.style, c.company, c.city, day, c.printedAt, rows)
                       : hotcDocsDocument(c.style, c.company, c.city, day, c.printedAt, rows);

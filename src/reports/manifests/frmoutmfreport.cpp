@@ -56,7 +56,7 @@ OutMFFilter filterOf(const FilterValues &v) { return {v.from, v.text(kDest)}; }
 ReportResult detailsResult(ReportData rows, const QDate &day, bool byDestination, QHash<QString, QString> cities = {})
 {
     ReportResult r;
-    r.empty = rows.rows.isEmpty();
+    r.empty = rows.rowCount() == 0;
     r.grid = rows;
     r.document = [rows = std::move(rows), day, byDestination, cities = std::move(cities)](const PrintContext &c) {
         return outMFDocument({c.style, c.company, c.city, day, c.printedAt, rows, byDestination, cities});
@@ -164,7 +164,7 @@ void OutMFReportWindow::cmdReprint_Click()
     }
     fraReprint->show();
     // The page count of the day's rows of Destn (every destination when none is chosen).
-    ReportQuery count = outMFQuery(filterOf(v));
+    ReportQuery count = outMFQuery(filterOf(v), db::dialect(gcnMain()));
     count.select = QStringLiteral("SELECT COUNT(ManifestNo) FROM Manifest");
     count.tail.clear();
     const auto rows = attempt([&] {
@@ -209,13 +209,13 @@ void OutMFReportWindow::cmdPagePRint_Click()
     QHash<QString, QString> cities;
     const auto rows = attempt([&] {
         db::Transaction snapshot(gcnMain(), db::Transaction::Kind::Snapshot);
-        ReportQuery q = outMFQuery({day, destination});
+        ReportQuery q = outMFQuery({day, destination}, db::dialect(gcnMain()));
         if (exact) q.conditions << Condition{QStringLiteral("Destination = ?"), QStringLiteral(""), true};
         if (m_byDestination) cities = cityNames(gcnMain(), day);
         return run(gcnMain(), outMFDefinition(), q);
     });
     if (!rows) return;
-    if (rows->rows.isEmpty())
+    if (rows->rowCount() == 0)
         return tell(QStringLiteral("There is no Record in %1").arg(day.toString(QStringLiteral("dd-MMM-yyyy"))), dtpDate,
                     QStringLiteral("Print"));
     const Session &s = session();

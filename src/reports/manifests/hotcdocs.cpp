@@ -62,14 +62,14 @@ ReportQuery hotcRegionsQuery(const QDate &day, const QString &destination)
     return regionsQuery(QStringLiteral("Manifest"), QStringLiteral("ManifestDate"), day, destination);
 }
 
-ReportQuery hotcDocsQuery(const HotcDocsFilter &f)
+ReportQuery hotcDocsQuery(const HotcDocsFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT OriginCode, ConsignmentNo, Destination, Weight, ManifestNo, PacketNo FROM Manifest");
     q.conditions << onDay(f.day);
     if (f.hotcOnly) q.conditions << hotcMode();
     q.conditions << narrowing(f);
-    q.tail = QStringLiteral("ORDER BY Destination, ManifestNo, SlNo");
+    q.tail = QStringLiteral("ORDER BY %1, ManifestNo, SlNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 
@@ -87,18 +87,24 @@ ReportDefinition hotcDocsDefinition()
     d.shape.gapRows = 1;
     d.shape.totalRow = true;
     d.shape.totalCaptionColumn = 3;
+    d.byColumn = true;  // shown as read: a day's manifest rows without a list a row
     return d;
 }
 
-ReportData readHotcDocs(QSqlDatabase db, const HotcDocsFilter &f) { return run(db, hotcDocsDefinition(), hotcDocsQuery(f)); }
+ReportData readHotcDocs(QSqlDatabase db, const HotcDocsFilter &f)
+{
+    return run(db, hotcDocsDefinition(), hotcDocsQuery(f, db::dialect(db)));
+}
 
 print::LineDocument hotcDocsDocument(const ReportStyle &style, const QString &company, const QString &city, const QDate &day,
                                      const QString &printedAt, const ReportData &rows)
 {
     // In the details' column order: serial, destination, origin, number, weight, manifest, packet.
     ReportData lines;
-    for (const QVariantList &r : rows.rows) lines.rows << QVariantList{r.value(0), r.value(3), r.value(1), r.value(2), r.value(4),
-                                                                       r.value(5), r.value(6), QVariant()};
+    lines.rows.reserve(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i)
+        lines.rows << QVariantList{rows.value(i, 0), rows.value(i, 3), rows.value(i, 1), rows.value(i, 2), rows.value(i, 4),
+                                   rows.value(i, 5), rows.value(i, 6), QVariant()};
     OutMFPrint p{style, company, city, day, printedAt, lines};
     p.title = QStringLiteral("Outgoing Hotc Documents Report As on ");
     p.remarks = false;
@@ -121,12 +127,12 @@ ReportQuery roRegionsQuery(const QDate &day, const QString &destination)
     return regionsQuery(QStringLiteral("tbl_RO_Outgoing_Details"), QStringLiteral("MFDate"), day, destination);
 }
 
-ReportQuery roOutgoingQuery(const HotcDocsFilter &f)
+ReportQuery roOutgoingQuery(const HotcDocsFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT Origin, ConsignNo, Destination, Weight, Amount FROM tbl_RO_Outgoing_Details");
     q.conditions << Condition{QStringLiteral("MFDate = ?"), f.day, true} << narrowing(f);
-    q.tail = QStringLiteral("ORDER BY Destination, ConsignNo");
+    q.tail = QStringLiteral("ORDER BY %1, ConsignNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 
@@ -146,7 +152,6 @@ print::LineDocument roOutgoingDocument(const ReportStyle &s, const QString &comp
 {
     const QString &m = s.margin;
     const ReportDefinition def = roOutgoingDefinition();
-    const QList<QVariantList> &rows = data.rows;
     const QString weightTotal = weightText(data.total(4)), amountTotal = moneyText(data.total(5));
     // The fields stand where the layout puts them; a number longer than its field pushes
     // the rest of its line on.
@@ -165,8 +170,7 @@ print::LineDocument roOutgoingDocument(const ReportStyle &s, const QString &comp
         d.line(s.dashes(80));
     };
     layout.row = [&](print::LineDocument &d, int i) {
-        const QVariantList &r = rows[i];
-        const auto cell = [&](int c) { return cellText(def.columns[c], r.value(c), 0); };
+        const auto cell = [&](int c) { return cellText(def.columns[c], data.value(i, c), 0); };
         d.line(m + numberField(QString::number(i + 1), 4) + blank + textField(cell(1), 6) + blank + print::leftNumber(cell(2), 14)
                    + blank + textField(cell(3), 10) + blank + numberField(cell(4), 7) + blank + print::leftNumber(cell(5), 10),
                40);
@@ -178,7 +182,7 @@ print::LineDocument roOutgoingDocument(const ReportStyle &s, const QString &comp
                + blank + amountTotal);
         d.line(s.dashes(80)).line(m + QStringLiteral("Print Out Date/Time : ") + blank + printedAt);
     };
-    print::writePaged(doc, kOutMFFlow, rows.size(), layout);
+    print::writePaged(doc, kOutMFFlow, data.rowCount(), layout);
     return doc;
 }
 

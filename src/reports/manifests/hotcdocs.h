@@ -25,7 +25,7 @@ std::optional<double> leastWeight(const QString &text);
 ReportQuery hotcDestinationsQuery(const QDate &day, bool hotcOnly);
 // The regions of the day's destinations (of the destination): the city's region, else OTHERS.
 ReportQuery hotcRegionsQuery(const QDate &day, const QString &destination);
-ReportQuery hotcDocsQuery(const HotcDocsFilter &f);
+ReportQuery hotcDocsQuery(const HotcDocsFilter &f, const db::Dialect &dialect);
 // "S No", "Origin", "Con. No.", "Destination", "Weight", "M.F No.", "Pkt No."; an empty
 // row, "Total" with the total weight.
 ReportDefinition hotcDocsDefinition();
@@ -41,7 +41,7 @@ print::LineDocument hotcDocsDocument(const ReportStyle &style, const QString &co
 // consignment by destination and number with weight and amount, both totalled.
 ReportQuery roDestinationsQuery(const QDate &day);
 ReportQuery roRegionsQuery(const QDate &day, const QString &destination);
-ReportQuery roOutgoingQuery(const HotcDocsFilter &f);
+ReportQuery roOutgoingQuery(const HotcDocsFilter &f, const db::Dialect &dialect);
 // "S No", "Origin", "Con. No.", "Destination", "Weight", "Amount"; an empty row, "Total".
 ReportDefinition roOutgoingDefinition();
 print::LineDocument roOutgoingDocument(const ReportStyle &style, const QString &company, const QString &city, const QDate &day,

@@ -13,13 +13,16 @@ QList<Condition> detailsConditions(const QDate &day)
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 // The runs of rows of one destination (codes compared without case).
-QList<std::pair<int, int>> destinationRuns(const QList<QVariantList> &rows)
+QList<std::pair<int, int>> destinationRuns(const ReportData &rows)
 {
     QList<std::pair<int, int>> runs;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (runs.isEmpty()
-            || rows[i].value(1).toString().compare(rows[runs.last().first].value(1).toString(), Qt::CaseInsensitive) != 0)
+    QString code;  // the destination of the run so far
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const QString next = rows.value(i, 1).toString();
+        if (runs.isEmpty() || next.compare(code, Qt::CaseInsensitive) != 0) {
             runs.append({i, 0});
+            code = next;
+        }
         ++runs.last().second;
     }
     return runs;
@@ -35,13 +38,13 @@ ReportQuery outMFDestinationsQuery(const QDate &day)
     return q;
 }
 
-ReportQuery outMFQuery(const OutMFFilter &f)
+ReportQuery outMFQuery(const OutMFFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT Destination, OriginCode, ConsignmentNo, Weight, ManifestNo, PacketNo, Remarks FROM Manifest");
     q.conditions = detailsConditions(f.day);
     q.conditions << Condition{QStringLiteral("Destination = ?"), f.destination};
-    q.tail = QStringLiteral("ORDER BY Destination, ManifestNo, SlNo");
+    q.tail = QStringLiteral("ORDER BY %1, ManifestNo, SlNo").arg(dialect.caselessOrder(QStringLiteral("Destination")));
     return q;
 }
 
@@ -59,10 +62,11 @@ ReportDefinition outMFDefinition()
                  {QStringLiteral("Remarks"), 2000, Align::Left, Format::Text, QStringLiteral("Remarks"), {}, false}};
     d.shape.gapRows = 1;
     d.shape.totalRow = false;
+    d.byColumn = true;  // shown as read: a day's manifest rows without a list a row
     return d;
 }
 
-ReportData readOutMF(QSqlDatabase db, const OutMFFilter &f) { return run(db, outMFDefinition(), outMFQuery(f)); }
+ReportData readOutMF(QSqlDatabase db, const OutMFFilter &f) { return run(db, outMFDefinition(), outMFQuery(f, db::dialect(db))); }
 
 QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day)
 {
@@ -82,7 +86,7 @@ print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage, int lastPa
     const ReportStyle &s = p.style;
     const QString &m = s.margin;
     const ReportDefinition def = outMFDefinition();
-    const QList<QVariantList> &rows = p.rows.rows;
+    const ReportData &rows = p.rows;
     const bool range = firstPage > 0;
     // The fields stand where the layout puts them (a number longer than its field pushes
     // the rest of its line on); the page-range print's destination is 6 wide, so its
@@ -98,11 +102,11 @@ print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage, int lastPa
                              + (p.remarks ? textField(QStringLiteral("Pkt No"), 7) + QStringLiteral("Remarks") : QStringLiteral("Pkt No"));
     print::LineDocument doc(s.normal);
     const QList<std::pair<int, int>> runs =
-        p.byDestination ? destinationRuns(rows) : QList<std::pair<int, int>>{{0, int(rows.size())}};
+        p.byDestination ? destinationRuns(rows) : QList<std::pair<int, int>>{{0, rows.rowCount()}};
     for (int run = 0; run < runs.size(); ++run) {
         const int first = runs[run].first, count = runs[run].second;  // named, not bound: the lambdas below capture them
         const bool last = run + 1 == runs.size();
-        const QString code = rows.value(first).value(1).toString().trimmed();
+        const QString code = first < rows.rowCount() ? rows.value(first, 1).toString().trimmed() : QString();
         print::PagedLayout layout;
         layout.heading = [&](print::LineDocument &d, int page) {
             d.line(m).line(m);
@@ -116,8 +120,7 @@ print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage, int lastPa
             d.line(s.normal, m + title).line(s.dashes(80)).line(m + headings).line(s.dashes(80));
         };
         layout.row = [&](print::LineDocument &d, int i) {
-            const QVariantList &r = rows[first + i];
-            const auto cell = [&](int c) { return cellText(def.columns[c], r.value(c), 0); };
+            const auto cell = [&](int c) { return cellText(def.columns[c], rows.value(first + i, c), 0); };
             d.line(m + numberField(QString::number(i + 1), 4) + blanks(1) + textField(cell(2), 6) + blanks(1)
                        + print::leftNumber(cell(3), 14) + blanks(1) + textField(cell(1), destWidth) + blanks(1)
                        + numberField(cell(4), 7) + blanks(1) + print::leftNumber(cell(5), 10) + blanks(1)

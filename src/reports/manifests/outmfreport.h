@@ -24,7 +24,7 @@ struct OutMFFilter {
 
 // The day's destinations of the report (the destination list).
 ReportQuery outMFDestinationsQuery(const QDate &day);
-ReportQuery outMFQuery(const OutMFFilter &f);
+ReportQuery outMFQuery(const OutMFFilter &f, const db::Dialect &dialect);
 // "S No", "Destination", "Origin", "Con. No.", "Weight", "M.F No.", "Pkt No.", "Remarks";
 // one empty row after the rows, no total.
 ReportDefinition outMFDefinition();

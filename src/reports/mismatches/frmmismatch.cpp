@@ -59,18 +59,20 @@ MismatchScope scopeOf(MismatchKind kind, const FilterValues &v)
     return s;
 }
 
-Filter picker(FilterKind kind, const char *name, const char *caption, bool stay = true)
+Filter picker(FilterKind kind, const char *name, const char *caption, const char *labelName, bool stay = true)
 {
     Filter f = makeFilter(kind, QString::fromLatin1(name), QString::fromLatin1(caption));
+    f.labelName = QString::fromLatin1(labelName);
     f.dates.intoMonth = true;
     f.dates.stayWhenMoved = stay;
     f.escape = Escape::Close;
     return f;
 }
 
-Filter numberBox(const char *name, const char *caption)
+Filter numberBox(const char *name, const char *caption, const char *labelName)
 {
     Filter f = makeFilter(FilterKind::Text, QString::fromLatin1(name), QString::fromLatin1(caption));
+    f.labelName = QString::fromLatin1(labelName);
     f.escape = Escape::Exit;
     return f;
 }
@@ -92,10 +94,10 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<b
     d.pickersTakeServerDate = false;
     switch (kind) {
     case MismatchKind::InvoiceByDate: {
-        Filter mfFrom = picker(FilterKind::Date, "dtpMFFromDate", "MF From Date", false);
-        Filter mfTo = picker(FilterKind::Date, "dtpMFToDate", " MF To Date ");
-        d.filters << mfFrom << mfTo << picker(FilterKind::FromDate, "dtpDate", "Booking F Date")
-                  << picker(FilterKind::ToDate, "dtpToDate", "Booking To Date");
+        Filter mfFrom = picker(FilterKind::Date, "dtpMFFromDate", "MF From Date", "lblFromDate", false);
+        Filter mfTo = picker(FilterKind::Date, "dtpMFToDate", " MF To Date ", "lblTODate");
+        d.filters << mfFrom << mfTo << picker(FilterKind::FromDate, "dtpDate", "Booking F Date", "lblDate")
+                  << picker(FilterKind::ToDate, "dtpToDate", "Booking To Date", "Label1");
         d.openDate = OpenDate::MonthDay;
         d.emptyPreview = {QStringLiteral("There is No Mismatch Manifest in %1"), d.title, QStringLiteral("dtpDate")};
         d.emptyPrint = {QStringLiteral("There is No Manifest Mismatch in %1"), d.title, QStringLiteral("dtpDate")};
@@ -109,14 +111,14 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<b
         break;
     }
     case MismatchKind::ManifestByDate: {
-        Filter mfTo = picker(FilterKind::Date, "dtpMFToDate", "M.F To Date");
+        Filter mfTo = picker(FilterKind::Date, "dtpMFToDate", "M.F To Date", "Label1");
         mfTo.enterCheck = [](QSqlDatabase, const FilterValues &v) {
             return v.date(QStringLiteral("dtpMFFrom")) > v.date(QStringLiteral("dtpMFToDate"))
                        ? QStringLiteral("MF From Should not be Greater than MF To Date ")
                        : QString();
         };
-        d.filters << picker(FilterKind::FromDate, "dtpDate", "Booking Date ") << picker(FilterKind::Date, "dtpMFFrom", "M.F From Date")
-                  << mfTo;
+        d.filters << picker(FilterKind::FromDate, "dtpDate", "Booking Date ", "lblDate")
+                  << picker(FilterKind::Date, "dtpMFFrom", "M.F From Date", "Label2") << mfTo;
         d.openDate = OpenDate::MonthDay;
         d.emptyPreview = {QStringLiteral("There is No Mismatch Manifest in %1"), d.title, QStringLiteral("dtpDate")};
         d.emptyPrint = {QStringLiteral("There is No Manifest Mismatch in %1"), d.title, QStringLiteral("dtpDate")};
@@ -130,7 +132,8 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<b
     }
     case MismatchKind::InvoiceByRange:
     case MismatchKind::ManifestByRange: {
-        d.filters << numberBox("txtStartNo", invoice ? "Cons. No. From" : "Consign. No. From") << numberBox("txtEndNo", "To");
+        d.filters << numberBox("txtStartNo", invoice ? "Cons. No. From" : "Consign. No. From", "lblStartConNo")
+                  << numberBox("txtEndNo", "To", "lblEndConNo");
         d.emptyPreview = {QStringLiteral("There is No Mismatch Manifest"), {}, QStringLiteral("txtStartNo")};
         const QString file = invoice ? QStringLiteral("Invoice_Mismatch_Rpt_ConNoWise") : QStringLiteral("OMF_Mismatch_Rpt_ConNoWise");
         d.excelFile = [file](const FilterValues &) { return file; };

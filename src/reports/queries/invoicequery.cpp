@@ -19,6 +19,11 @@ ReportQuery rangeOf(const InvoiceFilter &f, const QString &select)
     return q;
 }
 
+// Up to this many rows a live search costs less read in one statement than in runs of days
+// side by side (their threads and connections: 4-5 ms; about 3 microseconds a row more
+// in one statement, whose rows are looked up and sorted on one core).
+constexpr int kWholeSearch = 1000;
+
 // Destination is plain text: compared without case, as the firm's server did.
 const QString kDestination = QStringLiteral("UPPER(Destination) = UPPER(?)");
 }  // namespace
@@ -48,6 +53,7 @@ ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
         // A number too long for the column finds nothing.
         q.conditions << Condition{QStringLiteral("ConsignmentNo = ?"), ok ? QVariant(n) : QVariant(-1), true}
                      << Condition{live, {}, true};
+        q.whole = true;
         return q;
     }
     q.conditions << Condition{kDestination, f.destination}
@@ -62,6 +68,9 @@ ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
         q.conditions << Condition{QStringLiteral("UPPER(FromAddress1) >= ?"), prefix}
                      << Condition{QStringLiteral("UPPER(FromAddress1) < ?"), prefix + QString::fromUcs4(U"\U0010FFFF")};
     }
+    // The live search reads a sender's few rows of the month in one statement (the runs of
+    // days would each walk the senders' index over them again), many in runs of days.
+    if (!f.partyName.isEmpty()) q.wholeUpTo = kWholeSearch;
     const bool nameAlone = !f.partyName.isEmpty() && f.destination.isEmpty() && f.branchCode.isEmpty() && f.partyCode.isEmpty();
     if (!nameAlone) q.conditions << Condition{live, {}, true};
     return q;
@@ -78,26 +87,30 @@ ReportQuery invoiceListQuery(const InvoiceFilter &f, const QString &column)
 
 ReportDefinition invoiceQueryDefinition()
 {
-    const auto col = [](const char *caption, int twips, const char *field, Format format = Format::Text,
-                        Align align = Align::Left) {
-        return Column{QString::fromLatin1(caption), twips, align, format, QString::fromLatin1(field), {}, false};
-    };
-    ReportDefinition d = laidOutGrid(
-        QStringLiteral("Invoice Query"),
-        {col("Booking Date", 1500, "BookingDate", Format::FullDay), col("Consign.No", 1800, "ConsignmentNo", Format::Integer),
-         col("Destination", 2000, "Destination"), col("From Address1", 3200, "FromAddress1"),
-         col("From Address2", 3000, "FromAddress2"), col("From Address3", 3000, "FromAddress3"),
-         col("From Address4", 2000, "FromAddress4"), col("From Address5", 2000, "FromAddress5"),
-         col("To Address1", 3200, "ToAddress1"), col("To Address2", 3000, "ToAddress2"), col("To Address3", 3000, "ToAddress3"),
-         col("To Address4", 2000, "ToAddress4"), col("To Address5", 2000, "ToAddress5"), col("Region", 1200, "Region"),
-         col("Weight", 1000, "Weight", Format::Weight, Align::Right), col("Amount", 1000, "Amount", Format::Money, Align::Right),
-         col("Trans. Mode", 1300, "TransactionMode"), col("Party Code", 1200, "PartyCode"),
-         col("Branch Code", 1200, "BranchCode"), col("Pieces", 800, "Pieces"), col("Document Type", 1400, "DocumentType"),
-         col("Contain1", 2000, "Contain1"), col("Contain2", 2000, "Contain2"), col("Contain3", 2000, "Contain3"),
-         col("Contain Value", 1500, "ContainValue", Format::Money, Align::Right)});
-    // A month is the better part of a million rows, shown as they are read.
-    d.byColumn = true;
-    return d;
+    // Made once: the live search asks for it at every key.
+    static const ReportDefinition made = [] {
+        const auto col = [](const char *caption, int twips, const char *field, Format format = Format::Text,
+                            Align align = Align::Left) {
+            return Column{QString::fromLatin1(caption), twips, align, format, QString::fromLatin1(field), {}, false};
+        };
+        ReportDefinition d = laidOutGrid(
+            QStringLiteral("Invoice Query"),
+            {col("Booking Date", 1500, "BookingDate", Format::FullDay), col("Consign.No", 1800, "ConsignmentNo", Format::Integer),
+             col("Destination", 2000, "Destination"), col("From Address1", 3200, "FromAddress1"),
+             col("From Address2", 3000, "FromAddress2"), col("From Address3", 3000, "FromAddress3"),
+             col("From Address4", 2000, "FromAddress4"), col("From Address5", 2000, "FromAddress5"),
+             col("To Address1", 3200, "ToAddress1"), col("To Address2", 3000, "ToAddress2"), col("To Address3", 3000, "ToAddress3"),
+             col("To Address4", 2000, "ToAddress4"), col("To Address5", 2000, "ToAddress5"), col("Region", 1200, "Region"),
+             col("Weight", 1000, "Weight", Format::Weight, Align::Right), col("Amount", 1000, "Amount", Format::Money, Align::Right),
+             col("Trans. Mode", 1300, "TransactionMode"), col("Party Code", 1200, "PartyCode"),
+             col("Branch Code", 1200, "BranchCode"), col("Pieces", 800, "Pieces"), col("Document Type", 1400, "DocumentType"),
+             col("Contain1", 2000, "Contain1"), col("Contain2", 2000, "Contain2"), col("Contain3", 2000, "Contain3"),
+             col("Contain Value", 1500, "ContainValue", Format::Money, Align::Right)});
+        // A month is the better part of a million rows, shown as they are read.
+        d.byColumn = true;
+        return d;
+    }();
+    return made;
 }
 
 }  // namespace reports

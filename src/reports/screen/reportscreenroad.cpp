@@ -114,6 +114,7 @@ bool ReportScreen::fill(int index, QWidget *from)
         if (!empty.isEmpty()) tell(dated(empty), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
+    if (items.isEmpty() && f.emptyKeepsText) return true;
     if (!items.isEmpty()) list->clear();
     for (const auto &[text, key] : items) list->addItem(text, f.fillEntries ? QVariant(key) : QVariant());
     if (holds(f.selectFirst) && list->count() > 0) {
@@ -151,8 +152,9 @@ void ReportScreen::reach(int index)
     if (m_decl.filters[index].kind != FilterKind::Options) return control->setFocus();
     const QList<QRadioButton *> options = control->findChildren<QRadioButton *>();
     QRadioButton *option = options.value(m_decl.filters[index].reachAt, options.value(0));
-    for (QRadioButton *o : options)
-        if (o->isChecked()) option = o;
+    if (!m_decl.filters[index].reachAlways)
+        for (QRadioButton *o : options)
+            if (o->isChecked()) option = o;
     if (!option) return;
     option->setChecked(true);
     option->setFocus();

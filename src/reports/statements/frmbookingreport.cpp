@@ -30,8 +30,10 @@ ReportDeclaration statementDeclaration(const StatementScreen &screen)
     d.statement = screen.statement;
     d.title = d.documentName = screen.statement.title;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From BK Date"));
+    from.labelName = QStringLiteral("lblReportDate");
     from.dates.intoMonth = true;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To BK Date"));
+    to.labelName = QStringLiteral("lblToDate");
     to.dates.orderAfterFrom = true;
     d.filters = {from, to};
     d.definition = screen.grid;
@@ -119,21 +121,26 @@ ReportDeclaration bookingReportDeclaration(const screenargs::Statement &statemen
     d.filters[1].dates.closedCheck = true;
     Filter branch = statementList(QStringLiteral("cboBranch"), QStringLiteral("Branch Code"), StatementList::Branch, statement,
                                   QStringLiteral("There is No Branch Details"));
+    branch.labelName = QStringLiteral("Label1");
     branch.selectFirst = When::BranchMode;
     branch.required = {When::BranchMode, When::BranchMode};
     branch.requiredText = QStringLiteral("Select Branch");
     Filter sub = statementList(QStringLiteral("cboSubBranch"), QStringLiteral("Sub Branch"), StatementList::SubBranch, statement, {});
+    sub.labelName = QStringLiteral("Label4");
     sub.clearFirst = true;
     sub.required = {When::BranchMode, When::CentreLogin};
     sub.requiredText = QStringLiteral("Select Sub Branch");
     Filter mode = statementList(QStringLiteral("cboBMode"), QStringLiteral("Booking Mode"), StatementList::BookingMode, statement,
                                 QStringLiteral("There is No Booking Mode Details"));
+    mode.labelName = QStringLiteral("Label2");
     mode.emptyFocus = QStringLiteral("cboBranch");
-    d.filters << branch << sub << mode
-              << statementList(QStringLiteral("cboPayment"), QStringLiteral("Payment"), StatementList::Payment, statement,
-                               QStringLiteral("There is No Payment Type Details"))
-              << statementList(QStringLiteral("cboRate"), QStringLiteral("Rate Type"), StatementList::Rate, statement,
-                               QStringLiteral("There is No Rate Type Details"));
+    Filter payment = statementList(QStringLiteral("cboPayment"), QStringLiteral("Payment"), StatementList::Payment, statement,
+                                   QStringLiteral("There is No Payment Type Details"));
+    payment.labelName = QStringLiteral("Label3");
+    Filter rate = statementList(QStringLiteral("cboRate"), QStringLiteral("Rate Type"), StatementList::Rate, statement,
+                                QStringLiteral("There is No Rate Type Details"));
+    rate.labelName = QStringLiteral("Label5");
+    d.filters << branch << sub << mode << payment << rate;
     const auto day = [](const QDate &date, const char *format) { return date.toString(QLatin1String(format)); };
     d.excelFile = [day](const FilterValues &v) {
         return QStringLiteral("Booking_Details_Rpt_") + day(v.from, "dd-MMM") + QLatin1Char('_') + day(v.to, "dd-MMM");

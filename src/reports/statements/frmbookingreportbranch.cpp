@@ -40,10 +40,14 @@ ReportDeclaration bookingReportBranchDeclaration(screenargs::Statement statement
     d.openDate = OpenDate::MonthDay;
     d.filters[1].dates.orderFromDay = true;
     d.filters[1].escape = Escape::Close;
+    d.filters[1].labelName = QStringLiteral("Label2");
     Filter branch = branchWiseList(QStringLiteral("cboBranchName"), QStringLiteral("Branch Code:"),
                                    StatementList::BranchWiseBranch, statement);
+    branch.labelName = QStringLiteral("Label1");
     branch.selectFirst = When::BranchMode;
-    d.filters << branch << branchWiseList(QStringLiteral("cboPartyCode"), QStringLiteral("Party Code"), StatementList::Party, statement);
+    Filter party = branchWiseList(QStringLiteral("cboPartyCode"), QStringLiteral("Party Code"), StatementList::Party, statement);
+    party.labelName = QStringLiteral("lblParty");
+    d.filters << branch << party;
     // Preview between the dates and the branch; the party after the grid.
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cmdPreview"), QStringLiteral("cboBranchName"), QStringLiteral("cmdPrint"), QStringLiteral("cmdReprint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cboPartyCode")};
     return d;

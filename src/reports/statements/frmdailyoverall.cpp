@@ -28,7 +28,9 @@ ReportDeclaration dailyOverallDeclaration()
 {
     ReportDeclaration d = dayReport(QStringLiteral("frmDailyReport"), QStringLiteral("Daily Transaction Report"), OpenDate::ServerDay);
     d.filters[0].dates.closedCheck = true;
+    d.filters[0].labelName = QStringLiteral("lblBDate");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch"));
+    branch.labelName = QStringLiteral("Label1");
     branch.fill = [](QSqlDatabase cn, const FilterValues &) {
         const Session &s = session();
         return dailyOverallBranches(cn, s.gblnHeadOffice, s.gstrUserBranchCode);
@@ -38,6 +40,7 @@ ReportDeclaration dailyOverallDeclaration()
     branch.requiredText = QStringLiteral("Select Branch Code");
     branch.escape = Escape::Exit;
     Filter sub = makeFilter(FilterKind::List, QStringLiteral("cboSubBranch"), QStringLiteral("Sub Branch"));
+    sub.labelName = QStringLiteral("Label3");
     sub.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const DailyOverallScope sc = scopeOf(v);
         return dailySubBranches(cn, sc.day, sc.branch, !session().gblnHeadOffice && sc.centreLogin(), sc.centre);
@@ -75,11 +78,17 @@ ReportDeclaration dailyOverallDeclaration()
 ReportDeclaration hoDailyOverallDeclaration()
 {
     ReportDeclaration d = dayReport(QStringLiteral("frmHODailyReport"), QStringLiteral("Daily Cumulative Report"), OpenDate::Today);
+    d.filters[0].labelName = QStringLiteral("lblBDate");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
+    branch.labelName = QStringLiteral("Label1");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return dailyBookedBranches(cn, v.from); };
     branch.emptyText = QStringLiteral("There is No Branch Details");
     branch.clearFirst = true;
+    // The list takes Enter alone; of the buttons only Exit closes the screen, and Esc on
+    // View or Excel does nothing.
+    branch.escape = Escape::Stay;
     d.filters << branch;
+    d.escapeNeverCloses = true;
     d.definition = dailyCumulativeDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;

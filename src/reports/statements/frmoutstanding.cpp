@@ -17,7 +17,9 @@ ReportDeclaration outstandingDeclaration()
     d.previewCaption = QStringLiteral("P&review");
     d.previewName = QStringLiteral("cmdPreview");
     d.filters[0].escape = Escape::Stay;
+    d.filters[0].labelName = QStringLiteral("lblDate");
     Filter destination = makeFilter(FilterKind::List, QStringLiteral("cboDestination"), QStringLiteral("Destination"));
+    destination.labelName = QStringLiteral("lblDestin");
     destination.fill = [](QSqlDatabase cn, const FilterValues &v) { return manifestDestinations(cn, v.from); };
     d.filters << destination;
     d.definition = outstandingDefinition();

@@ -51,12 +51,12 @@ StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent
     cmdExit = common::makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     cmdPrint->setEnabled(false);
     common::layoutShellForm(this, common::makeFormTitle(this, QStringLiteral("Account party Statement Booking"), 4, QStringLiteral("Label1")),
-                            {{QStringLiteral("Database"), dtpMonth, {}},
-                             {QStringLiteral("Branch"), cboBranch, {}},
+                            {{QStringLiteral("Database"), dtpMonth, QStringLiteral("Label5")},
+                             {QStringLiteral("Branch"), cboBranch, QStringLiteral("Label2")},
                              {QString(), chkSelectAll, {}},
                              {QString(), lstParty, {}},
-                             {QStringLiteral("Prev Consign No."), lblPrevConNo, {}},
-                             {QStringLiteral("Consignment No"), txtConsignNo, {}}},
+                             {QStringLiteral("Prev Consign No."), lblPrevConNo, QStringLiteral("Label4")},
+                             {QStringLiteral("Consignment No"), txtConsignNo, QStringLiteral("Label3")}},
                             {cmdPrint, cmdExit});
     // Enter moves along month, branch, parties and number; Esc goes to Exit.
     const std::pair<QWidget *, ui::KeyRouter::Action> road[] = {{dtpMonth, [this] { openMonth(); }},
