@@ -177,11 +177,11 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("bookjoin"));
         fixture(db);
-        book(db, kEntry, "MO", 101, 110);  // the same book twice
-        book(db, kEntry, "mo", 301, 305);
-        book(db, kDay, "MO", 301, 303);
-        book(db, kEntry, "EKM", 395, 395);
-        book(db, kDay, "MO", 150, 152, "CANCEL");
+        bookRange(db, kEntry, "MO", 101, 110);  // the same book twice
+        bookRange(db, kEntry, "mo", 301, 305);
+        bookRange(db, kDay, "MO", 301, 303);
+        bookRange(db, kEntry, "EKM", 395, 395);
+        bookRange(db, kDay, "MO", 150, 152, "CANCEL");
         for (const qint64 n : {300, 301, 303, 305, 306, 395, 151}) booking(db, n, n == 305 ? "mo" : "MO");
         booking(db, 302, "EKM");
         const BookCheckScope scope{kEntry, kDay, branch, cancel, premium, "RWK"};
