@@ -18,9 +18,6 @@ set(TAMSELL_UNITY_ALONE
     src/booking/screens/frmpartycorrection.cpp
     src/booking/screens/frmpostbooking.cpp
     src/booking/screens/manualeditframe.cpp
-    src/manifest/prints/manifestreprintwindow.cpp
-    src/manifest/scan/scannermanifestwindowkeys.cpp
-    src/masters/bookdaylist.cpp
     src/reports/bookingtypes/frmbookingtype.cpp
     src/reports/books/frmbookentryreport.cpp
     src/reports/books/frmbookingnoreport.cpp
@@ -50,5 +47,4 @@ set(TAMSELL_UNITY_ALONE
     src/reports/statements/frmdailyoverall.cpp
     src/reports/statements/statements.cpp
     src/reports/statements/statementsprint.cpp
-    src/reprint/whiteslip.cpp
 )

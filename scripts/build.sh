@@ -7,8 +7,9 @@
 # limits the parallel compile jobs (default: every core). Arguments name targets to build
 # instead of the default ones (`scripts/build.sh check-headers`). TAMSELL_UNITY=1 (CI's
 # build, .ci/run) configures a unity build of the libraries and the test programs: their
-# sources compiled up to TAMSELL_UNITY_BATCH (default 16) at a time, about half the
-# compile work of one source at a time, but a one-file change rebuilds its whole batch
+# sources compiled up to TAMSELL_UNITY_BATCH (default 32) at a time, about half the
+# compile work of one source at a time (a fresh clone's cold build: 834 CPU-seconds at 16
+# a compile, 746 at 32, 729 at 64), but a one-file change rebuilds its whole batch
 # (cmake/Tamsell.cmake); a developer's default build compiles one source at a time.
 # Compiles through ccache when it is installed: paths are taken relative to the checkout
 # and the precompiled headers' time stamps are not hashed, so a second clone at another
@@ -42,7 +43,7 @@ cxxflags="${TAMSELL_CXX_FLAGS:-}"
 [ -z "$cxxflags" ] && [ "$type" = Release ] && cxxflags="-Og -DNDEBUG"
 flags=()
 [ -n "$cxxflags" ] && flags=(-DCMAKE_CXX_FLAGS_"${type^^}"="$cxxflags")
-[ "${TAMSELL_UNITY:-0}" = 1 ] && flags+=(-DTAMSELL_UNITY=ON -DTAMSELL_UNITY_BATCH="${TAMSELL_UNITY_BATCH:-16}")
+[ "${TAMSELL_UNITY:-0}" = 1 ] && flags+=(-DTAMSELL_UNITY=ON -DTAMSELL_UNITY_BATCH="${TAMSELL_UNITY_BATCH:-32}")
 dir="${TAMSELL_BUILD_DIR:-build}"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE="$type" "${flags[@]}"

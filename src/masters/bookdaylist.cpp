@@ -18,11 +18,11 @@ namespace masters {
 
 namespace {
 
-const QStringList kHeadings{QStringLiteral("S No."),      QStringLiteral("Entry Date"),    QStringLiteral("Branch Name"),
+const QStringList kBookDayHeadings{QStringLiteral("S No."),      QStringLiteral("Entry Date"),    QStringLiteral("Branch Name"),
                             QStringLiteral("Staff Name"), QStringLiteral("Cons Start No"), QStringLiteral("Cons End No"),
                             QStringLiteral("Book Type"),  QStringLiteral("B Code"),        QStringLiteral("Total Docs"),
                             QStringLiteral("Paid Amt"),   QStringLiteral("B Mode")};
-const QList<int> kWidthsTwips{800, 1000, 2000, 1800, 1400, 1400, 1400, 900, 1000, 1000, 1000};
+const QList<int> kBookDayWidthsTwips{800, 1000, 2000, 1800, 1400, 1400, 1400, 900, 1000, 1000, 1000};
 
 QString rupeesText(qint64 paise)
 {
@@ -76,9 +76,9 @@ bool frmDlyConsBkEntry::FillBookGrid()
     // The first listing after a command (frame still hidden) covers every branch.
     const QString branch = fraDisplay->isVisible() ? cboBranchCode->currentText().trimmed() : QString();
     msgDaily->clear();
-    msgDaily->setColumnCount(kHeadings.size());
-    msgDaily->setHorizontalHeaderLabels(kHeadings);
-    for (int c = 0; c < kWidthsTwips.size(); ++c) msgDaily->setColumnWidth(c, kWidthsTwips[c] / 15);
+    msgDaily->setColumnCount(kBookDayHeadings.size());
+    msgDaily->setHorizontalHeaderLabels(kBookDayHeadings);
+    for (int c = 0; c < kBookDayWidthsTwips.size(); ++c) msgDaily->setColumnWidth(c, kBookDayWidthsTwips[c] / 15);
     m_rows.clear();
     try {
         m_rows = books::dayBooks(gcnMain(), gcnConfig(), dtpEditDate->date(), branch);

@@ -23,7 +23,7 @@ using print::sp;
 
 namespace {
 
-const QString kNotFound = QStringLiteral("Consignment No is Not Found. Please Check Booking Date/Consignment No/Branch");
+const QString kSlipNotFound = QStringLiteral("Consignment No is Not Found. Please Check Booking Date/Consignment No/Branch");
 
 // The live paid rows of the customer (and branch), of the chosen day unless `anyDay`; the
 // caller adds the number condition.
@@ -44,7 +44,7 @@ QString whereClause(const WhiteSlipFilter &f, QVariantList &values, bool anyDay 
 }
 
 
-QString entryText(const WhiteSlipEntry &e)
+QString slipEntryText(const WhiteSlipEntry &e)
 {
     return (e.gta ? QStringLiteral("*") : QString()) + leftNumber(QString::number(e.number), 9) + sp(1) + leftField(e.city, 3)
         + sp(1) + leftField(e.consignee.left(20), 26) + sp(1) + rightNumber(QString::number(e.weight, 'f', 3), 6) + sp(1)
@@ -86,7 +86,7 @@ booking::Notice checkWhiteSlipNumber(const WhiteSlipContext &ctx, const QString 
     QVariantList values;
     const QString sql = QStringLiteral("SELECT 1 FROM Invoice") + whereClause(ctx.filter, values) + QStringLiteral(" AND ConsignmentNo = ?");
     values << numberOf(typed);
-    if (!db::firstRow(ctx.main, sql, values)) return {kNotFound, {}};
+    if (!db::firstRow(ctx.main, sql, values)) return {kSlipNotFound, {}};
     return {};
 }
 
@@ -188,8 +188,8 @@ print::LineDocument whiteSlipLayout(const WhiteSlip &s)
     };
     layout.row = [&](print::Lines &, int r) {
         const qsizetype i = 2 * qsizetype(r);
-        const QString left = entryText(s.entries.at(i));
-        if (i + 1 < s.entries.size()) p.put(left + sp(2) + entryText(s.entries.at(i + 1)));
+        const QString left = slipEntryText(s.entries.at(i));
+        if (i + 1 < s.entries.size()) p.put(left + sp(2) + slipEntryText(s.entries.at(i + 1)));
         else p.put(left + QLatin1Char('.'));
     };
     layout.pageClose = [&](print::Lines &) {

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
+const QString kLogMonth = QStringLiteral("RWKDEC26");
 
 // Logs 40 removals on its own connection.
 int logWorker(const QStringList &args)
@@ -19,7 +19,7 @@ int logWorker(const QStringList &args)
     session().gstrHostName = QStringLiteral("PC") + args.value(0);
     session().gstrLoginUser = QStringLiteral("CLERK");
     try {
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), *dbServer, kMonth);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), *dbServer, kLogMonth);
         for (int i = 0; i < 40; ++i)
             common::LogDeletedEntry(QDate(2026, 12, 16), QStringLiteral("RWK"), 1000 + i, {},
                                     QStringLiteral("HOTC Weight Entry"));
@@ -41,8 +41,8 @@ private slots:
     void numbering()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
+        server.createEmpty({kLogMonth});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kLogMonth);
         session().gstrHostName = QStringLiteral("COUNTER-7");
         session().gstrLoginUser = QStringLiteral("ADMIN");
         const QDateTime at(QDate(2026, 12, 16), QTime(15, 5, 9));
@@ -71,8 +71,8 @@ private slots:
     void failureLeavesNothingOpen()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
+        server.createEmpty({kLogMonth});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kLogMonth);
         // An origin longer than its column fails on PostgreSQL; on both engines a
         // missing table fails. Either way no transaction stays open.
         db::exec(cn, "ALTER TABLE tab_Deleted RENAME TO tab_Deleted_old");
@@ -93,10 +93,10 @@ private slots:
     void twoCountersAtOnce()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
+        server.createEmpty({kLogMonth});
         const QList<int> codes = testsupport::runWorkers(QStringLiteral("deletedlog"), {server.dbServer().toString()}, 4);
         QCOMPARE(codes, QList<int>(4, 0));
-        QSqlDatabase cn = db::open(QStringLiteral("check"), server.dbServer(), kMonth);
+        QSqlDatabase cn = db::open(QStringLiteral("check"), server.dbServer(), kLogMonth);
         QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM tab_Deleted").toInt(), 160);
         QCOMPARE(db::scalar(cn, "SELECT COUNT(DISTINCT TransNo) FROM tab_Deleted").toInt(), 160);
         QCOMPARE(db::scalar(cn, "SELECT MAX(TransNo) FROM tab_Deleted").toInt(), 159);

@@ -14,11 +14,11 @@
 #include <QtTest>
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
+const QString kHelpMonth = QStringLiteral("RWKDEC26");
 
 QSqlDatabase openWithParties(const testsupport::TestServer &server)
 {
-    QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
+    QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kHelpMonth);
     db::exec(cn, "CREATE TABLE t_party (PartyCode VARCHAR(10), PartyName VARCHAR(40), City VARCHAR(20), Active INTEGER)");
     const QList<QVariantList> rows = {{"AB100", "Abraham Stores", "Kochi", 1}, {"ab200", "Abel Traders", "Thrissur", 1},
                                       {"AC300", "Acme Parcels", "Kochi", 1},   {"BX400", "Bexley", "Aluva", 1},
@@ -27,7 +27,7 @@ QSqlDatabase openWithParties(const testsupport::TestServer &server)
     return cn;
 }
 
-QStringList column(const frmHelpNew &d, int col)
+QStringList gridColumn(const frmHelpNew &d, int col)
 {
     QStringList out;
     auto *m = d.Grid->model();
@@ -45,7 +45,7 @@ private slots:
     void searchAndPick()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
+        server.createEmpty({kHelpMonth});
         QSqlDatabase cn = openWithParties(server);
         frmHelpNew d;
         // The statement's own condition holds an OR: the search must not slip past it.
@@ -63,7 +63,7 @@ private slots:
         // the statement's own condition and order stay.
         QTest::keyClicks(d.txtSearch, "ab'");
         QCOMPARE(d.txtSearch->text(), QStringLiteral("AB"));
-        QCOMPARE(column(d, 0), (QStringList{"AB100", "ab200"}));
+        QCOMPARE(gridColumn(d, 0), (QStringList{"AB100", "ab200"}));
         // Deleting the text brings every row back.
         QTest::keyClick(d.txtSearch, Qt::Key_Backspace);
         QTest::keyClick(d.txtSearch, Qt::Key_Backspace);
@@ -71,7 +71,7 @@ private slots:
         // The second option searches the second column.
         d.OptSearch[1]->setChecked(true);
         QTest::keyClicks(d.txtSearch, "acme");
-        QCOMPARE(column(d, 0), (QStringList{"AC300"}));
+        QCOMPARE(gridColumn(d, 0), (QStringList{"AC300"}));
         // Enter right after typing chooses the first listed row.
         QTest::keyClick(d.txtSearch, Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -113,7 +113,7 @@ private slots:
     void emptyAndCancel()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
+        server.createEmpty({kHelpMonth});
         QSqlDatabase cn = openWithParties(server);
         {
             // A statement without rows: nothing to show.
@@ -153,7 +153,7 @@ private slots:
     void gridExecuteModal()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
+        server.createEmpty({kHelpMonth});
         openWithParties(server);
         // The screens' call: the open monthly connection, the modal list, a pick in the grid.
         QTimer::singleShot(0, [] {

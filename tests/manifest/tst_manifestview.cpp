@@ -79,7 +79,7 @@ void numbered(QSqlDatabase main, const QDate &date, const QString &destination, 
                  {date, destination, next++, s, packetNo, manifestNo, mode, branch, printStatus});
 }
 
-QString demoReports() { return qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/reports"); }
+QString demoReportFolder() { return qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/reports"); }
 
 ScanContext context(QSqlDatabase main, const QString &mode, const QString &type)
 {
@@ -557,7 +557,7 @@ private slots:
         Session &s = session();
         s.gblnHeadOffice = headOffice;
         s.gstrUserBranchCode = QStringLiteral("MO");
-        s.gstrReportPath = demoReports();
+        s.gstrReportPath = demoReportFolder();
         s.gstrPrtPath = prt.path();
         s.gstrManifestPrinter = QStringLiteral("MF PRINTER");
         ui::MessageCapture messages;

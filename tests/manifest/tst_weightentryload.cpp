@@ -14,7 +14,7 @@ using namespace manifest::weight;
 
 namespace {
 
-int count(QSqlDatabase cn, const QString &sql) { return db::scalar(cn, sql).toInt(); }
+int scalarCount(QSqlDatabase cn, const QString &sql) { return db::scalar(cn, sql).toInt(); }
 
 // Two-piece app bookings, one number per piece, of the day.
 void addBookings(QSqlDatabase cn, const QString &prefix, int n)
@@ -60,18 +60,18 @@ TAMSELL_WORKER("weigh-pieces", weighingCounter)
 // Every weighed piece has its one Invoice row and its booking its number; numbers unique.
 void verifyAllOrNone(QSqlDatabase cn)
 {
-    const int pieces = count(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY"));
-    QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(DISTINCT Consign_No) FROM TBL_APPS_NO_PCS_ENTRY")), pieces);
-    QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY p JOIN Invoice i ON i.ConsignmentNo = p.Consign_No")),
+    const int pieces = scalarCount(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY"));
+    QCOMPARE(scalarCount(cn, QStringLiteral("SELECT COUNT(DISTINCT Consign_No) FROM TBL_APPS_NO_PCS_ENTRY")), pieces);
+    QCOMPARE(scalarCount(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY p JOIN Invoice i ON i.ConsignmentNo = p.Consign_No")),
              pieces);
     // The head office's app stock, above the demo's weighed booking.
-    QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo > 90400015 AND ConsignmentNo < 90500000"
+    QCOMPARE(scalarCount(cn, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo > 90400015 AND ConsignmentNo < 90500000"
                                       " AND ConsignmentNo NOT IN (SELECT Consign_No FROM TBL_APPS_NO_PCS_ENTRY)")),
              0);
-    QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(DISTINCT p.Ref_No) FROM TBL_APPS_NO_PCS_ENTRY p JOIN Apps_Invoice a"
+    QCOMPARE(scalarCount(cn, QStringLiteral("SELECT COUNT(DISTINCT p.Ref_No) FROM TBL_APPS_NO_PCS_ENTRY p JOIN Apps_Invoice a"
                                       " ON a.REF_NO = p.Ref_No WHERE a.ConsignmentNo IS NULL")),
              0);
-    QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a WHERE (REF_NO LIKE 'W%' OR REF_NO LIKE 'K%') AND MF_Status = 1 AND 2 <>"
+    QCOMPARE(scalarCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a WHERE (REF_NO LIKE 'W%' OR REF_NO LIKE 'K%') AND MF_Status = 1 AND 2 <>"
                                       " (SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY p WHERE p.Ref_No = a.REF_NO)")),
              0);
 }
@@ -103,8 +103,8 @@ private slots:
             QVERIFY(p->waitForFinished(300000));
             QCOMPARE(p->exitCode(), 0);
         }
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY")), workers * 12);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestMode = 'HOTC' AND Destination = 'BLR'")),
+        QCOMPARE(scalarCount(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY")), workers * 12);
+        QCOMPARE(scalarCount(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestMode = 'HOTC' AND Destination = 'BLR'")),
                  workers * 12);
         verifyAllOrNone(cn.main);
     }
@@ -120,7 +120,7 @@ private slots:
         db::exec(cn.main, QStringLiteral("DELETE FROM TBL_APPS_NO_PCS_ENTRY"));
         addBookings(cn.main, QStringLiteral("K"), 30);
         QRandomGenerator random(20261218);
-        const auto left = [&] { return count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY")) < 60; };
+        const auto left = [&] { return scalarCount(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY")) < 60; };
         const int killed = testsupport::killAtRandom(QStringLiteral("weigh-pieces"), {server.dbServer().toString(), QStringLiteral("K"),
                                                                                       QStringLiteral("30")},
                                                      8, random, 40000, left);

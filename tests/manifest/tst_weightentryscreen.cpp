@@ -22,7 +22,7 @@ using testsupport::typeEnter;
 
 namespace {
 
-void setUp(const testsupport::TestServer &server)
+void setUpWeightEntry(const testsupport::TestServer &server)
 {
     resetSession();
     testsupport::openBoth(server.dbServer());
@@ -36,7 +36,7 @@ void setUp(const testsupport::TestServer &server)
 }
 
 QWidget *named(QWidget &w, const QString &name) { return w.findChild<QWidget *>(name); }
-QString text(QWidget &w, const QString &name) { return w.findChild<QLineEdit *>(name)->text(); }
+QString fieldText(QWidget &w, const QString &name) { return w.findChild<QLineEdit *>(name)->text(); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWeightEntry(server);
         ui::MessageCapture messages;
         QStringList printed;
         WeightEntryPrints prints;
@@ -71,8 +71,8 @@ private slots:
         typeEnter(QStringLiteral("apw2700002"));
         QVERIFY(messages.texts().isEmpty());
         QCOMPARE(w.lblStatus->text(), QStringLiteral("Single POD-SI"));
-        QCOMPARE(text(w, QStringLiteral("txtNoOfPcs")), QStringLiteral("4"));
-        QCOMPARE(text(w, QStringLiteral("txtMFCityCode")), QStringLiteral("KTM"));
+        QCOMPARE(fieldText(w, QStringLiteral("txtNoOfPcs")), QStringLiteral("4"));
+        QCOMPARE(fieldText(w, QStringLiteral("txtMFCityCode")), QStringLiteral("KTM"));
         QCOMPARE(focused(), named(w, QStringLiteral("txtWeight")));
         qint64 number = 0;
         for (int i = 1; i <= 4; ++i) {
@@ -81,9 +81,9 @@ private slots:
             w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->clear();
             typeEnter(QStringLiteral("1.5"));
             QVERIFY(!named(w, QStringLiteral("cmdSave"))->isEnabled());
-            number = text(w, QStringLiteral("txtConNo")).toLongLong();
+            number = fieldText(w, QStringLiteral("txtConNo")).toLongLong();
             if (i < 4) {
-                QCOMPARE(text(w, QStringLiteral("txtScannedPcs")), QString::number(i));
+                QCOMPARE(fieldText(w, QStringLiteral("txtScannedPcs")), QString::number(i));
                 QCOMPARE(w.msgGrid->rowCount(), i);
                 QCOMPARE(focused(), named(w, QStringLiteral("txtRefNo")));
             }
@@ -92,8 +92,8 @@ private slots:
         QCOMPARE(printed, (QStringList{QStringLiteral("label %1/1").arg(number), QStringLiteral("label %1/2").arg(number),
                                        QStringLiteral("label %1/3").arg(number), QStringLiteral("label %1/4").arg(number),
                                        QStringLiteral("pod %1").arg(number)}));
-        QCOMPARE(text(w, QStringLiteral("txtSlNo")), QStringLiteral("1"));
-        QCOMPARE(text(w, QStringLiteral("txtRefNo")), QString());
+        QCOMPARE(fieldText(w, QStringLiteral("txtSlNo")), QStringLiteral("1"));
+        QCOMPARE(fieldText(w, QStringLiteral("txtRefNo")), QString());
         QCOMPARE(w.lblStatus->text(), QStringLiteral("****"));
         QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = ?"), {number}).toDouble(), 6.0);
         QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT MF_Status FROM Apps_Invoice WHERE REF_NO = 'APW2700002'")).toInt(), 1);
@@ -103,7 +103,7 @@ private slots:
         messages.queueAnswer(ui::Answer::No);
         typeEnter(QStringLiteral("APW2700002"));
         QVERIFY(messages.texts().contains(QStringLiteral("This Ref. No is Already Manifest. Consignment No -:%1").arg(number)));
-        QCOMPARE(text(w, QStringLiteral("txtRefNo")), QString());
+        QCOMPARE(fieldText(w, QStringLiteral("txtRefNo")), QString());
     }
 
     // The app screen's looks: its buttons and its grid's columns whole, and a booking taken
@@ -114,7 +114,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWeightEntry(server);
         ui::MessageCapture messages;
         WeightEntryWindow w(WeightEntryKind::Apps, {}, false);
         QVERIFY(showActive(w));
@@ -138,7 +138,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWeightEntry(server);
         QWidget parent;
         QList<QWidget *> openedFor;
         WeightEntryWindow::openCorrectionLog = [&](QWidget *p) { openedFor << p; };
@@ -162,7 +162,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWeightEntry(server);
         ui::MessageCapture messages;
         QList<qint64> labels;
         WeightEntryPrints prints;
@@ -176,9 +176,9 @@ private slots:
         typeEnter(QStringLiteral("RWK77200001"));
         QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
         QCOMPARE(labels, QList<qint64>{77200001});
-        QCOMPARE(text(w, QStringLiteral("txtConNo")), QStringLiteral("77200001"));
-        QCOMPARE(text(w, QStringLiteral("txtPktNo")), QStringLiteral("1"));
-        QCOMPARE(text(w, QStringLiteral("txtSlNo")), QStringLiteral("1"));
+        QCOMPARE(fieldText(w, QStringLiteral("txtConNo")), QStringLiteral("77200001"));
+        QCOMPARE(fieldText(w, QStringLiteral("txtPktNo")), QStringLiteral("1"));
+        QCOMPARE(fieldText(w, QStringLiteral("txtSlNo")), QStringLiteral("1"));
         QCOMPARE(focused(), named(w, QStringLiteral("txtRefNo")));
         typeEnter(QStringLiteral("77200001"));
         QCOMPARE(messages.last().text, QStringLiteral("This Consignment No. was Already Manifested. Kindly check Consignment No"));
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, shown);
         server.loadDemo();
-        setUp(server);
+        setUpWeightEntry(server);
         testsupport::FakeScale scale;
         QTemporaryDir dir;
         testsupport::useFakeScale(scale, dir);

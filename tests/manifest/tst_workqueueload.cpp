@@ -82,7 +82,7 @@ int keyingCounter(const QStringList &args)
 }
 TAMSELL_WORKER("queue-keying", keyingCounter)
 
-int count(QSqlDatabase cn, const QString &sql) { return db::scalar(cn, sql).toInt(); }
+int queueCount(QSqlDatabase cn, const QString &sql) { return db::scalar(cn, sql).toInt(); }
 
 }  // namespace
 
@@ -102,16 +102,16 @@ private slots:
         const int workers = server.dbServer().engine == db::Engine::SQLite ? 2 : 8;
         QCOMPARE(testsupport::runWorkers(QStringLiteral("queue-random"), {server.dbServer().toString(), QStringLiteral("40")}, workers),
                  QList<int>(workers, 0));
-        const int rows = count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice"));
+        const int rows = queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice"));
         QVERIFY(rows > 0);
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(DISTINCT REF_NO) FROM Apps_Invoice")), rows);
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 1")), rows);
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM RWKMOB_APPS.tbl_apps_booking_details WHERE DOWNLOAD_STATUS = 1")), rows);
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a JOIN TBL_JOB_ALLOCATE j ON j.REF_NO = a.REF_NO"
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(DISTINCT REF_NO) FROM Apps_Invoice")), rows);
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 1")), rows);
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM RWKMOB_APPS.tbl_apps_booking_details WHERE DOWNLOAD_STATUS = 1")), rows);
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a JOIN TBL_JOB_ALLOCATE j ON j.REF_NO = a.REF_NO"
                                           " AND j.JOB_STATUS = 1 AND j.LOGIN_SYSTEM = a.MachineID")), rows);
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT BK_TRANID) FROM TBL_JOB_ALLOCATE")), 0);
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT BK_TRANID) FROM TBL_JOB_ALLOCATE")), 0);
         // Open jobs: at most one open, unheld job of the day per machine.
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM (SELECT LOGIN_SYSTEM FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 0"
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM (SELECT LOGIN_SYSTEM FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 0"
                                           " AND HOLD_STATUS = 0 GROUP BY LOGIN_SYSTEM HAVING COUNT(*) > 1) t")), 0);
     }
 
@@ -126,17 +126,17 @@ private slots:
         db::exec(cn, QStringLiteral("DELETE FROM Apps_Invoice"));
         for (int i = 1; i <= 40; ++i) appBooking(cn, QStringLiteral("APPS%1").arg(i, 3, 10, QLatin1Char('0')));
         QRandomGenerator random(20261218);
-        const auto left = [&] { return count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice")) < 40; };
+        const auto left = [&] { return queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice")) < 40; };
         const int killed = testsupport::killAtRandom(QStringLiteral("queue-keying"), {server.dbServer().toString()}, 8, random,
                                                      40000, left);
         QVERIFY2(killed > 0, "no run was killed, or a run failed");
-        const int rows = count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice"));
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 1")), rows);
-        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a JOIN TBL_JOB_ALLOCATE j ON j.REF_NO = a.REF_NO"
+        const int rows = queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice"));
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 1")), rows);
+        QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a JOIN TBL_JOB_ALLOCATE j ON j.REF_NO = a.REF_NO"
                                           " WHERE j.JOB_STATUS = 1")), rows);
         // On SQLite the app database is a file of its own, committed beside the month's.
         if (server.dbServer().engine != db::Engine::SQLite)
-            QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM RWKMOB_APPS.tbl_apps_booking_details WHERE DOWNLOAD_STATUS = 1")), rows);
+            QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM RWKMOB_APPS.tbl_apps_booking_details WHERE DOWNLOAD_STATUS = 1")), rows);
     }
 };
 

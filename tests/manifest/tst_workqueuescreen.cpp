@@ -21,7 +21,7 @@ using testsupport::typeEnter;
 
 namespace {
 
-void setUp(const testsupport::TestServer &server)
+void setUpWorkQueue(const testsupport::TestServer &server)
 {
     resetSession();
     openMain(server.dbServer());
@@ -36,7 +36,7 @@ void setUp(const testsupport::TestServer &server)
 }
 
 QWidget *named(QWidget &w, const QString &name) { return w.findChild<QWidget *>(name); }
-QString text(QWidget &w, const QString &name) { return w.findChild<QLineEdit *>(name)->text(); }
+QString boxText(QWidget &w, const QString &name) { return w.findChild<QLineEdit *>(name)->text(); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWorkQueue(server);
         QSqlDatabase cn = gcnMain();
         ui::MessageCapture messages;
         WorkQueueWindow w(Queue::AppBooking);
@@ -62,9 +62,9 @@ private slots:
 
         appBooking(cn, QStringLiteral("APPK1"), QStringLiteral("COD"), 1500);
         w.cmdNew_Click();
-        QCOMPARE(text(w, QStringLiteral("txtRefNo")), QStringLiteral("APPK1"));
-        QCOMPARE(text(w, QStringLiteral("txtCODAmt")), QStringLiteral("1500.00"));
-        QCOMPARE(text(w, QStringLiteral("txtAppsBooking")), QStringLiteral("1"));
+        QCOMPARE(boxText(w, QStringLiteral("txtRefNo")), QStringLiteral("APPK1"));
+        QCOMPARE(boxText(w, QStringLiteral("txtCODAmt")), QStringLiteral("1500.00"));
+        QCOMPARE(boxText(w, QStringLiteral("txtAppsBooking")), QStringLiteral("1"));
         QVERIFY(w.optDegrees.at(1)->isChecked());  // a new job's image turned by 90 degrees
         QVERIFY(named(w, QStringLiteral("cmdHold"))->isEnabled());
         QCOMPARE(focused(), named(w, QStringLiteral("txtCityCode")));
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("COD Booking is not Avilable in this City. Kindly Check the Booking Type"));
         QCOMPARE(focused(), named(w, QStringLiteral("txtCityCode")));
         typeEnter(QStringLiteral("COK"));
-        QCOMPARE(text(w, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
+        QCOMPARE(boxText(w, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
         QCOMPARE(w.mintSmsCity, 1);
         QCOMPARE(focused(), named(w, QStringLiteral("txtToAddress1")));
 
@@ -84,20 +84,20 @@ private slots:
         press(Qt::Key_Return);
         QCOMPARE(messages.last().text, QStringLiteral("Enter To Address2"));
         press(QStringLiteral("F4"));
-        QCOMPARE(text(w, QStringLiteral("txtToAddress2")), QStringLiteral("KOCHI"));
+        QCOMPARE(boxText(w, QStringLiteral("txtToAddress2")), QStringLiteral("KOCHI"));
         press(Qt::Key_Up);
         typeEnter(QStringLiteral("sree agencies"));
-        QCOMPARE(text(w, QStringLiteral("txtToAddress1")), QStringLiteral("SREE AGENCIES"));
+        QCOMPARE(boxText(w, QStringLiteral("txtToAddress1")), QStringLiteral("SREE AGENCIES"));
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("MG ROAD"));
         typeEnter(QStringLiteral("ERNAKULAM"));
         QCOMPARE(focused(), named(w, QStringLiteral("txtMobileNo")));
         typeEnter(QStringLiteral("984701234"));
         QCOMPARE(messages.last().text, QStringLiteral("Enter Correct Mobile No"));
-        QVERIFY(text(w, QStringLiteral("txtMobileNo")).isEmpty());
+        QVERIFY(boxText(w, QStringLiteral("txtMobileNo")).isEmpty());
         typeEnter(QStringLiteral("98470123456"));  // an 11th digit is not taken
         QCOMPARE(focused(), named(w, QStringLiteral("cboDocType")));
-        QCOMPARE(text(w, QStringLiteral("txtMobileNo")), QStringLiteral("9847012345"));
+        QCOMPARE(boxText(w, QStringLiteral("txtMobileNo")), QStringLiteral("9847012345"));
         press(Qt::Key_Return);
         press(Qt::Key_Return);  // contents "Parcel"
         press(Qt::Key_Return);
@@ -105,11 +105,11 @@ private slots:
         QCOMPARE(focused(), named(w, QStringLiteral("cboPacking")));
         w.findChild<QComboBox *>(QStringLiteral("cboPacking"))->setCurrentIndex(1);
         press(Qt::Key_Return);
-        const QString minimum = text(w, QStringLiteral("txtPackingAmount"));
+        const QString minimum = boxText(w, QStringLiteral("txtPackingAmount"));
         QVERIFY(minimum.toDouble() > 20);
         typeEnter(QStringLiteral("20"));
         QVERIFY(messages.last().text.startsWith(QStringLiteral("Minimum Packing Charges is Rs.:")));
-        QCOMPARE(text(w, QStringLiteral("txtPackingAmount")).toDouble(), minimum.toDouble());
+        QCOMPARE(boxText(w, QStringLiteral("txtPackingAmount")).toDouble(), minimum.toDouble());
         press(Qt::Key_Return);
         QCOMPARE(focused(), named(w, QStringLiteral("txtCODAmt")));
         press(Qt::Key_Return);
@@ -138,13 +138,13 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWorkQueue(server);
         ui::MessageCapture messages;
         appBooking(gcnMain(), QStringLiteral("APPL1"));
         WorkQueueWindow w(Queue::AppBooking);
         QVERIFY(showActive(w));
         w.cmdNew_Click();
-        QCOMPARE(text(w, QStringLiteral("txtAmount")), QStringLiteral("250.00"));
+        QCOMPARE(boxText(w, QStringLiteral("txtAmount")), QStringLiteral("250.00"));
         typeEnter(QStringLiteral("TVM"));
         typeEnter(QStringLiteral("SREE AGENCIES"));
         press(Qt::Key_Return);  // Credit: line 2 may stay empty here
@@ -155,14 +155,14 @@ private slots:
         QCOMPARE(focused(), named(w, QStringLiteral("cboPacking")));
         QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cboPacking"))->currentText(), QStringLiteral("No"));
         press(Qt::Key_Return);
-        QCOMPARE(text(w, QStringLiteral("txtCODAmt")), QStringLiteral("0"));
+        QCOMPARE(boxText(w, QStringLiteral("txtCODAmt")), QStringLiteral("0"));
         QCOMPARE(focused(), named(w, QStringLiteral("txtMFRemarks")));
         press(Qt::Key_Escape);
-        QVERIFY(text(w, QStringLiteral("txtRefNo")).isEmpty());
+        QVERIFY(boxText(w, QStringLiteral("txtRefNo")).isEmpty());
         QVERIFY(!named(w, QStringLiteral("txtMFRemarks"))->isEnabled());
         QCOMPARE(focused(), named(w, QStringLiteral("cmdNew")));
         w.cmdNew_Click();
-        QCOMPARE(text(w, QStringLiteral("txtRefNo")), QStringLiteral("APPL1"));
+        QCOMPARE(boxText(w, QStringLiteral("txtRefNo")), QStringLiteral("APPL1"));
     }
 
     // The city search list refills on every key released in the box, F1's release too.
@@ -174,7 +174,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWorkQueue(server);
         ui::MessageCapture messages;
         appBooking(gcnMain(), QStringLiteral("APPS1"));
         {
@@ -200,8 +200,8 @@ private slots:
             QCOMPARE(focused(), w.lstSearch);
             press(Qt::Key_Return);  // KOCHI, the first of the list
             QVERIFY(!w.lstSearch->isVisible());
-            QCOMPARE(text(w, QStringLiteral("txtCityCode")), QStringLiteral("COK"));
-            QCOMPARE(text(w, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
+            QCOMPARE(boxText(w, QStringLiteral("txtCityCode")), QStringLiteral("COK"));
+            QCOMPARE(boxText(w, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
             QCOMPARE(focused(), named(w, QStringLiteral("txtToAddress1")));
         }
 
@@ -209,17 +209,17 @@ private slots:
         WorkQueueWindow m(Queue::BranchManifest);
         QVERIFY(showActive(m));
         m.cmdNew_Click();
-        QCOMPARE(text(m, QStringLiteral("txtRefNo")), QStringLiteral("88000006"));
+        QCOMPARE(boxText(m, QStringLiteral("txtRefNo")), QStringLiteral("88000006"));
         m.setText(QStringLiteral("txtCityCode"), QStringLiteral("COK"));  // the booked city, as a correction pick shows it
         named(m, QStringLiteral("txtCityCode"))->setFocus();
         QTRY_COMPARE(focused(), named(m, QStringLiteral("txtCityCode")));
         QTest::keyClicks(focused(), QStringLiteral("tvm"));  // read-only: nothing typed
-        QCOMPARE(text(m, QStringLiteral("txtCityCode")), QStringLiteral("COK"));
-        QVERIFY(text(m, QStringLiteral("txtMFCityCode")).isEmpty());
+        QCOMPARE(boxText(m, QStringLiteral("txtCityCode")), QStringLiteral("COK"));
+        QVERIFY(boxText(m, QStringLiteral("txtMFCityCode")).isEmpty());
         press(Qt::Key_Return);
-        QCOMPARE(text(m, QStringLiteral("txtMFCityCode")), QStringLiteral("COK"));
-        QCOMPARE(text(m, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
-        QCOMPARE(text(m, QStringLiteral("txtDestination")), QStringLiteral("KOCHI"));
+        QCOMPARE(boxText(m, QStringLiteral("txtMFCityCode")), QStringLiteral("COK"));
+        QCOMPARE(boxText(m, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
+        QCOMPARE(boxText(m, QStringLiteral("txtDestination")), QStringLiteral("KOCHI"));
         QCOMPARE(focused(), named(m, QStringLiteral("txtToAddress1")));
 
         m.setText(QStringLiteral("txtCityCode"), {});
@@ -231,9 +231,9 @@ private slots:
         QCOMPARE(focused(), m.lstSearch);
         press(Qt::Key_Return);
         QVERIFY(!m.lstSearch->isVisible());
-        QVERIFY(text(m, QStringLiteral("txtCityCode")).isEmpty());
-        QCOMPARE(text(m, QStringLiteral("txtMFCityCode")), QStringLiteral("COK"));
-        QCOMPARE(text(m, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
+        QVERIFY(boxText(m, QStringLiteral("txtCityCode")).isEmpty());
+        QCOMPARE(boxText(m, QStringLiteral("txtMFCityCode")), QStringLiteral("COK"));
+        QCOMPARE(boxText(m, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
     }
 
     // The two manifest-destination screens: a branch job saved, and the label that
@@ -243,7 +243,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        setUp(server);
+        setUpWorkQueue(server);
         ui::MessageCapture messages;
         branchBooking(gcnMain(), 88000005);
         auto *w = new WorkQueueWindow(Queue::BranchManifest);
@@ -251,13 +251,13 @@ private slots:
         QVERIFY(showActive(*w));
         QCOMPARE(w->windowTitle(), QStringLiteral("Branch Booking Manifest."));
         w->cmdNew_Click();
-        QCOMPARE(text(*w, QStringLiteral("txtRefNo")), QStringLiteral("88000005"));
+        QCOMPARE(boxText(*w, QStringLiteral("txtRefNo")), QStringLiteral("88000005"));
         QCOMPARE(focused(), named(*w, QStringLiteral("txtMFCityCode")));
         typeEnter(QStringLiteral("xyz"));
         QCOMPARE(messages.last().text, QStringLiteral("There is No such City Code."));
         QCOMPARE(messages.last().title, QStringLiteral("Apps Booking"));
         typeEnter(QStringLiteral("clt"));
-        QCOMPARE(text(*w, QStringLiteral("txtMFDestination")), QStringLiteral("KOZHIKODE"));
+        QCOMPARE(boxText(*w, QStringLiteral("txtMFDestination")), QStringLiteral("KOZHIKODE"));
         typeEnter(QStringLiteral("fragile"));
         messages.clear();
         w->cmdSave_Click();
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(apps->findChild<QPushButton *>(QStringLiteral("Label29"))->text(), QStringLiteral("Branch Booking MF"));
         apps->cmdNew_Click();
         QCOMPARE(messages.last().text, QStringLiteral("There is No Consignments for Manifest"));
-        QCOMPARE(text(*apps, QStringLiteral("txtAppsBooking1")), QStringLiteral("1"));  // today's branch bookings
+        QCOMPARE(boxText(*apps, QStringLiteral("txtAppsBooking1")), QStringLiteral("1"));  // today's branch bookings
         apps->close();
     }
 };

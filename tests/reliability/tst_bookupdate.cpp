@@ -18,13 +18,13 @@ using namespace reports;
 namespace {
 
 const qint64 kFirst = 88000000;
-const int kRuns = 60;
+const int kUpdateRuns = 60;
 
-// The runs of one grid: kRuns books of 5 numbers each, a gap between them.
-QList<BookEntry> grid(const QString &machine)
+// The runs of one grid: kUpdateRuns books of 5 numbers each, a gap between them.
+QList<BookEntry> bookGrid(const QString &machine)
 {
     QList<BookEntry> out;
-    for (int i = 0; i < kRuns; ++i)
+    for (int i = 0; i < kUpdateRuns; ++i)
         out << BookEntry{testsupport::today(), "MO", "RAVI", "Paid", kFirst + i * 10, kFirst + i * 10 + 4, 5, 50000, machine, "CLERK"};
     return out;
 }
@@ -34,7 +34,7 @@ int bookUpdate(const QStringList &args)
 {
     return testsupport::onConnections(args, [&args](const testsupport::Connections &cn) {
         int written = 0, refused = 0;
-        for (const BookEntry &e : grid(QStringLiteral("PC-") + args.value(0))) {
+        for (const BookEntry &e : bookGrid(QStringLiteral("PC-") + args.value(0))) {
             if (enterBook(cn.main, e).isEmpty()) ++written;
             else ++refused;
             if (written + refused == 1) {
@@ -50,7 +50,7 @@ TAMSELL_WORKER("book-update", bookUpdate)
 
 int registered(QSqlDatabase main, const QString &sql)
 {
-    return db::scalar(main, sql, {kFirst, kFirst + kRuns * 10}).toInt();
+    return db::scalar(main, sql, {kFirst, kFirst + kUpdateRuns * 10}).toInt();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ private slots:
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
         QCOMPARE(testsupport::runWorkers(QStringLiteral("book-update"), {server.dbServer().toString()}, 4), QList<int>(4, 0));
-        QCOMPARE(registered(cn.main, "SELECT COUNT(*) FROM ConNoBookMaster WHERE ConsStartNo BETWEEN ? AND ?"), kRuns);
+        QCOMPARE(registered(cn.main, "SELECT COUNT(*) FROM ConNoBookMaster WHERE ConsStartNo BETWEEN ? AND ?"), kUpdateRuns);
         QCOMPARE(registered(cn.main, "SELECT COUNT(*) FROM (SELECT ConsStartNo FROM ConNoBookMaster WHERE ConsStartNo BETWEEN ? AND ? "
                                      "GROUP BY ConsStartNo, ConsEndNo HAVING COUNT(*) > 1) d"),
                  0);
@@ -88,7 +88,7 @@ private slots:
         QVERIFY2(kills > 0, "no update was killed, or a run failed");
         if (!finished)
             QCOMPARE(testsupport::runWorkers(QStringLiteral("book-update"), {server.dbServer().toString()}, 1), QList<int>{0});
-        QCOMPARE(registered(cn.main, "SELECT COUNT(*) FROM ConNoBookMaster WHERE ConsStartNo BETWEEN ? AND ?"), kRuns);
+        QCOMPARE(registered(cn.main, "SELECT COUNT(*) FROM ConNoBookMaster WHERE ConsStartNo BETWEEN ? AND ?"), kUpdateRuns);
         QCOMPARE(registered(cn.main, "SELECT COUNT(*) FROM ConNoBookMaster WHERE ConsStartNo BETWEEN ? AND ? AND "
                                      "(ConsEndNo <> ConsStartNo + 4 OR TotalDocs <> 5 OR PaidAmount <> 500)"),
                  0);

@@ -16,7 +16,7 @@ using namespace reports;
 
 namespace {
 // A live computer booking of kDay in MO by an operator.
-void book(QSqlDatabase db, qint64 n, const QString &mode = QStringLiteral("Paid"), const QString &by = QStringLiteral("RAVI"),
+void bookNumbered(QSqlDatabase db, qint64 n, const QString &mode = QStringLiteral("Paid"), const QString &by = QStringLiteral("RAVI"),
           double amount = 100.0)
 {
     FixtureBooking b;
@@ -109,16 +109,16 @@ private slots:
         QSqlDatabase db = openMonth(server, QStringLiteral("runs"));
         for (const QString &b : bookings) {
             const QStringList f = b.split(u'/');
-            book(db, f[0].toLongLong(), f[1], f[2], f[3].toDouble());
+            bookNumbered(db, f[0].toLongLong(), f[1], f[2], f[3].toDouble());
         }
         // Never listed: a cancelled, a manual, a not-main and another branch's booking.
-        book(db, 9001);
+        bookNumbered(db, 9001);
         db::exec(db, "UPDATE Invoice SET CancelStatus = 1 WHERE ConsignmentNo = 9001");
-        book(db, 9002);
+        bookNumbered(db, 9002);
         db::exec(db, "UPDATE Invoice SET BookingMode = 'Manual' WHERE ConsignmentNo = 9002");
-        book(db, 9003);
+        bookNumbered(db, 9003);
         db::exec(db, "UPDATE Invoice SET MainStatus = 0 WHERE ConsignmentNo = 9003");
-        book(db, 9004);
+        bookNumbered(db, 9004);
         db::exec(db, "UPDATE Invoice SET Booked_Branch = 'EKM' WHERE ConsignmentNo = 9004");
         QCOMPARE(runLines(db, checkDigit), expected);
         // The grid holds the same rows by column.

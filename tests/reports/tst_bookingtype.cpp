@@ -17,7 +17,7 @@ using namespace reports;
 
 namespace {
 // A live booking of kDay (or `day`) with its city, party, type and mode.
-void book(QSqlDatabase db, qint64 n, const QString &mode, double amount, const QString &type = QStringLiteral("NORMAL"),
+void bookTyped(QSqlDatabase db, qint64 n, const QString &mode, double amount, const QString &type = QStringLiteral("NORMAL"),
           const QString &branch = QStringLiteral("MO"), const QDate &day = kDay, int cancel = 0)
 {
     FixtureBooking b;
@@ -63,11 +63,11 @@ private slots:
     {
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("btype"));
-        for (int i = 1; i <= 8; ++i) book(db, 100 + i, QStringLiteral("Paid"), 100);
-        book(db, 109, QStringLiteral("Acct. Party"), 250, QStringLiteral("BULK"));
-        book(db, 110, QStringLiteral("Paid"), 50, QStringLiteral("NORMAL"), QStringLiteral("EKM"), kDay.addDays(1));
-        book(db, 111, QStringLiteral("Paid"), 70, QStringLiteral("NORMAL"), QStringLiteral("MO"), kDay, 1);
-        book(db, 112, QStringLiteral("Paid"), 70, QStringLiteral("NORMAL"), QStringLiteral("MO"), kDay.addDays(3));
+        for (int i = 1; i <= 8; ++i) bookTyped(db, 100 + i, QStringLiteral("Paid"), 100);
+        bookTyped(db, 109, QStringLiteral("Acct. Party"), 250, QStringLiteral("BULK"));
+        bookTyped(db, 110, QStringLiteral("Paid"), 50, QStringLiteral("NORMAL"), QStringLiteral("EKM"), kDay.addDays(1));
+        bookTyped(db, 111, QStringLiteral("Paid"), 70, QStringLiteral("NORMAL"), QStringLiteral("MO"), kDay, 1);
+        bookTyped(db, 112, QStringLiteral("Paid"), 70, QStringLiteral("NORMAL"), QStringLiteral("MO"), kDay.addDays(3));
 
         const ReportData detailed = readBookingType(db, all());
         const QStringList grid = gridText(bookingTypeDefinition(true), detailed);
@@ -109,12 +109,12 @@ private slots:
     {
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("btacct"));
-        book(db, 101, QStringLiteral("Acct. Party"), 250);
-        book(db, 102, QStringLiteral("Acct. Party  "), 100);
-        book(db, 103, QStringLiteral("acct. party"), 70);
-        book(db, 104, QStringLiteral("Paid"), 30);
-        book(db, 105, QStringLiteral("Acct. Party"), 0);
-        book(db, 106, QStringLiteral("Paid"), 0);
+        bookTyped(db, 101, QStringLiteral("Acct. Party"), 250);
+        bookTyped(db, 102, QStringLiteral("Acct. Party  "), 100);
+        bookTyped(db, 103, QStringLiteral("acct. party"), 70);
+        bookTyped(db, 104, QStringLiteral("Paid"), 30);
+        bookTyped(db, 105, QStringLiteral("Acct. Party"), 0);
+        bookTyped(db, 106, QStringLiteral("Paid"), 0);
         db::exec(db, "UPDATE Invoice SET TransactionMode = NULL WHERE ConsignmentNo = 104");
         db::exec(db, "UPDATE Invoice SET Amount = NULL WHERE ConsignmentNo IN (105, 106)");
         const QStringList grid = gridText(bookingTypeDefinition(true), readBookingType(db, all()));

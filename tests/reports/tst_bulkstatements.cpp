@@ -35,7 +35,7 @@ struct Bulk {
     int cancel = 0;
 };
 
-void book(QSqlDatabase db, const Bulk &b)
+void bookBulk(QSqlDatabase db, const Bulk &b)
 {
     FixtureBooking f;
     f.number = b.number;
@@ -70,7 +70,7 @@ BulkFilter days(BulkKind kind, const QString &key, bool admin = true, bool ticke
 }
 
 // n rows of the printed statement, amounts 1.00, 2.00, ... (row r: r rupees).
-QList<BulkRow> rows(int n)
+QList<BulkRow> bulkRows(int n)
 {
     QList<BulkRow> out;
     for (int r = 1; r <= n; ++r)
@@ -79,7 +79,7 @@ QList<BulkRow> rows(int n)
     return out;
 }
 
-BulkPrint printOf(BulkKind kind, int n, bool admin = true, int first = 1, int last = 0, const QString &style = QStringLiteral("DOT"))
+BulkPrint bulkPrintOf(BulkKind kind, int n, bool admin = true, int first = 1, int last = 0, const QString &style = QStringLiteral("DOT"))
 {
     BulkPrint p;
     p.style = ReportStyle::forPrinter(style);
@@ -92,7 +92,7 @@ BulkPrint printOf(BulkKind kind, int n, bool admin = true, int first = 1, int la
     p.filter.entry = kind == BulkKind::Party ? bulkPartyEntry(QStringLiteral("BP1"), QStringLiteral("BULK TRADERS"))
                                              : QStringLiteral("CASH SENDER");
     p.recipientGst = kind == BulkKind::CashSender ? QStringLiteral("32ABCDE1234F1Z9") : QString();
-    p.rows = rows(n);
+    p.rows = bulkRows(n);
     p.firstPage = first;
     p.lastPage = last;
     return p;
@@ -139,16 +139,16 @@ private slots:
         QSqlDatabase db = openMonth(server, QStringLiteral("bulklists"));
         bulkPrintParty(db, QStringLiteral("BP1"));
         bulkPrintParty(db, QStringLiteral("BP2"), 0);
-        book(db, {1});
-        book(db, {2, "Acct. Party", "BP1", "BULK TRADERS LTD"});
-        book(db, {3, "Acct. Party", "BP1", "  "});
-        book(db, {4, "Acct. Party", "BP2", "NOT IN BULK"});
-        book(db, {5, "Acct. Party", "BP1", "MANUAL", 10, kDay, "Manual"});
-        book(db, {6, "Acct. Party", "BP1", "CANCELLED", 10, kDay, "Computer", 1});
-        book(db, {7, "Acct. Party", "BP1", "LATER", 10, kDay.addDays(5)});
-        book(db, {8, "Paid", "BP1", "PAID UNDER PARTY"});
-        book(db, {9, "Paid", "BP9", "BULK MASTER PARTY"});
-        book(db, {10, "Paid", QString(), "WALK IN"});
+        bookBulk(db, {1});
+        bookBulk(db, {2, "Acct. Party", "BP1", "BULK TRADERS LTD"});
+        bookBulk(db, {3, "Acct. Party", "BP1", "  "});
+        bookBulk(db, {4, "Acct. Party", "BP2", "NOT IN BULK"});
+        bookBulk(db, {5, "Acct. Party", "BP1", "MANUAL", 10, kDay, "Manual"});
+        bookBulk(db, {6, "Acct. Party", "BP1", "CANCELLED", 10, kDay, "Computer", 1});
+        bookBulk(db, {7, "Acct. Party", "BP1", "LATER", 10, kDay.addDays(5)});
+        bookBulk(db, {8, "Paid", "BP1", "PAID UNDER PARTY"});
+        bookBulk(db, {9, "Paid", "BP9", "BULK MASTER PARTY"});
+        bookBulk(db, {10, "Paid", QString(), "WALK IN"});
         db::exec(db, "INSERT INTO Bulk_PartyMaster (PartyCode, PartyName, ActiveStatus) VALUES ('BP9', 'BULK MASTER PARTY', 1)");
 
         QStringList texts;
@@ -198,7 +198,7 @@ private slots:
         QVERIFY2(server.available(), qPrintable(server.reason()));
         QSqlDatabase db = openMonth(server, QStringLiteral("bulkamounts"));
         const bool cash = BulkKind(kind) == BulkKind::CashSender;
-        for (int n = 1; n <= 3; ++n) book(db, {n, cash ? "Paid" : "Acct. Party", "BP1", cash ? "CASH SENDER" : "BULK TRADERS", 100});
+        for (int n = 1; n <= 3; ++n) bookBulk(db, {n, cash ? "Paid" : "Acct. Party", "BP1", cash ? "CASH SENDER" : "BULK TRADERS", 100});
         const BulkFilter f = days(BulkKind(kind), cash ? QStringLiteral("CASH SENDER") : QStringLiteral("BP1"), admin, ticked);
         const ReportDefinition def = bulkGridDefinition(f);
         const QStringList grid = gridText(def, readBulkGrid(db, f));
@@ -223,7 +223,7 @@ private slots:
                                  "2026-02-30 10:00:00", "2026/12/13 10:00", "10-12-2026 10:00", "2026-12-1410:00", "+026-12-10 10:00",
                                  "2026-1a-10"};
         for (int i = 0; i < stamps.size(); ++i) {
-            book(db, {101 + i});
+            bookBulk(db, {101 + i});
             db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = ?", {stamps[i], 101 + i});
         }
         BulkFilter f = days(BulkKind::Party, QStringLiteral("BP1"));
@@ -278,7 +278,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(QString, style);
         QFETCH(QString, golden);
-        compareGolden(golden, bulkStatementDocument(printOf(BulkKind(kind), rows, admin, first, last, style)).toText());
+        compareGolden(golden, bulkStatementDocument(bulkPrintOf(BulkKind(kind), rows, admin, first, last, style)).toText());
     }
 
     // The full demo's rows load on both engines and give each statement its pages: the
@@ -306,7 +306,7 @@ private slots:
     // Numbers are never cut: a total of 123456.78 prints whole and widens its field.
     void wideTotal()
     {
-        BulkPrint p = printOf(BulkKind::Party, 1);
+        BulkPrint p = bulkPrintOf(BulkKind::Party, 1);
         p.rows[0].paise = 12345678;
         const QStringList pages = pageTexts(bulkStatementDocument(p));
         QVERIFY(pages.value(0).contains(QStringLiteral("Total : ") + QString(32, ' ') + QStringLiteral("123456.78")));
@@ -325,10 +325,10 @@ private slots:
         QCOMPARE(sender.size(), 45);
         {
             db::Transaction t(db);
-            for (int n = 1; n <= 120; ++n) book(db, {n, "Paid", n == 60 ? "OTHER" : "HW01", sender, 10});
-            book(db, {500, "Paid", "HW01", sender.left(40), 10});
-            book(db, {501, "Paid", QString(), "A'B%C_D", 10});
-            book(db, {502, "Paid", QString(), "A'BX%CYD", 10});
+            for (int n = 1; n <= 120; ++n) bookBulk(db, {n, "Paid", n == 60 ? "OTHER" : "HW01", sender, 10});
+            bookBulk(db, {500, "Paid", "HW01", sender.left(40), 10});
+            bookBulk(db, {501, "Paid", QString(), "A'B%C_D", 10});
+            bookBulk(db, {502, "Paid", QString(), "A'BX%CYD", 10});
             db::exec(db, "INSERT INTO Bulk_PartyMaster (PartyCode, PartyName, ActiveStatus) VALUES ('HW01', ?, 1)", {sender});
             db::exec(db, "INSERT INTO tbl_Cash_Party_GST_Master (PartyCode, GST_No, Active_Status) VALUES ('HW01', '32HWCS1234A1Z2', 1)");
             t.commit();
@@ -366,7 +366,7 @@ private slots:
 
         // By booking stamp (its day and time), then number.
         for (const auto &[n, day] : {std::pair{510, 0}, {505, 1}, {507, 2}, {506, 2}, {508, 1}, {503, 1}})
-            book(db, {n, "Paid", QString(), "DAY ORDER", 10, kDay.addDays(day)});
+            bookBulk(db, {n, "Paid", QString(), "DAY ORDER", 10, kDay.addDays(day)});
         for (const auto &[n, at] : {std::pair{508, QTime(9, 0)}, {503, QTime(18, 30)}})
             db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = ?", {QDateTime(kDay.addDays(1), at), n});
         f.key = QStringLiteral("DAY ORDER");
@@ -385,10 +385,10 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("datewise"));
         bulkPrintParty(db, QStringLiteral("BP1"));
-        book(db, {1});
-        book(db, {2, "Acct. Party", "BP1", "BULK TRADERS", 50, kDay.addDays(1)});
-        book(db, {3, "Acct. Party", "BP2", "NOT PRINTED IN BULK"});
-        book(db, {4, "Acct. Party", "BP1", "BULK TRADERS", 10, kDay, "Manual"});
+        bookBulk(db, {1});
+        bookBulk(db, {2, "Acct. Party", "BP1", "BULK TRADERS", 50, kDay.addDays(1)});
+        bookBulk(db, {3, "Acct. Party", "BP2", "NOT PRINTED IN BULK"});
+        bookBulk(db, {4, "Acct. Party", "BP1", "BULK TRADERS", 10, kDay, "Manual"});
         db::exec(db, "UPDATE Invoice SET BranchCode = 'EKM', VOL_METRIC_STATUS = 1, TOT_WEIGHT = 3.5, Pieces = 2, ToAddress3 = NULL "
                      "WHERE ConsignmentNo = 2");
         DatewiseFilter f;
@@ -515,8 +515,8 @@ private slots:
         session().gstrUserCategory = QStringLiteral("Administrator");
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
         const QString sender = QStringLiteral("KERALA HANDLOOM WEAVERS' CO-OPERATIVE SOCIETY");
-        for (int n = 101; n <= 103; ++n) book(db, {n, "Paid", "HW01", sender, 10});
-        book(db, {104, "Paid", "HW01", sender, 10, kDay.addDays(20)});
+        for (int n = 101; n <= 103; ++n) bookBulk(db, {n, "Paid", "HW01", sender, 10});
+        bookBulk(db, {104, "Paid", "HW01", sender, 10, kDay.addDays(20)});
         db::exec(db, "INSERT INTO Bulk_PartyMaster (PartyCode, PartyName, ActiveStatus) VALUES ('HW01', ?, 1)", {sender});
         db::exec(db, "INSERT INTO tbl_Cash_Party_GST_Master (PartyCode, GST_No, Active_Status) VALUES ('HW01', '32HWCS1234A1Z2', 1)");
         ui::MessageCapture messages;
@@ -559,8 +559,8 @@ private slots:
         }
         bulkPrintParty(db, QStringLiteral("BP1"));
         bulkPrintParty(db, QStringLiteral("BP2"));
-        book(db, {201, "Acct. Party", "BP1", "ALPHA PARTY"});
-        book(db, {202, "Acct. Party", "BP2", "BETA PARTY"});
+        bookBulk(db, {201, "Acct. Party", "BP1", "ALPHA PARTY"});
+        bookBulk(db, {202, "Acct. Party", "BP2", "BETA PARTY"});
         {
             DatewiseStatementWindow w;
             w.show();
@@ -595,7 +595,7 @@ private slots:
         setUpReportScreens(server, true);
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
         const QString sender = QStringLiteral("HANDLOOM HOUSE");
-        for (int n = 101; n <= 104; ++n) book(db, {n, "Paid", "HW01", sender, 10});
+        for (int n = 101; n <= 104; ++n) bookBulk(db, {n, "Paid", "HW01", sender, 10});
         db::exec(db, "INSERT INTO Bulk_PartyMaster (PartyCode, PartyName, ActiveStatus) VALUES ('HW01', ?, 1)", {sender});
         db::exec(db, "INSERT INTO tbl_Cash_Party_GST_Master (PartyCode, GST_No, Active_Status) VALUES ('HW01', '32HWCS1234A1Z2', 1)");
         db::exec(db, server.dbServer().engine == db::Engine::SQLite
@@ -652,10 +652,10 @@ private slots:
         bulkPrintParty(db, QStringLiteral("BP2"));
         {
             db::Transaction t(db);
-            for (int n = 1; n <= 80; ++n) book(db, {300 + n, "Acct. Party", "BP1", "ALPHA PARTY", double(n)});
-            book(db, {400, "Acct. Party", "BP1", "ALPHA PARTY", 0});                  // no amount: not counted
-            book(db, {401, "Acct. Party", "BP1", "ALPHA PARTY", 5, kDay.addDays(1)});  // another day: counted
-            book(db, {402, "Acct. Party", "BP2", "BETA PARTY"});
+            for (int n = 1; n <= 80; ++n) bookBulk(db, {300 + n, "Acct. Party", "BP1", "ALPHA PARTY", double(n)});
+            bookBulk(db, {400, "Acct. Party", "BP1", "ALPHA PARTY", 0});                  // no amount: not counted
+            bookBulk(db, {401, "Acct. Party", "BP1", "ALPHA PARTY", 5, kDay.addDays(1)});  // another day: counted
+            bookBulk(db, {402, "Acct. Party", "BP2", "BETA PARTY"});
             t.commit();
         }
         db::exec(db, "UPDATE Invoice SET BranchCode = 'EKM' WHERE ConsignmentNo IN (380, 402)");
@@ -750,7 +750,7 @@ private slots:
         setUpReportScreens(server, true);
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
         bulkPrintParty(db, QStringLiteral("BP1"));
-        book(db, {501});
+        bookBulk(db, {501});
         ui::MessageCapture messages;
         for (const bool admin : {false, true}) {
             session().gstrUserCategory = admin ? QStringLiteral("Administrator") : QStringLiteral("Operator");

@@ -16,7 +16,7 @@ using namespace reports;
 namespace {
 const QDate kEntry(2026, 12, 9);
 
-void book(QSqlDatabase db, const QDate &day, const QString &branch, qint64 start, qint64 end, const QString &type = "CASH")
+void bookRange(QSqlDatabase db, const QDate &day, const QString &branch, qint64 start, qint64 end, const QString &type = "CASH")
 {
     db::exec(db, "INSERT INTO ConNoBookMaster (EntryDate, BranchCode, ConsStartNo, ConsEndNo, BookType) VALUES (?, ?, ?, ?, ?)",
              {day, branch, start, end, type});
@@ -45,10 +45,10 @@ void manifest(QSqlDatabase db, qint64 number, const QString &origin, const QVari
 // 11th; bookings and manifests of each kind the checks tell apart.
 void fixture(QSqlDatabase db)
 {
-    book(db, kEntry, "MO", 101, 110);
-    book(db, kEntry, "MO", 105, 106);
-    book(db, kEntry, "EKM", 201, 205);
-    book(db, kDay.addDays(1), "MO", 150, 150, "CANCEL");
+    bookRange(db, kEntry, "MO", 101, 110);
+    bookRange(db, kEntry, "MO", 105, 106);
+    bookRange(db, kEntry, "EKM", 201, 205);
+    bookRange(db, kDay.addDays(1), "MO", 150, 150, "CANCEL");
     booking(db, 101);
     booking(db, 102);                         // booked, never manifested
     booking(db, 103, "MO", kDay, 1);          // cancelled
@@ -177,11 +177,11 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("bookjoin"));
         fixture(db);
-        book(db, kEntry, "MO", 101, 110);  // the same book twice
-        book(db, kEntry, "mo", 301, 305);
-        book(db, kDay, "MO", 301, 303);
-        book(db, kEntry, "EKM", 395, 395);
-        book(db, kDay, "MO", 150, 152, "CANCEL");
+        bookRange(db, kEntry, "MO", 101, 110);  // the same book twice
+        bookRange(db, kEntry, "mo", 301, 305);
+        bookRange(db, kDay, "MO", 301, 303);
+        bookRange(db, kEntry, "EKM", 395, 395);
+        bookRange(db, kDay, "MO", 150, 152, "CANCEL");
         for (const qint64 n : {300, 301, 303, 305, 306, 395, 151}) booking(db, n, n == 305 ? "mo" : "MO");
         booking(db, 302, "EKM");
         const BookCheckScope scope{kEntry, kDay, branch, cancel, premium, "RWK"};

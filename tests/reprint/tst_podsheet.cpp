@@ -41,7 +41,7 @@ void shot(QWidget &w, const QString &name)
 }
 
 QString paid() { return QStringLiteral("Paid"); }
-QString acct() { return QStringLiteral("Acct. Party"); }
+QString acctPartyCaption() { return QStringLiteral("Acct. Party"); }
 
 WhiteSlip slip(int entries)
 {
@@ -77,10 +77,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("modes");
         QTest::newRow("podsheet one paid") << QStringList{paid()};
-        QTest::newRow("podsheet two uc") << QStringList{acct(), paid()};
+        QTest::newRow("podsheet two uc") << QStringList{acctPartyCaption(), paid()};
         QTest::newRow("podsheet three ccu") << QStringList{paid(), paid(), QStringLiteral("I.O.C.")};
-        QTest::newRow("podsheet three cuc") << QStringList{paid(), acct(), paid()};
-        QTest::newRow("podsheet three uuu") << QStringList{acct(), QStringLiteral("OFFICE"), QStringLiteral("B.O.M.")};
+        QTest::newRow("podsheet three cuc") << QStringList{paid(), acctPartyCaption(), paid()};
+        QTest::newRow("podsheet three uuu") << QStringList{acctPartyCaption(), QStringLiteral("OFFICE"), QStringLiteral("B.O.M.")};
     }
     void sheetGolden()
     {
@@ -98,7 +98,7 @@ private slots:
         QString text = podSheetLayout({form(1, paid()), form(2, paid()), form(3, QStringLiteral("I.O.C."))}, {}).toText();
         QVERIFY(text.contains(QLatin1String("I.O.C.")));
         QVERIFY(!text.contains(QLatin1String("A/C")));
-        text = podSheetLayout({form(1, paid()), form(2, acct()), form(3, paid())}, {}).toText();
+        text = podSheetLayout({form(1, paid()), form(2, acctPartyCaption()), form(3, paid())}, {}).toText();
         QCOMPARE(text.count(QLatin1String("A/C")), 1);
         QCOMPARE(text.count(QLatin1String("0.00")), 3);  // two service taxes and the middle form's zero
         text = podSheetLayout({form(1, paid()), form(2, QString())}, {}).toText();

@@ -71,7 +71,7 @@ booking::PodPrintValues podValues(bool reprint)
 const QString kPrinterError = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
 
 // The reprint tests' POD context, on the weighing machine.
-booking::PodContext podContext(QSqlDatabase main)
+booking::PodContext weighPodContext(QSqlDatabase main)
 {
     booking::PodContext c = reprinttest::podContext(main);
     c.hostName = QStringLiteral("WEIGH-PC");
@@ -377,7 +377,7 @@ private slots:
 
             print::JobCapture capture;
             ui::MessageCapture messages;
-            booking::PodContext ctx = podContext(main);
+            booking::PodContext ctx = weighPodContext(main);
             using Kind = booking::PodOutcome::Kind;
             booking::PodOutcome o = booking::printPod(ctx, 50460101, booking::PodVariant::App, false);
             QCOMPARE(o.kind, Kind::Printed);
@@ -625,7 +625,7 @@ private slots:
             ui::MessageCapture messages;
             QWidget screen;
             auto *frame = new reprint::WeighReprintFrame(booking::WeighReprintKind::App, &screen);
-            frame->setContexts(printContext(main), podContext(main));
+            frame->setContexts(printContext(main), weighPodContext(main));
             QString flag;
             int closed = 0;
             QObject::connect(frame, &reprint::WeighReprintFrame::weightFlagRead, [&flag](const QString &f) { flag = f; });
@@ -669,7 +669,7 @@ private slots:
             // The branch frame: the region prefix is removed, the note and the 2 labels print.
             auto *branch = new reprint::WeighReprintFrame(booking::WeighReprintKind::Branch, &screen);
             QVERIFY(!branch->optRefNo);
-            branch->setContexts(printContext(main), podContext(main));
+            branch->setContexts(printContext(main), weighPodContext(main));
             auto report = std::make_unique<print::RecordingRtfReport>();
             print::RecordingRtfReport *note = report.get();
             branch->setReport(std::move(report));

@@ -21,12 +21,12 @@ namespace {
 
 QString monthDb() { return db::monthDatabaseName(QDate::currentDate()); }
 
-void compareGolden(const QString &name, const QString &text)
+void compareFinishGolden(const QString &name, const QString &text)
 {
     testsupport::compareGolden(QStringLiteral("services"), name, text);
 }
 
-void book(QSqlDatabase main, qint64 number, const QString &type, const QString &mode = QStringLiteral("Computer"),
+void bookForFinish(QSqlDatabase main, qint64 number, const QString &type, const QString &mode = QStringLiteral("Computer"),
           int cancel = 0)
 {
     booking::InvoiceRow r = testsupport::sampleBooking(number, db::serverNow(main));
@@ -185,8 +185,8 @@ private slots:
     {
         booking::PremiumBooking b = samplePremium();
         const booking::PremiumFinishValues values{QStringLiteral("FL00123"), 100.0, QStringLiteral("14:05:09.1234567")};
-        compareGolden(QStringLiteral("finish_note"), booking::premiumNoteLayout(b, values).toText());
-        compareGolden(QStringLiteral("finish_label"), booking::premiumLabelLayout(b, 7001, true).toText());
+        compareFinishGolden(QStringLiteral("finish_note"), booking::premiumNoteLayout(b, values).toText());
+        compareFinishGolden(QStringLiteral("finish_label"), booking::premiumLabelLayout(b, 7001, true).toText());
         const QString note = booking::premiumNoteLayout(b, values).toText();
         QVERIFY(note.contains(QLatin1String(" 100.000")));
         QVERIFY(note.contains(QLatin1String("##.##")));
@@ -204,7 +204,7 @@ private slots:
         b.bookingDate = QDate(2026, 12, 15);
         b.bookingTime = QStringLiteral("14:05:09:123");
         b.amount = 1500;
-        compareGolden(QStringLiteral("cod_label"), codLabelLayout(b, {{}, QStringLiteral("RWK"), QStringLiteral("Kochi")}).toText());
+        compareFinishGolden(QStringLiteral("cod_label"), codLabelLayout(b, {{}, QStringLiteral("RWK"), QStringLiteral("Kochi")}).toText());
         b.amount = 123456.78;  // wider than its 8 columns: whole
         QVERIFY(codLabelLayout(b, {}).toText().contains(QLatin1String("Amount Rs. 123456.78/-")));
         const auto sections = codReceiptSections(b, QStringLiteral("00042"), QStringLiteral("RWK"), QStringLiteral("2026-12-15 14:05:09"));
@@ -228,12 +228,12 @@ private slots:
         server.loadDemo();
         {
             QSqlDatabase main = db::open(QStringLiteral("svcMain"), server.dbServer(), monthDb());
-            book(main, 70001, QStringLiteral("Orvane"));
-            book(main, 70002, QStringLiteral("Orvane"));
-            book(main, 70003, QStringLiteral("Orvane"));
-            book(main, 70004, QStringLiteral("Orvane"));
-            book(main, 70005, QStringLiteral("COD"));
-            book(main, 70006, QStringLiteral("Orvane"), QStringLiteral("Computer"), 1);
+            bookForFinish(main, 70001, QStringLiteral("Orvane"));
+            bookForFinish(main, 70002, QStringLiteral("Orvane"));
+            bookForFinish(main, 70003, QStringLiteral("Orvane"));
+            bookForFinish(main, 70004, QStringLiteral("Orvane"));
+            bookForFinish(main, 70005, QStringLiteral("COD"));
+            bookForFinish(main, 70006, QStringLiteral("Orvane"), QStringLiteral("Computer"), 1);
             const QString flyers = stock(main);
             db::exec(main, QStringLiteral("INSERT INTO %1 (FLYER_TYPE, FLYER_NO) VALUES ('FL00', 123), ('FL', 7)").arg(flyers));
 
@@ -318,9 +318,9 @@ private slots:
         server.loadDemo();
         {
             QSqlDatabase main = db::open(QStringLiteral("codMain"), server.dbServer(), monthDb());
-            book(main, 80001, QStringLiteral("COD"));
-            book(main, 80002, QStringLiteral("COD"));
-            book(main, 80003, QStringLiteral("Orvane"));
+            bookForFinish(main, 80001, QStringLiteral("COD"));
+            bookForFinish(main, 80002, QStringLiteral("COD"));
+            bookForFinish(main, 80003, QStringLiteral("Orvane"));
             db::execCount(main, QStringLiteral("UPDATE Invoice SET COD_INV_AMOUNT = 1500.5 WHERE ConsignmentNo = 80001"));
             QList<QList<RtfSectionFill>> receipts;
             QList<qint64> labels;

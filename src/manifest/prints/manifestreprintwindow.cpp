@@ -25,7 +25,7 @@ namespace manifest {
 
 namespace {
 
-const QString kReprintTitle = QStringLiteral("Manifest Reprint");
+const QString kReprintWindowTitle = QStringLiteral("Manifest Reprint");
 
 QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &heads, const QList<int> &twips)
 {
@@ -231,7 +231,7 @@ void ManifestReprintWindow::clearLists()
 
 bool ManifestReprintWindow::failed(const db::DbError &e)
 {
-    ui::showMessage(e.message(), kReprintTitle, ui::Icon::Critical, ui::Buttons::Ok, this);
+    ui::showMessage(e.message(), kReprintWindowTitle, ui::Icon::Critical, ui::Buttons::Ok, this);
     return true;
 }
 
@@ -273,7 +273,7 @@ void ManifestReprintWindow::noEntries(QWidget *focus)
 {
     ui::showMessage(QStringLiteral("There is No Manifest Entry in ")
                         + dtpManifestDate->date().toString(QStringLiteral("dd-MMM-yyyy")),
-                    kReprintTitle, ui::Icon::Information, ui::Buttons::Ok, this);
+                    kReprintWindowTitle, ui::Icon::Information, ui::Buttons::Ok, this);
     enableCommands(false);
     focus->setFocus();
 }

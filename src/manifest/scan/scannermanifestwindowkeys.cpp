@@ -22,7 +22,7 @@ namespace manifest {
 
 namespace {
 
-const QString kManifest = QStringLiteral("Manifest");
+const QString kScanKeysCaption = QStringLiteral("Manifest");
 
 }  // namespace
 
@@ -244,14 +244,14 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
 void ScannerManifestWindow::completePacket()
 {
     const PacketCompletion &c = m_variant.close.completion;
-    if (!c.question.isEmpty() && !ui::askYesNo(c.question, kManifest, true, this)) return;
-    if (!c.notice.isEmpty()) ui::showMessage(c.notice, kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (!c.question.isEmpty() && !ui::askYesNo(c.question, kScanKeysCaption, true, this)) return;
+    if (!c.notice.isEmpty()) ui::showMessage(c.notice, kScanKeysCaption, ui::Icon::Information, ui::Buttons::Ok, this);
     CompletedPacket done;
     try {
         done = manifest::completePacket(m_ctx, header(), m_packetNo, c.closes, c.print.value_or(PacketPrint::Forty));
     } catch (const db::DbError &e) {
         // The packet stays open: F4 numbers it later.
-        ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+        ui::showMessage(e.message(), kScanKeysCaption, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
     if (c.print) printCompleted(done);
@@ -272,7 +272,7 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
         if (!m_variant.labelNumber() || h.manifestNo > 0)
             done = manifest::completePacket(m_ctx, h, m_packetNo, false, m_variant.close.onDemandPrint);
     } catch (const db::DbError &e) {  // the packet stays open and shown: F4 again
-        ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+        ui::showMessage(e.message(), kScanKeysCaption, ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;
     }
     if (done.manifestNo == 0) {  // nothing to number: no number is taken, nothing is closed
@@ -294,7 +294,7 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
         try {
             closeNumbered(m_ctx, done.manifestNo);
         } catch (const db::DbError &e) {
-            ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+            ui::showMessage(e.message(), kScanKeysCaption, ui::Icon::Critical, ui::Buttons::Ok, this);
             return false;
         }
     }
@@ -316,7 +316,7 @@ void ScannerManifestWindow::enterGrid()
         msgScannerManifest->setFocus();
         return;
     }
-    ui::showMessage(QStringLiteral("There is No Document"), kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
+    ui::showMessage(QStringLiteral("There is No Document"), kScanKeysCaption, ui::Icon::Information, ui::Buttons::Ok, this);
     txtConsignNo->clear();
     txtRemarks->clear();
     // The next consignment starts again at its road's field, emptied.
@@ -374,12 +374,12 @@ void ScannerManifestWindow::deleteGridRow()
                              logRemarks)
                 .deleted)
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
-                            kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
+                            kScanKeysCaption, ui::Icon::Information, ui::Buttons::Ok, this);
         const PacketListing listing = listPacket(m_ctx, h, m_packetNo);
         showListing(listing);
         setCounters(m_packetNo, listing.docCount);
     } catch (const db::DbError &ex) {
-        ui::showMessage(ex.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+        ui::showMessage(ex.message(), kScanKeysCaption, ui::Icon::Critical, ui::Buttons::Ok, this);
     }
     leaveGrid();
 }
