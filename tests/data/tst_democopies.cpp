@@ -85,7 +85,7 @@ private slots:
     {
         const auto state = [](QSqlDatabase cn) {
             return db::firstRow(cn, QStringLiteral("SELECT current_setting('statement_timeout'), "
-                                                   "(SELECT count(*) FROM pg_locks WHERE locktype = 'advisory')"));
+                                                   "(SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid())"));
         };
         QString name;
         {
