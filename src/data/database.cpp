@@ -206,7 +206,7 @@ void connectPostgres(QSqlDatabase &db, const ServerSetting &dbServer, const QStr
     }
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"));
+    q.prepare(kPgSchemaVisible);
     q.addBindValue(database.toLower());
     if (!q.exec() || !q.next()) {
         q = QSqlQuery();
@@ -497,7 +497,7 @@ QString qualified(QSqlDatabase db, const QString &database, const QString &table
             sqliteAttach(db, info, database);
         } else {
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"));
+            q.prepare(kPgSchemaVisible);
             q.addBindValue(database.toLower());
             if (!q.exec() || !q.next())
                 throw DbError(ErrorKind::DatabaseNotFound,

@@ -24,6 +24,12 @@ inline const QString kInventoryDb = QStringLiteral("COURIER_INVENTORY");
 
 // A database or table name the program builds must match this before it is used.
 bool isValidName(const QString &name);
+// PostgreSQL: one row when the schema holding a database (bound: its name in small
+// letters) is there and the login may use it, as the standard schema list shows it,
+// read from the catalogue itself (the list's view is planned anew in every new session).
+inline const QString kPgSchemaVisible = QStringLiteral(
+    "SELECT 1 FROM pg_namespace n WHERE n.nspname = ? "
+    "AND (pg_has_role(n.nspowner, 'USAGE') OR has_schema_privilege(n.oid, 'CREATE, USAGE'))");
 // "RWK" + JAN..DEC + two digits.
 bool isMonthDatabaseName(const QString &name);
 // The monthly database name of a date: region + upper-case month abbreviation + yy.

@@ -56,7 +56,7 @@ public:
             if (create) {
                 exec(m_db, QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
                 exec(m_db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schemaName);
-            } else if (!scalar(m_db, QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"),
+            } else if (!scalar(m_db, kPgSchemaVisible,
                                {schemaName}).isValid()) {
                 throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
             }
