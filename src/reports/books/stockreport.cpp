@@ -5,6 +5,7 @@
 #include "data/dialect.h"
 #include "data/transaction.h"
 #include "data/valuecolumn.h"
+#include "reports/engine/reportdays.h"
 
 #include <QDateTime>
 #include <cstring>
@@ -22,25 +23,7 @@ QString series(QSqlDatabase cn) { return db::qualified(cn, db::kConfigDb, QStrin
 // for anything else (read as a date-time and formatted).
 bool writeStoredStamp(const char *bytes, int size, char (&out)[19])
 {
-    if (size != 19 && size < 23) return false;
-    const auto digit = [&](int i) { return bytes[i] >= '0' && bytes[i] <= '9'; };
-    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
-        if (!digit(i)) return false;
-    if (bytes[4] != '-' || bytes[7] != '-' || (bytes[10] != ' ' && bytes[10] != 'T') || bytes[13] != ':' || bytes[16] != ':')
-        return false;
-    if (size >= 23) {
-        if (bytes[19] != '.') return false;
-        for (int i = 20; i < size; ++i)
-            if (!digit(i)) return false;
-    }
-    const auto number = [&](int at, int count) {
-        int n = 0;
-        for (int i = at; i < at + count; ++i) n = n * 10 + (bytes[i] - '0');
-        return n;
-    };
-    const int year = number(0, 4);
-    if (year < 1000 || !QDate::isValid(year, number(5, 2), number(8, 2)) || !QTime::isValid(number(11, 2), number(14, 2), number(17, 2)))
-        return false;
+    if (!plainStampDay(bytes, size, false).isValid()) return false;
     std::memcpy(out, bytes, sizeof out);
     out[10] = ' ';
     return true;
