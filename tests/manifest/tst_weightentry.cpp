@@ -451,6 +451,20 @@ private slots:
         QCOMPARE(refused.serialNo, 0);
         QVERIFY(refused.notices.value(0).contains(QStringLiteral("not manifested")));
 
+        // The packet fails: the queue row stays unmarked, no packet row stands.
+        db::exec(f.cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Weight, Pieces) VALUES (81000010, ?, 1.25, '1')"),
+                 {f.serverDay});
+        db::exec(f.cn.main, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (ConsignmentNo, MF_CityCode, MF_Destination) VALUES (81000010, 'ZRO', 'X')"));
+        const BranchBooking failing = CheckBranchBooking(f.cn.main, QStringLiteral("81000010"), QStringLiteral("RWK")).booking;
+        {
+            RenamedTable away(f.cn.main, QStringLiteral("TBL_MANIFEST_WEIGHT_DET"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, saveBranchBooking(f.cn.main, f.cn.config, failing, st));
+        }
+        QCOMPARE(f.count(QStringLiteral("SELECT MF_Status FROM tbl_Branch_Booking_Manifest WHERE ConsignmentNo = 81000010")), 0);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 81000010")), 0);
+        QVERIFY(saveBranchBooking(f.cn.main, f.cn.config, failing, st).manifested);
+        QCOMPARE(f.count(QStringLiteral("SELECT MF_Status FROM tbl_Branch_Booking_Manifest WHERE ConsignmentNo = 81000010")), 1);
+
         // Close-all: destinations then packets in ascending order; another machine's and
         // another day's packets stay open.
         // BLR 2 the concession counter's ("Normal" rows).
