@@ -276,6 +276,19 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
         db::exec(f.cn.config, QStringLiteral("UPDATE APPS_INVOICENO_MASTER SET ActiveStatus = 1 WHERE BOOKING_TYPE = 'APPS-BOOKING'"));
 
+        // The piece's Invoice row refused after its packet row was written: nothing stands,
+        // the packet row neither.
+        const int packets = f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest"));
+        const bool lite = db::isSqlite(f.cn.main);
+        db::exec(f.cn.main, lite ? QStringLiteral("CREATE TEMP TRIGGER refuse_heavy BEFORE INSERT ON Invoice WHEN NEW.Weight > 9"
+                                                  " BEGIN SELECT RAISE(ABORT, 'too heavy'); END")
+                                 : QStringLiteral("ALTER TABLE Invoice ADD CONSTRAINT refuse_heavy CHECK (Weight <= 9) NOT VALID"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, saveAppsPiece(f.cn.main, f.cn.config, b, 9.5, false, f.station()));
+        db::exec(f.cn.main, lite ? QStringLiteral("DROP TRIGGER refuse_heavy") : QStringLiteral("ALTER TABLE Invoice DROP CONSTRAINT refuse_heavy"));
+        QVERIFY(nothingWritten());
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest")), packets);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
+
         // The packet fails after its row was written: the booking stands without it, the
         // step is named.
         PieceSave s;
