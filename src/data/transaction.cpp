@@ -202,37 +202,6 @@ void Transaction::commit()
     depths()[m_db.connectionName()] = m_level - 1;
 }
 
-QList<StatementRows> Transaction::commitWith(const QList<Statement> &last)
-{
-    if (!m_open) return {};
-    if (m_level != 1 || !canSendTogether(m_db, true)) {
-        QList<StatementRows> answers;
-        for (const Statement &s : last) {
-            QSqlQuery q = exec(m_db, s.sql, s.values);
-            StatementRows rows;
-            const QSqlRecord r = q.record();
-            for (int c = 0; c < r.count(); ++c) rows.columns << r.fieldName(c);
-            while (q.next()) {
-                QList<QVariant> values;
-                for (int c = 0; c < r.count(); ++c) values << q.value(c);
-                rows << values;
-            }
-            answers << rows;
-        }
-        commit();
-        return answers;
-    }
-    QList<Statement> all = last;
-    all << Statement{QStringLiteral("COMMIT"), {}};
-    QList<StatementRows> answers = sendTogether(m_db, all);  // throws: still open, for the rollback
-    answers.removeLast();
-    m_open = false;
-    depths()[m_db.connectionName()] = 0;
-    m_turn.release();
-    restoreConfigSync();
-    return answers;
-}
-
 void Transaction::commitWithOuter()
 {
     if (!m_open) return;

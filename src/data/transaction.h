@@ -49,17 +49,10 @@ public:
     Transaction &operator=(const Transaction &) = delete;
 
     void commit();
-    // The statements, then the commit: on PostgreSQL, when the connection can send them
-    // together, in one round trip (the commit runs only when every statement did; a
-    // failing one throws and leaves the transaction to this guard's rollback); else one
-    // after another, then commit(). Their rows, as db::sendTogether gives them. For the
-    // outermost guard; inside another, the statements run and the savepoint is released.
-    QList<StatementRows> commitWith(const QList<Statement> &last);
     void rollback();
     // A savepoint whose outer transaction ends next (its commit or rollback, nothing run
-    // between but the statements of its commitWith): its work stays, and the savepoint is
-    // left for that end to release, without a round trip of its own. The outermost guard
-    // commits.
+    // between): its work stays, and the savepoint is left for that end to release, without
+    // a round trip of its own. The outermost guard commits.
     void commitWithOuter();
     bool isOpen() const { return m_open; }
 

@@ -299,7 +299,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         (void)db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
         // PostgreSQL, a booking of a number a piece: the transaction's begin, the app
         // booking, the piece's reads, the number and the party's rate in one round trip,
-        // the packet in a second, its writes with the Invoice row and the commit in a third.
+        // its writes with the Invoice row in a second (the packet follows).
         const bool together = !single && db::canSendTogether(main, db::Transaction::depth(main) > 0);
         const QString appSql = QStringLiteral("SELECT * FROM Apps_Invoice WHERE REF_NO = ?");
         std::optional<db::Transaction> tx;
@@ -366,10 +366,9 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         const QString numberSql = QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ? WHERE REF_NO = ?");
         const QString completeSql = QStringLiteral("UPDATE Apps_Invoice SET MF_Status = 1 WHERE REF_NO = ?");
         Weighed w;
-        QList<db::Statement> writes;  // sent with the commit, after the packet
         if (together) {  // the counter set to the number given, the piece, the marks on the app booking
             w = {had.count + 1, had.weight + weight};
-            writes = taken.counterUpdate;
+            QList<db::Statement> writes = taken.counterUpdate;
             writes << db::Statement{pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()}};
             if (w.count == 1 && w.count == b.pieces)  // both marks: one row version
                 writes << db::Statement{QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ?, MF_Status = 1 WHERE REF_NO = ?"),
@@ -378,6 +377,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             else if (w.count == b.pieces) writes << db::Statement{completeSql, {ref}};
             const AppsInvoice invoice = appsInvoiceOf(*app, number, weight, single, weightType, amount);
             writes << booking::invoiceInsert(main, invoice.row, invoice.columns);
+            db::sendTogether(main, writes);
         } else {
             now = db::serverNow(main);
             db::proc::cachedExecCount(main, pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()});
@@ -413,11 +413,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
                              remarksOf(single ? out.weighed : b.pieces), weightType, out.packetTried, out.manifested,
                              out.packetNo, out.serialNo, out.notices, known, true);
             });
-        // PostgreSQL, a number a piece: the piece's writes go with the commit, in its round
-        // trip; the packet (its own savepoint, reading none of them) went before them. A
-        // failing write rolls back the packet with the rest.
-        if (together) tx->commitWith(writes);
-        else tx->commit();
+        tx->commit();
         out.written = true;
         out.notices << packetFailed;
     }
