@@ -1,5 +1,6 @@
 #include "data/procedures/sortingmismatch.h"
 #include "data/statementwatch.h"
+#include "data/transaction.h"
 #include "common/message.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "reports/mismatches/sortingcode.h"
@@ -494,6 +495,7 @@ private slots:
         const int count = 800, days = 20;
         // The day and time of the k-th booking of the month in time order.
         const auto at = [&](int k) { return QDateTime(first.addDays(k * days / count), QTime(8, 0).addSecs(k % 40 / 2 * 60)); };
+        db::Transaction written(db);
         for (int k = 0; k < count; ++k) {
             qint64 n = 10000 + k;
             if (turns == QLatin1String("numbers running down")) n = 10000 + count - k;
@@ -511,6 +513,7 @@ private slots:
             if (k % 5 != 4) manifested(db, n, code, when.date());
             if (k % 7 == 3) manifested(db, n, k % 2 ? code : QStringLiteral("XXX"), when.date().addDays(1));
         }
+        written.commit();
         db::exec(db, "ANALYZE Invoice");
         const SortingScope month{first, first.addDays(days - 1), {}, {}, {}};
         const PincodeScope pins{month, first, first.addDays(days)};
