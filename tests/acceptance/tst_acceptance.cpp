@@ -379,6 +379,7 @@ private slots:
               "lblConsignor=Consignor Address :", "lblConsignee=Consignee Address :", "lblWeightCaption=Weight :",
               "lblDocumentTypeCaption=Type :", "lblPiecesCaption=Pieces :", "lblAmountCaption=Amount :", "lblNonDoc=Non Doc. Contains",
               "lbl1=1.", "lbl2=2.", "lbl3=3.", "lblValueCaption=Value"});
+        rows({"frmPODFormReprint", "", "reprint"}, {"lblTitle=P.O.D. Form Reprint"});
         rows({"frmManifestQuery"},
              {"lblConsignNo=C No ", "lblBookedDate=Date", "lblBookingMode=Mode ", "lblDestination1=Destination", "lblAmount1=Amount",
               "lblWeight1=Weight", "lblDocType=Doc. Type", "lblBranchName1=Branch Name", "lblPickup1=Pickup", "lblPodDate1=POD Date",
