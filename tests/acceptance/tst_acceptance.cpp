@@ -362,6 +362,7 @@ private slots:
         rows({"frmCityInvBookingWeight"}, {"lblPostal=Pincode", "Label2=District", "lblPin=Pincode", "Label3=Sorting Code"});
         rows({"frmInvBookingWeightMF"}, {"lblConsignorAddr=Consignor Address :", "lblConsigneeAddr=Consignee Address :"});
         rows({"frmInvMassBooking"}, {"lblConsignorAddr=Consignor Address :", "lblConsigneeAddr=Consignee Address :"});
+        rows({"frmConsignEntryWOAdds"}, {"lblFind=F3 - Find", "lblFindStatus=Esc - Cancel"});
         // manifests
         rows({"frmScannerManifest"},
              {"lblManifestDate=Manifest Date :", "lblDestination=Destination     :", "lblManifestBy=Manifest By    :",
