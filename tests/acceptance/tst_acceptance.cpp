@@ -10,10 +10,13 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "common/enterkey.h"
+#include "common/frmhelpnew.h"
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/database.h"
 #include "devices/scalereader.h"
+#include "print/frmmultipgpreview.h"
+#include "print/previewtarget.h"
 #include "print/printjob.h"
 #include "road/road.h"
 #include "road/sessionfields.h"
@@ -323,7 +326,9 @@ private slots:
     }
 
     // The labels in front of the fields carry the names the screens give them, with their
-    // captions: one row a label (screen, menu item when several open it, name, caption).
+    // captions: one row a label (screen, menu item when several open it, start state, name,
+    // caption). A screen is opened as its menu item opens it on the demo; the preview window
+    // and the lookup list, which every screen shares, are made directly.
     void namedLabels_data()
     {
         QTest::addColumn<QString>("engine");  // the labels are the same on either engine
@@ -387,6 +392,9 @@ private slots:
               "lblFAddress=From Address", "lblToAddrs=To Address", "lblStatus=Status"});
         // weight entry, cash count, reports
         rows({"frmAppsWeightEntry"}, {"lblLabel=Con./ Ref No.", "lblGridStatus=  Esc - Cancel"});
+        // windows every screen shares, made as a print or a lookup makes them (no start state)
+        rows({"frmMultiPgPreview", "", ""}, {"Label2=To", "Label3=Print Options", "Label4= Select a Directory: ", "lblPrintingPg="});
+        rows({"frmHelpNew", "", ""}, {"Label1=Type in your search", "Label2=Search on"});
         rows({"frmDenomination"},
              {"lblDate=Date :", "lbl1000=1000 X", "lbl500=500 X", "lbl100=100 X", "lbl50=50 X", "lbl20=20 X", "lbl10=10 X", "lbl5=5 X",
               "lbl2=2 X", "lbl1=1 X", "lblP50=0.50 X", "lblP25=0.25 X", "lblP20=0.20 X", "lblP10=0.10 X", "lblP5=0.05 X",
@@ -407,6 +415,19 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, label);
         QFETCH(QString, caption);
+        if (start.isEmpty()) {
+            std::unique_ptr<QWidget> w;
+            if (screen == u"frmHelpNew") w = std::make_unique<frmHelpNew>();
+            else {
+                auto page = std::make_shared<print::PreviewTarget>(QSizeF(8.5, 11), print::JobRequest{.printerName = "ANY"});
+                page->finish();
+                w = std::make_unique<frmMultiPgPreview>(page);
+            }
+            const QList<QLabel *> found = w->findChildren<QLabel *>(label);
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found.first()->text(), caption);
+            return;
+        }
         acceptance::Table table;
         table.file = table.screen = screen;
         table.item = item;
