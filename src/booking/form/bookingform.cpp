@@ -42,8 +42,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 
 namespace booking {
 
