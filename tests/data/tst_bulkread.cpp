@@ -263,8 +263,9 @@ private slots:
 
     // A read kept prepared (the live search's, again at every key) is prepared once for its
     // text: each read gets the rows of its own values, one left half-way holds no lock and
-    // no values for the next, a read of the same text inside it prepares its own, and a
-    // connection opened again prepares it anew on its new session.
+    // no values for the next, a read of the same text inside it prepares its own, a
+    // connection keeps the reads of its last eight texts, and a connection opened again
+    // prepares it anew on its new session.
     void keptStatement()
     {
         testsupport::TestServer server(QStringLiteral("sqlite"));
@@ -304,6 +305,14 @@ private slots:
         }
         QCOMPARE(statements(false), kept);
         QCOMPARE(statements(true), 0);
+        for (int i = 0; i < 12; ++i) {
+            db::BulkRead other(cn, QStringLiteral("SELECT n FROM kept_t WHERE n = ? + %1").arg(i), {0}, db::BulkRead::Delivery::Whole,
+                               db::BulkRead::Preparing::Kept);
+            QCOMPARE(other.next(), i >= 1 && i <= 6);
+        }
+        QCOMPARE(statements(false), before + 8);
+        QCOMPARE(read(3, 3), QStringLiteral("3:row 3"));  // its text prepared again, the oldest let go
+        QCOMPARE(statements(false), before + 8);
         cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
         QCOMPARE(read(6, 6), QStringLiteral("6:row 6"));
         db::exec(cn, QStringLiteral("DROP TABLE kept_t"));

@@ -25,6 +25,7 @@ struct Entry {
     sqlite3_stmt *own = nullptr;  // cachedExecCount's statement of SQLite's own library
     sqlite3 *ownHandle = nullptr;  // the library's connection it was prepared on
     bool lent = false;             // a kept read's statement handed out (keptSqlite)
+    quint64 used = 0;              // a kept read's: when it was last handed out
     Entry() = default;
     Entry(const Entry &) = delete;
     Entry &operator=(const Entry &) = delete;
@@ -129,6 +130,9 @@ std::unordered_map<QString, Entry> &cache()
 
 }  // namespace
 
+// The kept reads' statements a connection holds at most.
+constexpr int kMostKeptReads = 8;
+
 sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -141,6 +145,17 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
     const int generation = connectionGeneration(cn);
     if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation || e.ownHandle != handle) {
         e.dropOwn();
+        // A connection keeps the reads of its last few texts (each filter and range a
+        // text of its own): the one used longest ago goes.
+        const QString prefix = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1d');
+        int kept = 0;
+        auto oldest = cache().end();
+        for (auto it = cache().begin(); it != cache().end(); ++it)
+            if (it->second.own && !it->second.lent && it->first.startsWith(prefix)) {
+                ++kept;
+                if (oldest == cache().end() || it->second.used < oldest->second.used) oldest = it;
+            }
+        if (kept >= kMostKeptReads && oldest != cache().end()) cache().erase(oldest);
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt *stmt = nullptr;
         const int rc = sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
@@ -155,9 +170,11 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
         e.driver = cn.driver();
         e.generation = generation;
     }
+    static quint64 uses = 0;
     sqlite3_reset(e.own);
     sqlite3_clear_bindings(e.own);
     e.lent = true;
+    e.used = ++uses;
     return e.own;
 }
 

@@ -27,7 +27,7 @@ int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &val
 // on the program's own thread (the kept statements are that thread's), reset and its
 // values cleared; null where none is kept (another engine or thread, or the one kept for
 // the text is in use: the caller prepares its own). Prepared anew when the connection
-// was opened again. A failed prepare throws DbError as db::exec does. Hand it back with
+// was opened again; a connection keeps those of its last eight texts. A failed prepare throws DbError as db::exec does. Hand it back with
 // releaseKeptSqlite when the read ends (reset then, so it holds no lock).
 sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql);
 void releaseKeptSqlite(sqlite3_stmt *statement);
