@@ -720,15 +720,12 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     RowOrder order{query.orderBy, {}};
     QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
     const int most = def.byColumn && db::isSqlite(cn) ? 8 : 4;
-    // A read of few rows found so is read whole, its runs of days never made; its
-    // statements are kept prepared on SQLite (it runs again at every key).
-    bool few = false;
-    if (queries.isEmpty() && query.wholeUpTo > 0 && (db::isSqlite(cn) || !query.orderBy.isEmpty())
-        && readsInParts(query, most))
-        few = fewRows(cn, query);
-    if (few) queries = {query};
-    else if (queries.isEmpty()) queries = partsOf(query, most);
-    if (queries.size() > 1 && query.wholeUpTo > 0 && !db::isSqlite(cn) && query.orderBy.isEmpty()) {
+    // A bounded read that finds few rows is read whole, its runs of days never made (it
+    // runs again at every key: on SQLite its statements are kept prepared).
+    const bool bounded = query.wholeUpTo > 0 && (queries.size() > 1 || (queries.isEmpty() && readsInParts(query, most)));
+    const bool counted = db::isSqlite(cn) || !query.orderBy.isEmpty();
+    const bool few = bounded && counted && fewRows(cn, query);
+    if (bounded && !counted) {
         // On PostgreSQL the first wholeUpTo + 1 rows in the query's order are read at
         // once: as many or fewer are all its rows (no round trip to count them first);
         // more are dropped for the runs of days (the server stops at the one more).
@@ -750,6 +747,8 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
         }
         if (firstRows[0].count <= query.wholeUpTo) return join(firstRows, def);
     }
+    if (few) queries = {query};
+    else if (queries.isEmpty()) queries = partsOf(query, most);
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
