@@ -423,12 +423,19 @@ bool orderedByDayFirst(const ReportQuery &query)
 // The parts a run reads side by side: a range of a week or more, when the program
 // orders the rows (orderBy, no tail) or the tail orders them by the day first, in runs of
 // days, one a core, two to `most`; else the query whole.
-QList<ReportQuery> partsOf(const ReportQuery &query, int most)
+// Whether partsOf gives the query more than one part.
+bool readsInParts(const ReportQuery &query, int most)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
-    if (query.whole || query.dayColumn.isEmpty() || days < 7) return {query};
-    const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
-    if (!apart) return {query};
+    if (query.whole || query.dayColumn.isEmpty() || days < 7 || qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)) < 2)
+        return false;
+    return query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
+}
+
+QList<ReportQuery> partsOf(const ReportQuery &query, int most)
+{
+    if (!readsInParts(query, most)) return {query};
+    const qint64 days = query.from.daysTo(query.to) + 1;
     const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
@@ -596,13 +603,13 @@ std::vector<int> mergedOrder(const std::vector<PartRows> &parts, const std::vect
 // stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
               const RowOrder &order, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery,
-              const RowShape &shape)
+              const RowShape &shape, db::BulkRead::Preparing preparing = db::BulkRead::Preparing::Anew)
 {
     out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
     if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
     db::readInBulk(cn);
-    db::BulkRead q(cn, sql, values, delivery);
+    db::BulkRead q(cn, sql, values, delivery, preparing);
     for (const Column &c : def.columns) out.index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
     // Read through a const view: the list's own operator[] would check for a shared copy
     // at every value.
@@ -756,7 +763,8 @@ bool fewRows(QSqlDatabase cn, const ReportQuery &query)
     probe.select = QStringLiteral("SELECT 1") + query.select.mid(from);
     probe.tail = QStringLiteral("LIMIT %1").arg(query.wholeUpTo + 1);
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM (%1) AS few").arg(probe.unorderedSql(db::dialect(cn)));
-    db::BulkRead count(cn, sql, probe.values());
+    // Kept prepared: the live search counts again at every key.
+    db::BulkRead count(cn, sql, probe.values(), db::BulkRead::Delivery::Whole, db::BulkRead::Preparing::Kept);
     if (!count.next()) return false;
     const db::BulkRead::Cell n = count.cell(0);
     return (n.kind == db::BulkRead::Cell::Whole ? n.whole : count.value(0).toLongLong()) <= query.wholeUpTo;
@@ -778,33 +786,36 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     // to eight.
     RowOrder order{query.orderBy, {}};
     QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
-    if (queries.isEmpty()) queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
-    if (queries.size() > 1 && query.wholeUpTo > 0) {
-        if (db::isSqlite(cn) || !query.orderBy.isEmpty()) {
-            if (fewRows(cn, query)) queries = {query};
-        } else {
-            // On PostgreSQL the first wholeUpTo + 1 rows in the query's order are read at
-            // once: as many or fewer are all its rows (no round trip to count them first);
-            // more are dropped for the runs of days (the server stops at the one more).
-            ReportQuery first = query;
-            first.tail += QStringLiteral(" LIMIT %1").arg(query.wholeUpTo + 1);
-            std::vector<PartRows> few(1);
-            int seen = 0;
-            bool stopped = false;
-            readRows(cn, def, first.unorderedSql(db::dialect(cn)), first.values(), order, few[0], [&](int rows) {
-                seen += rows;
-                stopped = progress && !progress(seen);
-                return !stopped;
-            }, db::BulkRead::Delivery::Whole, shapes && !def.byColumn ? shapes() : RowShape());
-            if (stopped) {
-                ReportData none;
-                none.totals = QList<qint64>(def.columns.size(), 0);
-                none.cancelled = true;
-                return none;
-            }
-            if (few[0].count <= query.wholeUpTo) return join(few, def);
+    const int most = def.byColumn && db::isSqlite(cn) ? 8 : 4;
+    // A bounded read that finds few rows is read whole, its runs of days never made (it
+    // runs again at every key: on SQLite its statements are kept prepared).
+    const bool bounded = query.wholeUpTo > 0 && (queries.size() > 1 || (queries.isEmpty() && readsInParts(query, most)));
+    const bool counted = db::isSqlite(cn) || !query.orderBy.isEmpty();
+    const bool few = bounded && counted && fewRows(cn, query);
+    if (bounded && !counted) {
+        // On PostgreSQL the first wholeUpTo + 1 rows in the query's order are read at
+        // once: as many or fewer are all its rows (no round trip to count them first);
+        // more are dropped for the runs of days (the server stops at the one more).
+        ReportQuery first = query;
+        first.tail += QStringLiteral(" LIMIT %1").arg(query.wholeUpTo + 1);
+        std::vector<PartRows> firstRows(1);
+        int seen = 0;
+        bool stopped = false;
+        readRows(cn, def, first.unorderedSql(db::dialect(cn)), first.values(), order, firstRows[0], [&](int rows) {
+            seen += rows;
+            stopped = progress && !progress(seen);
+            return !stopped;
+        }, db::BulkRead::Delivery::Whole, shapes && !def.byColumn ? shapes() : RowShape());
+        if (stopped) {
+            ReportData none;
+            none.totals = QList<qint64>(def.columns.size(), 0);
+            none.cancelled = true;
+            return none;
         }
+        if (firstRows[0].count <= query.wholeUpTo) return join(firstRows, def);
     }
+    if (few) queries = {query};
+    else if (queries.isEmpty()) queries = partsOf(query, most);
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
@@ -833,7 +844,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
-            }, delivery, shape);
+            }, delivery, shape, few ? db::BulkRead::Preparing::Kept : db::BulkRead::Preparing::Anew);
         },
         tell);
     if (cancelled) {
