@@ -59,11 +59,13 @@ const NoteForm &noteForm(NoteVariant variant)
         return f;
     }();
     // The automatic-number counter's credit note: the barcode note's form without the
-    // bars, on the credit-note printer, the weight as typed, the account time as the others'.
+    // bars, on the credit-note printer, the weight as typed, the account time as the others',
+    // the account line's blanks before consignee line 5 not bold.
     static const NoteForm autoCredit = [] {
         NoteForm f = forms[static_cast<int>(NoteVariant::Barcode)];
         f.variant = NoteVariant::AutoCredit;
         f.printer = kCreditNotePrinter;
+        f.accountBlanksBold = false;
         f.timeAfterAccount = f.timeAfter;
         f.barcodeLines = false;
         f.parcelAboveDocWeight = false;
@@ -174,12 +176,14 @@ const NoteForm &seasonalNoteForm(SeasonalNote note)
 {
     // The mango booking's credit note: the barcode note's lines on the credit-note printer
     // without the bars, the weight as typed, the consignee after the customer number at
-    // its usual column; a mode it does not know prints no mode and no amount.
+    // its usual column, the account line's blanks in bold; a mode it does not know prints
+    // no mode and no amount.
     static const NoteForm seasonal = [] {
         NoteForm f = noteForm(NoteVariant::AutoCredit);
         f.consigneeAfterId = 25;
         f.modes.otherModesBlank = true;
         f.plainPieces = true;
+        f.accountBlanksBold = true;
         return f;
     }();
     // Its barcode note: the current printer, "0.000" or "Parcel", the account time one
@@ -356,7 +360,7 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     if (f.senderLine5) {
         p.put(cnor(4) + sp(f.consignee5After) + cnee(4) + line6End);
     } else if (acct && f.accountHidesConsignment) {
-        p.bold(true);
+        p.bold(f.accountBlanksBold);
         p.put(sp(31), false);
         p.bold(false);
         p.put(sp(f.consignee5After) + cnee(4) + line6End);

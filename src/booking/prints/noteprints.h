@@ -38,6 +38,7 @@ struct NoteForm {
     // Line 6: the consignment (or sender line 5) and consignee line 5.
     bool senderLine5 = false;
     bool accountHidesConsignment = false;  // account bookings: blanks in place of the consignment
+    bool accountBlanksBold = true;         // those blanks in bold, as the consignment would be
     QString consignmentJoin = QStringLiteral(" ");  // between the region code and the number
     int consignee5After = 7;
     int afterLine6 = 30;
