@@ -687,6 +687,7 @@ private slots:
     {
         PartyBill b;
         b.rangeForm = true;
+        b.font = QStringLiteral("Draft 12Cpi");  // the condensed font of a dot-matrix installation
         b.companyName = QStringLiteral("Zavonex Couriers");
         b.operatorName = QStringLiteral("RAJESH");
         b.branchCode = QStringLiteral("MO");
