@@ -276,8 +276,9 @@ private slots:
     }
 
     // The TVS note on a laser installation: every statement starts with the margin, so the
-    // customer id's line and the consignment's carry it twice; a 4-digit id, 1+11 pieces,
-    // a weight above the document weight, the date and time of the save.
+    // customer id's line and the consignment's carry it twice; the printer's own font size,
+    // not the laser size; a 4-digit id, 1+11 pieces, a weight above the document weight,
+    // the date and time of the save.
     void tvsLaser()
     {
         NotePrintData d = sampleBooking(QStringLiteral("Acct. Party"));
@@ -290,6 +291,7 @@ private slots:
         d.printerType = QStringLiteral("LASER");
         d.fontWide = d.fontNormal = QStringLiteral("Courier New");
         d.leftMargin = QStringLiteral("  ");
+        d.laserFontSize = 12;
         compareGolden(QStringLiteral("tvs_acct_laser"), creditNoteLayout(d).toText());
     }
 

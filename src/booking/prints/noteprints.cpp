@@ -41,7 +41,7 @@ const NoteForm &noteForm(NoteVariant variant)
          .podMarkAt = -1, .consignee5After = 1, .afterLine6 = 360, .modeAt = 75,
          .branchLine = BranchLine::BoldWithDate, .branchAt = 9, .timeAfter = 8, .dateAfterTime = 1, .amountGap = 160,
          .amountAt = 75, .amountAtAccount = 75, .orvaneAt = 70, .docGap = 150, .docGapAfterOrvane = 110, .docAt = 75,
-         .nonDocAt = 75, .modes = {.paidStars = true, .otherModesBlank = true}},
+         .nonDocAt = 75, .modes = {.paidStars = true, .otherModesBlank = true}, .laserSize = false},
         {.variant = NoteVariant::Barcode, .printer = {}, .paperForm = QStringLiteral("ZVN1"), .start = 200,
          .consigneeAfterId = 1, .podMarkAt = -1, .accountHidesConsignment = true, .consignmentJoin = {},
          .timeAfterAccount = 1, .barcodeLines = true, .modes = {}},
@@ -315,7 +315,7 @@ void twinClose(print::Lines &p, const NoteForm &f, const NotePrintData &d, const
 
 print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
 {
-    print::Lines p({.fontName = d.fontNormal, .laser = d.printerType == QLatin1String("LASER"),
+    print::Lines p({.fontName = d.fontNormal, .laser = f.laserSize && d.printerType == QLatin1String("LASER"),
                     .laserFontSize = d.laserFontSize, .leftMargin = d.leftMargin});
     const bool acct = f.accountLines && isAcct(d);
     const bool parcel = isAcct(d) && (f.parcelAlways || (f.parcelAboveDocWeight && d.weight.trimmed().toDouble() > d.docWeight));

@@ -68,6 +68,7 @@ struct NoteForm {
     // large print twice and the bars.
     bool twinCopies = false;
     bool plainPieces = false;  // the box count as a plain count (else the "1+n" reading)
+    bool laserSize = true;     // a "LASER" printer type sets the laser font size (else the printer's own)
 };
 
 // The table row of a note form.
