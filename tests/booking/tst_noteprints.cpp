@@ -295,6 +295,39 @@ private slots:
         compareGolden(QStringLiteral("tvs_acct_laser"), creditNoteLayout(d).toText());
     }
 
+    // On a laser installation a note sets the laser font size where its form says so; the
+    // concession's ZVN1, ZVNN and TVS notes and the manual counter's ZVNN keep the
+    // printer's own size, the older concession form's ZVN1 and ZVNN take the laser size.
+    void laserFontSize_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("laserSize");
+        QTest::newRow("counter") << int(NoteVariant::Counter) << true;
+        QTest::newRow("zvn1") << int(NoteVariant::Zvn1) << false;
+        QTest::newRow("zvnn") << int(NoteVariant::Zvnn) << false;
+        QTest::newRow("zvnn credit") << int(NoteVariant::ZvnnCredit) << false;
+        QTest::newRow("tvs") << int(NoteVariant::Tvs) << false;
+        QTest::newRow("older zvn1") << int(NoteVariant::OlderZvn1) << true;
+        QTest::newRow("older zvnn") << int(NoteVariant::OlderZvnn) << true;
+        QTest::newRow("cityrate") << int(NoteVariant::CityRate) << true;
+        QTest::newRow("weighscalemf") << int(NoteVariant::WeighScaleMF) << true;
+        QTest::newRow("sameparty") << int(NoteVariant::BulkSameParty) << true;
+    }
+    void laserFontSize()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, laserSize);
+        NotePrintData d = sampleBooking(QStringLiteral("Paid"));
+        d.variant = NoteVariant(variant);
+        d.printerType = QStringLiteral("LASER");
+        d.fontWide = d.fontNormal = QStringLiteral("Courier New");
+        d.leftMargin = QStringLiteral("  ");
+        d.laserFontSize = 12;
+        const QString text = creditNoteLayout(d).toText();
+        QCOMPARE(text.contains(u"«Courier New 12"), laserSize);
+        QCOMPARE(text.contains(u"«Courier New 10"), !laserSize);
+    }
+
     // The manual counter's ZVNN credit note is the concession's ZVNN page on the
     // credit-note printer: same page in every mode, another device.
     void zvnnCreditTwin()
