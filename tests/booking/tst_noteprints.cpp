@@ -78,7 +78,9 @@ private slots:
         QTest::newRow("receipt paid") << "receipt" << "Paid" << false;
         QTest::newRow("receipt laser") << "receipt" << "Paid" << true;
         QTest::newRow("cashnote acct") << "cashnote" << "Acct. Party" << false;
-        // The scale screens' receipts: laser size, gap after the consignee, region code.
+        // The scale screens' receipts: laser size, gap after the consignee, region code; the
+        // weigh-scale screen's with the counter's texts, the city-rate screen's with its own
+        // customer-care lines.
         QTest::newRow("receipt weighscale laser") << "receipt weighscale" << "Paid" << true;
         QTest::newRow("receipt cityrate") << "receipt cityrate" << "Paid" << false;
     }
