@@ -187,9 +187,10 @@ void addBlockFields(BookingTraits &t)
     // A screen with close hints of its own by the city code (the older concession counter):
     // the block's hints by the destination take other names.
     if (std::any_of(t.fields.cbegin(), t.fields.cend(), [](const FieldDef &f) { return f.name == u"lblManifestKey"; }))
-        for (FieldDef &f : manifest)
+        for (FieldDef &f : manifest) {
             if (f.name == u"lblManifestKey") f.name = QStringLiteral("lblMFClose");
             else if (f.name == u"lblF3ManifestKey") f.name = QStringLiteral("lblMFCloseAll");
+        }
     add(b.manifestDestination, b.manifestAt, manifest);
 }
 
