@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -183,6 +184,33 @@ struct PartRead {
     QList<QVariant> stamps;  // each distinct stamp as the read's value gives it
 };
 
+// A text column's value as value().toString() gives it (a null as a null text), made
+// from the engine's UTF-8; the text of the row before taken again where it repeats (a
+// day's destinations).
+class StatementText {
+public:
+    QString of(const db::BulkRead &q, int column)
+    {
+        const db::BulkRead::Cell c = q.cell(column);
+        if (c.kind == db::BulkRead::Cell::Null) return QString();
+        if (c.kind != db::BulkRead::Cell::Text) {
+            bool null = false;
+            m_kept = false;
+            return q.text(column, null);
+        }
+        if (m_kept && m_bytes.size() == size_t(c.size) && std::memcmp(m_bytes.data(), c.bytes, size_t(c.size)) == 0) return m_text;
+        m_bytes.assign(c.bytes, size_t(c.size));
+        m_text = QString::fromUtf8(c.bytes, c.size);
+        m_kept = true;
+        return m_text;
+    }
+
+private:
+    std::string m_bytes;
+    QString m_text;
+    bool m_kept = false;
+};
+
 qint64 scaledCell(const db::BulkRead &q, int column, int scale)
 {
     const db::BulkRead::Cell c = q.cell(column);
@@ -202,6 +230,8 @@ void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &
     // real on SQLite, is a stamp of its own every row).
     QByteArray lastStamp;
     bool lastKept = false;
+    StatementText texts[3];
+    out.rows.reserve(256);
     bool nullSeen = false;
     int nullStamp = 0;
     while (q.next()) {
@@ -230,10 +260,9 @@ void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &
                 lastKept = false;
             }
         }
-        bool null = false;
-        r.row.to1 = q.text(2, null);
-        r.row.to2 = q.text(3, null);
-        r.row.city = q.text(4, null);
+        r.row.to1 = texts[0].of(q, 2);
+        r.row.to2 = texts[1].of(q, 3);
+        r.row.city = texts[2].of(q, 4);
         r.row.milli = scaledCell(q, 5, 3);
         r.row.paise = scaledCell(q, 6, 2);
         out.rows.push_back(std::move(r));
