@@ -168,19 +168,12 @@ int bulkRowsPerPage(BulkKind kind) { return kind == BulkKind::CashSender ? 50 : 
 int bulkPageCount(qint64 rows, BulkKind kind) { return rows <= 0 ? 0 : int((rows - 1) / bulkRowsPerPage(kind) + 1); }
 
 namespace {
-// A statement row as read, before the rows are put in order: its stamp as one of the
-// part's distinct stamps, and its place in the read.
-struct ReadRow {
-    BulkRow row;
-    int stamp = 0;
-    qint64 seq = 0;
-};
-
 // One part's rows: each cell taken from the engine's value at one look (a number, a
 // text, a weight or an amount made straight from it), the booking stamps a row shares
 // with the row before (a day's bookings share their day) made once.
 struct PartRead {
-    std::vector<ReadRow> rows;
+    std::vector<BulkRow> rows;
+    std::vector<int> stamp;  // each row's stamp among the part's distinct ones
     QList<QVariant> stamps;  // each distinct stamp as the read's value gives it
 };
 
@@ -224,50 +217,52 @@ qint64 scaledCell(const db::BulkRead &q, int column, int scale)
 void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &values, db::BulkRead::Delivery delivery, PartRead &out)
 {
     out = PartRead{};
+    out.rows.reserve(256);
+    out.stamp.reserve(256);
     db::readInBulk(cn);
     db::BulkRead q(cn, sql, values, delivery);
     // The stamp met last, by the kind and bytes of its cell (a cell without bytes, a
     // real on SQLite, is a stamp of its own every row).
     QByteArray lastStamp;
     bool lastKept = false;
+    int nullStamp = -1;
     StatementText texts[3];
-    out.rows.reserve(256);
-    bool nullSeen = false;
-    int nullStamp = 0;
     while (q.next()) {
-        ReadRow r;
+        BulkRow &r = out.rows.emplace_back();
         const db::BulkRead::Cell number = q.cell(0);
-        r.row.number = number.kind == db::BulkRead::Cell::Whole ? number.whole : q.value(0).toLongLong();
+        r.number = number.kind == db::BulkRead::Cell::Whole ? number.whole : q.value(0).toLongLong();
         const db::BulkRead::Cell stamp = q.cell(1);
-        if (stamp.kind == db::BulkRead::Cell::Null && nullSeen) {
-            r.stamp = nullStamp;
-        } else if (stamp.bytes && lastKept && stamp.kind != db::BulkRead::Cell::Null && lastStamp.size() == stamp.size + 1
+        if (stamp.kind == db::BulkRead::Cell::Null && nullStamp >= 0) {
+            out.stamp.push_back(nullStamp);
+        } else if (stamp.kind != db::BulkRead::Cell::Null && stamp.bytes && lastKept && lastStamp.size() == stamp.size + 1
                    && lastStamp.at(0) == char(stamp.kind) && std::memcmp(lastStamp.constData() + 1, stamp.bytes, size_t(stamp.size)) == 0) {
-            r.stamp = int(out.stamps.size()) - 1;
+            out.stamp.push_back(int(out.stamps.size()) - 1);
         } else {
             out.stamps.append(q.value(1));
-            r.stamp = int(out.stamps.size()) - 1;
+            out.stamp.push_back(int(out.stamps.size()) - 1);
+            lastKept = false;
             if (stamp.kind == db::BulkRead::Cell::Null) {
-                nullSeen = true;
-                nullStamp = r.stamp;
-                lastKept = false;
+                nullStamp = out.stamp.back();
             } else if (stamp.bytes) {
                 lastStamp.resize(stamp.size + 1);
                 lastStamp[0] = char(stamp.kind);
                 std::memcpy(lastStamp.data() + 1, stamp.bytes, size_t(stamp.size));
                 lastKept = true;
-            } else {
-                lastKept = false;
             }
         }
-        r.row.to1 = texts[0].of(q, 2);
-        r.row.to2 = texts[1].of(q, 3);
-        r.row.city = texts[2].of(q, 4);
-        r.row.milli = scaledCell(q, 5, 3);
-        r.row.paise = scaledCell(q, 6, 2);
-        out.rows.push_back(std::move(r));
+        r.to1 = texts[0].of(q, 2);
+        r.to2 = texts[1].of(q, 3);
+        r.city = texts[2].of(q, 4);
+        r.milli = scaledCell(q, 5, 3);
+        r.paise = scaledCell(q, 6, 2);
     }
 }
+
+// A row's place in the statement's order: its stamp's key, its number, where it was read.
+struct RowPlace {
+    qint64 key, number;
+    int part, row;
+};
 }  // namespace
 
 QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
@@ -292,20 +287,14 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
         readStatementPart(cn, texts.at(part), values.at(part), delivery, parts[size_t(part)]);
     });
 
-    // The parts joined: every stamp one of the distinct ones of all parts.
-    std::vector<ReadRow> rows;
+    // Every part's distinct stamps in one list.
     QList<QVariant> stamps;
+    std::vector<int> base;
     size_t all = 0;
-    for (const PartRead &p : parts) all += p.rows.size();
-    rows.reserve(all);
-    for (PartRead &p : parts) {
-        const int base = int(stamps.size());
-        for (ReadRow &r : p.rows) {
-            r.stamp += base;
-            r.seq = qint64(rows.size());
-            rows.push_back(std::move(r));
-        }
+    for (const PartRead &p : parts) {
+        base.push_back(int(stamps.size()));
         stamps.append(p.stamps);
+        all += p.rows.size();
     }
     // By stamp, then number, then as read: the number order of the rows (their read order
     // among equal numbers) kept within a stamp. Stamps that are all date-times or days
@@ -340,34 +329,39 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
     } else {
         keyed = false;
     }
+    std::vector<RowPlace> places;
+    places.reserve(all);
+    for (size_t p = 0; p < parts.size(); ++p)
+        for (size_t r = 0; r < parts[p].rows.size(); ++r) {
+            const int s = base[p] + parts[p].stamp[r];
+            places.push_back({keyed ? key[size_t(s)] : qint64(s), parts[p].rows[r].number, int(p), int(r)});
+        }
+    const auto byNumber = [](const RowPlace &a, const RowPlace &b) {
+        if (a.number != b.number) return a.number < b.number;
+        return a.part != b.part ? a.part < b.part : a.row < b.row;
+    };
     if (keyed) {
-        std::sort(rows.begin(), rows.end(), [&](const ReadRow &a, const ReadRow &b) {
-            const qint64 ka = key[size_t(a.stamp)], kb = key[size_t(b.stamp)];
-            if (ka != kb) return ka < kb;
-            if (a.row.number != b.row.number) return a.row.number < b.row.number;
-            return a.seq < b.seq;
-        });
+        std::sort(places.begin(), places.end(), [&](const RowPlace &a, const RowPlace &b) { return a.key != b.key ? a.key < b.key : byNumber(a, b); });
     } else {
-        std::sort(rows.begin(), rows.end(), [](const ReadRow &a, const ReadRow &b) {
-            return a.row.number != b.row.number ? a.row.number < b.row.number : a.seq < b.seq;
-        });
-        std::stable_sort(rows.begin(), rows.end(), [&](const ReadRow &a, const ReadRow &b) {
-            return QVariant::compare(stamps[a.stamp], stamps[b.stamp]) == QPartialOrdering::Less;
+        std::sort(places.begin(), places.end(), byNumber);
+        std::stable_sort(places.begin(), places.end(), [&](const RowPlace &a, const RowPlace &b) {
+            return QVariant::compare(stamps[a.key], stamps[b.key]) == QPartialOrdering::Less;
         });
     }
     // Each distinct stamp's day made once.
     std::vector<QDate> days(size_t(stamps.size()));
     std::vector<char> made(size_t(stamps.size()), 0);
     QList<BulkRow> out;
-    out.reserve(qsizetype(rows.size()));
-    for (ReadRow &r : rows) {
-        const size_t s = size_t(r.stamp);
-        if (!made[s]) {
-            days[s] = dayOf(stamps[r.stamp]);
-            made[s] = 1;
+    out.reserve(qsizetype(all));
+    for (const RowPlace &at : places) {
+        const int s = base[size_t(at.part)] + parts[size_t(at.part)].stamp[size_t(at.row)];
+        if (!made[size_t(s)]) {
+            days[size_t(s)] = dayOf(stamps[s]);
+            made[size_t(s)] = 1;
         }
-        r.row.day = days[s];
-        out << std::move(r.row);
+        BulkRow &r = parts[size_t(at.part)].rows[size_t(at.row)];
+        r.day = days[size_t(s)];
+        out << std::move(r);
     }
     return out;
 }
