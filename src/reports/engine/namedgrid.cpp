@@ -96,12 +96,19 @@ public:
     template <typename Make>
     const QByteArray &ofServerText(const char *bytes, int size, const Make &make)
     {
+        // The row before's value again (a day's stamps, a repeated weight) at one look.
+        if (m_lastKept && m_lastServer.size() == size_t(size) && std::memcmp(m_lastServer.data(), bytes, size_t(size)) == 0) return m_lastMade;
         const auto it = m_server.constFind(QByteArray::fromRawData(bytes, size));
-        if (it != m_server.constEnd()) return *it;
-        QByteArray made = shown(make());
-        if (m_server.size() < 512) return *m_server.insert(QByteArray(bytes, size), std::move(made));
-        m_made = std::move(made);
-        return m_made;
+        if (it != m_server.constEnd()) {
+            m_lastMade = *it;
+        } else {
+            QByteArray made = shown(make());
+            if (m_server.size() < 512) m_server.insert(QByteArray(bytes, size), made);
+            m_lastMade = std::move(made);
+        }
+        m_lastServer.assign(bytes, size_t(size));
+        m_lastKept = true;
+        return m_lastMade;
     }
 
 private:
@@ -125,6 +132,9 @@ private:
     QHash<qint64, QByteArray> m_whole;
     QHash<quint64, QByteArray> m_real;
     QHash<QByteArray, QByteArray> m_server;
+    std::string m_lastServer;  // the server's text met last, and its made UTF-8
+    QByteArray m_lastMade;
+    bool m_lastKept = false;
     QByteArray m_made;
 };
 
