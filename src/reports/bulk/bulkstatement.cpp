@@ -217,8 +217,9 @@ qint64 scaledCell(const db::BulkRead &q, int column, int scale)
 void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &values, db::BulkRead::Delivery delivery, PartRead &out)
 {
     out = PartRead{};
-    out.rows.reserve(256);
-    out.stamp.reserve(256);
+    // Room for a busy party's day at once (its rows are not moved again as they come).
+    out.rows.reserve(4096);
+    out.stamp.reserve(4096);
     db::readInBulk(cn);
     db::BulkRead q(cn, sql, values, delivery);
     // The stamp met last, by the kind and bytes of its cell (a cell without bytes, a
