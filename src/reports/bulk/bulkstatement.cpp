@@ -9,6 +9,7 @@
 #include "print/linefields.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -178,10 +179,13 @@ struct PartRead {
 };
 
 // A text column's value as value().toString() gives it (a null as a null text), made
-// from the engine's UTF-8; the text of the row before taken again where it repeats (a
-// day's destinations).
+// from the engine's UTF-8; the text of the row before taken again where it repeats, and
+// in a column of few distinct texts (the destinations) every text met before, so a
+// month's rows share one copy of each.
 class StatementText {
 public:
+    explicit StatementText(bool few = false) : m_few(few) {}
+
     QString of(const db::BulkRead &q, int column)
     {
         const db::BulkRead::Cell c = q.cell(column);
@@ -193,12 +197,22 @@ public:
         }
         if (m_kept && m_bytes.size() == size_t(c.size) && std::memcmp(m_bytes.data(), c.bytes, size_t(c.size)) == 0) return m_text;
         m_bytes.assign(c.bytes, size_t(c.size));
-        m_text = QString::fromUtf8(c.bytes, c.size);
         m_kept = true;
+        if (m_few) {
+            const auto it = m_seen.constFind(QByteArray::fromRawData(c.bytes, c.size));
+            if (it != m_seen.constEnd()) return m_text = *it;
+        }
+        m_text = QString::fromUtf8(c.bytes, c.size);
+        if (m_few) {
+            if (m_seen.size() < 512) m_seen.insert(QByteArray(c.bytes, c.size), m_text);
+            else m_few = false;  // not a column of few texts after all
+        }
         return m_text;
     }
 
 private:
+    bool m_few;
+    QHash<QByteArray, QString> m_seen;
     std::string m_bytes;
     QString m_text;
     bool m_kept = false;
@@ -227,7 +241,7 @@ void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &
     QByteArray lastStamp;
     bool lastKept = false;
     int nullStamp = -1;
-    StatementText texts[3];
+    StatementText texts[3] = {StatementText(), StatementText(), StatementText(true)};
     while (q.next()) {
         BulkRow &r = out.rows.emplace_back();
         const db::BulkRead::Cell number = q.cell(0);
