@@ -172,7 +172,7 @@ namespace {
 // One part's rows: each cell taken from the engine's value at one look (a number, a
 // text, a weight or an amount made straight from it), the booking stamps a row shares
 // with the row before (a day's bookings share their day) made once.
-struct PartRead {
+struct StatementPart {
     std::vector<BulkRow> rows;
     std::vector<int> stamp;  // each row's stamp among the part's distinct ones
     QList<QVariant> stamps;  // each distinct stamp as the read's value gives it
@@ -228,9 +228,9 @@ qint64 scaledCell(const db::BulkRead &q, int column, int scale)
     return (scale == 2 ? toPaise(v) : toMilli(v)).value_or(0);
 }
 
-void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &values, db::BulkRead::Delivery delivery, PartRead &out)
+void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &values, db::BulkRead::Delivery delivery, StatementPart &out)
 {
-    out = PartRead{};
+    out = StatementPart{};
     // Room for a busy party's day at once (its rows are not moved again as they come).
     out.rows.reserve(4096);
     out.stamp.reserve(4096);
@@ -290,7 +290,7 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
     // within a moment the number order stays (ORDER BY BookingDate, ConsignmentNo).
     q.orderBy = QStringLiteral("ConsignmentNo");
     const QList<ReportQuery> queries = dayParts(q, 4);
-    std::vector<PartRead> parts(size_t(queries.size()));
+    std::vector<StatementPart> parts(size_t(queries.size()));
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &part : queries) {
@@ -306,7 +306,7 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
     QList<QVariant> stamps;
     std::vector<int> base;
     size_t all = 0;
-    for (const PartRead &p : parts) {
+    for (const StatementPart &p : parts) {
         base.push_back(int(stamps.size()));
         stamps.append(p.stamps);
         all += p.rows.size();
