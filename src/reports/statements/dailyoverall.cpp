@@ -1,6 +1,7 @@
 #include "reports/statements/dailyoverall.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/transaction.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/statements/statements.h"
@@ -61,18 +62,20 @@ DailyOverall readDailyOverall(QSqlDatabase cn, const DailyOverallScope &s, bool 
         sub = QStringLiteral(" AND SUB_BRANCHCODE = ?");
         values << s.subBranch;
     }
+    // The day's rows read once, in the day index's order, then grouped by mode (modeKey):
+    // grouped through the mode index they are read again for each mode.
+    const QString modeKey = db::dialect(cn).keyNotFromIndex(QStringLiteral("TransactionMode"));
     r.bookings = modeLines(cn,
                            QStringLiteral("SELECT TransactionMode, COUNT(ConsignmentNo), %1 FROM Invoice WHERE BookingDate >= ? "
-                                          "AND BookingDate < ? AND Booked_Branch = ?%2 GROUP BY TransactionMode "
-                                          "ORDER BY TransactionMode")
-                               .arg(kPaise.arg(QStringLiteral("Amount")), sub),
+                                          "AND BookingDate < ? AND Booked_Branch = ?%2 GROUP BY %3 ORDER BY %3")
+                               .arg(kPaise.arg(QStringLiteral("Amount")), sub, modeKey),
                            values);
     if (forPrint)
         r.packing = modeLines(cn,
                               QStringLiteral("SELECT TransactionMode, COUNT(ConsignmentNo), %1 FROM Invoice WHERE BookingDate "
                                              ">= ? AND BookingDate < ? AND Booked_Branch = ? AND PACKING_TYPE = 'NORMAL' "
-                                             "GROUP BY TransactionMode ORDER BY TransactionMode")
-                                  .arg(kPaise.arg(QStringLiteral("PACKING_CHARGE"))),
+                                             "GROUP BY %2 ORDER BY %2")
+                                  .arg(kPaise.arg(QStringLiteral("PACKING_CHARGE")), modeKey),
                               day + QVariantList{s.branch});
 
     const QString bookSub = s.centreLogin() ? s.centre : s.subBranch;
