@@ -228,6 +228,22 @@ private slots:
         QCOMPARE(lines, (QStringList{"1|EKM|||1", ""}));
         QCOMPARE(gridLines(readDailyCumulative(db, kDay, "ZZ")), QStringList{""});
     }
+
+    // A branch's bookings stored under its code spelt with a trailing blank or in small
+    // letters count in its one row: no group's figure takes the place of another's.
+    void cumulativeSpellings_data() { testsupport::addEngineColumn(); }
+    void cumulativeSpellings()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = fixture(server);
+        qint64 n = 9000;
+        for (const QString &booked : {QStringLiteral("MO "), QStringLiteral("mo "), QStringLiteral(" MO")})
+            db::exec(db, "INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BranchCode, SUB_BRANCHCODE, "
+                         "Amount, CancelStatus, Booked_Branch) VALUES (?,?,'10:00:00','Paid','MO','MOCC1',10,0,?)",
+                     {++n, QDateTime(kDay, QTime(10, 0)), booked});
+        const QStringList lines = gridLines(readDailyCumulative(db, kDay, {}));
+        QCOMPARE(lines[0], QStringLiteral("1|MO|5|1||75|100|3||4|2|1|1"));
+    }
 };
 
 TAMSELL_TEST(TstDailyOverall)

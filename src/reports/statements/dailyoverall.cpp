@@ -233,7 +233,8 @@ QList<QVariantList> readDailyCumulative(QSqlDatabase cn, const QDate &day, const
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     const QVariantList range = dayRange(day);
-    // Figures by branch (codes compare without regard to case) and column.
+    // Figures by branch and column: a code compares without regard to case or blanks
+    // round it, so the groups of one branch's spellings add up in its row.
     QHash<QString, QHash<int, qint64>> figures;
     const auto key = [](const QVariant &v) { return v.toString().trimmed().toUpper(); };
     const auto read = [&](const QString &sql, const QVariantList &values, const std::function<void(const QSqlQuery &)> &f) {
@@ -244,25 +245,25 @@ QList<QVariantList> readDailyCumulative(QSqlDatabase cn, const QDate &day, const
     read(QStringLiteral("SELECT Booked_Branch, TransactionMode, COUNT(ConsignmentNo) FROM Invoice WHERE BookingDate >= ? "
                         "AND BookingDate < ? GROUP BY Booked_Branch, TransactionMode"),
          range, [&](const QSqlQuery &q) {
-             if (const int c = modeColumn.value(q.value(1).toString()); c) figures[key(q.value(0))][c] = q.value(2).toLongLong();
+             if (const int c = modeColumn.value(q.value(1).toString()); c) figures[key(q.value(0))][c] += q.value(2).toLongLong();
          });
     read(QStringLiteral("SELECT BranchCode, BookType, SUM(TotalDocs) FROM ConNoBookMaster WHERE EntryDate = ? "
                         "GROUP BY BranchCode, BookType"),
          {day}, [&](const QSqlQuery &q) {
              const QString type = q.value(1).toString();
              const int c = type == QLatin1String("CASH") ? 5 : type == QLatin1String("CREDIT") ? 6 : 0;
-             if (c) figures[key(q.value(0))][c] = q.value(2).toLongLong();
+             if (c) figures[key(q.value(0))][c] += q.value(2).toLongLong();
          });
     for (const auto &[table, column, col] : {std::tuple{QStringLiteral("Run_LocalManifest"), QStringLiteral("ManifestDate"), 7},
                                              std::tuple{QStringLiteral("Run_Branch_LocalManifest"), QStringLiteral("ManifestDate"), 8},
                                              std::tuple{QStringLiteral("Misscellaneous"), QStringLiteral("PendingDate"), 12}})
         read(QStringLiteral("SELECT BranchCode, COUNT(*) FROM %1 WHERE %2 >= ? AND %2 < ? GROUP BY BranchCode").arg(table, column),
-             range, [&, col = col](const QSqlQuery &q) { figures[key(q.value(0))][col] = q.value(1).toLongLong(); });
+             range, [&, col = col](const QSqlQuery &q) { figures[key(q.value(0))][col] += q.value(1).toLongLong(); });
     read(kRunsheetCounts.arg(QString()), range, [&](const QSqlQuery &q) {
         auto &f = figures[key(q.value(0))];
-        f[9] = q.value(1).toLongLong();
-        if (q.value(3).toLongLong() > 0) f[10] = q.value(3).toLongLong();
-        if (q.value(2).toLongLong() > 0) f[11] = q.value(2).toLongLong();
+        f[9] += q.value(1).toLongLong();
+        if (q.value(3).toLongLong() > 0) f[10] += q.value(3).toLongLong();
+        if (q.value(2).toLongLong() > 0) f[11] += q.value(2).toLongLong();
     });
 
     QList<QVariantList> rows;
