@@ -31,10 +31,17 @@ private:
     QSqlDatabase m_cn;
     db::ServerSetting m_server;
     std::vector<qint64> m_times;
-    bool m_pgbenchReady = false;
     bool m_pgbenchMissing = false;
     unsigned m_seed = 1;
 };
+
+// pgbench itself: `clients` connections, each running `transactions` TPC-B transactions
+// (prepared statements) on the server's database (its tables made there on the first run):
+// the transactions a second and the average latency; nothing when pgbench is not installed.
+struct PgbenchRun {
+    double tps = 0, latencyMs = 0;
+};
+std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions);
 
 // One figure's line: its median and p99, beside the TPC-B anchor timed in the same run
 // (and pgbench's where it ran), each with the figure's ratio to it, and the machine's load.
