@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -72,7 +71,7 @@ std::optional<double> TpcbAnchor::pgbench(int transactions)
     return r ? std::optional<double>(r->latencyMs) : std::nullopt;
 }
 
-std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions)
+std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions, int scale)
 {
     if (server.engine != db::Engine::Postgres) return std::nullopt;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pgbench"));
@@ -89,11 +88,11 @@ std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, 
         proc.waitForFinished(600000);
         return proc.exitCode() == 0 ? QString::fromUtf8(proc.readAllStandardOutput()) : QString();
     };
-    static QSet<QString> ready;  // the databases whose pgbench tables are made
-    const QString where = server.toString();
-    if (!ready.contains(where)) {  // its own tables in the bench database's public schema (dropped with it)
-        runPgbench({QStringLiteral("-i"), QStringLiteral("-q")});
-        ready.insert(where);
+    static QString ready;  // the database and scale its tables were last made for
+    const QString where = server.toString() + QLatin1Char(' ') + QString::number(scale);
+    if (ready != where) {  // its own tables in the bench database's public schema (dropped with it)
+        runPgbench({QStringLiteral("-i"), QStringLiteral("-q"), QStringLiteral("-s"), QString::number(scale)});
+        ready = where;
     }
     const QString out = runPgbench({QStringLiteral("-n"), QStringLiteral("-M"), QStringLiteral("prepared"), QStringLiteral("-c"),
                                     QString::number(clients), QStringLiteral("-j"), QString::number(clients), QStringLiteral("-t"),

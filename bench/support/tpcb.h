@@ -36,12 +36,13 @@ private:
 };
 
 // pgbench itself: `clients` connections, each running `transactions` TPC-B transactions
-// (prepared statements) on the server's database (its tables made there on the first run):
-// the transactions a second and the average latency; nothing when pgbench is not installed.
+// (prepared statements) on the server's database, its tables made there at `scale` (100,000
+// accounts and one branch row each) on the first run at that scale: the transactions a
+// second and the average latency; nothing when pgbench is not installed.
 struct PgbenchRun {
     double tps = 0, latencyMs = 0;
 };
-std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions);
+std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions, int scale = 1);
 
 // One figure's line: its median and p99, beside the TPC-B anchor timed in the same run
 // (and pgbench's where it ran), each with the figure's ratio to it, and the machine's load.
