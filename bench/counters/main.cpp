@@ -326,7 +326,9 @@ bool seriesClean(QSqlDatabase main, QSqlDatabase config, qint64 start, qint64 en
 
 // A figure's anchor, timed right before its counters start, on the same server or disk: on
 // SQLite the raw one-row commit (bench::rawCommit), on PostgreSQL pgbench's TPC-B with as
-// many clients as counters, each running as many transactions as a counter saves.
+// many clients as counters, each running as many transactions as a counter saves, at a scale
+// of one branch row a client (pgbench's own advice: at scale 1 every client would queue on
+// the one branch row, which the counters on their own series do not).
 struct Anchor {
     std::optional<bench::Stats> raw;
     std::optional<bench::PgbenchRun> tpcb;
@@ -337,11 +339,11 @@ Anchor anchorBefore(const QString &label, const db::ServerSetting &dbServer, int
     Anchor a;
     a.raw = bench::rawCommit(label, dbServer);
     if (dbServer.engine != db::Engine::Postgres) return a;
-    a.tpcb = bench::pgbench(dbServer, p, n);
+    a.tpcb = bench::pgbench(dbServer, p, n, p);
     if (a.tpcb)
-        std::printf("%-10s anchor: pgbench TPC-B (prepared), %d clients x %d transactions, right before  %.0f transactions/s"
-                    "  latency average %.3f ms\n",
-                    qPrintable(label), p, n, a.tpcb->tps, a.tpcb->latencyMs);
+        std::printf("%-10s anchor: pgbench TPC-B (prepared, scale %d), %d clients x %d transactions, right before"
+                    "  %.0f transactions/s  latency average %.3f ms\n",
+                    qPrintable(label), p, p, n, a.tpcb->tps, a.tpcb->latencyMs);
     else
         std::printf("%-10s anchor: none (pgbench not installed or failed)\n", qPrintable(label));
     return a;
