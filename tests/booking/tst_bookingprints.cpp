@@ -198,6 +198,29 @@ private slots:
         QVERIFY2(paidBillLayout(b).toText().contains(printed), qPrintable(paidBillLayout(b).toText()));
     }
 
+    // The docket number wider than its 12 places prints whole with its whole region code (a
+    // cut reads as another consignment or another region's); on the thermal form the
+    // weight and pieces after it are pushed on.
+    void paidBillWideDocket_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("plain") << int(PaidBillForm::Plain) << "RWK2000000001";
+        QTest::newRow("gta") << int(PaidBillForm::Gta) << "RWK2000000001";
+        QTest::newRow("thermal") << int(PaidBillForm::Thermal) << "RWK2000000001«Lucida Console 10»" "   " "  0.800   12";
+    }
+    void paidBillWideDocket()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, printed);
+        PaidBill b = samplePaidBill();
+        b.form = PaidBillForm(form);
+        b.consignNo = QStringLiteral("2000000001");
+        b.weight = 0.8;
+        const QString text = paidBillLayout(b).toText();
+        QVERIFY2(text.contains(printed), qPrintable(text));
+    }
+
     void partyBill_data()
     {
         QTest::addColumn<bool>("packing");

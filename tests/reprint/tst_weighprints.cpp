@@ -549,6 +549,41 @@ private slots:
         db::close(QStringLiteral("wpLabel"));
     }
 
+    void wideNumberLabels_data() { testsupport::addEngineColumn(); }
+    // A region code and number wider than the label's 12 places print whole on every label
+    // (a cut reads as another consignment, or another region's), the pieces text pushed on.
+    void wideNumberLabels()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            QSqlDatabase main = db::open(QStringLiteral("wpWide"), server.dbServer(), reprinttest::monthDb());
+            const QDateTime now = db::serverNow(main);
+            const qint64 number = 2000000001;
+            booking::InvoiceRow row = sampleBooking(number, now);
+            row.Pieces = QStringLiteral("1");
+            booking::insertInvoice(main, row);
+            addApp(main, QStringLiteral("WPW1"), number, 1, now.date());
+            addPiece(main, QStringLiteral("WPW1"), number, now, QStringLiteral("One2One"));
+            db::execCount(main, QStringLiteral("UPDATE Apps_Invoice SET Pieces = 1, BookingTime = '09:10:00' WHERE REF_NO = 'WPW1'"));
+            print::JobCapture capture;
+            ui::MessageCapture messages;
+            const booking::WeighPrintContext ctx = printContext(main);
+            QCOMPARE(booking::printPieceLabelsOf(ctx, number).printed, 1);
+            QCOMPARE(booking::printConsignLabels(ctx, number).printed, 1);
+            QCOMPARE(booking::printAppConsignLabels(ctx, number, QStringLiteral("One2One")).printed, 1);
+            QCOMPARE(booking::printAppConsignLabels(ctx, number, {}).printed, 1);  // from the app booking's row
+            QCOMPARE(capture.jobs.size(), 4);
+            const char *after[] = {"  No.Of.Pcs:", "   No.Of.Pcs:", "   No.Of.Pcs:", "   No.Of.Pcs:"};
+            for (int i = 0; i < 4; ++i) {
+                const QString t = capture.jobs.at(i).toText();
+                QVERIFY2(t.contains(QStringLiteral("RWK2000000001") + QLatin1String(after[i])), qPrintable(t));
+            }
+            QVERIFY(messages.messages.isEmpty());
+        }
+        db::close(QStringLiteral("wpWide"));
+    }
+
     void noteReprint_data() { testsupport::addEngineColumn(); }
     // The branch note reprint: today's booking prints on the manifest printer and writes
     // nothing; yesterday's is refused with the date message; a cancelled one is silent.

@@ -224,6 +224,10 @@ struct BookingTraits {
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
     // The member's save (empty: saveBooking() with the checks, columns and number source above).
     StoreFunction store;
+    // The save takes the branch the box shows as the session's work branch too, as the box's
+    // Enter does (a branch chosen by mouse without Enter counts from the save on); else the
+    // branch it booked for is the form's alone.
+    bool saveSetsWorkBranch = false;
     CounterRoadTraits road; // screens on the counter road
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
     // Where the next entry starts after a save: the field of the booking's mode when the

@@ -118,7 +118,10 @@ void BookingForm::save()
         const int i = region->findText(r.region);
         if (i >= 0) region->setCurrentIndex(i);
     }
-    if (!r.workBranch.isEmpty()) m_workBranch = r.workBranch;
+    if (!r.workBranch.isEmpty()) {
+        m_workBranch = r.workBranch;
+        if (m_traits.saveSetsWorkBranch) session().gstrWorkBranchCode = r.workBranch;  // a refused save's too
+    }
     if (r.kind != SaveResult::Kind::Stored) {
         if (r.kind == SaveResult::Kind::Failed) mblnConsignNoChecked = false;  // the number is checked again
         applyRefusal(r);

@@ -249,8 +249,9 @@ print::LineDocument paidBillLayout(const PaidBill &b)
     doc.line(lucida(9), m + centre(QStringLiteral("Transporter ID & GST:") + b.companyGstId, w), 40);
     doc.line(lucida(9), m + centre((b.gta ? QStringLiteral("Tax Category - GTA") : QStringLiteral("Tax Category - Courier")).toUpper(), 40),
              gtaForm ? 40 : 80);
-    // The docket number is a number: it prints whole, the region code before it.
-    const QString docket = print::composedField(b.regionCode, b.consignNo, 12);
+    // The docket number is a number: it prints whole with its whole region code (a cut
+    // would name another consignment, or another region's).
+    const QString docket = leftNumber(b.regionCode + b.consignNo, 12);
     const QString date = leftField((b.date.toString(QStringLiteral("dd/MM/yy ")) + QLocale(QLocale::English).dayName(b.date.dayOfWeek())), 18);
     const QString dateLine = m + QStringLiteral("Date:") + date + sp(1) + leftField(b.time, 8);
     auto shipper = [&] {
@@ -344,7 +345,7 @@ print::LineDocument thermalBillLayout(const PaidBill &b)
     doc.line(lucida(10), m + QStringLiteral("Docket No.") + sp(5) + QStringLiteral("Weight") + sp(3) + QStringLiteral("Nos"));
     const bool parcel = b.mode == QLatin1String("Acct. Party") && b.weight > b.docWeight;
     const QString weight = parcel ? print::rightField(QStringLiteral("Parcel"), 7) : rightNumber(QString::number(b.weight, 'f', 3), 7);
-    doc.text(lucida(10), m).text(lucida(10, true), print::composedField(b.regionCode, b.consignNo, 12))
+    doc.text(lucida(10), m).text(lucida(10, true), leftNumber(b.regionCode + b.consignNo, 12))  // whole, the later fields pushed on
         .text(lucida(10), sp(3) + weight + sp(3) + piecesField(b.pieces)).newLine(60);
     const bool igstForm = b.igstStatus == 1;
     const QString taxable = rightNumber(print::moneyText(b.total - (igstForm ? b.igst : b.cgst + b.sgst)), 8);

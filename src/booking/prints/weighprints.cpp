@@ -65,6 +65,13 @@ LabelRun pieceLabelRun(const WeighPrintContext &ctx, const QList<qint64> &number
     return run;
 }
 
+// The whole region code and the whole number: a cut would name another consignment, or
+// another region's.
+QString consignmentText(const QString &regionCode, qint64 number)
+{
+    return regionCode.trimmed() + QString::number(number);
+}
+
 }  // namespace
 
 WeighPrintContext WeighPrintContext::fromSession()
@@ -123,7 +130,8 @@ print::LineDocument weighLabelLayout(const WeighLabel &l, WeighLabelKind kind, c
     } else {
         doc.line(margin + sp(2) + leftField(l.cityName, 20), 80);
     }
-    doc.line(margin + sp(3) + leftField(l.consignment, 12) + sp(piece ? 2 : 3) + labelPiecesText(l.pieces), 40);
+    // The consignment text in 12 places, never cut: a longer one pushes the pieces text on.
+    doc.line(margin + sp(3) + print::leftNumber(l.consignment, 12) + sp(piece ? 2 : 3) + labelPiecesText(l.pieces), 40);
     const QString date = l.bookingDate.isValid()
         ? QLocale(QLocale::English).toString(l.bookingDate, QStringLiteral("dd-MMM-yyyy"))
         : QString();
@@ -143,7 +151,7 @@ std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 number, int s
     WeighLabel l;
     l.serial = serial;
     if (invoice) {
-        l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
+        l.consignment = consignmentText(regionCode, invoice->value(QStringLiteral("ConsignmentNo")).toLongLong());
         l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
         l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(*invoice, "Pieces"))));
     }
@@ -173,7 +181,7 @@ std::optional<WeighLabel> readConsignLabel(QSqlDatabase main, qint64 number, con
     const auto invoice = invoiceOf(main, number);
     if (!invoice) return std::nullopt;
     WeighLabel l;
-    l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
+    l.consignment = consignmentText(regionCode, invoice->value(QStringLiteral("ConsignmentNo")).toLongLong());
     l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
     l.time = columnText(*invoice, "BookingTime").left(8);
     l.pieces = piecesCount(columnText(*invoice, "Pieces"));
@@ -195,7 +203,7 @@ std::optional<WeighLabel> readAppConsignLabel(QSqlDatabase main, qint64 number, 
 {
     WeighLabel l;
     const auto fromBooking = [&](const QSqlRecord &r) {
-        l.consignment = print::composedField(regionCode.trimmed(), QString::number(r.value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
+        l.consignment = consignmentText(regionCode, r.value(QStringLiteral("ConsignmentNo")).toLongLong());
         l.bookingDate = db::toDate(r.value(QStringLiteral("BookingDate")));
         l.time = columnText(r, "BookingTime").left(8);
         l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(r, "Pieces"))));  // "1+2" is not read as two counts

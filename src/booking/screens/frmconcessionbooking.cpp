@@ -55,6 +55,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
     t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
     t.number = modeSeries();
+    t.saveSetsWorkBranch = true;  // the branch box's code, at the save's branch step
     t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         ConcessionContext context = ConcessionContext::fromSession();
         context.workBranch = ctx.workBranch;

@@ -133,7 +133,10 @@ void ConcessionBookingWindow::fillBranches()
     QList<BranchName> rows;
     try {
         for (const BranchName &b : branches(gcnConfig()))
-            if (s.gblnHeadOffice || b.code.trimmed() == s.gstrUserBranchCode.trimmed()) rows.append(b);
+            // The user's branch as the branch master's read finds it: its code compares
+            // without regard to letter case, as the code column does.
+            if (s.gblnHeadOffice || b.code.trimmed().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) == 0)
+                rows.append(b);
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
         return;

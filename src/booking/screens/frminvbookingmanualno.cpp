@@ -100,6 +100,7 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.blocks.cashBulk = true;
     t.scaleByType = true;
     t.number = prePrintedBooks();
+    t.saveSetsWorkBranch = true;  // the branch box's code, at the save's branch step
     t.nextEntryFocus = QStringLiteral("txtConsignNo");
     t.checks = manualSaveChecks();
     t.columns = manualColumns();

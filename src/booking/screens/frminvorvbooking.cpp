@@ -60,6 +60,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.cashBulkNextFocus = QStringLiteral("txtDestinationCode");
     t.scaleByType = true;
     t.number = typedPrePrinted();
+    t.saveSetsWorkBranch = true;  // the branch box's code, at the save's branch step
     t.checks = premiumSaveChecks();
     t.columns = premiumColumns();
     t.emptiedAfterSave = {QStringLiteral("txtPickup")};  // the pickup staff of one booking; nothing printed
