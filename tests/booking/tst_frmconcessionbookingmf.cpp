@@ -211,6 +211,23 @@ private slots:
     }
     void saveEntryFromTheForm_data() { testsupport::addEngineColumn(); }
 
+    // The close keys have one pair of hints, the one by the city code, and the manifest
+    // destination box none of its own.
+    void oneCloseHintPair_data() { testsupport::addEngineColumn(); }
+    void oneCloseHintPair()
+    {
+        TEST_SERVER(server);
+        OlderScreen screen(server);
+        auto &w = screen.w;
+        for (const QString &hint : {QStringLiteral("F4 - Manifest Close"), QStringLiteral("F3 - All MF Close")}) {
+            QStringList named;
+            for (const QLabel *l : w.findChildren<QLabel *>())
+                if (l->text() == hint) named << l->objectName();
+            QCOMPARE(named.size(), 1);
+            QVERIFY(named.first() == u"lblManifestKey" || named.first() == u"lblF3ManifestKey");
+        }
+    }
+
     // A party name longer than the label's room moves no other control and widens no
     // window: the consignor and consignee lines keep their places.
     void longPartyNameKeepsTheLayout_data() { testsupport::addEngineColumn(); }

@@ -179,7 +179,7 @@ void addBlockFields(BookingTraits &t)
         if (place.after.isEmpty()) t.fields += fields;
         else fieldtable::insertAfter(t.fields, place.after, fields);
     };
-    add(b.cod, b.codAt, {CodBlock::field(b.codAt.row, b.codAt.column)});
+    add(b.cod, b.codAt, {CodBlock::field(b.codAt.row, b.codAt.column, b.codCaption)});
     add(b.cashBulk, b.cashBulkAt, {CashBulkBlock::hintField(b.cashBulkAt.row, b.cashBulkAt.column)});
     add(b.senderByMobile, b.senderAt, {SenderBlock::field(b.senderAt.row, b.senderAt.column)});
     add(b.volumetric, b.volumetricAt, VolumetricBlock::fields(b.volumetricAt.row, b.volumetricAt.column));

@@ -156,6 +156,7 @@ struct BookingBlocks {
     // COD amount, the cash bulk hint, the sender's mobile, the box sizes, the manifest
     // destination and its key hints.
     BlockPlace codAt, cashBulkAt, senderAt, volumetricAt, manifestAt;
+    QString codCaption = QStringLiteral("COD Inv Amt");  // the COD amount's caption
 };
 
 enum class WeightSource { Typed, Scale };

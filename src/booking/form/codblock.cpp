@@ -7,9 +7,9 @@
 
 namespace booking {
 
-FieldDef CodBlock::field(int row, int column)
+FieldDef CodBlock::field(int row, int column, const QString &caption)
 {
-    FieldDef f = fieldDef(QStringLiteral("txtCODInvAmt"), QStringLiteral("COD Inv Amt"), 8, FieldKind::Amount, row, column);
+    FieldDef f = fieldDef(QStringLiteral("txtCODInvAmt"), caption, 8, FieldKind::Amount, row, column);
     f.captionName = QStringLiteral("lblCODInvAmt");
     f.text = QStringLiteral("0");
     return f;

@@ -250,6 +250,7 @@ ConsignResult store(ConsignState &s, double amount, const QString &empCode, doub
     const QString party = storedPartyCode(s);
     try {
         const QString branch = workBranchCode(s.cx);
+        out.workBranch = branch;  // set before the row is written, whatever the insert does
         const QDateTime now = db::serverNow(s.cx.main);
         InvoiceRow row = consignRow(s, amount, party, empCode, branch, now, containValue);
         row.Contain[2] = contain3;  // the premium service's flyer number
@@ -262,7 +263,6 @@ ConsignResult store(ConsignState &s, double amount, const QString &empCode, doub
         }
         out.kind = SaveResult::Kind::Stored;
         out.row = row;
-        out.workBranch = branch;
         out.empCode = empCode;
         if (s.mode == kAcct) out.accountParty = party;
         out.recordCount = Record_Count(s.cx.main, branch, s.in.bookingDate);

@@ -78,6 +78,9 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 pinCode, field("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
     t.blocks.manifestAt = {QString(), 6, 0};  // after the charge strip
     addBlockFields(t);  // its destination is edited below
+    // The close keys' hints are the pair by the city code alone: the manifest destination
+    // shows none of its own (the block takes the screen's pair).
+    t.fields.removeIf([](const FieldDef &f) { return f.name == u"lblMFClose" || f.name == u"lblMFCloseAll"; });
     FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));
     destination.caption = QStringLiteral("Manifest Destination");
     destination.helper = destination.ownEscape = true;  // Esc goes to Exit, the entry kept

@@ -124,7 +124,6 @@ ConsignEntryWindow::ConsignEntryWindow(QWidget *parent) : QWidget(parent, Qt::Wi
 {
     const Session &s = session();
     setObjectName(QStringLiteral("frmConsignEntryWOAdds"));
-    m_workBranch = s.gstrWorkBranchCode;
     buildControls();
     wireKeys();
 

@@ -113,6 +113,7 @@ private:
     bool hotKey(QKeyEvent *k, QLineEdit *codeBox, QLineEdit *nameBox);
     bool txtWeight_KeyDown(QKeyEvent *k);
     bool txtAmount_KeyDown(QKeyEvent *k);
+    void takeWorkBranch(const ConsignResult &r);
     void afterSave(const ConsignResult &r);
     void showRefusal(const ConsignResult &r);
     void ShowManifestDetails();
@@ -154,7 +155,6 @@ private:
     double mdblObcShareAmount = 0;  // the OBC share (0 while the branch share is off)
     bool mblnAmountLocked = false;  // the amount field takes no typing (a fixed-rate tariff)
     QString mstrGridCaller;         // "ConsignGrid": the edit mode was opened from the entry fields
-    QString m_workBranch;           // gstrWorkBranchCode as the saves leave it
 };
 
 }  // namespace booking

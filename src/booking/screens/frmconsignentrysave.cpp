@@ -53,14 +53,14 @@ bool ConsignEntryWindow::txtWeight_KeyDown(QKeyEvent *k)
         return true;
     }
     if (!isEnter(k)) return false;
-    ConsignContext ctx = ConsignContext::fromSession();
-    ctx.workBranch = m_workBranch;
+    const ConsignContext ctx = ConsignContext::fromSession();
     const ConsignResult r = saveConsignFromWeight(consignEntry(), ctx);
     if (r.amountText) txtAmount->setText(*r.amountText);
     if (r.amountLocked) mblnAmountLocked = *r.amountLocked;
     txtAmount->setReadOnly(mblnAmountLocked);
     if (r.amountEnabled) txtAmount->setEnabled(*r.amountEnabled);
     for (const QString &n : r.notices) ui::showMessage(n);
+    takeWorkBranch(r);
     if (r.toAmount) {
         m_road.toNext(txtWeight);
         txtAmount->selectAll();
@@ -78,14 +78,22 @@ bool ConsignEntryWindow::txtAmount_KeyDown(QKeyEvent *k)
         return true;
     }
     if (!isEnter(k)) return false;
-    ConsignContext ctx = ConsignContext::fromSession();
-    ctx.workBranch = m_workBranch;
+    const ConsignContext ctx = ConsignContext::fromSession();
     ConsignEntry entry = consignEntry();
     if (entry.bookingMode.trimmed() == u"I.O.C.") entry.amountText = QStringLiteral("0.00");
     const ConsignResult r = saveConsignFromAmount(entry, ctx);
     if (r.kind == SaveResult::Kind::Stored) afterSave(r);
     else showRefusal(r);
     return true;
+}
+
+// The weight field's save reaches its branch step (the code of the branch named
+// gstrWorkBranchName) only when it writes the row, and sets the session's work branch there,
+// before the insert: a save that failed at the insert sets it too. The amount field's save
+// leaves the session's branch as it is.
+void ConsignEntryWindow::takeWorkBranch(const ConsignResult &r)
+{
+    if (!r.workBranch.isEmpty()) session().gstrWorkBranchCode = r.workBranch;
 }
 
 void ConsignEntryWindow::showRefusal(const ConsignResult &r)
@@ -106,7 +114,6 @@ void ConsignEntryWindow::afterSave(const ConsignResult &r)
 {
     mstrEmpCode = r.empCode;
     if (!r.accountParty.isEmpty()) mstrPartyCode = r.accountParty;
-    if (!r.workBranch.isEmpty()) m_workBranch = r.workBranch;
     ClearEntryFields();
     // The weight field's save shows the last re-rated amount, the amount field's none.
     const bool fromWeight = r.amountText && !r.amountText->isEmpty();

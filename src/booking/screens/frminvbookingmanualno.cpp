@@ -121,6 +121,7 @@ BookingTraits ManualBookingWindow::manualTraits()
                  field("cboRegion", "Region", 0, K::Combo, 2, 2)});
     BookingBlocks &b = t.blocks;
     b.codAt = {QStringLiteral("cboRegion"), 2, 4};
+    b.codCaption = QStringLiteral("COD Inv Amt.");
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     b.cashBulkAt = {QStringLiteral("lblCost"), 4, 4};
     addBlockFields(t);  // the COD amount and the sender's mobile are edited below

@@ -88,6 +88,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     pickup = keyed(kept(pickup), "pickup");
     BookingBlocks &b = t.blocks;
     b.codAt = {QStringLiteral("cboRegion"), 2, 2};
+    b.codCaption = QStringLiteral("COD Inv Amount");
     b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");

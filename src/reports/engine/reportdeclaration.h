@@ -133,6 +133,9 @@ struct Filter {
     bool checkOnFocus = false;  // an option that takes the focus becomes the chosen one
     int reachAt = 0;          // the option Enter reaching the row focuses (and checks) when none is checked
     bool reachAlways = false;  // ... and focuses (and checks) even when another one is checked
+    // ... and focuses it even when another one is checked, which stays the chosen one (Enter
+    // on the focused option then goes on with that choice too).
+    bool reachFocusOnly = false;
     bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
     // a number of days, common::FieldFilter::Kind::Days). An editable list: Upper turns

@@ -44,6 +44,8 @@ Filter modeOptions(bool allFirst)
     mode.options = allFirst ? QList{all, comp, manual} : QList{manual, comp, all};
     mode.checked = -1;
     mode.reachAt = allFirst ? 2 : 0;  // Enter on the region goes to "&Manual" wherever it stands
+    // ... even when another option is chosen, which stays chosen (the focus moves, nothing else).
+    mode.reachFocusOnly = allFirst;
     mode.escape = Escape::Exit;
     return mode;
 }

@@ -16,7 +16,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace reports {
+
+namespace {
+// An option of the row is chosen.
+bool anyChecked(const QWidget *row)
+{
+    const QList<QRadioButton *> options = row->findChildren<QRadioButton *>();
+    return std::any_of(options.begin(), options.end(), [](const QRadioButton *o) { return o->isChecked(); });
+}
+}  // namespace
 
 bool ReportScreen::datesInOrder(const Filter &f)
 {
@@ -151,11 +162,12 @@ void ReportScreen::reach(int index)
     QWidget *control = m_road[index];
     if (m_decl.filters[index].kind != FilterKind::Options) return control->setFocus();
     const QList<QRadioButton *> options = control->findChildren<QRadioButton *>();
-    QRadioButton *option = options.value(m_decl.filters[index].reachAt, options.value(0));
-    if (!m_decl.filters[index].reachAlways)
-        for (QRadioButton *o : options)
-            if (o->isChecked()) option = o;
+    const Filter &f = m_decl.filters[index];
+    QRadioButton *option = options.value(f.reachAt, options.value(0));
     if (!option) return;
+    const auto checked = std::find_if(options.begin(), options.end(), [](QRadioButton *o) { return o->isChecked(); });
+    if (checked != options.end() && f.reachFocusOnly) return option->setFocus();
+    if (checked != options.end() && !f.reachAlways) option = *checked;
     option->setChecked(true);
     option->setFocus();
 }
@@ -174,8 +186,10 @@ bool ReportScreen::onEnter(QWidget *control)
     auto *option = qobject_cast<QRadioButton *>(control);
     if (option && i < 0) {
         i = int(m_road.indexOf(control->parentWidget()));
-        // Enter on an option chooses it (a row opened with none chosen).
-        if (i >= 0 && !option->isChecked()) option->setChecked(true);
+        // Enter on an option chooses it (a row opened with none chosen), unless the row
+        // only moves the focus onto an option while another stays chosen.
+        if (i >= 0 && !option->isChecked() && !(m_decl.filters[i].reachFocusOnly && anyChecked(control->parentWidget())))
+            option->setChecked(true);
     }
     if (i < 0) return false;
     const Filter &f = m_decl.filters[i];
