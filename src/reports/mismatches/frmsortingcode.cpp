@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace reports {
 
 namespace {
@@ -45,7 +47,7 @@ Filter modeOptions(bool allFirst)
     mode.checked = -1;
     mode.reachAt = allFirst ? 2 : 0;  // Enter on the region goes to "&Manual" wherever it stands
     // ... even when another option is chosen, which stays chosen (the focus moves, nothing else).
-    mode.reachFocusOnly = allFirst;
+    mode.reachFocusOnly = true;
     mode.escape = Escape::Exit;
     return mode;
 }
@@ -124,6 +126,7 @@ ReportDeclaration pincodeReportDeclaration()
     // "&Missing" would share Alt+M with the booking-mode option "&Manual": Alt+I.
     option.options = {{QStringLiteral("E&ntry"), QStringLiteral("optEntry")}, {QStringLiteral("M&issing"), QStringLiteral("optMissing")}};
     option.checked = -1;
+    option.reachFocusOnly = true;  // Enter on the region goes to Entry; a chosen Missing stays chosen
     option.escape = Escape::Exit;
     Filter choice = makeFilter(FilterKind::List, QStringLiteral("cboSelect"), QStringLiteral("Report option"));
     choice.required = {When::Always, When::Never};
@@ -203,10 +206,12 @@ bool PincodeReportWindow::onEnter(QWidget *control)
     // Enter in the booking From date copies it into the manifest From date.
     if (control == dtpFromDate)
         qobject_cast<QDateEdit *>(filterControl(QStringLiteral("dtpMfFdate")))->setDate(dtpFromDate->date());
-    // Enter on Computer or Manual goes to View; on All to the report choice.
+    // Enter on Computer or Manual goes to View; on All to the report choice. It chooses the
+    // option only in a row with none chosen: one chosen by mouse stays (Enter moves the focus).
     if (auto *option = qobject_cast<QRadioButton *>(control);
         option && (option->objectName() == QLatin1String("optComp") || option->objectName() == QLatin1String("OptManual"))) {
-        option->setChecked(true);
+        const QList<QRadioButton *> row = option->parentWidget()->findChildren<QRadioButton *>();
+        if (std::none_of(row.begin(), row.end(), [](const QRadioButton *o) { return o->isChecked(); })) option->setChecked(true);
         cmdView->setFocus();
         return true;
     }
