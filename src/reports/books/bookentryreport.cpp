@@ -28,10 +28,17 @@ RegisterBooks readBookEntries(QSqlDatabase cn, const QDate &from, const QDate &t
                                       "ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo")
                            .arg(db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster")), only),
                        values);
+        // Texts and whole numbers as the engine holds them, without a value made of each.
+        const auto text = [&q](int column) {
+            bool null = false;
+            return q.text(column, null).trimmed();
+        };
+        const auto whole = [&q](int column) {
+            const db::BulkRead::Cell c = q.cell(column);
+            return c.kind == db::BulkRead::Cell::Whole ? c.whole : q.value(column).toLongLong();
+        };
         while (q.next())
-            out.books << RegisterBook{db::toDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                                   q.value(3).toString().trimmed(), q.value(6).toString().trimmed(), q.value(4).toLongLong(),
-                                   q.value(5).toLongLong(), q.value(7).toLongLong(), q.value(8).toLongLong()};
+            out.books << RegisterBook{db::toDate(q.value(0)), text(1), text(2), text(3), text(6), whole(4), whole(5), whole(7), whole(8)};
     }
     db::BulkRead t(cn,
                    QStringLiteral("SELECT b.BookType, SUM(b.TotalDocs), SUM(CAST(ROUND(b.PaidAmount * 100) AS BIGINT)) "
