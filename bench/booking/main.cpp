@@ -12,6 +12,7 @@
 // correction, seasonal, premium, manifesting, pod, layouts).
 #include "benchsupport.h"
 #include "bookingbench.h"
+#include "tpcb.h"
 #include "booking/prints/billprints.h"
 #include "booking/prints/cashnotes.h"
 #include "booking/save/bulksheets.h"
@@ -52,6 +53,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -630,11 +632,16 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     ctx.operatorName = QStringLiteral("BENCH");
 
     qint64 next = first;
+    // PostgreSQL's anchor: one TPC-B transaction (pgbench's statements) on the month's
+    // connection after each save, and pgbench itself beside the figure where installed.
+    std::optional<bench::TpcbAnchor> tpcb;
+    if (!db::isSqlite(main)) tpcb.emplace(main, dbServer);
     auto saves = [&](const char *phase, const booking::SaveChecks &checks = booking::baseSaveChecks(),
                      const booking::InvoiceColumns &columns = booking::invoiceBaseColumnTable()) {
         std::vector<qint64> ns, raw;
         ns.reserve(n);
         bench::RawCommit anchor(dbServer);  // one raw commit after each save: both see the disk alike
+        if (tpcb) tpcb->take();
         for (int i = 0; i < n; ++i) {
             ctx.pcNow = QDateTime::currentDateTime();
             booking::BookingEntry e = entry(next++, i);
@@ -644,6 +651,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
             const booking::SaveResult r = booking::saveBooking(e, ctx, checks, columns);
             ns.push_back(t.nsecsElapsed());
             if (anchor.valid()) raw.push_back(anchor.once());
+            if (tpcb) tpcb->once();
             if (r.kind != booking::SaveResult::Kind::Stored) {
                 std::fprintf(stderr, "save %s refused: %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message));
                 std::exit(2);
@@ -652,6 +660,10 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
         const Stats s = stats(ns);
         std::optional<Stats> a;
         if (anchor.valid()) bench::printAnchor(label, ", one after each save", n, *(a = stats(raw)));
+        if (tpcb) {
+            bench::printBeside(label, QStringLiteral("save, %1").arg(QLatin1String(phase), -25), ns, *tpcb);
+            return;
+        }
         std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms%s\n", qPrintable(label), phase, n, s.median, s.p99,
                     bench::timesRaw(s.median, a).c_str());
     };

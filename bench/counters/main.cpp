@@ -7,7 +7,8 @@
 // each on a series of its own (numbers typed one after another), then all on one shared
 // "Computer" series (counter i types the series' numbers i, i + P, ...: every save
 // updates that one series row, so they queue on it; the bench books the series' end last). Prints bookings per second, the
-// median and p99 of a save and the integrity verdict: Invoice
+// median and p99 of a save beside the anchor timed right before (SQLite: a raw one-row
+// commit; PostgreSQL: pgbench's TPC-B with P clients) and the integrity verdict: Invoice
 // rows = saves reported stored, no number twice and none missing in the series,
 // LAST_BOOKING_NO = the highest stored number, every series closed exactly once at its
 // end. Without a pg: argument TAMSELL_TEST_PG is used, else SQLite only. Exits non-zero
@@ -60,6 +61,7 @@
 #include "setup/setup.h"
 #include "support/bookingbench.h"
 #include "support/privatepg.h"
+#include "tpcb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -71,6 +73,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,6 +324,42 @@ bool seriesClean(QSqlDatabase main, QSqlDatabase config, qint64 start, qint64 en
     return ok;
 }
 
+// A figure's anchor, timed right before its counters start, on the same server or disk: on
+// SQLite the raw one-row commit (bench::rawCommit), on PostgreSQL pgbench's TPC-B with as
+// many clients as counters, each running as many transactions as a counter saves, at a scale
+// of one branch row a client (pgbench's own advice: at scale 1 every client would queue on
+// the one branch row, which the counters on their own series do not).
+struct Anchor {
+    std::optional<bench::Stats> raw;
+    std::optional<bench::PgbenchRun> tpcb;
+};
+
+Anchor anchorBefore(const QString &label, const db::ServerSetting &dbServer, int p, int n)
+{
+    Anchor a;
+    a.raw = bench::rawCommit(label, dbServer);
+    if (dbServer.engine != db::Engine::Postgres) return a;
+    a.tpcb = bench::pgbench(dbServer, p, n, p);
+    if (a.tpcb)
+        std::printf("%-10s anchor: pgbench TPC-B (prepared, scale %d), %d clients x %d transactions, right before"
+                    "  %.0f transactions/s  latency average %.3f ms\n",
+                    qPrintable(label), p, p, n, a.tpcb->tps, a.tpcb->latencyMs);
+    else
+        std::printf("%-10s anchor: none (pgbench not installed or failed)\n", qPrintable(label));
+    return a;
+}
+
+// The anchor's part of a figure's line: the p99 against the raw commit on SQLite; on
+// PostgreSQL the throughput against pgbench's and the median against its average latency.
+std::string beside(const Anchor &a, const bench::Stats &s, double perSecond)
+{
+    if (!a.tpcb || a.tpcb->tps <= 0 || a.tpcb->latencyMs <= 0) return bench::timesRaw(s.p99, a.raw, "p99");
+    char text[128];
+    std::snprintf(text, sizeof text, "  = %.2fx pgbench's transactions/s, median %.2fx its latency", perSecond / a.tpcb->tps,
+                  s.median / a.tpcb->latencyMs);
+    return text;
+}
+
 bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first,
               Kind kind = Kind::Typed)
 {
@@ -342,7 +381,7 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
         }
     }
     db::close(QStringLiteral("bench config"));
-    const auto anchor = bench::rawCommit(label, dbServer);  // the disk's own cost, right before the counters
+    const Anchor anchor = anchorBefore(label, dbServer, p, n);  // the disk's or server's own cost, right before the counters
     Outcome o = runCounters(dbServer, p, n, shared, first, kind);
     if (shared) {
         const qint64 end = first + qint64(p) * n;
@@ -363,7 +402,7 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms%s\n", qPrintable(label), p, n,
                 kind == Kind::Manual ? "manual book" : shared ? "shared series" : "own series", o.stored.size() / o.seconds,
-                s.median, s.p99, bench::timesRaw(s.p99, anchor, "p99").c_str());
+                s.median, s.p99, beside(anchor, s, o.stored.size() / o.seconds).c_str());
     bool ok = o.failures == 0;
     ok = lostServerClean(label, o) && ok;
     {
@@ -404,11 +443,12 @@ bool autoScenario(const QString &label, const db::ServerSetting &dbServer, int p
                  {kAutoFirst, kAutoFirst + qint64(p) * n * 2});
     }
     db::close(QStringLiteral("bench config"));
-    const auto anchor = bench::rawCommit(label, dbServer);
+    const Anchor anchor = anchorBefore(label, dbServer, p, n);
     const Outcome o = runCounters(dbServer, p, n, false, 0, Kind::Auto);
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms%s\n", qPrintable(label), p, n,
-                "auto numbers", o.stored.size() / o.seconds, s.median, s.p99, bench::timesRaw(s.p99, anchor, "p99").c_str());
+                "auto numbers", o.stored.size() / o.seconds, s.median, s.p99,
+                beside(anchor, s, o.stored.size() / o.seconds).c_str());
     bool ok = o.failures == 0;
     ok = lostServerClean(label, o) && ok;
     const auto fail = [&ok](const QString &what) {
@@ -519,6 +559,7 @@ bool queueRun(const QString &label, const db::ServerSetting &dbServer, int p, in
     }
     db::close(QStringLiteral("bench main"));
     db::schema::analyze(dbServer, db::kMobAppsDb);
+    const Anchor anchor = anchorBefore(label, dbServer, p, n);
     std::vector<std::unique_ptr<QProcess>> procs;
     for (int i = 0; i < p; ++i) {
         auto proc = std::make_unique<QProcess>();
@@ -559,8 +600,9 @@ bool queueRun(const QString &label, const db::ServerSetting &dbServer, int p, in
         }
     const bench::Stats sn = bench::stats(newNs), ss = bench::stats(saveNs);
     std::printf("%-10s %2d counters x %d, app queue    %8.0f jobs/s  New median %6.2f ms  p99 %6.2f ms"
-                "  Save median %6.2f ms  p99 %6.2f ms\n",
-                qPrintable(label), p, n, saved.size() / seconds, sn.median, sn.p99, ss.median, ss.p99);
+                "  Save median %6.2f ms  p99 %6.2f ms%s\n",
+                qPrintable(label), p, n, saved.size() / seconds, sn.median, sn.p99, ss.median, ss.p99,
+                beside(anchor, ss, saved.size() / seconds).c_str());
     bool ok = failures == 0;
     const auto fail = [&ok](const QString &what) {
         std::printf("    app queue: %s\n", qPrintable(what));

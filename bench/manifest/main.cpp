@@ -14,13 +14,15 @@
 // in the month; then N saves of the HOTC weight register; then All Destination of 100
 // open packets of ten rows (each numbered, printed to the recording target, marked).
 // Last: N app piece saves (number, piece row, Invoice row, app booking marks, then the
-// packet) and N branch scans (check, packet, queue mark).
+// packet; the day's app bookings and 2,000 pieces weighed earlier in the day, analysed)
+// and N branch scans (check, packet, queue mark).
 // Each figure is printed beside a TPC-B transaction (pgbench's) on the same server, one
 // timed before each timed step, and beside pgbench itself run right after the figure
 // where it is installed (PostgreSQL), each with the figure's ratio to it.
 #include "benchsupport.h"
 #include "tpcb.h"
 #include "data/database.h"
+#include "data/transaction.h"
 #include "data/procedures/manifest.h"
 #include "manifest/prints/manifestprints.h"
 #include "manifest/prints/manifestview.h"
@@ -81,11 +83,28 @@ void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase confi
     const Station st{QStringLiteral("CLERK"), QStringLiteral("WEIGH-PC"), QStringLiteral("MO"), QStringLiteral("RWK"),
                      QDate::currentDate(), QTime::currentTime(), true};
     std::vector<qint64> saves, scans;
+    // The day's app bookings are in the month before their parcels come to be weighed,
+    // beside the pieces weighed earlier in the day, and both tables are analysed as the
+    // server's autovacuum keeps them: rows put one by one into a table never analysed
+    // would keep the session's plans of an empty table (whole-table scans) for the run.
+    {
+        db::Transaction tx(main);
+        for (int i = 0; i < n + 50; ++i)
+            db::exec(main, QStringLiteral("INSERT INTO Apps_Invoice (REF_NO, BookingDate, PartyCode, Region, Pieces, BOOKING_TYPE,"
+                                          " MF_CityCode, BookingStatus) VALUES (?, ?, 'MO002', 'KERALA', 1, 'Normal', 'IXZ', 1)"),
+                     {QStringLiteral("BENCH%1").arg(i), today});
+        for (int i = 0; i < 2000; ++i)
+            db::exec(main, QStringLiteral("INSERT INTO TBL_APPS_NO_PCS_ENTRY (EntryDate, Ref_No, Consign_No, Weight, ScanDate,"
+                                          " ScanMachine, WeightFlag, ScanStatus, POD_Type) VALUES (?, ?, ?, 1.25, ?, 'WEIGH-PC',"
+                                          " 'One2One', 0, 'Multiple POD-MI')"),
+                     {QDateTime(today, QTime(8, 0)), QStringLiteral("EARLIER%1").arg(i / 2), 50000000000LL + i,
+                      QDateTime(today, QTime(8, 0))});
+        tx.commit();
+        db::exec(main, QStringLiteral("ANALYZE Apps_Invoice"));
+        db::exec(main, QStringLiteral("ANALYZE TBL_APPS_NO_PCS_ENTRY"));
+    }
     for (int i = 0; i < n + 50; ++i) {
         const QString ref = QStringLiteral("BENCH%1").arg(i);
-        db::exec(main, QStringLiteral("INSERT INTO Apps_Invoice (REF_NO, BookingDate, PartyCode, Region, Pieces, BOOKING_TYPE,"
-                                      " MF_CityCode, BookingStatus) VALUES (?, ?, 'MO002', 'KERALA', 1, 'Normal', 'IXZ', 1)"),
-                 {ref, today});
         AppBooking b;
         b.refNo = ref;
         b.partyCode = QStringLiteral("MO002");

@@ -50,6 +50,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -104,42 +105,55 @@ QString loadAverage()
 // The connection the bare runs take (the month's main connection).
 QSqlDatabase g_bare;
 
-// Times a report and, beside it, its anchor: the statements it sent (seen on its first
-// run), run bare on the engine (bare.h), as many times as the report (five at most).
+// Times a report and, beside it, its anchor: the statements it sent (seen on a first,
+// untimed run), run bare on the engine (bare.h). The two alternate, the report's run and
+// then the bare run, as many times each as the report runs (after one untimed bare run), so
+// that the machine's load as it changes falls on both alike.
 // TAMSELL_BENCH_ONLY=<text>[|<text>...]: only the reports whose name holds one of the
-// texts are timed. TAMSELL_BENCH_EACH=1: each run's time is printed too.
-// TAMSELL_BENCH_REPEATS=<k>: each report runs k times its own count (a steadier median
-// under load, as when months of two sizes are compared). Each line ends with the median
-// processor time the program spent on a run (all its threads; a PostgreSQL server's own
-// work is not in it): on a machine with more work than cores the time a run waits for a
-// core is in its median, not in that figure.
+// texts are timed. TAMSELL_BENCH_EACH=1: each run's time is printed too (the report's,
+// then the bare run's). TAMSELL_BENCH_REPEATS=<k>: each report runs k times its own count
+// (a steadier median under load, as when months of two sizes are compared). Each line ends
+// with the median processor time the program spent on a run (all its threads; a PostgreSQL
+// server's own work is not in it): on a machine with more work than cores the time a run
+// waits for a core is in its median, not in that figure.
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
     if (!benchreports::chosen(name)) return;
     repeats *= qMax(1, qEnvironmentVariableIntValue("TAMSELL_BENCH_REPEATS"));
     std::vector<qint64> ns, cpu, bare;
-    QList<benchreports::Statement> statements;
     const auto processCpu = [] {
         timespec now{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
         return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     };
+    // The warm-up: the report once, its statements seen, and those statements once bare.
+    const QList<benchreports::Statement> statements = benchreports::statementsOf(body);
+    QString bareFailed;
+    bool bareRuns = !statements.isEmpty() && g_bare.isValid();
+    const auto bareOnce = [&]() -> std::optional<qint64> {
+        if (!bareRuns) return std::nullopt;
+        try {
+            return benchreports::runBare(g_bare, statements);
+        } catch (const db::DbError &e) {
+            bareRuns = false;
+            bare.clear();
+            bareFailed = e.message();
+            return std::nullopt;
+        }
+    };
+    bareOnce();
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer t;
         const qint64 cpuFrom = processCpu();
         t.start();
-        if (i == 0) statements = benchreports::statementsOf(body);
-        else body();
+        body();
         ns.push_back(t.nsecsElapsed());
         cpu.push_back(processCpu() - cpuFrom);
-    }
-    QString bareFailed;
-    try {
-        if (!statements.isEmpty() && g_bare.isValid())
-            for (int i = 0; i < qMin(repeats, 5); ++i) bare.push_back(benchreports::runBare(g_bare, statements));
-    } catch (const db::DbError &e) {
-        bare.clear();
-        bareFailed = e.message();
+        const std::optional<qint64> b = bareOnce();
+        if (b) bare.push_back(*b);
+        if (!qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH")) continue;
+        if (b) std::printf("    %.1f ms   bare %.1f ms\n", ns.back() / 1e6, *b / 1e6);
+        else std::printf("    %.1f ms\n", ns.back() / 1e6);
     }
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS") && g_bare.isValid()) {
         // The plan of each read the report sent (the parts read side by side: one plan).
@@ -159,8 +173,6 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
         }
     }
     const bench::Stats s = bench::stats(ns);
-    if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
-        for (const qint64 t : ns) std::printf("    %.1f ms\n", t / 1e6);
     if (bare.empty()) {
         std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare        -%s   cpu %.1f ms\n", qPrintable(name), s.median, s.p99,
                     bareFailed.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: ") + bareFailed + QLatin1Char(')')),

@@ -66,13 +66,18 @@ std::vector<qint64> TpcbAnchor::take()
 std::optional<double> TpcbAnchor::pgbench(int transactions)
 {
     if (db::isSqlite(m_cn) || m_pgbenchMissing) return std::nullopt;
+    const std::optional<PgbenchRun> r = bench::pgbench(m_server, 1, transactions);
+    if (!r) m_pgbenchMissing = true;
+    return r ? std::optional<double>(r->latencyMs) : std::nullopt;
+}
+
+std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions, int scale)
+{
+    if (server.engine != db::Engine::Postgres) return std::nullopt;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pgbench"));
-    if (program.isEmpty()) {
-        m_pgbenchMissing = true;
-        return std::nullopt;
-    }
+    if (program.isEmpty()) return std::nullopt;
     QStringList args;
-    const auto &p = m_server.pgParams;
+    const auto &p = server.pgParams;
     if (p.contains(QStringLiteral("host"))) args << QStringLiteral("-h") << p.value(QStringLiteral("host"));
     if (p.contains(QStringLiteral("port"))) args << QStringLiteral("-p") << p.value(QStringLiteral("port"));
     if (p.contains(QStringLiteral("user"))) args << QStringLiteral("-U") << p.value(QStringLiteral("user"));
@@ -83,19 +88,20 @@ std::optional<double> TpcbAnchor::pgbench(int transactions)
         proc.waitForFinished(600000);
         return proc.exitCode() == 0 ? QString::fromUtf8(proc.readAllStandardOutput()) : QString();
     };
-    if (!m_pgbenchReady) {  // its own tables in the bench database's public schema (dropped with it)
-        runPgbench({QStringLiteral("-i"), QStringLiteral("-q")});
-        m_pgbenchReady = true;
+    static QString ready;  // the database and scale its tables were last made for
+    const QString where = server.toString() + QLatin1Char(' ') + QString::number(scale);
+    if (ready != where) {  // its own tables in the bench database's public schema (dropped with it)
+        runPgbench({QStringLiteral("-i"), QStringLiteral("-q"), QStringLiteral("-s"), QString::number(scale)});
+        ready = where;
     }
-    const QString out = runPgbench({QStringLiteral("-n"), QStringLiteral("-M"), QStringLiteral("prepared"),
-                                    QStringLiteral("-t"), QString::number(transactions)});
+    const QString out = runPgbench({QStringLiteral("-n"), QStringLiteral("-M"), QStringLiteral("prepared"), QStringLiteral("-c"),
+                                    QString::number(clients), QStringLiteral("-j"), QString::number(clients), QStringLiteral("-t"),
+                                    QString::number(transactions)});
     static const QRegularExpression latency(QStringLiteral("latency average = ([0-9.]+) ms"));
-    const auto m = latency.match(out);
-    if (!m.hasMatch()) {
-        m_pgbenchMissing = true;
-        return std::nullopt;
-    }
-    return m.captured(1).toDouble();
+    static const QRegularExpression tps(QStringLiteral("tps = ([0-9.]+)"));
+    const auto l = latency.match(out), t = tps.match(out);
+    if (!l.hasMatch() || !t.hasMatch()) return std::nullopt;
+    return PgbenchRun{t.captured(1).toDouble(), l.captured(1).toDouble()};
 }
 
 void printBeside(const QString &label, const QString &what, const std::vector<qint64> &samples, TpcbAnchor &anchor)

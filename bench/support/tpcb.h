@@ -31,10 +31,18 @@ private:
     QSqlDatabase m_cn;
     db::ServerSetting m_server;
     std::vector<qint64> m_times;
-    bool m_pgbenchReady = false;
     bool m_pgbenchMissing = false;
     unsigned m_seed = 1;
 };
+
+// pgbench itself: `clients` connections, each running `transactions` TPC-B transactions
+// (prepared statements) on the server's database, its tables made there at `scale` (100,000
+// accounts and one branch row each) on the first run at that scale: the transactions a
+// second and the average latency; nothing when pgbench is not installed.
+struct PgbenchRun {
+    double tps = 0, latencyMs = 0;
+};
+std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions, int scale = 1);
 
 // One figure's line: its median and p99, beside the TPC-B anchor timed in the same run
 // (and pgbench's where it ran), each with the figure's ratio to it, and the machine's load.

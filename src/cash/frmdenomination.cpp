@@ -21,7 +21,16 @@ frmDenomination::frmDenomination(QWidget *parent)
     dtpDate = serverDatePicker(QStringLiteral("dtpDate"));
     keys(dtpDate)->on(Qt::Key_Escape, cancel)->on(Qt::Key_Return, [this] { dateEnter(); });
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Date :"), this), 0, 0);
+    const auto caption = [this](const QString &text, const QString &name) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    // The denominations' caption labels, in entry order.
+    static const char *const captionNames[kDenominations] = {"lbl1000", "lbl500", "lbl100", "lbl50", "lbl20",
+                                                             "lbl10",   "lbl5",   "lbl2",   "lbl1",  "lblP50",
+                                                             "lblP25",  "lblP20", "lblP10", "lblP5"};
+    grid->addWidget(caption(QStringLiteral("Date :"), QStringLiteral("lblDate")), 0, 0);
     grid->addWidget(dtpDate, 0, 1);
     for (int i = 0; i < kDenominations; ++i) {
         const Denomination &d = denominations()[i];
@@ -36,12 +45,12 @@ frmDenomination::frmDenomination(QWidget *parent)
         amountLabels[i]->setObjectName(QString::fromLatin1(d.amountLabel));
         amountLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amountLabels[i]->setMinimumWidth(110);
-        grid->addWidget(new QLabel(QString::fromLatin1(d.caption), this), i + 1, 0, Qt::AlignRight);
+        grid->addWidget(caption(QString::fromLatin1(d.caption), QLatin1String(captionNames[i])), i + 1, 0, Qt::AlignRight);
         grid->addWidget(countBoxes[i], i + 1, 1);
         grid->addWidget(amountLabels[i], i + 1, 2);
     }
     txtTotal = textField(QStringLiteral("txtTotal"), 16, masters::FieldKind::ReadOnly);
-    grid->addWidget(new QLabel(QStringLiteral("Total Amount"), this), kDenominations + 1, 0);
+    grid->addWidget(caption(QStringLiteral("Total Amount"), QStringLiteral("lblTotalAmount")), kDenominations + 1, 0);
     grid->addWidget(txtTotal, kDenominations + 1, 1, 1, 2);
 
     auto *buttons = new QHBoxLayout;

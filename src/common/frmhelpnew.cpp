@@ -85,7 +85,9 @@ frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQuery
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setToolTip(QStringLiteral("Type the Code or Text  to Search"));
     Label1 = new QLabel(QStringLiteral("Type in your search"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("Search on"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     const char *optionTexts[3] = {"Option", "Option1", "Option1"};
     for (int i = 0; i < 3; ++i) {
         OptSearch[i] = new QRadioButton(QString::fromLatin1(optionTexts[i]), this);

@@ -6,6 +6,7 @@
 #include "data/dberror.h"
 #include "data/transaction.h"
 #include "data/valuecolumn.h"
+#include "data/procedures/statementcache.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -49,17 +50,29 @@ private:
 
 class SqliteRows : public BulkRead::Source {
 public:
-    SqliteRows(sqlite3 *handle, QSqlDatabase cn, const QString &sql, const QVariantList &values)
+    SqliteRows(sqlite3 *handle, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Preparing preparing)
         : m_handle(handle), m_sql(sql)
     {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+        if (preparing == BulkRead::Preparing::Kept) m_stmt = m_kept = proc::keptSqlite(cn, sql);
+        const QByteArray text = m_kept ? QByteArray() : sql.toUtf8();
+        if (!m_kept && sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
             fail();
         for (int i = 0; i < values.size(); ++i)
-            if (bindSqlite(m_stmt, i + 1, toSqlValue(cn, values[i])) != SQLITE_OK) fail();
+            if (bindSqlite(m_stmt, i + 1, toSqlValue(cn, values[i])) != SQLITE_OK) {
+                // The constructor fails: its statement goes now (the destructor does not
+                // run), after the library's words of the failure are taken.
+                const DbError e = failure();
+                if (m_kept) proc::releaseKeptSqlite(m_kept);
+                else sqlite3_finalize(m_stmt);
+                throw e;
+            }
         m_texts.resize(size_t(sqlite3_column_count(m_stmt)));
     }
-    ~SqliteRows() override { sqlite3_finalize(m_stmt); }
+    ~SqliteRows() override
+    {
+        if (m_kept) proc::releaseKeptSqlite(m_kept);
+        else sqlite3_finalize(m_stmt);
+    }
 
     int indexOf(const QString &name) const override
     {
@@ -155,15 +168,17 @@ private:
         }
     }
 
-    [[noreturn]] void fail() const
+    DbError failure() const
     {
         const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(m_handle)), QSqlError::StatementError,
                           QString::number(sqlite3_extended_errcode(m_handle)));
-        throw DbError::fromSqlError(e, m_sql);
+        return DbError::fromSqlError(e, m_sql);
     }
+    [[noreturn]] void fail() const { throw failure(); }
 
     sqlite3 *m_handle;
     sqlite3_stmt *m_stmt = nullptr;
+    sqlite3_stmt *m_kept = nullptr;  // the kept statement in use (not finalized here)
     QString m_sql;
     mutable std::vector<ColumnTexts> m_texts;
     mutable bulk::ColumnNames m_names;
@@ -184,11 +199,11 @@ sqlite3 *sqliteHandle(const QSqlDatabase &cn)
 }  // namespace
 
 
-BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery)
+BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery, Preparing preparing)
 {
     watchStatement(sql, values);
     if (sqlite3 *handle = sqliteHandle(cn))
-        m_source = std::make_unique<SqliteRows>(handle, cn, sql, values);
+        m_source = std::make_unique<SqliteRows>(handle, cn, sql, values, preparing);
     else if (pg_conn *conn = bulk::postgresHandle(cn))
         m_source = bulk::postgresRows(conn, cn, sql, values, delivery);
     else

@@ -35,8 +35,13 @@ public:
     // else a row a result. Until the last row is read or the read is dropped nothing else
     // may use the connection.
     enum class Delivery { Whole, Streamed };
+    // Kept (SQLite, on the program's own thread): the statement stays prepared for the
+    // next read of the same text (db::proc::keptSqlite), as a read that runs again at
+    // every key does; elsewhere, or while the kept one is in use, it is prepared anew.
+    enum class Preparing { Anew, Kept };
 
-    BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery = Delivery::Whole);
+    BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery = Delivery::Whole,
+             Preparing preparing = Preparing::Anew);
     ~BulkRead();
     BulkRead(const BulkRead &) = delete;
     BulkRead &operator=(const BulkRead &) = delete;

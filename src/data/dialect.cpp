@@ -51,6 +51,11 @@ QString Dialect::caselessOrder(const QString &column) const
     return m_engine == Engine::SQLite ? column : QStringLiteral("LOWER(CAST(%1 AS TEXT))").arg(column);
 }
 
+QString Dialect::keyNotFromIndex(const QString &column) const
+{
+    return m_engine == Engine::SQLite ? QLatin1Char('+') + column : column;
+}
+
 Dialect dialect(const QSqlDatabase &db)
 {
     return Dialect(engineOf(db));

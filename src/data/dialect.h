@@ -43,6 +43,13 @@ public:
     // lower-cased text, the order citext gives, sorted as plain text (citext lower-cases
     // both texts at every comparison: a day's sort of 30,000 rows took 3-4x as long).
     QString caselessOrder(const QString &column) const;
+    // `column` as a GROUP BY or ORDER BY key whose order the planner is not to take from
+    // an index led by the column: on SQLite "+column". Grouping a day's rows by such a
+    // column (the transaction mode) through its index skips through that index once for
+    // each of the column's values, and each skip reads the day's table pages again (a
+    // million-booking day's 8 MB, five times); read once in the day index's order and
+    // grouped after, they are read once. On PostgreSQL the column.
+    QString keyNotFromIndex(const QString &column) const;
     // Whether an UPDATE can lead an INSERT in a WITH, so both run as one statement
     // (PostgreSQL); on SQLite the two run in one transaction.
     bool updatesInWith() const { return m_engine != Engine::SQLite; }

@@ -71,6 +71,7 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
     cmdFullPage->setToolTip(tr("Fit Page"));
     cmdFullPage->setCheckable(true);
     Label1 = new QLabel(tr("P 1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Command1[0] = new QPushButton(QStringLiteral("<"));
     Command1[0]->setToolTip(tr("Prev. Page"));
@@ -101,6 +102,7 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
     picGoto = panel(this);
     auto *gl = new QVBoxLayout(picGoto);
     Label5 = new QLabel;
+    Label5->setObjectName(QStringLiteral("Label5"));
     txtGoto = new QLineEdit(QStringLiteral("1"));
     txtGoto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtGoto));
     cmdGotoOK = new QPushButton(tr("Ok"));
@@ -113,7 +115,9 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
     // Print options.
     picPrintOptions = panel(this);
     auto *pl = new QVBoxLayout(picPrintOptions);
-    pl->addWidget(new QLabel(tr("Print Options")));
+    auto *optionsHeading = new QLabel(tr("Print Options"));
+    optionsHeading->setObjectName(QStringLiteral("Label3"));
+    pl->addWidget(optionsHeading);
     const QStringList captions{tr("Copy page to clipboard"), tr("Print Current Page"), tr("Print Pages"),
                                tr("Print All"), tr("Copy all pages to a Folder")};
     auto *group = new QButtonGroup(this);
@@ -131,12 +135,15 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
                 ui::KeyRouter::install(e)->on(Qt::Key_Up, [step] { step(1); })->on(Qt::Key_Down, [step] { step(-1); });
             }
             range->addWidget(txtFrom);
-            range->addWidget(new QLabel(tr("To")));
+            auto *toCaption = new QLabel(tr("To"));
+            toCaption->setObjectName(QStringLiteral("Label2"));
+            range->addWidget(toCaption);
             range->addWidget(txtTo);
             pl->addLayout(range);
         }
     }
     lblPrintingPg = new QLabel;
+    lblPrintingPg->setObjectName(QStringLiteral("lblPrintingPg"));
     lblPrintingPg->hide();
     cmdPrint = new QPushButton(tr("Ok"));
     pl->addWidget(lblPrintingPg);
@@ -146,7 +153,9 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
     // Folder for copies of the pages.
     picGetFolder = panel(this);
     auto *fl = new QVBoxLayout(picGetFolder);
-    fl->addWidget(new QLabel(tr(" Select a Directory: ")));
+    auto *folderHeading = new QLabel(tr(" Select a Directory: "));
+    folderHeading->setObjectName(QStringLiteral("Label4"));
+    fl->addWidget(folderHeading);
     lblFolder = new QLabel;
     fl->addWidget(lblFolder);
     Dir1 = new QListWidget;

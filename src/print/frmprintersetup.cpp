@@ -165,6 +165,10 @@ void frmPrinterSetUp::cboPrinter_Click()
 {
     const QString name = cboPrinter->currentText();
     if (name.isEmpty()) return;
+    // The printer chosen becomes the program's current printer at once (the device-named
+    // prints and the page prints without a printer of their own go to it); a name that
+    // leads nowhere changes nothing.
+    if (!print::selectPrinterIfInstalled(name)) return;
     m_chosenPrinter = name;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     const bool queue = !info.isNull();

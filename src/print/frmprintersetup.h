@@ -20,10 +20,12 @@ std::unique_ptr<QSettings> printOptionsSettings();
 
 // The printer set-up dialog shown before a page print: printer (system queues
 // and the branch's named printers), copies 1-999, orientation, colour, duplex and
-// quality where the printer offers them; "Preview", "Print" or "Cancel". It sets
-// the page printer's target, printer, orientation, colour, duplex and copies,
-// remembers printer and copies; choose() tells what the operator did, and a print that
-// offers the set-up acts on that answer (a cancelled set-up prints nothing).
+// quality where the printer offers them; "Preview", "Print" or "Cancel". A printer
+// chosen in the list (the remembered one when the dialog opens) becomes the program's
+// current printer (print::currentPrinter) at once. It sets the page printer's target,
+// printer, orientation, colour, duplex and copies, remembers printer and copies;
+// choose() tells what the operator did, and a print that offers the set-up acts on
+// that answer (a cancelled set-up prints nothing).
 class frmPrinterSetUp : public QDialog {
     Q_OBJECT
 public:

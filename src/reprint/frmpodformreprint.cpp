@@ -17,7 +17,7 @@ namespace reprint {
 
 PodFormReprintWindow::PodFormReprintWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmPODFormReprint"), QStringLiteral("P.O.D. Form Reprint."),
-                  QStringLiteral("P.O.D. Form Reprint"))
+                  QStringLiteral("P.O.D. Form Reprint"), QStringLiteral("lblTitle"))
 {
     auto *frame = new QGroupBox(QStringLiteral("Select No. Of P.O.D'S"), this);
     frame->setObjectName(QStringLiteral("fraSelection"));

@@ -35,30 +35,35 @@ CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber, bool 
     m_newCaption = caption(QStringLiteral("New Con No :"), QStringLiteral("lblNewConsignNo"));
     addRow(caption(QStringLiteral("C.N. No."), QStringLiteral("lblCNNo")), m_consign, m_newCaption, m_newConsign);
     auto v = [this](const char *n) { return m_values.value(QLatin1String(n)); };
-    addRow(caption(QStringLiteral("Date :")), v("lblDate"), caption(QStringLiteral("Time :")), v("lblTime"));
-    addRow(caption(QStringLiteral("Branch :")), v("lblBranch"), caption(QStringLiteral("Transaction Mode: ")),
+    addRow(caption(QStringLiteral("Date :"), QStringLiteral("lblDateCaption")), v("lblDate"), caption(QStringLiteral("Time :"), QStringLiteral("lblTimeCaption")), v("lblTime"));
+    addRow(caption(QStringLiteral("Branch :"), QStringLiteral("lblBranchNameCaption")), v("lblBranch"), caption(QStringLiteral("Transaction Mode: "), QStringLiteral("lblTransactionModeCaption")),
            v("lblTransactionMode"));
     auto *partyCaption = caption(QStringLiteral("Party Code :"), QStringLiteral("lblPartyCodeCaption"));
     addRow(partyCaption, v("lblPartyCode"), v("lblPartyName"));
     m_partyWidgets = {partyCaption, v("lblPartyCode"), v("lblPartyName")};
-    addRow(caption(QStringLiteral("Region :")), v("lblRegion"), caption(QStringLiteral("Destination :")),
+    addRow(caption(QStringLiteral("Region :"), QStringLiteral("lblRegionCaption")), v("lblRegion"), caption(QStringLiteral("Destination :"), QStringLiteral("lblDestinationCaption")),
            v("lblDestination"));
-    addRow(caption(QStringLiteral("Consignor Address :")), v("lblFromAddress1"),
-           caption(QStringLiteral("Consignee Address :")), v("lblToAddress1"));
+    addRow(caption(QStringLiteral("Consignor Address :"), QStringLiteral("lblConsignor")), v("lblFromAddress1"),
+           caption(QStringLiteral("Consignee Address :"), QStringLiteral("lblConsignee")), v("lblToAddress1"));
     for (int i = 2; i <= 5; ++i)
         addRow(caption({}), m_values.value(QStringLiteral("lblFromAddress%1").arg(i)), caption({}),
                m_values.value(QStringLiteral("lblToAddress%1").arg(i)));
-    addRow(caption(QStringLiteral("Weight :")), v("lblWeight"), caption(QStringLiteral("Type :")), v("lblDocumentType"));
-    addRow(caption(QStringLiteral("Pieces :")), v("lblPieces"), caption(QStringLiteral("Amount :")), v("lblAmount"));
+    addRow(caption(QStringLiteral("Weight :"), QStringLiteral("lblWeightCaption")), v("lblWeight"), caption(QStringLiteral("Type :"), QStringLiteral("lblDocumentTypeCaption")), v("lblDocumentType"));
+    addRow(caption(QStringLiteral("Pieces :"), QStringLiteral("lblPiecesCaption")), v("lblPieces"), caption(QStringLiteral("Amount :"), QStringLiteral("lblAmountCaption")), v("lblAmount"));
     m_nonDoc = new QFrame(this);
     m_nonDoc->setObjectName(QStringLiteral("fraNonDoc"));
     auto *nd = new QGridLayout(m_nonDoc);
-    nd->addWidget(new QLabel(QStringLiteral("Non Doc. Contains"), m_nonDoc), 0, 0);
+    const auto frameCaption = [this](const QString &text, const QString &name) {
+        auto *l = new QLabel(text, m_nonDoc);
+        l->setObjectName(name);
+        return l;
+    };
+    nd->addWidget(frameCaption(QStringLiteral("Non Doc. Contains"), QStringLiteral("lblNonDoc")), 0, 0);
     for (int i = 1; i <= 3; ++i) {
-        nd->addWidget(new QLabel(QStringLiteral("%1.").arg(i), m_nonDoc), i, 0);
+        nd->addWidget(frameCaption(QStringLiteral("%1.").arg(i), QStringLiteral("lbl%1").arg(i)), i, 0);
         nd->addWidget(m_values.value(QStringLiteral("lblContain%1").arg(i)), i, 1);
     }
-    nd->addWidget(new QLabel(QStringLiteral("Value"), m_nonDoc), 4, 0);
+    nd->addWidget(frameCaption(QStringLiteral("Value"), QStringLiteral("lblValueCaption")), 4, 0);
     nd->addWidget(v("lblValue"), 4, 1);
     addWide(m_nonDoc);
     // The party row and the contents show only for the bookings that have them; hidden,

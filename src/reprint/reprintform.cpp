@@ -15,14 +15,14 @@
 namespace reprint {
 
 ReprintForm::ReprintForm(QWidget *parent, const QString &objectName, const QString &windowCaption,
-                         const QString &heading)
+                         const QString &heading, const QString &headingName)
     : common::ScreenDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(windowCaption);
     auto *outer = new QVBoxLayout(this);
     auto *title = new QLabel(heading, this);
-    title->setObjectName(QStringLiteral("Label1"));
+    title->setObjectName(headingName);
     QFont f = title->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);

@@ -19,7 +19,9 @@ namespace reprint {
 class ReprintForm : public common::ScreenDialog {
     Q_OBJECT
 public:
-    ReprintForm(QWidget *parent, const QString &objectName, const QString &caption, const QString &heading);
+    // The heading label is named `headingName` ("Label1" on most of these screens).
+    ReprintForm(QWidget *parent, const QString &objectName, const QString &caption, const QString &heading,
+                const QString &headingName = QStringLiteral("Label1"));
 
 protected:
     // Entry boxes on the key router (focus colour; Enter, Esc and Up through onKey): digits

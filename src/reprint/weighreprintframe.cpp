@@ -31,7 +31,9 @@ WeighReprintFrame::WeighReprintFrame(WeighReprintKind kind, QWidget *parent) : Q
         optRefNo->setObjectName(QStringLiteral("optRefNo"));
         grid->addWidget(optRefNo, 0, 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Con./ Ref No."), this), 1, 0);
+    auto *numberCaption = new QLabel(QStringLiteral("Con./ Ref No."), this);
+    numberCaption->setObjectName(QStringLiteral("lblLabel"));
+    grid->addWidget(numberCaption, 1, 0);
     txtReprintConNo = new QLineEdit(this);
     txtReprintConNo->setObjectName(QStringLiteral("txtReprintConNo"));
     grid->addWidget(txtReprintConNo, 1, 1);

@@ -10,10 +10,13 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "common/enterkey.h"
+#include "common/frmhelpnew.h"
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/database.h"
 #include "devices/scalereader.h"
+#include "print/frmmultipgpreview.h"
+#include "print/previewtarget.h"
 #include "print/printjob.h"
 #include "road/road.h"
 #include "road/sessionfields.h"
@@ -30,6 +33,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -198,6 +203,22 @@ private slots:
                 s.window->grab().save(QDir(shots).filePath(s.window->objectName() + QStringLiteral(".png")));
             return (testsupport::accessKeysGivenTwice(s.window) + testsupport::outOfReach(s.window)).join(QStringLiteral("; "));
         });
+        // `label NAME=CAPTION`: the window holds one label of that name, reading CAPTION as
+        // shown (a link's text without its markup).
+        testsupport::addRoadVerb(QStringLiteral("label"), [](testsupport::RoadState &s, const QString &arg) {
+            if (!s.window) return QStringLiteral("<the screen did not open>");
+            const QString name = arg.section(u'=', 0, 0), caption = arg.section(u'=', 1);
+            const QList<QLabel *> found = s.window->findChildren<QLabel *>(name);
+            if (found.size() != 1) return QStringLiteral("%1 labels named %2").arg(found.size()).arg(name);
+            QString shown = found.first()->text();
+            if (Qt::mightBeRichText(shown)) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+            // blanks at the end do not show (and a table line cannot end in one)
+            const auto visible = [](QString t) {
+                while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+                return t;
+            };
+            return visible(shown) == visible(caption) ? QString() : QStringLiteral("%1 reads \"%2\"").arg(name, shown);
+        });
     }
 
     // Every table reads as the format says, names a start state that exists and a screen
@@ -301,6 +322,121 @@ private slots:
         acceptance::Case c;
         c.name = QStringLiteral("looks");
         c.steps = {QStringLiteral("looks")};
+        run(table, c);
+    }
+
+    // The labels in front of the fields carry the names the screens give them, with their
+    // captions: one row a label (screen, menu item when several open it, start state, name,
+    // caption). A screen is opened as its menu item opens it on the demo; the preview window
+    // and the lookup list, which every screen shares, are made directly.
+    void namedLabels_data()
+    {
+        QTest::addColumn<QString>("engine");  // the labels are the same on either engine
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        struct Opened {
+            const char *screen;
+            const char *item = "";         // empty: the first menu item that opens it
+            const char *start = "counter";  // the start state (starts/*.txt)
+        };
+        const auto rows = [](Opened at, std::initializer_list<const char *> labels) {
+            for (const char *l : labels) {
+                const QString label = QString::fromLatin1(l);
+                QTest::addRow("%s %s", at.screen, qPrintable(label.section(u'=', 0, 0)))
+                    << QStringLiteral("sqlite") << QString::fromLatin1(at.screen) << QString::fromLatin1(at.item)
+                    << QString::fromLatin1(at.start) << label.section(u'=', 0, 0) << label.section(u'=', 1);
+            }
+        };
+        // counter booking screens
+        rows({"frmInvBookingConcession", "mnu_preprint_concession"},
+             {"lblPostal=Pincode", "Label2=District", "lblPin=Pincode", "Label3=Sorting Code", "lblConsignorAddr=Consignor Address :",
+              "lblConsigneeAddr=Consignee Address :", "lblManifestKey=F4 - Manifest Close", "lblF3ManifestKey=F3 - All MF Close",
+              "Label27=Payment Type Change"});
+        rows({"frmInvBookingManualNo"},
+             {"lblDestination=City Code", "Label1=Destination", "lblPostal=Pincode", "Label2=District", "lblPin=Pincode",
+              "Label3=Sorting Code", "lblConsigneeAddr=Consignee Address :", "lblPreConNoCaption=Pre. Con No :", "lblDate1=Date:",
+              "lblTime1=Time:"});
+        rows({"frmInvORVBooking"}, {"lblPostal=Pincode", "lblPin=Pincode", "lblDate1=Date:", "lblTime1=Time:",
+                                    "lblPreConNoCaption=Pre. Con No :"});
+        rows({"frmInvBookingAuto"},
+             {"lblBranch=Branch        :", "lblChoice=Booking Type", "lblConsignNo=C.N. No :", "lblPreConNoCaption=Pre. Con No :",
+              "lblDate1=Date :", "lblTime1=Time :", "lblRegion=Region"});
+        rows({"frmCityInvBookingWeight"}, {"lblPostal=Pincode", "Label2=District", "lblPin=Pincode", "Label3=Sorting Code"});
+        rows({"frmInvBookingWeightMF"}, {"lblConsignorAddr=Consignor Address :", "lblConsigneeAddr=Consignee Address :"});
+        rows({"frmInvMassBooking"}, {"lblConsignorAddr=Consignor Address :", "lblConsigneeAddr=Consignee Address :"});
+        rows({"frmConsignEntryWOAdds"}, {"lblFind=F3 - Find", "lblFindStatus=Esc - Cancel"});
+        // manifests
+        rows({"frmScannerManifest"},
+             {"lblManifestDate=Manifest Date :", "lblDestination=Destination     :", "lblManifestBy=Manifest By    :",
+              "lblWeight=Weight            :", "lblRemarks=Remarks         :", "lblConsignNo=Consign.No    :", "lblDelete=DELETE",
+              "lblDate=Date", "lblConNo=Con. No"});
+        rows({"frmHotcMFScan"}, {"lblDelete=DELETE", "lblDate=Date", "lblConNo=Con. No"});
+        rows({"frmScaleHotcMFScan2"}, {"lblDelete=DELETE", "lblDate=Date", "lblConNo=Con. No"});
+        rows({"frmMCManifest"}, {"lblDelete=DELETE", "lblDate=Date", "lblConNo=Con. No."});
+        rows({"frmManualHotcManifest"}, {"lblDelete=DELETE"});
+        rows({"frmScannerManifest35Docs"}, {"lblDelete=DELETE"});
+        // reprints and the consignment query
+        rows({"frmReprint", "mnuBillCancel", "reprint"},
+             {"lblDateCaption=Date :", "lblTimeCaption=Time :", "lblBranchNameCaption=Branch :",
+              "lblTransactionModeCaption=Transaction Mode: ", "lblRegionCaption=Region :", "lblDestinationCaption=Destination :",
+              "lblConsignor=Consignor Address :", "lblConsignee=Consignee Address :", "lblWeightCaption=Weight :",
+              "lblDocumentTypeCaption=Type :", "lblPiecesCaption=Pieces :", "lblAmountCaption=Amount :", "lblNonDoc=Non Doc. Contains",
+              "lbl1=1.", "lbl2=2.", "lbl3=3.", "lblValueCaption=Value"});
+        rows({"frmPODFormReprint", "", "reprint"}, {"lblTitle=P.O.D. Form Reprint"});
+        rows({"frmManifestQuery"},
+             {"lblConsignNo=C No ", "lblBookedDate=Date", "lblBookingMode=Mode ", "lblDestination1=Destination", "lblAmount1=Amount",
+              "lblWeight1=Weight", "lblDocType=Doc. Type", "lblBranchName1=Branch Name", "lblPickup1=Pickup", "lblPodDate1=POD Date",
+              "lblFAddress=From Address", "lblToAddrs=To Address", "lblStatus=Status"});
+        // weight entry, cash count, reports
+        rows({"frmAppsWeightEntry"}, {"lblLabel=Con./ Ref No.", "lblGridStatus=  Esc - Cancel"});
+        // windows every screen shares, made as a print or a lookup makes them (no start state)
+        rows({"frmMultiPgPreview", "", ""}, {"Label2=To", "Label3=Print Options", "Label4= Select a Directory: ", "lblPrintingPg="});
+        rows({"frmHelpNew", "", ""}, {"Label1=Type in your search", "Label2=Search on"});
+        rows({"frmDenomination"},
+             {"lblDate=Date :", "lbl1000=1000 X", "lbl500=500 X", "lbl100=100 X", "lbl50=50 X", "lbl20=20 X", "lbl10=10 X", "lbl5=5 X",
+              "lbl2=2 X", "lbl1=1 X", "lblP50=0.50 X", "lblP25=0.25 X", "lblP20=0.20 X", "lblP10=0.10 X", "lblP5=0.05 X",
+              "lblTotalAmount=Total Amount"});
+        rows({"frmCancelReport"}, {"lblDate=Bk Date", "Label2=Branch", "Label1=Print", "lblStaffName=Staff Name : "});
+        rows({"frmCollectionStatus"}, {"lblPrint=Print", "lblStaffName=Staff Name : "});
+        rows({"frmCumConsBkRpt"}, {"lblEntryDate=From", "lblToDate=To", "Label1=Branch :"});
+        rows({"frmDeletedRpt"}, {"lblRDateDate=From Entrty Date", "Label1=To Entrty Date", "lblRsNo=Entry Type"});
+        rows({"frmDailyCollectionRpt"}, {"lblCollectionStatus=Date"});
+        rows({"frmUserCollection"}, {"lblCollectionStatus=Report Date :", "Label1=Booked Branch"});
+        rows({"frmSystemWiseCollectionReport"}, {"lblCollectionStatus=Report Date :", "Label1=System Name"});
+        rows({"frmBookingStmt"}, {"lblBDate=Tran Date"});
+    }
+    void namedLabels()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, item);
+        QFETCH(QString, start);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        if (start.isEmpty()) {
+            std::unique_ptr<QWidget> w;
+            if (screen == u"frmHelpNew") w = std::make_unique<frmHelpNew>();
+            else {
+                auto page = std::make_shared<print::PreviewTarget>(QSizeF(8.5, 11), print::JobRequest{.printerName = "ANY"});
+                page->finish();
+                w = std::make_unique<frmMultiPgPreview>(page);
+            }
+            const QList<QLabel *> found = w->findChildren<QLabel *>(label);
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found.first()->text(), caption);
+            return;
+        }
+        acceptance::Table table;
+        table.file = table.screen = screen;
+        table.item = item;
+        table.start = start;
+        acceptance::Case c;
+        c.name = QStringLiteral("label");
+        // the bill cancel item acts only in head-office mode
+        if (item == u"mnuBillCancel") c.steps << QStringLiteral("session gblnHeadOffice=1");
+        c.steps << QStringLiteral("label %1=%2").arg(label, caption);
         run(table, c);
     }
 

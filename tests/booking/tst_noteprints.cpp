@@ -78,7 +78,9 @@ private slots:
         QTest::newRow("receipt paid") << "receipt" << "Paid" << false;
         QTest::newRow("receipt laser") << "receipt" << "Paid" << true;
         QTest::newRow("cashnote acct") << "cashnote" << "Acct. Party" << false;
-        // The scale screens' receipts: laser size, gap after the consignee, region code.
+        // The scale screens' receipts: laser size, gap after the consignee, region code; the
+        // weigh-scale screen's with the counter's texts, the city-rate screen's with its own
+        // customer-care lines.
         QTest::newRow("receipt weighscale laser") << "receipt weighscale" << "Paid" << true;
         QTest::newRow("receipt cityrate") << "receipt cityrate" << "Paid" << false;
     }
@@ -276,8 +278,9 @@ private slots:
     }
 
     // The TVS note on a laser installation: every statement starts with the margin, so the
-    // customer id's line and the consignment's carry it twice; a 4-digit id, 1+11 pieces,
-    // a weight above the document weight, the date and time of the save.
+    // customer id's line and the consignment's carry it twice; the printer's own font size,
+    // not the laser size; a 4-digit id, 1+11 pieces, a weight above the document weight,
+    // the date and time of the save.
     void tvsLaser()
     {
         NotePrintData d = sampleBooking(QStringLiteral("Acct. Party"));
@@ -290,7 +293,41 @@ private slots:
         d.printerType = QStringLiteral("LASER");
         d.fontWide = d.fontNormal = QStringLiteral("Courier New");
         d.leftMargin = QStringLiteral("  ");
+        d.laserFontSize = 12;
         compareGolden(QStringLiteral("tvs_acct_laser"), creditNoteLayout(d).toText());
+    }
+
+    // On a laser installation a note sets the laser font size where its form says so; the
+    // concession's ZVN1, ZVNN and TVS notes and the manual counter's ZVNN keep the
+    // printer's own size, the older concession form's ZVN1 and ZVNN take the laser size.
+    void laserFontSize_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("laserSize");
+        QTest::newRow("counter") << int(NoteVariant::Counter) << true;
+        QTest::newRow("zvn1") << int(NoteVariant::Zvn1) << false;
+        QTest::newRow("zvnn") << int(NoteVariant::Zvnn) << false;
+        QTest::newRow("zvnn credit") << int(NoteVariant::ZvnnCredit) << false;
+        QTest::newRow("tvs") << int(NoteVariant::Tvs) << false;
+        QTest::newRow("older zvn1") << int(NoteVariant::OlderZvn1) << true;
+        QTest::newRow("older zvnn") << int(NoteVariant::OlderZvnn) << true;
+        QTest::newRow("cityrate") << int(NoteVariant::CityRate) << true;
+        QTest::newRow("weighscalemf") << int(NoteVariant::WeighScaleMF) << true;
+        QTest::newRow("sameparty") << int(NoteVariant::BulkSameParty) << true;
+    }
+    void laserFontSize()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, laserSize);
+        NotePrintData d = sampleBooking(QStringLiteral("Paid"));
+        d.variant = NoteVariant(variant);
+        d.printerType = QStringLiteral("LASER");
+        d.fontWide = d.fontNormal = QStringLiteral("Courier New");
+        d.leftMargin = QStringLiteral("  ");
+        d.laserFontSize = 12;
+        const QString text = creditNoteLayout(d).toText();
+        QCOMPARE(text.contains(u"«Courier New 12"), laserSize);
+        QCOMPARE(text.contains(u"«Courier New 10"), !laserSize);
     }
 
     // The manual counter's ZVNN credit note is the concession's ZVNN page on the

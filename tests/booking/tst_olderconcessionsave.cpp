@@ -629,8 +629,8 @@ private slots:
         d.docWeight = docWeight;
         print::LineDocument doc;
         if (layout == u"receipt") doc = cashReceiptLayoutWith(d, kOlderConcessionReceipt);
-        else if (layout == u"note") doc = noteLayout(noteForm(NoteVariant::Zvnn), d);
-        else if (layout == u"note1") doc = noteLayout(noteForm(NoteVariant::Zvn1), d);
+        else if (layout == u"note") doc = noteLayout(noteForm(NoteVariant::OlderZvnn), d);
+        else if (layout == u"note1") doc = noteLayout(noteForm(NoteVariant::OlderZvn1), d);
         else doc = cashNoteLayout(cashNoteForm(CashNoteVariant::OlderConcession), d);
         testsupport::compareGolden(QStringLiteral("booking"), QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'),
                                    doc.toText());
@@ -647,9 +647,10 @@ private slots:
     // is the counter's, but keeps the printer's own font size on a laser printer.
     void printForms()
     {
-        QCOMPARE(noteForm(NoteVariant::Zvn1).paperForm, QStringLiteral("ZVN1"));
-        QCOMPARE(noteForm(NoteVariant::Zvn1).printer, kCreditNotePrinter);
-        QCOMPARE(noteForm(NoteVariant::Zvnn).paperForm, QStringLiteral("ZVNN"));
+        QCOMPARE(noteForm(NoteVariant::OlderZvn1).paperForm, QStringLiteral("ZVN1"));
+        QCOMPARE(noteForm(NoteVariant::OlderZvn1).printer, kCreditNotePrinter);
+        QCOMPARE(noteForm(NoteVariant::OlderZvnn).paperForm, QStringLiteral("ZVNN"));
+        QCOMPARE(noteForm(NoteVariant::OlderZvnn).printer, kCreditNotePrinter);
         NotePrintData d;
         d.consignNo = QStringLiteral("50101000");
         d.mode = QStringLiteral("Paid");
@@ -687,6 +688,7 @@ private slots:
     {
         PartyBill b;
         b.rangeForm = true;
+        b.font = QStringLiteral("Draft 12Cpi");  // the condensed font of a dot-matrix installation
         b.companyName = QStringLiteral("Zavonex Couriers");
         b.operatorName = QStringLiteral("RAJESH");
         b.branchCode = QStringLiteral("MO");

@@ -8,6 +8,8 @@
 #include "support/testmain.h"
 
 #include <QSet>
+#include <QSqlDriver>
+#include <sqlite3.h>
 #include <QtTest>
 
 // The bulk reads: rows streamed in batches or read in one reply, held by column, found by
@@ -257,6 +259,64 @@ private slots:
         QCOMPARE(mapSize(), 0);
         db::readInBulk(cn);
         QVERIFY(mapSize() > 0);
+    }
+
+    // A read kept prepared (the live search's, again at every key) is prepared once for its
+    // text: each read gets the rows of its own values, one left half-way holds no lock and
+    // no values for the next, a read of the same text inside it prepares its own, a
+    // connection keeps the reads of its last eight texts, and a connection opened again
+    // prepares it anew on its new session.
+    void keptStatement()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE RWKDEC26.kept_t (n INTEGER, s TEXT)"));  // in the month's file: seen again after a reopen
+        for (int i = 1; i <= 6; ++i) db::exec(cn, QStringLiteral("INSERT INTO kept_t VALUES (?, ?)"), {i, QStringLiteral("row %1").arg(i)});
+        const auto handle = [&] { return *static_cast<sqlite3 *const *>(cn.driver()->handle().data()); };
+        const auto statements = [&](bool busyOnly) {
+            int n = 0;
+            for (sqlite3_stmt *st = sqlite3_next_stmt(handle(), nullptr); st; st = sqlite3_next_stmt(handle(), st))
+                if (!busyOnly || sqlite3_stmt_busy(st)) ++n;
+            return n;
+        };
+        const QString sql = QStringLiteral("SELECT n, s FROM kept_t WHERE n >= ? AND n <= ? ORDER BY n");
+        const auto read = [&](qint64 from, qint64 to, int stopAfter = -1) {
+            db::BulkRead r(cn, sql, {from, to}, db::BulkRead::Delivery::Whole, db::BulkRead::Preparing::Kept);
+            QStringList got;
+            while ((stopAfter < 0 || got.size() < stopAfter) && r.next())
+                got << QString::number(r.value(0).toLongLong()) + QLatin1Char(':') + r.value(1).toString();
+            return got.join(QLatin1Char(','));
+        };
+        const int before = statements(false);
+        QCOMPARE(read(2, 3), QStringLiteral("2:row 2,3:row 3"));
+        const int kept = statements(false);
+        QCOMPARE(kept, before + 1);
+        QCOMPARE(read(5, 9, 1), QStringLiteral("5:row 5"));
+        QCOMPARE(statements(true), 0);
+        QCOMPARE(read(1, 1), QStringLiteral("1:row 1"));
+        QCOMPARE(statements(false), kept);
+        {
+            db::BulkRead outer(cn, sql, {1, 6}, db::BulkRead::Delivery::Whole, db::BulkRead::Preparing::Kept);
+            QVERIFY(outer.next());
+            QCOMPARE(read(4, 4), QStringLiteral("4:row 4"));
+            QVERIFY(outer.next());
+            QCOMPARE(outer.value(1).toString(), QStringLiteral("row 2"));
+        }
+        QCOMPARE(statements(false), kept);
+        QCOMPARE(statements(true), 0);
+        for (int i = 0; i < 12; ++i) {
+            db::BulkRead other(cn, QStringLiteral("SELECT n FROM kept_t WHERE n = ? + %1").arg(i), {0}, db::BulkRead::Delivery::Whole,
+                               db::BulkRead::Preparing::Kept);
+            QCOMPARE(other.next(), i >= 1 && i <= 6);
+        }
+        QCOMPARE(statements(false), before + 8);
+        QCOMPARE(read(3, 3), QStringLiteral("3:row 3"));  // its text prepared again, the oldest let go
+        QCOMPARE(statements(false), before + 8);
+        cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        QCOMPARE(read(6, 6), QStringLiteral("6:row 6"));
+        db::exec(cn, QStringLiteral("DROP TABLE kept_t"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, read(1, 2));
     }
 
     // A bulk read hands back what a query does (types and values, NULL and empty text,

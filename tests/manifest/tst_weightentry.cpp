@@ -276,6 +276,19 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
         db::exec(f.cn.config, QStringLiteral("UPDATE APPS_INVOICENO_MASTER SET ActiveStatus = 1 WHERE BOOKING_TYPE = 'APPS-BOOKING'"));
 
+        // The piece's Invoice row refused after its packet row was written: nothing stands,
+        // the packet row neither.
+        const int packets = f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest"));
+        const bool lite = db::isSqlite(f.cn.main);
+        db::exec(f.cn.main, lite ? QStringLiteral("CREATE TEMP TRIGGER refuse_heavy BEFORE INSERT ON Invoice WHEN NEW.Weight > 9"
+                                                  " BEGIN SELECT RAISE(ABORT, 'too heavy'); END")
+                                 : QStringLiteral("ALTER TABLE Invoice ADD CONSTRAINT refuse_heavy CHECK (Weight <= 9) NOT VALID"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, saveAppsPiece(f.cn.main, f.cn.config, b, 9.5, false, f.station()));
+        db::exec(f.cn.main, lite ? QStringLiteral("DROP TRIGGER refuse_heavy") : QStringLiteral("ALTER TABLE Invoice DROP CONSTRAINT refuse_heavy"));
+        QVERIFY(nothingWritten());
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest")), packets);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
+
         // The packet fails after its row was written: the booking stands without it, the
         // step is named.
         PieceSave s;
@@ -450,6 +463,20 @@ private slots:
         QCOMPARE(refused.packetNo, 0);
         QCOMPARE(refused.serialNo, 0);
         QVERIFY(refused.notices.value(0).contains(QStringLiteral("not manifested")));
+
+        // The packet fails: the queue row stays unmarked, no packet row stands.
+        db::exec(f.cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Weight, Pieces) VALUES (81000010, ?, 1.25, '1')"),
+                 {f.serverDay});
+        db::exec(f.cn.main, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (ConsignmentNo, MF_CityCode, MF_Destination) VALUES (81000010, 'ZRO', 'X')"));
+        const BranchBooking failing = CheckBranchBooking(f.cn.main, QStringLiteral("81000010"), QStringLiteral("RWK")).booking;
+        {
+            RenamedTable away(f.cn.main, QStringLiteral("TBL_MANIFEST_WEIGHT_DET"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, saveBranchBooking(f.cn.main, f.cn.config, failing, st));
+        }
+        QCOMPARE(f.count(QStringLiteral("SELECT MF_Status FROM tbl_Branch_Booking_Manifest WHERE ConsignmentNo = 81000010")), 0);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 81000010")), 0);
+        QVERIFY(saveBranchBooking(f.cn.main, f.cn.config, failing, st).manifested);
+        QCOMPARE(f.count(QStringLiteral("SELECT MF_Status FROM tbl_Branch_Booking_Manifest WHERE ConsignmentNo = 81000010")), 1);
 
         // Close-all: destinations then packets in ascending order; another machine's and
         // another day's packets stay open.

@@ -5,6 +5,7 @@
 #include "print/frmmultipgpreview.h"
 #include "print/frmprintersetup.h"
 #include "print/previewtarget.h"
+#include "print/printjob.h"
 #include "session/session.h"
 #include "support/testmain.h"
 
@@ -362,10 +363,11 @@ private slots:
         const QString ini = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
         QFile f(ini);
         f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("[PRINTERS]\nTVS PRINTER=pdf:%1\n").arg(dir.path()).toUtf8());
+        f.write(QStringLiteral("[PRINTERS]\nTVS PRINTER=pdf:%1\nGONE PRINTER=no-such-queue\n").arg(dir.path()).toUtf8());
         f.close();
         session().gstrConfigIni = ini;
         session().installation = readInstallationSettings(ini);
+        print::currentPrinter().clear();
         {
             clsMultiPgPreview obj;
             frmPrinterSetUp dlg(&obj);
@@ -373,6 +375,14 @@ private slots:
             QCOMPARE(dlg.txtCopies->text(), QStringLiteral("1"));
             dlg.cboPrinter->setCurrentIndex(dlg.cboPrinter->findText(QStringLiteral("TVS PRINTER")));
             QCOMPARE(dlg.txtPort->text(), dir.path());
+            // The printer chosen is the program's current printer from then on.
+            QCOMPARE(print::currentPrinter(), QStringLiteral("TVS PRINTER"));
+            // A listed name that leads to no printer changes nothing.
+            dlg.cboPrinter->setCurrentIndex(dlg.cboPrinter->findText(QStringLiteral("GONE PRINTER")));
+            QCOMPARE(print::currentPrinter(), QStringLiteral("TVS PRINTER"));
+            QCOMPARE(dlg.chosenPrinter(), QStringLiteral("TVS PRINTER"));
+            QCOMPARE(dlg.txtPort->text(), dir.path());
+            dlg.cboPrinter->setCurrentIndex(dlg.cboPrinter->findText(QStringLiteral("TVS PRINTER")));
             dlg.optOrien[1]->setChecked(true);
             dlg.txtCopies->setText(QStringLiteral("3"));
             dlg.cmdPreview_Click();
@@ -401,6 +411,7 @@ private slots:
             const std::optional<QString> chosen = frmPrinterSetUp::choose(&obj);
             QCOMPARE(chosen, cancel ? std::nullopt : std::optional<QString>(QStringLiteral("TVS PRINTER")));
         }
+        print::currentPrinter().clear();
     }
 
     void duplexAndPageRange()

@@ -375,6 +375,52 @@ private slots:
         QCOMPARE(order, (QList<qint64>{510, 505, 508, 503, 506, 507}));
     }
 
+    // A range of more than a week is read in runs of days side by side and joined: the
+    // rows come in the server's order of booking stamp and number (a stamp's day and time,
+    // equal stamps by number, numbers not booked in day order), every cell as the server
+    // holds it (a missing second address, whole and fractional amounts and weights).
+    void printRowsOverWeeks_data() { testsupport::addEngineColumn(); }
+    void printRowsOverWeeks()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("bulkweeks"));
+        {
+            db::Transaction t(db);
+            for (int n = 1; n <= 60; ++n) {
+                const int day = (n * 7) % 20;  // days 0-19 of the month, out of number order
+                bookBulk(db, {n, "Acct. Party", "BP1", "WEEKS", 10.0 + n, QDate(2026, 12, 1).addDays(day)});
+                const QTime at = n % 3 == 0 ? QTime(0, 0) : QTime(8 + n % 5, n % 2 ? 0 : 30);
+                db::exec(db, "UPDATE Invoice SET BookingDate = ?, Weight = ?, Amount = ?, CityCode = ? WHERE ConsignmentNo = ?",
+                         {QDateTime(QDate(2026, 12, 1).addDays(day), at), n % 4 ? QVariant(0.25 * n) : QVariant(n),
+                          n % 5 ? QVariant(12.5 + n) : QVariant(40), n % 6 ? QStringLiteral("COK") : QStringLiteral("TVM"), n});
+            }
+            t.commit();
+        }
+        BulkFilter f;
+        f.kind = BulkKind::Party;
+        f.from = QDate(2026, 12, 1);
+        f.to = QDate(2026, 12, 31);
+        f.key = QStringLiteral("BP1");
+        const QList<BulkRow> rows = readBulkStatement(db, f);
+        QSqlQuery expected = db::exec(db, "SELECT ConsignmentNo, BookingDate, ToAddress1, ToAddress2, CityCode, Weight, Amount FROM Invoice "
+                                          "WHERE PartyCode = 'BP1' ORDER BY BookingDate, ConsignmentNo");
+        int at = 0;
+        for (; expected.next(); ++at) {
+            QVERIFY(at < rows.size());
+            const BulkRow &r = rows[at];
+            QCOMPARE(r.number, expected.value(0).toLongLong());
+            QCOMPARE(r.day, expected.value(1).toDate());
+            QCOMPARE(r.to1, expected.value(2).toString());
+            QCOMPARE(r.to2, expected.value(3).toString());
+            QVERIFY(r.to2.isNull() == expected.value(3).isNull());
+            QCOMPARE(r.city, expected.value(4).toString());
+            QCOMPARE(r.milli, toMilli(expected.value(5)).value_or(-1));
+            QCOMPARE(r.paise, toPaise(expected.value(6)).value_or(-1));
+        }
+        QCOMPARE(at, 60);
+        QCOMPARE(rows.size(), 60);
+    }
+
     // The date-wise lists: the branches (a branch installation only its own), the parties
     // as 51-character entries of live, non-manual account bookings of bulk-print parties;
     // a party's grid of every branch, n + 3 rows, the volumetric weight, pieces with two

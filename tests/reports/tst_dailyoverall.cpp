@@ -142,6 +142,51 @@ private slots:
         QCOMPARE(dailyBookedBranches(db, kDay), (QStringList{"EKM", "MO"}));
     }
 
+    // The day's bookings by mode as grouped through the mode index: modes apart by
+    // case alone, a mode of none, amounts on a half paisa and none, cancelled ones, the
+    // day's first and last instants and the instants either side, another booked branch,
+    // the packing lines of the print; the same lines, totals and order.
+    void modesAsGroupedByIndex_data() { testsupport::addEngineColumn(); }
+    void modesAsGroupedByIndex()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("overallmodes"));
+        const QList<std::tuple<QVariant, QVariant, QDateTime, QString>> rows{
+            {"Paid", 100.005, QDateTime(kDay, QTime(0, 0)), "MO"},          {"PAID", 2.675, QDateTime(kDay, QTime(23, 59, 59, 999)), "MO"},
+            {"paid", QVariant(), QDateTime(kDay, QTime(12, 0)), "mo"},      {QVariant(), 5.5, QDateTime(kDay, QTime(9, 0)), "MO"},
+            {"To Pay", 0.0, QDateTime(kDay, QTime(10, 0)), "MO"},           {"Acct. Party", 12.345, QDateTime(kDay, QTime(11, 0)), "MO"},
+            {"Paid", 7.0, QDateTime(kDay.addDays(1), QTime(0, 0)), "MO"},   {"Paid", 9.0, QDateTime(kDay.addDays(-1), QTime(23, 59, 59, 999)), "MO"},
+            {"I.O.C.", 1.0, QDateTime(kDay, QTime(13, 0)), "EKM"},          {"Paid", 0.015, QDateTime(kDay, QTime(14, 0)), "MO"}};
+        qint64 n = 0;
+        for (const auto &[mode, amount, at, booked] : rows) {
+            ++n;
+            db::exec(db, "INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BranchCode, SUB_BRANCHCODE, "
+                         "Amount, CancelStatus, Booked_Branch, PACKING_TYPE, PACKING_CHARGE) VALUES (?,?,?,?,'MO','MOCC1',?,?,?,?,?)",
+                     {n, at, at.time().toString("HH:mm:ss"), mode, amount, int(n % 4 == 0), booked, n % 3 ? "NORMAL" : "OTHER",
+                      amount});
+        }
+        const auto asIndexGroups = [&](const QString &amount, const QString &condition) {
+            QStringList out;
+            QSqlQuery q = db::exec(db,
+                                   "SELECT TransactionMode, COUNT(ConsignmentNo), " + kPaise.arg(amount) +
+                                       " FROM Invoice" + QString(db::isSqlite(db) ? " INDEXED BY ix_Invoice_ModeDate" : "") + " WHERE BookingDate >= ? AND BookingDate < ? AND Booked_Branch = ?" +
+                                       condition + " GROUP BY TransactionMode ORDER BY TransactionMode",
+                                   dayRange(kDay) + QVariantList{"MO"});
+            while (q.next())
+                out << q.value(0).toString() + "|" + QString::number(q.value(1).toLongLong()) + "|" + QString::number(q.value(2).toLongLong());
+            return out;
+        };
+        const auto lines = [](const QList<ModeLine> &modes) {
+            QStringList out;
+            for (const ModeLine &m : modes) out << m.mode + "|" + QString::number(m.docs) + "|" + QString::number(m.paise);
+            return out;
+        };
+        const DailyOverall r = readDailyOverall(db, {kDay, "MO", "", "BRANCH", ""}, true);
+        QCOMPARE(lines(r.bookings), asIndexGroups("Amount", ""));
+        QCOMPARE(lines(r.packing), asIndexGroups("PACKING_CHARGE", " AND PACKING_TYPE = 'NORMAL'"));
+        QCOMPARE(r.bookings.size(), 6);
+    }
+
     // The print: packing lines number on from the bookings, totals with the margin twice,
     // and the book section breaks past 15300 twips with the heading and its titles again.
     void print_data() { testsupport::addEngineColumn(); }
@@ -182,6 +227,22 @@ private slots:
         lines = gridLines(readDailyCumulative(db, kDay, "EKM"));
         QCOMPARE(lines, (QStringList{"1|EKM|||1", ""}));
         QCOMPARE(gridLines(readDailyCumulative(db, kDay, "ZZ")), QStringList{""});
+    }
+
+    // A branch's bookings stored under its code spelt with a trailing blank or in small
+    // letters count in its one row: no group's figure takes the place of another's.
+    void cumulativeSpellings_data() { testsupport::addEngineColumn(); }
+    void cumulativeSpellings()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = fixture(server);
+        qint64 n = 9000;
+        for (const QString &booked : {QStringLiteral("MO "), QStringLiteral("mo "), QStringLiteral(" MO")})
+            db::exec(db, "INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BranchCode, SUB_BRANCHCODE, "
+                         "Amount, CancelStatus, Booked_Branch) VALUES (?,?,'10:00:00','Paid','MO','MOCC1',10,0,?)",
+                     {++n, QDateTime(kDay, QTime(10, 0)), booked});
+        const QStringList lines = gridLines(readDailyCumulative(db, kDay, {}));
+        QCOMPARE(lines[0], QStringLiteral("1|MO|5|1||75|100|3||4|2|1|1"));
     }
 };
 

@@ -26,6 +26,52 @@ void book(QSqlDatabase db, qint64 n, const QString &type, const QVariant &amount
 class TstDailyPaid : public QObject {
     Q_OBJECT
 private slots:
+    // The day's paid bookings by type as grouped through the type index: types apart by
+    // case alone, a type of none, amounts on a half paisa and none, cancelled and other-mode
+    // bookings, the day's first and last instants and the instants either side, another
+    // branch and another centre; the same lines, totals and order.
+    void typesAsGroupedByIndex_data() { testsupport::addEngineColumn(); }
+    void typesAsGroupedByIndex()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("paidtypes"));
+        const QList<std::tuple<QVariant, QVariant, QDateTime, QString>> rows{
+            {"Normal", 100.005, QDateTime(kDay, QTime(0, 0)), "MO"},     {"NORMAL", 2.675, QDateTime(kDay, QTime(23, 59, 59, 999)), "MO"},
+            {"normal", QVariant(), QDateTime(kDay, QTime(12, 0)), "mo"}, {QVariant(), 5.5, QDateTime(kDay, QTime(9, 0)), "MO"},
+            {"Orvane", 0.0, QDateTime(kDay, QTime(10, 0)), "MO"},        {"Concession", 12.345, QDateTime(kDay, QTime(11, 0)), "MO"},
+            {"Normal", 7.0, QDateTime(kDay.addDays(1), QTime(0, 0)), "MO"}, {"Normal", 9.0, QDateTime(kDay.addDays(-1), QTime(23, 59, 59, 999)), "MO"},
+            {"Normal", 1.0, QDateTime(kDay, QTime(13, 0)), "EKM"},       {"Concession", 0.015, QDateTime(kDay, QTime(14, 0)), "MO"},
+            {"Orvane", 3.0, QDateTime(kDay, QTime(15, 0)), "MO"},        {"Normal", 4.0, QDateTime(kDay, QTime(16, 0)), "MO"}};
+        qint64 n = 0;
+        for (const auto &[type, amount, at, branch] : rows) {
+            ++n;
+            db::exec(db, "INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BranchCode, SUB_BRANCHCODE, "
+                         "Amount, CancelStatus, Booked_Branch, BOOKING_TYPE) VALUES (?,?,?,?,?,?,?,?,'MO',?)",
+                     {n, at, at.time().toString("HH:mm:ss"), n == 12 ? "To Pay" : "Paid", branch, n % 2 ? "MOCC1" : "MOCC2", amount,
+                      int(n == 11), type});
+        }
+        for (const auto &[headOffice, centre] : {std::pair{true, ""}, std::pair{false, "MOCC1"}}) {
+            QString sql = "SELECT BOOKING_TYPE, COUNT(ConsignmentNo), " + kPaise.arg("Amount") + " FROM Invoice" +
+                          QString(db::isSqlite(db) ? " INDEXED BY ix_Stmt_TypeGroups" : "") +
+                          " WHERE BookingDate >= ? AND BookingDate < ? AND CancelStatus = 0 AND TransactionMode = 'Paid' AND BranchCode = ?";
+            QVariantList values = dayRange(kDay) + QVariantList{"MO"};
+            if (!headOffice) {
+                sql += " AND SUB_BRANCHCODE = ?";
+                values << centre;
+            }
+            QStringList expected;
+            QSqlQuery q = db::exec(db, sql + " GROUP BY BOOKING_TYPE ORDER BY BOOKING_TYPE", values);
+            while (q.next())
+                expected << q.value(0).toString() + "|" + QString::number(q.value(1).toLongLong()) + "|" + QString::number(q.value(2).toLongLong());
+            const DailyPaidStatement st =
+                readDailyPaid(db, {kDay, headOffice, "MO", "MO", headOffice ? "BRANCH" : "COLLECTION CENTRE", centre});
+            QStringList lines;
+            for (const DailyPaidLine &l : st.typeLines) lines << l.remark + "|" + QString::number(l.docs) + "|" + QString::number(l.paise);
+            QCOMPARE(lines, expected);
+            QCOMPARE(lines.size(), headOffice ? 6 : 3);
+        }
+    }
+
     // Three booking types, packing, no manual books: lines 1, 2, 3, an empty line 4, 5 the packing,
     // the total and the words; the document total leaves the packing out.
     void statement_data() { testsupport::addEngineColumn(); }

@@ -102,6 +102,60 @@ private slots:
         QCOMPARE(numbers(db, invoiceQuery(filter, db::dialect(db))), expected);
     }
 
+    // On SQLite the sender prefix is the index's range alone, without the LIKE of its
+    // pattern: the same rows as the LIKE with the range, for senders in small letters,
+    // "%", "_" and "!" in the name or the prefix, letters the engine's UPPER leaves as
+    // they are (é, ß, ı) and capitals that differ from them only by case, a letter beyond
+    // the first plane and the last code point after the prefix, a null and an empty sender.
+    void senderPrefixAsLike_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const QString &prefix, const char *expected) {
+            QTest::newRow(name) << QStringLiteral("sqlite") << prefix << QString::fromLatin1(expected);
+        };
+        row("one letter", QStringLiteral("a"), "1,2,3,4,5,6,7,13,17,18");
+        row("two letters", QStringLiteral("AB"), "1,2,3,17,18");
+        row("percent", QStringLiteral("A%"), "5");
+        row("exclamation", QStringLiteral("a!"), "6");
+        row("underscore literal", QStringLiteral("A_B"), "");
+        row("whole odd name", QStringLiteral("A%B_C!"), "5");
+        row("accented capital", QString::fromUtf8("é"), "9");
+        row("sharp s", QString::fromUtf8("straße"), "11");
+        row("dotless i", QString::fromUtf8("ı"), "");
+        row("longer than the name", QStringLiteral("ABC TRADERS AND SONS"), "");
+        row("non-Latin after Latin", QString::fromUtf8("abഒ"), "17");
+    }
+    void senderPrefixAsLike()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, expected);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("invoiceprefix"));
+        const char *const senders[] = {"abc traders", "ABC", "AB", "A", "A%B_C!", "A!B", "AXB", "élan", "ÉLAN", "straße",
+                                       "STRASSE", "ıstanbul", "AB\U0010FFFF", nullptr, "", " AB", "abഒ", "AB\U0001D400"};
+        qint64 n = 0;
+        for (const char *sender : senders) {
+            FixtureBooking b;
+            b.number = ++n;
+            b.at = QDateTime(kDay, QTime(10, 0));
+            b.name = QString::fromUtf8(sender ? sender : "");
+            insertBooking(db, b);
+            if (!sender) db::exec(db, QStringLiteral("UPDATE Invoice SET FromAddress1 = NULL WHERE ConsignmentNo = ?"), {n});
+        }
+        const InvoiceFilter f{.from = kDay, .to = kDay, .partyName = prefix};
+        const ReportQuery now = invoiceQuery(f, db::dialect(db));
+        // The statement as it was: the LIKE of the prefix's pattern beside the range.
+        ReportQuery before = now;
+        for (Condition &c : before.conditions)
+            if (c.sql.contains(QLatin1String(" LIKE "))) c.value = prefixPattern(prefix);
+        QVERIFY(before.values().contains(prefixPattern(prefix)));
+        QVERIFY(!now.values().contains(prefixPattern(prefix)));
+        QCOMPARE(numbers(db, before), expected);
+        QCOMPARE(numbers(db, now), expected);
+    }
+
     // The number, and the live search finding few rows, over the month read in one
     // statement give the rows, values and order the runs of days side by side gave
     // (bookings at each day's first and last second, the runs' edges; numbers against the

@@ -1,5 +1,6 @@
 #include "data/procedures/sortingmismatch.h"
 #include "data/statementwatch.h"
+#include "data/transaction.h"
 #include "common/message.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "reports/mismatches/sortingcode.h"
@@ -466,6 +467,80 @@ private slots:
         QVERIFY(shownMismatch.contains(QStringLiteral("1003")));
         QVERIFY(!shownMismatch.contains(QStringLiteral("1002")));
         QVERIFY(!shownMismatch.contains(QStringLiteral("7002")));
+    }
+
+    // A month numbered as the counters number it, rising with the booking time, read in
+    // parts (of numbers on PostgreSQL, of days on SQLite) and put in order in the program:
+    // the rows, values and order of the statement read whole and ordered by the engine,
+    // with no booking out of turn, a few (a later day's low numbers, an earlier day's high
+    // one, the month's first number booked on its last day), or the numbers running down
+    // over the days. Several bookings share a moment; one in five has no manifest row,
+    // one in seven two.
+    void monthListsInBookingOrder_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("turns");
+        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgres")})
+            for (const QString turns : {QStringLiteral("in turn"), QStringLiteral("a few out of turn"), QStringLiteral("first number booked last"),
+                                        QStringLiteral("numbers running down")})
+                QTest::newRow(qPrintable(engine + u' ' + turns)) << engine << turns;
+    }
+    void monthListsInBookingOrder()
+    {
+        TEST_SERVER(server);
+        QFETCH(QString, turns);
+        QSqlDatabase db = openMonth(server, QStringLiteral("booking order"));
+        fixture(db);
+        const QDate first(2026, 12, 1);
+        const int count = 800, days = 20;
+        // The day and time of the k-th booking of the month in time order.
+        const auto at = [&](int k) { return QDateTime(first.addDays(k * days / count), QTime(8, 0).addSecs(k % 40 / 2 * 60)); };
+        db::Transaction written(db);
+        for (int k = 0; k < count; ++k) {
+            qint64 n = 10000 + k;
+            if (turns == QLatin1String("numbers running down")) n = 10000 + count - k;
+            QDateTime when = at(k);
+            if (turns == QLatin1String("a few out of turn") && k % 97 == 5) n = 5000 + k;   // a late day's low number
+            if (turns == QLatin1String("a few out of turn") && k == 40) n = 90000;         // an early day's high number
+            if (turns == QLatin1String("first number booked last") && k == 0) when = at(count - 1);
+            FixtureBooking b;
+            b.number = n;
+            b.at = when;
+            b.weight = k % 3 ? 2.0 : 0.3;
+            insertBooking(db, b);
+            db::exec(db, "UPDATE Invoice SET Pincode = ?, CityCode = 'COK', Region = 'SOUTH' WHERE ConsignmentNo = ?", {1 + k % 3, n});
+            const QString code = k % 3 ? (k % 3 == 1 ? QStringLiteral("TVX") : QStringLiteral("HYD")) : QStringLiteral("TVM");  // its pincode's
+            if (k % 5 != 4) manifested(db, n, code, when.date());
+            if (k % 7 == 3) manifested(db, n, k % 2 ? code : QStringLiteral("XXX"), when.date().addDays(1));
+        }
+        written.commit();
+        db::exec(db, "ANALYZE Invoice");
+        const SortingScope month{first, first.addDays(days - 1), {}, {}, {}};
+        const PincodeScope pins{month, first, first.addDays(days)};
+        ReportDefinition entryFields;
+        for (const char *field : {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PINCODE", "SORT_CODE", "MF_Destination",
+                                  "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"})
+            entryFields.columns << Column{QString(), 0, Align::Left, Format::Text, QString::fromLatin1(field), {}, false};
+        const auto whole = [&](ReportDefinition fields, ReportQuery q) {
+            q.numberTable.clear();
+            q.numberColumn.clear();
+            q.joinedNumber.clear();
+            q.whole = true;
+            fields.byColumn = true;
+            return rowTexts(run(db, fields, q), fields);
+        };
+        const QStringList entry = rowTexts(readPincodeList(db, PincodeList::Entry, pins), pincodeDefinition(PincodeList::Entry));
+        const QStringList entryBefore = whole(entryFields, pincodeEntryQuery(pins));
+        QVERIFY(entryBefore.size() > count);
+        QCOMPARE(tiesSorted(entry), tiesSorted(entryBefore));
+        for (int r = 0; r < entry.size(); ++r)
+            QVERIFY2(entry.at(r).section('/', 0, 1) == entryBefore.at(r).section('/', 0, 1), qPrintable(QString::number(r)));
+        const QStringList bookings = rowTexts(readSorting(db, month, false), sortingDefinition());
+        const QStringList bookingsBefore = whole(sortingDefinition(), sortingQuery(month, false, db::dialect(db)));
+        QVERIFY(bookingsBefore.size() > count / 2);
+        QCOMPARE(tiesSorted(bookings), tiesSorted(bookingsBefore));
+        for (int r = 0; r < bookings.size(); ++r)
+            QVERIFY2(bookings.at(r).section('/', 0, 1) == bookingsBefore.at(r).section('/', 0, 1), qPrintable(QString::number(r)));
     }
 
     void pincodeScreen_data() { testsupport::addEngineColumn(); }

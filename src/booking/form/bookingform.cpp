@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace booking {
 
@@ -75,6 +76,7 @@ FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, Fi
 FieldDef districtField(int row, int column)
 {
     FieldDef d = fieldDef(QStringLiteral("txtPostalName"), QStringLiteral("District"), 30, FieldKind::Upper, row, column);
+    d.captionName = QStringLiteral("Label2");
     d.fits = QStringLiteral("THIRUVANANTHAPURAM");
     return d;
 }
@@ -181,7 +183,15 @@ void addBlockFields(BookingTraits &t)
     add(b.cashBulk, b.cashBulkAt, {CashBulkBlock::hintField(b.cashBulkAt.row, b.cashBulkAt.column)});
     add(b.senderByMobile, b.senderAt, {SenderBlock::field(b.senderAt.row, b.senderAt.column)});
     add(b.volumetric, b.volumetricAt, VolumetricBlock::fields(b.volumetricAt.row, b.volumetricAt.column));
-    add(b.manifestDestination, b.manifestAt, ManifestBlock::fields(b.manifestAt.row, b.manifestAt.column));
+    fieldtable::Table manifest = ManifestBlock::fields(b.manifestAt.row, b.manifestAt.column);
+    // A screen with close hints of its own by the city code (the older concession counter):
+    // the block's hints by the destination take other names.
+    if (std::any_of(t.fields.cbegin(), t.fields.cend(), [](const FieldDef &f) { return f.name == u"lblManifestKey"; }))
+        for (FieldDef &f : manifest) {
+            if (f.name == u"lblManifestKey") f.name = QStringLiteral("lblMFClose");
+            else if (f.name == u"lblF3ManifestKey") f.name = QStringLiteral("lblMFCloseAll");
+        }
+    add(b.manifestDestination, b.manifestAt, manifest);
 }
 
 BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))
@@ -357,6 +367,7 @@ void BookingForm::build()
     for (const FieldDef &f : m_traits.fields) {
         QWidget *w = create(f);
         QLabel *caption = f.caption.isEmpty() ? nullptr : new QLabel(f.caption, this);
+        if (caption) m_captions.insert(f.name, caption);
         if (caption && !f.captionName.isEmpty()) {
             caption->setObjectName(f.captionName);
             m_controls.insert(f.captionName, caption);
@@ -410,7 +421,7 @@ void BookingForm::build()
     if (m_traits.blocks.pincode)
         m_postOffice = new PostOfficePicker(m_city, edit(QStringLiteral("txtPostalCode")), edit(QStringLiteral("txtPostalName")),
                                             edit(QStringLiteral("txtPinCode")), edit(QStringLiteral("txtSortingCode")),
-                                            lstSearch, label(QStringLiteral("lblPostalCode")), this);
+                                            lstSearch, label(QStringLiteral("lblPostal")), this);
 
     cmdNew = common::makeFormButton(this, QStringLiteral("&New"), QStringLiteral("cmdNew"));
     cmdSave = common::makeFormButton(this, QStringLiteral("&Save"), QStringLiteral("cmdSave"));
@@ -474,7 +485,7 @@ void BookingForm::buildOptionalBlocks()
     if (b.manifestDestination)
         m_manifest = std::make_unique<ManifestBlock>(
             edit(QStringLiteral("txtMFDest")), label(QStringLiteral("lblMF")),
-            // the hints by the names a screen gives them
+            // the block's hints by the names the screen left them
             label(QStringLiteral("lblMFClose")) ? label(QStringLiteral("lblMFClose")) : label(QStringLiteral("lblManifestKey")),
             label(QStringLiteral("lblMFCloseAll")) ? label(QStringLiteral("lblMFCloseAll")) : label(QStringLiteral("lblF3ManifestKey")));
 }
@@ -531,8 +542,12 @@ void BookingForm::searchConsignee()
 // The consignor and consignee blocks, with the party list over the consignor's lines.
 void BookingForm::buildBlocks(QGridLayout *grid, int &row)
 {
-    grid->addWidget(new QLabel(QStringLiteral("Consignor Address :"), this), row, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Consignee Address :"), this), row, 3, 1, 3);
+    for (const auto &[name, text, column] : {std::tuple{"lblConsignorAddr", "Consignor Address :", 0},
+                                              std::tuple{"lblConsigneeAddr", "Consignee Address :", 3}}) {
+        auto *caption = new QLabel(QLatin1String(text), this);
+        caption->setObjectName(QLatin1String(name));
+        grid->addWidget(caption, row, column, 1, 3);
+    }
     ++row;
     std::array<QLineEdit *, 5> from{}, to{};
     for (int i = 0; i < 5; ++i, ++row) {

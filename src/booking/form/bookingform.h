@@ -325,6 +325,8 @@ protected:
     QLineEdit *e(const char *name) const;
     QComboBox *combo(const QString &name) const;
     QLabel *label(const QString &name) const;
+    // The caption beside (or above) a field of the table, or null when it has none.
+    QLabel *captionOf(const QString &fieldName) const { return m_captions.value(fieldName); }
     void focus(QWidget *w);
     // Every control keeps its place while hidden (captions, hints, frames, lists), so the
     // window never moves a field when one shows or hides.
@@ -604,6 +606,7 @@ private:
 
     BookingTraits m_traits;
     QHash<QString, QWidget *> m_controls;
+    QHash<QString, QLabel *> m_captions;  // by the field's name
     // The keys of the controls as wired: the road and the screen's own steps (onKey), the
     // controls found by name among the form's own first.
     ScreenRoad m_road{this, [this](QWidget *w) { focus(w); }, [this](const QString &name) { return m_controls.value(name); },

@@ -52,7 +52,7 @@ void BookingForm::useCounterRoad(const Road &road)
     for (const char *name : {"txtList", "txtPartyCode"}) e(name)->hide();
     if (m_postOffice) {  // the top pincode shows when the post office asks for it
         e("txtPostalCode")->hide();
-        label(QStringLiteral("lblPostalCode"))->hide();
+        label(QStringLiteral("lblPostal"))->hide();
     }
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 

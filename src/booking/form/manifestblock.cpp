@@ -10,10 +10,10 @@ QList<FieldDef> ManifestBlock::fields(int row, int column)
     FieldDef dest = fieldDef(QStringLiteral("txtMFDest"), QStringLiteral("MF Destination"), 10, FieldKind::Upper, row, column);
     dest.captionName = QStringLiteral("lblMF");
     dest.keep = true;  // the destination carries over to the next booking
-    FieldDef close = fieldDef(QStringLiteral("lblMFClose"), QString(), 0, FieldKind::Label, row, column + 2);
+    FieldDef close = fieldDef(QStringLiteral("lblManifestKey"), QString(), 0, FieldKind::Label, row, column + 2);
     close.text = QStringLiteral("F4 - Manifest Close");
     close.keep = true;
-    FieldDef closeAll = fieldDef(QStringLiteral("lblMFCloseAll"), QString(), 0, FieldKind::Label, row, column + 3);
+    FieldDef closeAll = fieldDef(QStringLiteral("lblF3ManifestKey"), QString(), 0, FieldKind::Label, row, column + 3);
     closeAll.text = QStringLiteral("F3 - All MF Close");
     closeAll.keep = true;
     return {dest, close, closeAll};

@@ -29,9 +29,9 @@ struct ReceiptOptions {
     bool phoneAtOnce = false;             // "Ph:" directly followed by the care number
 };
 print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o);
-// The weigh-scale screen's receipt and the city-rate screen's.
-inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false,
-                                               .careCaption = QStringLiteral("Customer Care(10 AM-6 PM)"), .phoneAtOnce = true};
+// The weigh-scale screen's receipt (the counter's texts, its three differences) and the
+// city-rate screen's (the scale screen that manifests as it books prints it too).
+inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false};
 inline const ReceiptOptions kCityRateReceipt{.gapAfterEmptyConsignee5 = false,
                                              .careCaption = QStringLiteral("Customer Care(10 AM-6 PM)"), .phoneAtOnce = true};
 // The older concession form's receipt.

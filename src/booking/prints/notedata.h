@@ -30,7 +30,7 @@ namespace booking {
 // it does not know blank); AutoLarge: its large note on form ZVN2 (two copies side by side).
 enum class NoteVariant {
     Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate, AutoCredit, WeighScaleMF, Mass, ZvnnCredit,
-    AutoBarcode, AutoLarge, BulkSameParty, BulkSamePartyZvn1
+    AutoBarcode, AutoLarge, BulkSameParty, BulkSamePartyZvn1, OlderZvn1, OlderZvnn
 };
 
 struct NotePrintData : print::LineSettings {

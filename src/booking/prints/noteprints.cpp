@@ -26,14 +26,14 @@ const NoteForm &noteForm(NoteVariant variant)
         {.variant = NoteVariant::Zvn1, .printer = kCreditNotePrinter, .paperForm = QStringLiteral("ZVN1"),
          .addressGap = 600, .branchGap = 140, .branchGapAccount = 140, .timeAfter = 2, .timeAfterAccount = 1,
          .dateAfterTime = 2, .sortingGap = 650, .orvaneAt = 0, .docGap = 250, .docGapAfterOrvane = 210,
-         .modes = {.paidStars = true, .otherModesBlank = true}},
+         .modes = {.paidStars = true, .otherModesBlank = true}, .laserSize = false},
         {.variant = NoteVariant::Zvnn, .printer = kNotePrinter, .paperForm = QStringLiteral("ZVNN"), .start = 600,
          .dateAt = 22, .destinationAfter = 11, .piecesAfter = 4, .addressGap = 400, .consigneeWidth = 25,
          .consigneeAfter = 1, .weightAfter = 0, .accountConsigneeAt = 32, .modeAfterPodMark = 33,
          .consignee5After = 1, .modeAt = 58, .branchLine = BranchLine::BoldThenTime, .branchGap = 120,
          .branchGapAccount = 140, .branchAt = 10, .dateAfterTime = 2, .sortingGap = 800, .sortingAt = 1,
          .amountAt = 56, .amountAtAccount = 54, .orvaneAt = 1, .docGap = 150, .docGapAfterOrvane = 110, .docAt = 59,
-         .nonDocAt = 57, .modes = {.paidStars = true, .otherModesBlank = true}},
+         .nonDocAt = 57, .modes = {.paidStars = true, .otherModesBlank = true}, .laserSize = false},
         {.variant = NoteVariant::Tvs, .printer = kTvsPrinter, .paperForm = QStringLiteral("ZVN7"), .start = 600,
          .dateAt = 23, .destinationAfter = 27, .piecesAfter = -1, .addressGap = 400, .senderWidth = 40,
          .consigneeWidth = 30, .consignmentWidth = 40, .consigneeAfter = 6, .weightAfter = 5, .weightOnLine6 = true,
@@ -41,29 +41,33 @@ const NoteForm &noteForm(NoteVariant variant)
          .podMarkAt = -1, .consignee5After = 1, .afterLine6 = 360, .modeAt = 75,
          .branchLine = BranchLine::BoldWithDate, .branchAt = 9, .timeAfter = 8, .dateAfterTime = 1, .amountGap = 160,
          .amountAt = 75, .amountAtAccount = 75, .orvaneAt = 70, .docGap = 150, .docGapAfterOrvane = 110, .docAt = 75,
-         .nonDocAt = 75, .modes = {.paidStars = true, .otherModesBlank = true}},
+         .nonDocAt = 75, .modes = {.paidStars = true, .otherModesBlank = true}, .laserSize = false},
         {.variant = NoteVariant::Barcode, .printer = {}, .paperForm = QStringLiteral("ZVN1"), .start = 200,
          .consigneeAfterId = 1, .podMarkAt = -1, .accountHidesConsignment = true, .consignmentJoin = {},
          .timeAfterAccount = 1, .barcodeLines = true, .modes = {}},
     };
     static_assert(std::size(forms) == static_cast<size_t>(NoteVariant::Barcode) + 1);
     // The city-rate scale screen's ZVNN: the concession's on the credit-note printer, with a
-    // three-character branch, no "Orvane" line and the type line right after the amount.
+    // three-character branch, no "Orvane" line and the type line right after the amount;
+    // a laser installation sets the laser font size.
     static const NoteForm cityRate = [] {
         NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
         f.variant = NoteVariant::CityRate;
         f.printer = kCreditNotePrinter;
+        f.laserSize = true;
         f.branchWidth = 3;
         f.orvaneAt = -1;
         f.docGap = 0;
         return f;
     }();
     // The automatic-number counter's credit note: the barcode note's form without the
-    // bars, on the credit-note printer, the weight as typed, the account time as the others'.
+    // bars, on the credit-note printer, the weight as typed, the account time as the others',
+    // the account line's blanks before consignee line 5 not bold.
     static const NoteForm autoCredit = [] {
         NoteForm f = forms[static_cast<int>(NoteVariant::Barcode)];
         f.variant = NoteVariant::AutoCredit;
         f.printer = kCreditNotePrinter;
+        f.accountBlanksBold = false;
         f.timeAfterAccount = f.timeAfter;
         f.barcodeLines = false;
         f.parcelAboveDocWeight = false;
@@ -72,11 +76,12 @@ const NoteForm &noteForm(NoteVariant variant)
     }();
     // The weigh-scale screen that manifests as it books: the concession's ZVNN on the
     // credit-note printer, its four-character branch, no "Orvane" line, the type line
-    // 150 twips after the amount.
+    // 150 twips after the amount, the laser font size on a laser installation.
     static const NoteForm weighScaleMF = [] {
         NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
         f.variant = NoteVariant::WeighScaleMF;
         f.printer = kCreditNotePrinter;
+        f.laserSize = true;
         f.orvaneAt = -1;
         f.docGap = 150;
         return f;
@@ -89,7 +94,7 @@ const NoteForm &noteForm(NoteVariant variant)
                                .accountLines = false, .senderLine5 = true, .branchWidth = 3, .timeAfter = 4,
                                .timeAfterAccount = 4, .modes = {.otherModesBlank = true}};
     // The manual-number counter's ZVNN twin of its credit note: the concession's ZVNN on
-    // the credit-note printer.
+    // the credit-note printer (no font size of its own either).
     static const NoteForm zvnnCredit = [] {
         NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
         f.variant = NoteVariant::ZvnnCredit;
@@ -98,11 +103,12 @@ const NoteForm &noteForm(NoteVariant variant)
     }();
     // The same-party bulk screen's ZVNN on the credit-note printer: the PC's date, a
     // three-character branch, no sorting, sector or "Orvane" lines and no move before the
-    // amount and the type ("Doc" always).
+    // amount and the type ("Doc" always), the laser font size on a laser installation.
     static const NoteForm bulkSameParty = [] {
         NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
         f.variant = NoteVariant::BulkSameParty;
         f.printer = kCreditNotePrinter;
+        f.laserSize = true;
         f.branchWidth = 3;
         f.sortingGap = 0;
         f.orvaneAt = -1;
@@ -146,7 +152,26 @@ const NoteForm &noteForm(NoteVariant variant)
         f.twinCopies = true;
         return f;
     }();
+    // The older concession form's notes: the concession's ZVN1 and ZVNN, both on the
+    // credit-note printer, in the laser font size on a laser installation.
+    static const NoteForm olderZvn1 = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvn1)];
+        f.variant = NoteVariant::OlderZvn1;
+        f.laserSize = true;
+        return f;
+    }();
+    static const NoteForm olderZvnn = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
+        f.variant = NoteVariant::OlderZvnn;
+        f.printer = kCreditNotePrinter;
+        f.laserSize = true;
+        return f;
+    }();
     switch (variant) {
+    case NoteVariant::OlderZvn1:
+        return olderZvn1;
+    case NoteVariant::OlderZvnn:
+        return olderZvnn;
     case NoteVariant::AutoBarcode:
         return autoBarcode;
     case NoteVariant::AutoLarge:
@@ -174,12 +199,14 @@ const NoteForm &seasonalNoteForm(SeasonalNote note)
 {
     // The mango booking's credit note: the barcode note's lines on the credit-note printer
     // without the bars, the weight as typed, the consignee after the customer number at
-    // its usual column; a mode it does not know prints no mode and no amount.
+    // its usual column, the account line's blanks in bold; a mode it does not know prints
+    // no mode and no amount.
     static const NoteForm seasonal = [] {
         NoteForm f = noteForm(NoteVariant::AutoCredit);
         f.consigneeAfterId = 25;
         f.modes.otherModesBlank = true;
         f.plainPieces = true;
+        f.accountBlanksBold = true;
         return f;
     }();
     // Its barcode note: the current printer, "0.000" or "Parcel", the account time one
@@ -311,7 +338,7 @@ void twinClose(print::Lines &p, const NoteForm &f, const NotePrintData &d, const
 
 print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
 {
-    print::Lines p({.fontName = d.fontNormal, .laser = d.printerType == QLatin1String("LASER"),
+    print::Lines p({.fontName = d.fontNormal, .laser = f.laserSize && d.printerType == QLatin1String("LASER"),
                     .laserFontSize = d.laserFontSize, .leftMargin = d.leftMargin});
     const bool acct = f.accountLines && isAcct(d);
     const bool parcel = isAcct(d) && (f.parcelAlways || (f.parcelAboveDocWeight && d.weight.trimmed().toDouble() > d.docWeight));
@@ -356,7 +383,7 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     if (f.senderLine5) {
         p.put(cnor(4) + sp(f.consignee5After) + cnee(4) + line6End);
     } else if (acct && f.accountHidesConsignment) {
-        p.bold(true);
+        p.bold(f.accountBlanksBold);
         p.put(sp(31), false);
         p.bold(false);
         p.put(sp(f.consignee5After) + cnee(4) + line6End);

@@ -38,6 +38,7 @@ struct NoteForm {
     // Line 6: the consignment (or sender line 5) and consignee line 5.
     bool senderLine5 = false;
     bool accountHidesConsignment = false;  // account bookings: blanks in place of the consignment
+    bool accountBlanksBold = true;         // those blanks in bold, as the consignment would be
     QString consignmentJoin = QStringLiteral(" ");  // between the region code and the number
     int consignee5After = 7;
     int afterLine6 = 30;
@@ -67,6 +68,7 @@ struct NoteForm {
     // large print twice and the bars.
     bool twinCopies = false;
     bool plainPieces = false;  // the box count as a plain count (else the "1+n" reading)
+    bool laserSize = true;     // a "LASER" printer type sets the laser font size (else the printer's own)
 };
 
 // The table row of a note form.

@@ -34,10 +34,10 @@ void takeSlipSession(UpiSlip &s, QSqlDatabase main)
 
 void drawUpiSlip(clsMultiPgPreview &page, const UpiSlip &s)
 {
+    // The 18-wide date field, then trimmed: one blank before the time whatever the day's name.
     const QString date = print::leftField(
-        (s.bookingDate.toString(QStringLiteral("dd/MM/yy ")) + QLocale(QLocale::English).dayName(s.bookingDate.dayOfWeek()))
-            .trimmed(),
-        18);
+        s.bookingDate.toString(QStringLiteral("dd/MM/yy ")) + QLocale(QLocale::English).dayName(s.bookingDate.dayOfWeek()), 18)
+                             .trimmed();
     // The docket number is a number: it prints whole, the region code before it.
     const QString docket = print::composedField(s.regionCode, s.consignNo.trimmed(), 12);
     auto line = [&page](double gap, int size, bool bold, const QString &text, bool centred = false) {

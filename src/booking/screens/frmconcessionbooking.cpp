@@ -78,7 +78,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     list.helper = list.ownEscape = true;
     FieldDef f1 = kept(text(field("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
     FieldDef postal = field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
-    postal.captionName = QStringLiteral("lblPostalCode");
+    postal.captionName = QStringLiteral("lblPostal");
     FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
     party.captionName = QStringLiteral("lblAcctCode");
     FieldDef pickup = field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
@@ -87,7 +87,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     FieldDef docs = kept(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1"));
     docs.captionName = QStringLiteral("lblNoofDoc");
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
-                kept(field("lbldate", "Date :", 0, K::Label, 0, 4)), kept(field("lblTime", "Time :", 0, K::Label, 0, 6)),
+                kept(field("lbldate", "Date:", 0, K::Label, 0, 4)), kept(field("lblTime", "Time:", 0, K::Label, 0, 6)),
                 kept(field("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(field("cboBranch", "", 0, K::Combo, 1, 2)),
                 kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
                 field("cboPayment", "Payment", 0, K::Combo, 2, 0), field("cboRegion", "Region", 0, K::Combo, 2, 2),
@@ -100,9 +100,9 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
                 field("cboPacking", "Packing", 0, K::Combo, -1, 0), text(field("txtPackingAmount", "Packing Amt", 21, K::Amount, -1, 0), "0"),
                 text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
-                text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
-                named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
-                named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
+                text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "Label2"),
+                named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPin"),
+                named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "Label3"),
                 text(field("lblCost", "", 0, K::Label, 9, 6), "0"), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
                 kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
     // The blocks' own fields: the COD amount beside the region, the cash bulk hint and the
@@ -186,7 +186,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     // "Payment Type Change": today's paid booking between Cash and UPI, over this screen.
     auto *paymentType = new QLabel(QStringLiteral("<a href=\"change\">Payment Type Change</a>"), this);
-    paymentType->setObjectName(QStringLiteral("lblPaymentTypeChange"));
+    paymentType->setObjectName(QStringLiteral("Label27"));
     connect(paymentType, &QLabel::linkActivated, this, [this] {
         auto *w = new PaymentModeChangeWindow(this);
         w->setAttribute(Qt::WA_DeleteOnClose);

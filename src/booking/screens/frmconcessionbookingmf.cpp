@@ -67,7 +67,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 kept(text(field("lblF1", "", 0, K::Label, 2, 5), "F1 - City List")),
                 kept(text(field("lblManifestKey", "", 0, K::Label, 2, 6), "F4 - Manifest Close")),
                 kept(text(field("lblF3ManifestKey", "", 0, K::Label, 2, 7), "F3 - All MF Close")),
-                kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"), true),
+                kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostal"), true),
                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 3, 4),
                 kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 0), "lblAcctCode")),
                 kept(partyNameField(4, 2, 2)), list,

@@ -52,7 +52,7 @@ void OlderConcessionBookingWindow::printStored(const ConcessionResult &r, bool b
                            QStringLiteral("Cash Receipt ") + d.consignNo) && ok;
             break;
         case OlderPrint::CreditNote: {
-            const NoteForm &note = noteForm(NoteVariant::Zvnn);
+            const NoteForm &note = noteForm(NoteVariant::OlderZvnn);
             ok = printNote(noteLayout(note, d), kCreditNotePrinter, QStringLiteral("ZVNN"), QStringLiteral("Consignment Note ") + d.consignNo)
                 && ok;
             break;

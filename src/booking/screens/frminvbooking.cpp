@@ -34,12 +34,13 @@ BookingTraits InvBookingWindow::counterTraits()
                 kept(field("lblTime", "Time :", 0, K::Label, 1, 4)), field("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
                 kept(text(field("lblF1", "", 0, K::Label, 2, 2), "F1 - City List")),
                 field("txtDestination", "Destination :", 25, K::UpperText, 2, 3, 2),
-                kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"), true),
+                kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostal"), true),
                 kept(field("cboChoice", "Booking Type", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 4, 0),
                 kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 2), "lblAcctCode")), partyNameField(4, 4, 2), list,
                 weight, field("cboType", "Type :", 0, K::Combo), text(field("txtPieces", "Pieces :", 5, K::Plain), "1"),
                 text(field("txtAmount", "Amount :", 21, K::Amount), "0.00"), districtField(-1, 0),
-                field("txtPinCode", "Pincode", 6, K::Digits), field("txtSortingCode", "Sorting Code", 10, K::ReadOnly)};
+                named(field("txtPinCode", "Pincode", 6, K::Digits), "lblPin"),
+                named(field("txtSortingCode", "Sorting Code", 10, K::ReadOnly), "Label3")};
     t.prints = {{QStringLiteral("Paid"), cashReceiptLayout, kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                 {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"),
                  QStringLiteral("Consignment Note ")}};

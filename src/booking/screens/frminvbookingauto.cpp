@@ -82,9 +82,13 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     BookingTraits t = InvBookingWindow::counterTraits();
     t.objectName = QStringLiteral("frmInvBookingAuto");
     t.blocks.pincode = false;
-    // The post-office fields are hidden here, captions too.
-    fieldtable::change(t.fields, {QStringLiteral("txtPostalName"), QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")},
-                       [](FieldDef &f) { f.captionName = QStringLiteral("lbl") + f.name.mid(3); });
+    // The labels in front of the fields, by the names the screen gives them.
+    for (const auto &[field, caption] : {std::pair{"cboBranch", "lblBranch"}, std::pair{"cboChoice", "lblChoice"},
+                                          std::pair{"txtConsignNo", "lblConsignNo"}, std::pair{"lblPreConNo", "lblPreConNoCaption"},
+                                          std::pair{"lbldate", "lblDate1"}, std::pair{"lblTime", "lblTime1"},
+                                          std::pair{"cboRegion", "lblRegion"}})
+        fieldtable::change(t.fields, {QLatin1String(field)}, [caption](FieldDef &f) { f.captionName = QLatin1String(caption); });
+    fieldtable::change(t.fields, {QStringLiteral("cboBranch")}, [](FieldDef &f) { f.caption = QStringLiteral("Branch        :"); });
     t.number = autoInvoiceNumbers();
     t.showsStoredNumber = true;
     t.storedNumberBars = QStringLiteral("Picture2");  // the stored number's bars under the buttons
@@ -107,7 +111,7 @@ InvBookingAutoWindow::InvBookingAutoWindow(QWidget *parent) : BookingForm(autoTr
     for (const char *name : {"txtPostalCode", "txtPostalName", "txtPinCode", "txtSortingCode"}) {
         QLineEdit *box = e(name);
         box->hide();
-        if (QWidget *caption = findChild<QWidget *>(QStringLiteral("lbl") + QLatin1String(name).mid(3))) caption->hide();
+        if (QLabel *caption = captionOf(QLatin1String(name))) caption->hide();  // the post-office fields' captions too
     }
     // "Non" opens the contents on an empty first line: what the parcel holds is typed.
     onKeyBefore(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {

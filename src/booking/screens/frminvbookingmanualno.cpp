@@ -41,16 +41,16 @@ QList<FieldDef> typedCounterFields()
     using namespace fieldtable;
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 2));
     list.helper = list.ownEscape = true;
-    QList<FieldDef> fields{kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)),
+    QList<FieldDef> fields{named(kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), "lblPreConNoCaption"),
                            field("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
-                           kept(field("lbldate", "Date :", 0, K::Label, 0, 4)),
-                           kept(field("lblTime", "Time :", 0, K::Label, 0, 6))};
+                           named(kept(field("lbldate", "Date:", 0, K::Label, 0, 4)), "lblDate1"),
+                           named(kept(field("lblTime", "Time:", 0, K::Label, 0, 6)), "lblTime1")};
     // The destination's name over two columns, wide enough for the longest city name; the
     // F1 hint under it, where it takes no room from the fields beside it.
-    FieldDef destination = field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2);
+    FieldDef destination = named(field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2), "Label1");
     destination.fits = QStringLiteral("THIRUVANANTHAPURAM");
-    fields += {named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"),
-               field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2),
+    fields += {named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostal"),
+               named(field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), "lblDestination"),
                destination,
                kept(text(field("lblF1", "", 0, K::Label, 4, 5), "F1 - City List")),
                keyed(field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), "custGstId"),
@@ -68,9 +68,9 @@ QList<FieldDef> typedCounterFields()
                keyed(text(field("txtPackingAmount", "Packing Amount", 21, K::ReadOnly, -1, 0), "0"), "packingAmount"),
                text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
                text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"),
-               named(districtField(9, 0), "lblPostalName"),
-               named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
-               named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
+               named(districtField(9, 0), "Label2"),
+               named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPin"),
+               named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "Label3"),
                resetTo(field("lblCost", "", 0, K::Label, 9, 6), "0")};
     // The manifest destination and the hints of its close keys (shown only with the automatic
     // manifest on).
@@ -227,7 +227,7 @@ void ManualBookingWindow::registerKeys()
     useCounterRoad(manualRoad());
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
     e("txtPostalCode")->show();
-    label(QStringLiteral("lblPostalCode"))->show();
+    label(QStringLiteral("lblPostal"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
     smsCityOfListPick();  // a city taken from the list
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {

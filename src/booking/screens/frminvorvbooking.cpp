@@ -186,7 +186,7 @@ void PremiumBookingWindow::registerKeys()
     useCounterRoad(premiumRoad());
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
     e("txtPostalCode")->show();
-    label(QStringLiteral("lblPostalCode"))->show();
+    label(QStringLiteral("lblPostal"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));

@@ -63,7 +63,11 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     lblHead = new QLabel(QStringLiteral("You edit mode"), this);
     lblHead->setObjectName(QStringLiteral("lblHead"));
     head->addWidget(lblHead);
-    for (const char *hint : {"F3 - Find", "Esc - Cancel"}) head->addWidget(new QLabel(QLatin1String(hint), this));
+    for (const auto &[name, hint] : {std::pair{"lblFind", "F3 - Find"}, std::pair{"lblFindStatus", "Esc - Cancel"}}) {
+        auto *l = new QLabel(QLatin1String(hint), this);
+        l->setObjectName(QLatin1String(name));
+        head->addWidget(l);
+    }
     auto hintLabel = [this, head](const char *name, const char *caption) {
         auto *l = new QLabel(QLatin1String(caption), this);
         l->setObjectName(QLatin1String(name));

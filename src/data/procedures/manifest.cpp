@@ -365,10 +365,63 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
     return {n, true};
 }
 
+namespace {
+
+// NextManifestNo on PostgreSQL in three round trips instead of a dozen: the begin with the
+// packets' lock, the branch's range and the packet's rows; the range's next number (past
+// any the month carries already, as sp_AutoManifestNo takes it) and the packet's rows
+// numbered with it, in one statement; the commit. The same checks, messages and outcome.
+qint64 nextManifestNoTogether(QSqlDatabase cn, const QString &branchCode, const QDate &manifestDate,
+                              const QString &destination, const QString &manifestMode, const QString &manifestType,
+                              int packetNo)
+{
+    if (packetNo <= 0)
+        fail(QStringLiteral("Packet number %1 cannot be numbered.").arg(packetNo));
+    const QString range = qualified(cn, kConfigDb, kRangeTable);
+    const QVariantList packet{manifestDate, destination.trimmed(), manifestMode, manifestType, packetNo};
+    QList<StatementRows> answers;
+    Transaction tx(cn,
+                   {{QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
+                     {QStringLiteral("Manifest/%1/%2").arg(manifestDate.toString(Qt::ISODate), manifestMode)}},
+                    {QStringLiteral("SELECT START_NO, END_NO FROM %1 WHERE BranchCode = ?").arg(range), {branchCode.trimmed()}},
+                    {QStringLiteral("SELECT COUNT(*), MAX(ManifestNo) FROM Manifest WHERE ") + kPacketWhere, packet}},
+                   answers);
+    if (answers.value(1).isEmpty())
+        fail(QStringLiteral("No manifest number range for branch %1.").arg(branchCode.trimmed()));
+    const qint64 startNo = answers.value(1).value(0).value(0).toLongLong();
+    const qint64 endNo = answers.value(1).value(0).value(1).toLongLong();
+    const QList<QVariant> rows = answers.value(2).value(0);
+    if (rows.value(0).toInt() == 0)
+        fail(QStringLiteral("Packet %1 of %2 has no manifest entries.").arg(packetNo).arg(destination.trimmed()));
+    if (const qint64 had = rows.value(1).toLongLong(); had > 0) {
+        tx.commit();
+        return had;
+    }
+    const QList<StatementRows> numbered = sendTogether(
+        cn, {{QStringLiteral("WITH r AS (UPDATE %1 SET LAST_NO = GREATEST(LAST_NO + 1, COALESCE((SELECT MAX(ManifestNo) FROM Manifest"
+                             " WHERE ManifestNo BETWEEN ? AND ?), 0) + 1) WHERE START_NO = ? AND END_NO = ? RETURNING LAST_NO),"
+                             " m AS (UPDATE Manifest SET ManifestNo = (SELECT LAST_NO FROM r) WHERE (SELECT LAST_NO FROM r)"
+                             " BETWEEN ? AND ? AND ManifestNo = 0 AND %2 RETURNING 1) SELECT (SELECT LAST_NO FROM r)")
+                  .arg(range, kPacketWhere),
+              QVariantList{startNo, endNo, startNo, endNo, startNo, endNo} + packet}});
+    const QVariant got = numbered.value(0).value(0).value(0);
+    if (got.isNull()) fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
+    const qint64 n = got.toLongLong();
+    if (n > endNo) fail(QStringLiteral("Manifest number range %1 - %2 exhausted.").arg(startNo).arg(endNo));
+    if (n <= 0) fail(QStringLiteral("The server gave manifest number %1.").arg(n));
+    if (n < startNo) fail(QStringLiteral("Manifest number %1 is outside the range %2 - %3.").arg(n).arg(startNo).arg(endNo));
+    tx.commit();
+    return n;
+}
+
+}  // namespace
+
 qint64 NextManifestNo(QSqlDatabase cn, QSqlDatabase cnConfig, const QString &branchCode,
                       const QDate &manifestDate, const QString &destination, const QString &manifestMode,
                       const QString &manifestType, int packetNo)
 {
+    if (canSendTogether(cn, Transaction::depth(cn) > 0))
+        return nextManifestNoTogether(cn, branchCode, manifestDate, destination, manifestMode, manifestType, packetNo);
     const ManifestRange range = sp_GetManifestLimit(cnConfig, branchCode);
     qualified(cn, kConfigDb, kRangeTable);  // reachable before the transaction opens
     Transaction tx(cn);

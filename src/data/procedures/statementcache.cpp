@@ -4,6 +4,7 @@
 #include "data/database.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <unordered_map>
@@ -23,6 +24,8 @@ struct Entry {
     std::unique_ptr<QSqlQuery> query;
     sqlite3_stmt *own = nullptr;  // cachedExecCount's statement of SQLite's own library
     sqlite3 *ownHandle = nullptr;  // the library's connection it was prepared on
+    bool lent = false;             // a kept read's statement handed out (keptSqlite)
+    quint64 used = 0;              // a kept read's: when it was last handed out
     Entry() = default;
     Entry(const Entry &) = delete;
     Entry &operator=(const Entry &) = delete;
@@ -126,6 +129,67 @@ std::unordered_map<QString, Entry> &cache()
 }
 
 }  // namespace
+
+// The kept reads' statements a connection holds at most.
+constexpr int kMostKeptReads = 8;
+
+sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return nullptr;
+    sqlite3 *handle = listedSqlite(cn);
+    if (!handle) return nullptr;
+    const QString key = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1d') + sql;
+    Entry &e = cache()[key];
+    if (e.lent) return nullptr;
+    const int generation = connectionGeneration(cn);
+    if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation || e.ownHandle != handle) {
+        e.dropOwn();
+        // A connection keeps the reads of its last few texts (each filter and range a
+        // text of its own): the one used longest ago goes.
+        const QString prefix = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1d');
+        int kept = 0;
+        auto oldest = cache().end();
+        for (auto it = cache().begin(); it != cache().end(); ++it)
+            if (it->second.own && !it->second.lent && it->first.startsWith(prefix)) {
+                ++kept;
+                if (oldest == cache().end() || it->second.used < oldest->second.used) oldest = it;
+            }
+        if (kept >= kMostKeptReads && oldest != cache().end()) cache().erase(oldest);
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt *stmt = nullptr;
+        const int rc = sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        if (rc != SQLITE_OK || !stmt) {
+            const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
+            if (stmt) sqlite3_finalize(stmt);
+            cache().erase(key);
+            throw DbError::fromSqlError(err, sql, cn);
+        }
+        e.own = stmt;
+        e.ownHandle = handle;
+        e.driver = cn.driver();
+        e.generation = generation;
+    }
+    static quint64 uses = 0;
+    sqlite3_reset(e.own);
+    sqlite3_clear_bindings(e.own);
+    e.lent = true;
+    e.used = ++uses;
+    return e.own;
+}
+
+void releaseKeptSqlite(sqlite3_stmt *statement)
+{
+    if (!statement) return;
+    // Only a statement still kept is touched (one its connection's close let go is freed).
+    for (auto &[key, e] : cache())
+        if (e.own == statement) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+            e.lent = false;
+            return;
+        }
+}
 
 void forgetStatements(const QString &connectionName)
 {

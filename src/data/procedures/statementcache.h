@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <optional>
 
+struct sqlite3_stmt;
+
 // Prepared statements kept per connection for the hot paths of the booking save and the
 // tariff functions (one round trip per call on PostgreSQL instead of prepare, execute and
 // deallocate). Same contract as db::exec: every value bound, DbError on failure. A
@@ -19,6 +21,16 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
 QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
 std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
 int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
+
+// A statement of SQLite's own library kept prepared for a read that runs again with other
+// values (the invoice query's live search at every key): on a listed SQLite connection,
+// on the program's own thread (the kept statements are that thread's), reset and its
+// values cleared; null where none is kept (another engine or thread, or the one kept for
+// the text is in use: the caller prepares its own). Prepared anew when the connection
+// was opened again; a connection keeps those of its last eight texts. A failed prepare throws DbError as db::exec does. Hand it back with
+// releaseKeptSqlite when the read ends (reset then, so it holds no lock).
+sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql);
+void releaseKeptSqlite(sqlite3_stmt *statement);
 
 // Drops the statements kept for a connection (before it is opened again: a statement of
 // the old session must not be freed on the new one, inside its next transaction).

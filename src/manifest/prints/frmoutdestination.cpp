@@ -4,6 +4,7 @@
 #include "common/datepicker.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "manifest/prints/manifestprints.h"
 #include "session/session.h"
@@ -36,24 +37,28 @@ auto tryRead(QWidget *parent, Read &&read) -> std::optional<decltype(read())>
     }
 }
 
-QStringList firstColumn(QSqlQuery q)
+// The first column of the statement's rows, trimmed (a null as ""): read in one round
+// trip (the bulk read; QtSql's prepared statement takes three on PostgreSQL).
+QStringList firstColumn(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
+    db::BulkRead q(cn, sql, values);
     QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
+    bool null = false;
+    while (q.next()) out << q.text(0, null).trimmed();
     return out;
 }
 }  // namespace
 
 QStringList reprintModes(QSqlDatabase cn, const QDate &day)
 {
-    return firstColumn(db::exec(cn, QStringLiteral("SELECT DISTINCT ManifestMode FROM Manifest WHERE %1 AND ManifestMode <> 'Manual' "
-                                                   "ORDER BY ManifestMode").arg(kPrinted), {day}));
+    return firstColumn(cn, QStringLiteral("SELECT DISTINCT ManifestMode FROM Manifest WHERE %1 AND ManifestMode <> 'Manual' "
+                                          "ORDER BY ManifestMode").arg(kPrinted), {day});
 }
 
 QStringList reprintDestinations(QSqlDatabase cn, const QDate &day, const QString &mode)
 {
-    return firstColumn(db::exec(cn, QStringLiteral("SELECT DISTINCT Destination FROM Manifest WHERE %1 AND ManifestMode = ? "
-                                                   "ORDER BY Destination").arg(kPrinted), {day, mode}));
+    return firstColumn(cn, QStringLiteral("SELECT DISTINCT Destination FROM Manifest WHERE %1 AND ManifestMode = ? "
+                                          "ORDER BY Destination").arg(kPrinted), {day, mode});
 }
 
 QList<std::pair<int, qint64>> reprintManifests(QSqlDatabase cn, const QDate &day, const QString &mode, const QString &destination)

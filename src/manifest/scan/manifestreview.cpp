@@ -195,10 +195,15 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
             else txtfraConNo->clear();
         });
     auto *g = new QGridLayout(fraDelete);
-    g->addWidget(new QLabel(QStringLiteral("DELETE"), fraDelete), 0, 0, 1, 2, Qt::AlignHCenter);
-    g->addWidget(new QLabel(QStringLiteral("Date"), fraDelete), 1, 0);
+    const auto caption = [this](const char *name, const QString &text) {
+        auto *l = new QLabel(text, fraDelete);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    g->addWidget(caption("lblDelete", QStringLiteral("DELETE")), 0, 0, 1, 2, Qt::AlignHCenter);
+    g->addWidget(caption("lblDate", QStringLiteral("Date")), 1, 0);
     g->addWidget(dtpfraDate, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Con. No"), fraDelete), 2, 0);
+    g->addWidget(caption("lblConNo", variant.look.deleteNumberCaption), 2, 0);
     g->addWidget(txtfraConNo, 2, 1);
     g->addWidget(cmdOk, 3, 0);
     g->addWidget(cmdCancel, 3, 1);

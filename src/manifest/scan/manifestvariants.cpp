@@ -442,6 +442,7 @@ const ManifestScreenVariant &mcManifestVariant()
                  .gridWidths = {0, 600, 1300, 1800, 2400},
                  .deleteFieldLength = 20,  // the region code and 14 digits
                  .deleteNotFound = QStringLiteral("Consignment No. Not Found"),
+                 .deleteNumberCaption = QStringLiteral("Con. No."),
                  .gridLegend = QStringLiteral("F1 - Grid Select"),
                  .gridLegendAtStart = false,
                  .review = {.remarksWidth = 2200}},

@@ -412,6 +412,7 @@ struct GridLook {
     int deleteFieldLength = 15;
     QString messageLabel = QStringLiteral("lblMessage");  // the one-line notice's control name
     QString deleteNotFound = QStringLiteral("Consignment No Not Found");  // the delete frame's unknown number
+    QString deleteNumberCaption = QStringLiteral("Con. No");  // the delete frame's number label (lblConNo)
     bool emptyResumeKeepsCounters = false;  // a resume that lists nothing leaves the counters as they were (else 0)
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
     QString gridLegend = QStringLiteral("F1 - Select Grid");  // lblGrid: shown while the scan box has the focus

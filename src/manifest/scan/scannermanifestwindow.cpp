@@ -184,8 +184,9 @@ void ScannerManifestWindow::buildControls()
     });
 
     auto *form = new QGridLayout;
-    const auto row = [&](int r, const QString &caption, QWidget *w) {
+    const auto row = [&](int r, const QString &caption, QWidget *w, const char *name = nullptr) {
         auto *l = new QLabel(caption, this);
+        if (name) l->setObjectName(QLatin1String(name));
         l->setStyleSheet(QStringLiteral("color: yellow; font: bold 11pt 'Arial';"));
         form->addWidget(l, r, 0);
         form->addWidget(w, r, 1);
@@ -196,14 +197,14 @@ void ScannerManifestWindow::buildControls()
     };
     form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);
     int at = 1;
-    row(at++, QStringLiteral("Manifest Date :"), dtpManifestDate);
+    row(at++, QStringLiteral("Manifest Date :"), dtpManifestDate, "lblManifestDate");
     if (m_variant.labelNumber()) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
-    row(at++, QStringLiteral("Destination     :"), txtDestination);
+    row(at++, QStringLiteral("Destination     :"), txtDestination, "lblDestination");
     if (m_variant.typedNumber()) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
-    row(at++, QStringLiteral("Manifest By    :"), txtManifestBy);
-    row(at++, QStringLiteral("Weight            :"), txtWeight);
-    row(at++, QStringLiteral("Remarks         :"), txtRemarks);
-    row(at++, QStringLiteral("Consign.No    :"), txtConsignNo);
+    row(at++, QStringLiteral("Manifest By    :"), txtManifestBy, "lblManifestBy");
+    row(at++, QStringLiteral("Weight            :"), txtWeight, "lblWeight");
+    row(at++, QStringLiteral("Remarks         :"), txtRemarks, "lblRemarks");
+    row(at++, QStringLiteral("Consign.No    :"), txtConsignNo, "lblConsignNo");
     auto *counters = new QHBoxLayout;
     counters->addWidget(legend(QStringLiteral("lblPacketCaption"), QStringLiteral("Packets :"), this));
     counters->addWidget(lblPacket);

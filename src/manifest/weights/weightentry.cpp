@@ -458,11 +458,20 @@ BranchCheck CheckBranchBooking(QSqlDatabase main, const QString &scanned, const 
         c.message = m;
         return c;
     };
-    const auto inv = db::firstRow(main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ?"), {number});
+    const QString invoiceSql = QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ?");
+    const QString queueSql = QStringLiteral("SELECT MF_CityCode, MF_Destination, MF_Remarks, MF_Status FROM"
+                                            " tbl_Branch_Booking_Manifest WHERE ConsignmentNo = ? ORDER BY TranId");
+    std::optional<QSqlRecord> inv, queue;
+    if (db::canSendTogether(main, db::Transaction::depth(main) > 0)) {
+        // PostgreSQL: the booking and its queue row read in one round trip.
+        const QList<db::StatementRows> rows = db::sendTogether(main, {{invoiceSql, {number}, true}, {queueSql, {number}, true}});
+        if (!rows.value(0).isEmpty()) inv = db::recordOf(rows.value(0));
+        if (!rows.value(1).isEmpty()) queue = db::recordOf(rows.value(1));
+    } else {
+        inv = db::firstRow(main, invoiceSql, {number});
+        if (inv) queue = db::firstRow(main, queueSql, {number});
+    }
     if (!inv) return refuse(1, QStringLiteral("This Consignment No. is not Booked. Kindly Contact Booking Staff"));
-    const auto queue = db::firstRow(main, QStringLiteral("SELECT MF_CityCode, MF_Destination, MF_Remarks, MF_Status FROM"
-                                                         " tbl_Branch_Booking_Manifest WHERE ConsignmentNo = ? ORDER BY TranId"),
-                                    {number});
     if (!queue) return refuse(2, QStringLiteral("Consignment is not in Branch Booking Manifest. Kindly check it!"));
     if (queue->value(0).toString().trimmed().isEmpty()) return refuse(3, QStringLiteral("This Consignment No is not Manifested."));
     if (queue->value(3).toInt() == 1)
@@ -490,12 +499,34 @@ BranchSave saveBranchBooking(QSqlDatabase main, QSqlDatabase config, const Branc
 {
     BranchSave out;
     {
-        db::Transaction tx(main);
-        if (b.bookingType.trimmed() != kOrvane)
+        const bool orvane = b.bookingType.trimmed() == kOrvane;
+        const db::Statement mark{QStringLiteral("UPDATE tbl_Branch_Booking_Manifest SET MF_Status = 1 WHERE ConsignmentNo = ?"),
+                                 {b.consignNo}};
+        if (!orvane && db::canSendTogether(main, db::Transaction::depth(main) > 0)) {
+            // PostgreSQL: the begin, the queue mark, the server's time and the destination's
+            // MF_Docs in one round trip, the packet in a second (its savepoint released by
+            // the commit, the third). The mark stands or falls with the packet as before.
+            QList<db::StatementRows> answers;
+            db::Transaction tx(main,
+                               {mark, {QStringLiteral("SELECT ") + db::dialect(main).nowText(), {}},
+                                {QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {b.mfCityCode.trimmed()}}},
+                               answers);
+            const QDateTime now =
+                QDateTime::fromString(answers.value(1).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
+            const PacketKnown known{now, answers.value(2).value(0).value(0).toInt()};  // no row or no count: 0, as CityManifestDocs
             fileInPacket(main, config, s, b.mfCityCode, b.consignNo, b.weight, QStringLiteral("HOTC-") + b.pieces.trimmed(),
-                         QStringLiteral("Automatic"), out.packetTried, out.manifested, out.packetNo, out.serialNo, out.notices);
-        db::exec(main, QStringLiteral("UPDATE tbl_Branch_Booking_Manifest SET MF_Status = 1 WHERE ConsignmentNo = ?"), {b.consignNo});
-        tx.commit();
+                         QStringLiteral("Automatic"), out.packetTried, out.manifested, out.packetNo, out.serialNo, out.notices,
+                         known, true);
+            tx.commit();
+        } else {
+            db::Transaction tx(main);
+            if (!orvane)
+                fileInPacket(main, config, s, b.mfCityCode, b.consignNo, b.weight, QStringLiteral("HOTC-") + b.pieces.trimmed(),
+                             QStringLiteral("Automatic"), out.packetTried, out.manifested, out.packetNo, out.serialNo, out.notices);
+            db::exec(main, mark.sql, mark.values);
+            tx.commit();
+        }
     }
     if (printLabel) toldStep(b.consignNo, QStringLiteral("the label print"), out.notices, [&] { printLabel(b.consignNo); });
     return out;

@@ -182,7 +182,9 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
             g->addWidget(createField({name, caption, FieldKind::ReadOnly, 12}), 1, c++);
         }
         middle->addWidget(fra);
-        middle->addWidget(new QLabel(QStringLiteral("  Esc - Cancel"), this));
+        auto *escape = new QLabel(QStringLiteral("  Esc - Cancel"), this);
+        escape->setObjectName(QStringLiteral("lblGridStatus"));
+        middle->addWidget(escape);
         msgGrid = new QTableWidget(0, 4, this);
         msgGrid->setObjectName(QStringLiteral("msgGrid"));
         msgGrid->setHorizontalHeaderLabels({QStringLiteral("SNo"), QStringLiteral("Ref No."), QStringLiteral("Consign No"), QStringLiteral("Weight")});

@@ -30,12 +30,15 @@ ReportDeclaration cumBookReportDeclaration()
     d.gridName = QStringLiteral("msgDaily");
     d.openDate = OpenDate::Today;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
+    from.labelName = QStringLiteral("lblEntryDate");
     from.dates.intoMonth = true;
     from.escape = Escape::Exit;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
+    to.labelName = QStringLiteral("lblToDate");
     to.dates.intoMonth = to.dates.stayWhenMoved = true;
     to.escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
+    branch.labelName = QStringLiteral("Label1");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return cumBookBranchNames(cn, v.from, v.to); };
     branch.clearFirst = true;
     branch.editable = true;

@@ -1,12 +1,20 @@
 #include "reports/bulk/bulkstatement.h"
 
 #include "booking/save/lookups.h"
+#include "data/bulkread.h"
 #include "data/database.h"
+#include "data/dialect.h"
+#include "data/sidebyside.h"
+#include "data/transaction.h"
 #include "print/linefields.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -53,49 +61,6 @@ ReportQuery ranged(const QString &select, const BulkFilter &f, bool mode)
     }
     return q;
 }
-
-qint64 paiseOf(const QVariant &v) { return toPaise(v).value_or(0); }
-
-// The rows' indexes in the order of their stamps in `column` (rows of one stamp keep
-// their order). Each date-time is made a whole number once, its day and time as stored,
-// stored texts are compared as texts, and the month's rows are sorted on those instead of
-// compared as values.
-std::vector<int> dayOrder(const QList<QVariantList> &rows, int column)
-{
-    std::vector<std::pair<qint64, int>> keys;
-    keys.reserve(size_t(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const QVariant &v = rows[r][column];
-        if (v.typeId() == QMetaType::QDateTime && !v.isNull()) {
-            const QDateTime t = v.toDateTime();
-            keys.emplace_back(t.date().toJulianDay() * 86400000 + t.time().msecsSinceStartOfDay(), r);
-        } else if (v.typeId() == QMetaType::QDate && !v.isNull()) {
-            keys.emplace_back(v.toDate().toJulianDay() * 86400000, r);
-        } else {
-            keys.clear();  // another kind of value: compared as values
-            break;
-        }
-    }
-    std::vector<int> order(size_t(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) order[size_t(r)] = r;
-    const auto isText = [&](const QVariantList &row) { return row[column].typeId() == QMetaType::QString; };
-    if (keys.size() == order.size()) {
-        std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].second;
-    } else if (std::all_of(rows.cbegin(), rows.cend(), isText)) {
-        // Stamps as stored texts (SQLite's): their order is the texts' (as the values compare).
-        std::vector<QStringView> texts;
-        texts.reserve(order.size());
-        for (const QVariantList &row : rows) texts.emplace_back(*static_cast<const QString *>(row[column].constData()));
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return texts[size_t(a)] < texts[size_t(b)]; });
-    } else {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return QVariant::compare(rows[a][column], rows[b][column]) == QPartialOrdering::Less;
-        });
-    }
-    return order;
-}
-qint64 milliOf(const QVariant &v) { return toMilli(v).value_or(0); }
 
 // The day of a stamp as QVariant::toDate() gives it: a stored text "yyyy-MM-dd" of a
 // year of four digits, alone or before a blank or a "T", read here; any other value as
@@ -203,6 +168,118 @@ int bulkRowsPerPage(BulkKind kind) { return kind == BulkKind::CashSender ? 50 : 
 
 int bulkPageCount(qint64 rows, BulkKind kind) { return rows <= 0 ? 0 : int((rows - 1) / bulkRowsPerPage(kind) + 1); }
 
+namespace {
+// One part's rows: each cell taken from the engine's value at one look (a number, a
+// text, a weight or an amount made straight from it), the booking stamps a row shares
+// with the row before (a day's bookings share their day) made once.
+struct StatementPart {
+    std::vector<BulkRow> rows;
+    std::vector<int> stamp;  // each row's stamp among the part's distinct ones
+    QList<QVariant> stamps;  // each distinct stamp as the read's value gives it
+};
+
+// A text column's value as value().toString() gives it (a null as a null text), made
+// from the engine's UTF-8; the text of the row before taken again where it repeats, and
+// in a column of few distinct texts (the destinations) every text met before, so a
+// month's rows share one copy of each.
+class StatementText {
+public:
+    explicit StatementText(bool few = false) : m_few(few) {}
+
+    QString of(const db::BulkRead &q, int column)
+    {
+        const db::BulkRead::Cell c = q.cell(column);
+        if (c.kind == db::BulkRead::Cell::Null) return QString();
+        if (c.kind != db::BulkRead::Cell::Text) {
+            bool null = false;
+            m_kept = false;
+            return q.text(column, null);
+        }
+        if (m_kept && m_bytes.size() == size_t(c.size) && std::memcmp(m_bytes.data(), c.bytes, size_t(c.size)) == 0) return m_text;
+        m_bytes.assign(c.bytes, size_t(c.size));
+        m_kept = true;
+        if (m_few) {
+            const auto it = m_seen.constFind(QByteArray::fromRawData(c.bytes, c.size));
+            if (it != m_seen.constEnd()) return m_text = *it;
+        }
+        m_text = QString::fromUtf8(c.bytes, c.size);
+        if (m_few) {
+            if (m_seen.size() < 512) m_seen.insert(QByteArray(c.bytes, c.size), m_text);
+            else m_few = false;  // not a column of few texts after all
+        }
+        return m_text;
+    }
+
+private:
+    bool m_few;
+    QHash<QByteArray, QString> m_seen;
+    std::string m_bytes;
+    QString m_text;
+    bool m_kept = false;
+};
+
+qint64 scaledCell(const db::BulkRead &q, int column, int scale)
+{
+    const db::BulkRead::Cell c = q.cell(column);
+    if (c.kind == db::BulkRead::Cell::Null) return 0;
+    // A whole number as toMilli/toPaise take one (through a double), without a variant.
+    if (c.kind == db::BulkRead::Cell::Whole) return static_cast<qint64>(std::llround(double(c.whole) * (scale == 2 ? 100 : 1000)));
+    const QVariant v = q.value(column);
+    return (scale == 2 ? toPaise(v) : toMilli(v)).value_or(0);
+}
+
+void readStatementPart(QSqlDatabase cn, const QString &sql, const QVariantList &values, db::BulkRead::Delivery delivery, StatementPart &out)
+{
+    out = StatementPart{};
+    // Room for a busy party's day at once (its rows are not moved again as they come).
+    out.rows.reserve(4096);
+    out.stamp.reserve(4096);
+    db::readInBulk(cn);
+    db::BulkRead q(cn, sql, values, delivery);
+    // The stamp met last, by the kind and bytes of its cell (a cell without bytes, a
+    // real on SQLite, is a stamp of its own every row).
+    QByteArray lastStamp;
+    bool lastKept = false;
+    int nullStamp = -1;
+    StatementText texts[3] = {StatementText(), StatementText(), StatementText(true)};
+    while (q.next()) {
+        BulkRow &r = out.rows.emplace_back();
+        const db::BulkRead::Cell number = q.cell(0);
+        r.number = number.kind == db::BulkRead::Cell::Whole ? number.whole : q.value(0).toLongLong();
+        const db::BulkRead::Cell stamp = q.cell(1);
+        if (stamp.kind == db::BulkRead::Cell::Null && nullStamp >= 0) {
+            out.stamp.push_back(nullStamp);
+        } else if (stamp.kind != db::BulkRead::Cell::Null && stamp.bytes && lastKept && lastStamp.size() == stamp.size + 1
+                   && lastStamp.at(0) == char(stamp.kind) && std::memcmp(lastStamp.constData() + 1, stamp.bytes, size_t(stamp.size)) == 0) {
+            out.stamp.push_back(int(out.stamps.size()) - 1);
+        } else {
+            out.stamps.append(q.value(1));
+            out.stamp.push_back(int(out.stamps.size()) - 1);
+            lastKept = false;
+            if (stamp.kind == db::BulkRead::Cell::Null) {
+                nullStamp = out.stamp.back();
+            } else if (stamp.bytes) {
+                lastStamp.resize(stamp.size + 1);
+                lastStamp[0] = char(stamp.kind);
+                std::memcpy(lastStamp.data() + 1, stamp.bytes, size_t(stamp.size));
+                lastKept = true;
+            }
+        }
+        r.to1 = texts[0].of(q, 2);
+        r.to2 = texts[1].of(q, 3);
+        r.city = texts[2].of(q, 4);
+        r.milli = scaledCell(q, 5, 3);
+        r.paise = scaledCell(q, 6, 2);
+    }
+}
+
+// A row's place in the statement's order: its stamp's key, its number, where it was read.
+struct RowPlace {
+    qint64 key, number;
+    int part, row;
+};
+}  // namespace
+
 QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
 {
     ReportQuery q = ranged(QStringLiteral("SELECT ConsignmentNo, BookingDate, ToAddress1, ToAddress2, CityCode, Weight, Amount FROM Invoice"), f,
@@ -212,16 +289,95 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
     // index, and a month is read in runs of days side by side), then put in day order;
     // within a moment the number order stays (ORDER BY BookingDate, ConsignmentNo).
     q.orderBy = QStringLiteral("ConsignmentNo");
-    ReportDefinition def;
-    for (const char *field : {"ConsignmentNo", "BookingDate", "ToAddress1", "ToAddress2", "CityCode", "Weight", "Amount"})
-        def.columns << Column{QString(), 0, Align::Left, Format::Text, QLatin1String(field), {}, false};
-    ReportData rows = run(db, def, q);
-    const QList<QVariantList> &read = rows.rows;
+    const QList<ReportQuery> queries = dayParts(q, 4);
+    std::vector<StatementPart> parts(size_t(queries.size()));
+    QStringList texts;
+    QList<QVariantList> values;
+    for (const ReportQuery &part : queries) {
+        texts << part.unorderedSql(db::dialect(db));
+        values << part.values();
+    }
+    const auto delivery = queries.size() > 1 ? db::BulkRead::Delivery::Streamed : db::BulkRead::Delivery::Whole;
+    db::readSideBySide(db, int(queries.size()), [&](int part, QSqlDatabase cn) {
+        readStatementPart(cn, texts.at(part), values.at(part), delivery, parts[size_t(part)]);
+    });
+
+    // Every part's distinct stamps in one list.
+    QList<QVariant> stamps;
+    std::vector<int> base;
+    size_t all = 0;
+    for (const StatementPart &p : parts) {
+        base.push_back(int(stamps.size()));
+        stamps.append(p.stamps);
+        all += p.rows.size();
+    }
+    // By stamp, then number, then as read: the number order of the rows (their read order
+    // among equal numbers) kept within a stamp. Stamps that are all date-times or days
+    // are compared by their day and time, stored texts as texts (their ranks taken once
+    // a distinct stamp), any other values as values.
+    const auto isMoment = [](const QVariant &v) {
+        return !v.isNull() && (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate);
+    };
+    const auto isText = [](const QVariant &v) { return v.typeId() == QMetaType::QString; };
+    std::vector<qint64> key(size_t(stamps.size()), 0);
+    bool keyed = true;
+    if (std::all_of(stamps.cbegin(), stamps.cend(), isMoment)) {
+        for (qsizetype i = 0; i < stamps.size(); ++i) {
+            const QVariant &v = stamps[i];
+            if (v.typeId() == QMetaType::QDateTime) {
+                const QDateTime t = v.toDateTime();
+                key[size_t(i)] = t.date().toJulianDay() * 86400000 + t.time().msecsSinceStartOfDay();
+            } else {
+                key[size_t(i)] = v.toDate().toJulianDay() * 86400000;
+            }
+        }
+    } else if (std::all_of(stamps.cbegin(), stamps.cend(), isText)) {
+        std::vector<int> order(size_t(stamps.size()));
+        for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+        const auto text = [&](int i) { return QStringView(*static_cast<const QString *>(stamps[i].constData())); };
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return text(a) < text(b); });
+        qint64 rank = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && text(order[i - 1]) < text(order[i])) ++rank;
+            key[size_t(order[i])] = rank;
+        }
+    } else {
+        keyed = false;
+    }
+    std::vector<RowPlace> places;
+    places.reserve(all);
+    for (size_t p = 0; p < parts.size(); ++p)
+        for (size_t r = 0; r < parts[p].rows.size(); ++r) {
+            const int s = base[p] + parts[p].stamp[r];
+            places.push_back({keyed ? key[size_t(s)] : qint64(s), parts[p].rows[r].number, int(p), int(r)});
+        }
+    const auto byNumber = [](const RowPlace &a, const RowPlace &b) {
+        if (a.number != b.number) return a.number < b.number;
+        return a.part != b.part ? a.part < b.part : a.row < b.row;
+    };
+    if (keyed) {
+        std::sort(places.begin(), places.end(), [&](const RowPlace &a, const RowPlace &b) { return a.key != b.key ? a.key < b.key : byNumber(a, b); });
+    } else {
+        std::sort(places.begin(), places.end(), byNumber);
+        std::stable_sort(places.begin(), places.end(), [&](const RowPlace &a, const RowPlace &b) {
+            return QVariant::compare(stamps[a.key], stamps[b.key]) == QPartialOrdering::Less;
+        });
+    }
+    // Each distinct stamp's day made once.
+    std::vector<QDate> days(size_t(stamps.size()));
+    std::vector<char> made(size_t(stamps.size()), 0);
     QList<BulkRow> out;
-    out.reserve(read.size());
-    for (const int r : dayOrder(read, 1))
-        out << BulkRow{read[r][0].toLongLong(), dayOf(read[r][1]), read[r][2].toString(), read[r][3].toString(), read[r][4].toString(),
-                       milliOf(read[r][5]), paiseOf(read[r][6])};
+    out.reserve(qsizetype(all));
+    for (const RowPlace &at : places) {
+        const int s = base[size_t(at.part)] + parts[size_t(at.part)].stamp[size_t(at.row)];
+        if (!made[size_t(s)]) {
+            days[size_t(s)] = dayOf(stamps[s]);
+            made[size_t(s)] = 1;
+        }
+        BulkRow &r = parts[size_t(at.part)].rows[size_t(at.row)];
+        r.day = days[size_t(s)];
+        out << std::move(r);
+    }
     return out;
 }
 

@@ -23,10 +23,12 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
     d.titleName = QStringLiteral("lblCaption");
     Filter &day = d.filters[0];
     day.name = QStringLiteral("dtpCollectionDate");
+    day.labelName = QStringLiteral("lblCollectionStatus");
     day.dates.intoMonth = day.dates.stayWhenMoved = true;
     day.escape = Escape::Close;
     Filter list = makeFilter(FilterKind::List, user ? QStringLiteral("cboBranch") : QStringLiteral("cboSystem"),
                              user ? QStringLiteral("Booked Branch") : QStringLiteral("System Name"));
+    list.labelName = QStringLiteral("Label1");
     list.fill = [user](QSqlDatabase cn, const FilterValues &v) {
         return user ? collectionBranches(cn, v.from) : systemCollectionMachines(cn, v.from);
     };

@@ -41,6 +41,7 @@ ReportDeclaration dailyCollectionDeclaration()
     ReportDeclaration d = dayScreen(QStringLiteral("frmDailyCollectionRpt"), QStringLiteral("Collection Report"), QStringLiteral("Date"),
                                     QStringLiteral("msgGrid"), OpenDate::ServerDay);
     d.titleName = QStringLiteral("Label1");
+    d.filters[0].labelName = QStringLiteral("lblCollectionStatus");
     d.previewCaption = QStringLiteral("&Show");
     d.previewName = QStringLiteral("cmdShow");
     d.pickersTakeServerDate = true;

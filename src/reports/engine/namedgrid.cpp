@@ -75,6 +75,69 @@ private:
     QHash<quint64, QString> m_real;
 };
 
+// The UTF-8 a column shows for the values met so far (its own function's text or the
+// value's, each carriage-return and line-feed pair removed; the first few hundred
+// distinct values a column meets): made once a value, not once a row, and appended as
+// kept. A value read on PostgreSQL is known by the server's text of it (the same text,
+// the same value), so a repeated amount or weight is not even read again.
+class CellBytes {
+public:
+    const QByteArray &operator()(const CellText &text, const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QString: return written(m_texts, *static_cast<const QString *>(v.constData()), [&] { return text(v); });
+        case QMetaType::LongLong:
+        case QMetaType::Int: return written(m_whole, v.toLongLong(), [&] { return text(v); });
+        case QMetaType::Double: return written(m_real, std::bit_cast<quint64>(v.toDouble()), [&] { return text(v); });
+        default: m_made = shown(text(v)); return m_made;
+        }
+    }
+    // The server's text of a value (bytes); make() its text when not met before.
+    template <typename Make>
+    const QByteArray &ofServerText(const char *bytes, int size, const Make &make)
+    {
+        // The row before's value again (a day's stamps, a repeated weight) at one look.
+        if (m_lastKept && m_lastServer.size() == size_t(size) && std::memcmp(m_lastServer.data(), bytes, size_t(size)) == 0) return m_lastMade;
+        const auto it = m_server.constFind(QByteArray::fromRawData(bytes, size));
+        if (it != m_server.constEnd()) {
+            m_lastMade = *it;
+        } else {
+            QByteArray made = shown(make());
+            if (m_server.size() < 512) m_server.insert(QByteArray(bytes, size), made);
+            m_lastMade = std::move(made);
+        }
+        m_lastServer.assign(bytes, size_t(size));
+        m_lastKept = true;
+        return m_lastMade;
+    }
+
+private:
+    static QByteArray shown(QString text)
+    {
+        if (text.contains(QLatin1Char('\r'))) text.remove(QStringLiteral("\r\n"));
+        return text.toUtf8();
+    }
+    template <typename Key, typename Make>
+    const QByteArray &written(QHash<Key, QByteArray> &seen, const Key &key, const Make &make)
+    {
+        const auto it = seen.constFind(key);
+        if (it != seen.constEnd()) return *it;
+        QByteArray made = shown(make());
+        if (seen.size() < 512) return *seen.insert(key, std::move(made));
+        m_made = std::move(made);
+        return m_made;
+    }
+
+    QHash<QString, QByteArray> m_texts;
+    QHash<qint64, QByteArray> m_whole;
+    QHash<quint64, QByteArray> m_real;
+    QHash<QByteArray, QByteArray> m_server;
+    std::string m_lastServer;  // the server's text met last, and its made UTF-8
+    QByteArray m_lastMade;
+    bool m_lastKept = false;
+    QByteArray m_made;
+};
+
 // Whether every time of the day is a local time: no change of the zone's offset that day
 // (a local date-time made of a time the clocks skip is invalid, and dayText() then gives
 // the value's own text).
@@ -87,15 +150,15 @@ bool wholeLocalDay(const QDate &day)
 // One part's rows by column: every cell the text the list form holds, written straight
 // from the engine's bytes where the value is a text (no string made a cell), a whole
 // number's digits written here, any other value's text (a real, a column's own text)
-// made once a value (CellTexts) and its UTF-8 kept while the rows repeat it.
+// made once a value and kept as UTF-8 (CellBytes).
 void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector<db::ValueColumn> &out)
 {
     out.clear();
     out.resize(size_t(columns.size()));
-    std::vector<CellTexts> written(size_t(columns.size()));
+    std::vector<CellBytes> written(size_t(columns.size()));
     const CellText plain = [](const QVariant &v) { return v.toString(); };
     // The UTF-8 of the text made last for each column.
-    std::vector<std::pair<QString, QByteArray>> lastWritten(size_t(columns.size()));
+    std::vector<QByteArray> lastWritten(size_t(columns.size()));
     std::vector<std::string> lastInput(size_t(columns.size()));  // the stored text it was made of
     std::vector<char> inputKept(size_t(columns.size()), 0);        // ... when it was one
     // The day columns (dayText): each plain stamp's day written from its bytes, the text of
@@ -113,15 +176,18 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
         dayColumn[size_t(i)] = f && *f == &dayText;
     }
     std::vector<Day> days(size_t(columns.size()));
-    const auto appendMade = [&](int i, const QString &text) {
-        auto &[lastText, lastBytes] = lastWritten[size_t(i)];
-        if (lastText.isNull() || lastText.constData() != text.constData() || lastText.size() != text.size()) {
-            QString shown = text;
-            if (shown.contains(QLatin1Char('\r'))) shown.remove(QStringLiteral("\r\n"));
-            lastText = text;
-            lastBytes = shown.toUtf8();
-        }
-        out[size_t(i)].appendUtf8(lastBytes.constData(), lastBytes.size());
+    const auto appendMade = [&](int i, const QByteArray &bytes) { out[size_t(i)].appendUtf8(bytes.constData(), bytes.size()); };
+    // A value without a text of its own in the engine's bytes (a real, a date-time): its
+    // column's text of it, as kept for the server's text where there is one; a null as "".
+    const auto madeOf = [&](int i, const db::BulkRead::Cell &c, const CellText &text) -> const QByteArray & {
+        if (c.kind == db::BulkRead::Cell::Other && c.bytes)
+            return written[size_t(i)].ofServerText(c.bytes, c.size, [&] {
+                const QVariant v = q.value(i);
+                return v.isNull() ? QString() : text(v);
+            });
+        static const QByteArray none;
+        const QVariant v = q.value(i);
+        return v.isNull() ? none : written[size_t(i)](text, v);
     };
     while (q.next()) {
         for (int i = 0; i < columns.size(); ++i) {
@@ -154,17 +220,18 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
                 const bool again = c.kind == db::BulkRead::Cell::Text && inputKept[size_t(i)]
                                    && input.size() == size_t(c.size) && std::memcmp(input.data(), c.bytes, size_t(c.size)) == 0;
                 if (again) {
-                    const QByteArray &bytes = lastWritten[size_t(i)].second;
+                    const QByteArray &bytes = lastWritten[size_t(i)];
                     column.appendUtf8(bytes.constData(), bytes.size());
                     continue;
                 }
-                const QVariant v = q.value(i);
-                if (v.isNull()) {
+                if (c.kind == db::BulkRead::Cell::Null) {
                     column.appendUtf8("", 0);
                     inputKept[size_t(i)] = false;
                     continue;
                 }
-                appendMade(i, written[size_t(i)](columns[i].text, v));
+                const QByteArray &made = madeOf(i, c, columns[i].text);
+                appendMade(i, made);
+                lastWritten[size_t(i)] = made;
                 inputKept[size_t(i)] = c.kind == db::BulkRead::Cell::Text;
                 if (inputKept[size_t(i)]) input.assign(c.bytes, size_t(c.size));
                 continue;
@@ -194,12 +261,7 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
                     column.appendUtf8(c.bytes, c.size);
                 }
                 break;
-            case db::BulkRead::Cell::Other: {
-                const QVariant v = q.value(i);
-                if (v.isNull()) column.appendUtf8("", 0);
-                else appendMade(i, written[size_t(i)](plain, v));
-                break;
-            }
+            case db::BulkRead::Cell::Other: appendMade(i, madeOf(i, c, plain)); break;
             }
         }
     }

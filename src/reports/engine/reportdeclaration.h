@@ -400,6 +400,7 @@ struct ReportDeclaration {
     // Submit prints with it.
     int staffNameLength = 0;      // 0: no staff-name step
     bool staffNoDigits = false;
+    QString staffHeadingName = QStringLiteral("lblPrint");  // the step's "Print" label
     QList<Command> commands;      // between Print and Excel
     // The Excel button's object name; a screen without Print may give it "cmdPrint", the
     // name its print button (unused there) then gives up.

@@ -423,12 +423,19 @@ bool orderedByDayFirst(const ReportQuery &query)
 // The parts a run reads side by side: a range of a week or more, when the program
 // orders the rows (orderBy, no tail) or the tail orders them by the day first, in runs of
 // days, one a core, two to `most`; else the query whole.
-QList<ReportQuery> partsOf(const ReportQuery &query, int most)
+// Whether partsOf gives the query more than one part.
+bool readsInParts(const ReportQuery &query, int most)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
-    if (query.whole || query.dayColumn.isEmpty() || days < 7) return {query};
-    const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
-    if (!apart) return {query};
+    if (query.whole || query.dayColumn.isEmpty() || days < 7 || qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)) < 2)
+        return false;
+    return query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
+}
+
+QList<ReportQuery> partsOf(const ReportQuery &query, int most)
+{
+    if (!readsInParts(query, most)) return {query};
+    const qint64 days = query.from.daysTo(query.to) + 1;
     const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
@@ -501,18 +508,108 @@ QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int 
     return parts;
 }
 
+// Puts a part's keys in order. A part read in its number's order comes in runs already in
+// order: one when the numbers rise with the booking day, a few more round the rows booked
+// out of turn, which a sort of the whole part would handle as if every row were. The runs
+// are merged pairwise, neighbours first, through one buffer; keys in many short runs are
+// sorted as they are.
+void orderKeys(std::vector<RowKey> &keys)
+{
+    std::vector<size_t> runs{0};  // where each run starts, then the end
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (keys[i] < keys[i - 1]) runs.push_back(i);
+    if (runs.size() == 1) return;
+    if (runs.size() > keys.size() / 32) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    runs.push_back(keys.size());
+    std::vector<RowKey> buffer(keys.size());
+    std::vector<RowKey> *from = &keys, *to = &buffer;
+    while (runs.size() > 2) {
+        std::vector<size_t> merged;
+        size_t i = 0;
+        for (; i + 2 < runs.size(); i += 2) {
+            std::merge(from->begin() + qsizetype(runs[i]), from->begin() + qsizetype(runs[i + 1]), from->begin() + qsizetype(runs[i + 1]),
+                       from->begin() + qsizetype(runs[i + 2]), to->begin() + qsizetype(runs[i]));
+            merged.push_back(runs[i]);
+        }
+        if (i + 1 < runs.size()) {  // a last run without a neighbour
+            std::copy(from->begin() + qsizetype(runs[i]), from->begin() + qsizetype(runs[i + 1]), to->begin() + qsizetype(runs[i]));
+            merged.push_back(runs[i]);
+        }
+        merged.push_back(runs.back());
+        runs = std::move(merged);
+        std::swap(from, to);
+    }
+    if (from != &keys) keys.swap(buffer);
+}
+
+// The stored row of each row in order, the parts' keys (each part's in order, its rows
+// counted from `starts`) merged; empty when the rows are in order as read (each part's
+// in turn, and each part's first after the one before's last). The parts' own runs are
+// taken whole up to the next part's head, so parts that hardly overlap cost a comparison
+// a row.
+std::vector<int> mergedOrder(const std::vector<PartRows> &parts, const std::vector<int> &starts)
+{
+    const size_t k = parts.size();
+    const auto key = [&](size_t part, size_t at) {
+        const RowKey &r = parts[part].keys[at];
+        return RowKey{r.first, r.second, r.row + starts[part]};
+    };
+    bool inTurn = true;
+    int last = -1;  // the part with keys before this one
+    for (size_t i = 0; i < k && inTurn; ++i) {
+        const std::vector<RowKey> &keys = parts[i].keys;
+        for (size_t j = 0; j < keys.size() && inTurn; ++j) inTurn = keys[j].row == int(j);
+        if (keys.empty()) continue;
+        if (inTurn && last >= 0) inTurn = key(size_t(last), parts[size_t(last)].keys.size() - 1) < key(i, 0);
+        last = int(i);
+    }
+    if (inTurn) return {};
+    size_t all = 0;
+    for (const PartRows &p : parts) all += p.keys.size();
+    std::vector<int> order;
+    order.reserve(all);
+    std::vector<size_t> at(k, 0);
+    while (order.size() < all) {
+        // The least head, and the least of the others' heads.
+        int best = -1, next = -1;
+        RowKey bestKey, nextKey;
+        for (size_t i = 0; i < k; ++i) {
+            if (at[i] >= parts[i].keys.size()) continue;
+            const RowKey h = key(i, at[i]);
+            if (best < 0 || h < bestKey) {
+                next = best;
+                nextKey = bestKey;
+                best = int(i);
+                bestKey = h;
+            } else if (next < 0 || h < nextKey) {
+                next = int(i);
+                nextKey = h;
+            }
+        }
+        const size_t b = size_t(best), end = parts[b].keys.size();
+        do {
+            order.push_back(key(b, at[b]).row);
+            ++at[b];
+        } while (at[b] < end && (next < 0 || key(b, at[b]) < nextKey));
+    }
+    return order;
+}
+
 // Reads one statement's rows into `out` (anything it held goes); rows the program orders
 // leave in the order of their keys. more(rows) is told of every 500 rows read; false
 // stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
               const RowOrder &order, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery,
-              const RowShape &shape)
+              const RowShape &shape, db::BulkRead::Preparing preparing = db::BulkRead::Preparing::Anew)
 {
     out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
     if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
     db::readInBulk(cn);
-    db::BulkRead q(cn, sql, values, delivery);
+    db::BulkRead q(cn, sql, values, delivery, preparing);
     for (const Column &c : def.columns) out.index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
     // Read through a const view: the list's own operator[] would check for a shared copy
     // at every value.
@@ -600,7 +697,7 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         if (n % 500 == 0 && !more(500)) return;
     }
     // Each part put in order in its own thread: the parts are only merged when joined.
-    if (!std::is_sorted(out.keys.begin(), out.keys.end())) std::sort(out.keys.begin(), out.keys.end());
+    orderKeys(out.keys);
 }
 
 // Joins the parts in their order; the rows then follow their keys (each part's in order,
@@ -610,16 +707,11 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
 {
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
-    std::vector<RowKey> keys;
-    std::vector<size_t> runs;  // where each part's keys start
-    size_t all = 0;
-    for (const PartRows &p : parts) all += p.keys.size();
-    keys.reserve(all);
+    std::vector<int> starts;  // each part's first row
     auto store = def.byColumn ? std::make_shared<ReportTable::Store>() : nullptr;
     int count = 0;
     for (PartRows &p : parts) {
-        runs.push_back(keys.size());
-        for (const RowKey &k : p.keys) keys.push_back({k.first, k.second, k.row + count});
+        starts.push_back(count);
         if (store) {
             if (p.count > 0) {
                 store->starts.push_back(count);
@@ -633,42 +725,24 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
         count += p.count;
         for (int i = 0; i < data.totals.size(); ++i) data.totals[i] += p.totals.value(i);
     }
-    if (!std::is_sorted(keys.begin(), keys.end())) {
-        // Each part's keys are in order: merged pairwise, neighbours first.
-        runs.push_back(keys.size());
-        while (runs.size() > 2) {
-            std::vector<size_t> merged;
-            for (size_t i = 0; i + 2 < runs.size(); i += 2) {
-                std::inplace_merge(keys.begin() + qsizetype(runs[i]), keys.begin() + qsizetype(runs[i + 1]), keys.begin() + qsizetype(runs[i + 2]));
-                merged.push_back(runs[i]);
-            }
-            if (runs.size() % 2 == 0) merged.push_back(runs[runs.size() - 2]);
-            merged.push_back(runs.back());
-            runs = std::move(merged);
-        }
-    }
     // The rows stay where they are read when their keys, in order, name them in turn.
-    bool sorted = true;
-    for (size_t i = 0; i < keys.size() && sorted; ++i) sorted = keys[i].row == int(i);
+    std::vector<int> order = mergedOrder(parts, starts);
     if (store) {
         if (count == 0) return data;
         for (int i = 0; i < def.columns.size(); ++i)
             store->sources.push_back(def.columns[i].format == Format::Serial ? ReportTable::Store::Serial
                                      : parts.front().index.value(i, -1) < 0 ? ReportTable::Store::None
                                                                            : ReportTable::Store::Value);
-        if (!sorted) {
-            store->order.reserve(keys.size());
-            for (const RowKey &k : keys) store->order.push_back(k.row);
-        }
+        store->order = std::move(order);
         store->rows = count;
         data.table = ReportTable(std::move(store));
         return data;
     }
     bool renumber = parts.size() > 1;
-    if (!sorted) {
+    if (!order.empty()) {
         QList<QVariantList> rows;
         rows.reserve(data.rows.size());
-        for (const RowKey &k : keys) rows.append(std::move(data.rows[k.row]));
+        for (const int r : order) rows.append(std::move(data.rows[r]));
         data.rows = std::move(rows);
         renumber = true;
     }
@@ -689,7 +763,8 @@ bool fewRows(QSqlDatabase cn, const ReportQuery &query)
     probe.select = QStringLiteral("SELECT 1") + query.select.mid(from);
     probe.tail = QStringLiteral("LIMIT %1").arg(query.wholeUpTo + 1);
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM (%1) AS few").arg(probe.unorderedSql(db::dialect(cn)));
-    db::BulkRead count(cn, sql, probe.values());
+    // Kept prepared: the live search counts again at every key.
+    db::BulkRead count(cn, sql, probe.values(), db::BulkRead::Delivery::Whole, db::BulkRead::Preparing::Kept);
     if (!count.next()) return false;
     const db::BulkRead::Cell n = count.cell(0);
     return (n.kind == db::BulkRead::Cell::Whole ? n.whole : count.value(0).toLongLong()) <= query.wholeUpTo;
@@ -711,33 +786,36 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     // to eight.
     RowOrder order{query.orderBy, {}};
     QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
-    if (queries.isEmpty()) queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
-    if (queries.size() > 1 && query.wholeUpTo > 0) {
-        if (db::isSqlite(cn) || !query.orderBy.isEmpty()) {
-            if (fewRows(cn, query)) queries = {query};
-        } else {
-            // On PostgreSQL the first wholeUpTo + 1 rows in the query's order are read at
-            // once: as many or fewer are all its rows (no round trip to count them first);
-            // more are dropped for the runs of days (the server stops at the one more).
-            ReportQuery first = query;
-            first.tail += QStringLiteral(" LIMIT %1").arg(query.wholeUpTo + 1);
-            std::vector<PartRows> few(1);
-            int seen = 0;
-            bool stopped = false;
-            readRows(cn, def, first.unorderedSql(db::dialect(cn)), first.values(), order, few[0], [&](int rows) {
-                seen += rows;
-                stopped = progress && !progress(seen);
-                return !stopped;
-            }, db::BulkRead::Delivery::Whole, shapes && !def.byColumn ? shapes() : RowShape());
-            if (stopped) {
-                ReportData none;
-                none.totals = QList<qint64>(def.columns.size(), 0);
-                none.cancelled = true;
-                return none;
-            }
-            if (few[0].count <= query.wholeUpTo) return join(few, def);
+    const int most = def.byColumn && db::isSqlite(cn) ? 8 : 4;
+    // A bounded read that finds few rows is read whole, its runs of days never made (it
+    // runs again at every key: on SQLite its statements are kept prepared).
+    const bool bounded = query.wholeUpTo > 0 && (queries.size() > 1 || (queries.isEmpty() && readsInParts(query, most)));
+    const bool counted = db::isSqlite(cn) || !query.orderBy.isEmpty();
+    const bool few = bounded && counted && fewRows(cn, query);
+    if (bounded && !counted) {
+        // On PostgreSQL the first wholeUpTo + 1 rows in the query's order are read at
+        // once: as many or fewer are all its rows (no round trip to count them first);
+        // more are dropped for the runs of days (the server stops at the one more).
+        ReportQuery first = query;
+        first.tail += QStringLiteral(" LIMIT %1").arg(query.wholeUpTo + 1);
+        std::vector<PartRows> firstRows(1);
+        int seen = 0;
+        bool stopped = false;
+        readRows(cn, def, first.unorderedSql(db::dialect(cn)), first.values(), order, firstRows[0], [&](int rows) {
+            seen += rows;
+            stopped = progress && !progress(seen);
+            return !stopped;
+        }, db::BulkRead::Delivery::Whole, shapes && !def.byColumn ? shapes() : RowShape());
+        if (stopped) {
+            ReportData none;
+            none.totals = QList<qint64>(def.columns.size(), 0);
+            none.cancelled = true;
+            return none;
         }
+        if (firstRows[0].count <= query.wholeUpTo) return join(firstRows, def);
     }
+    if (few) queries = {query};
+    else if (queries.isEmpty()) queries = partsOf(query, most);
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
@@ -766,7 +844,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
-            }, delivery, shape);
+            }, delivery, shape, few ? db::BulkRead::Preparing::Kept : db::BulkRead::Preparing::Anew);
         },
         tell);
     if (cancelled) {

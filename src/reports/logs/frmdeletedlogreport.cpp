@@ -20,14 +20,17 @@ ReportDeclaration deletedLogReportDeclaration()
     d.openDate = OpenDate::Today;
     d.pickersTakeServerDate = false;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From Entrty Date"));
+    from.labelName = QStringLiteral("lblRDateDate");
     from.dates.openMonthReset = true;
     from.escape = Escape::Exit;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To Entrty Date"));
+    to.labelName = QStringLiteral("Label1");
     to.dates.openMonthReset = true;
     to.dates.orderText = QStringLiteral("Entry To Date Should not be less than Entry From Date");
     to.dates.orderFocusFrom = true;
     to.escape = Escape::Exit;
     Filter type = makeFilter(FilterKind::List, QStringLiteral("cboEType"), QStringLiteral("Entry Type"));
+    type.labelName = QStringLiteral("lblRsNo");
     type.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, deletedTypesQuery(v.from, v.to)); };
     type.emptyText = QStringLiteral("Record not Found");
     type.emptyFocus = QStringLiteral("dtpFromDate");

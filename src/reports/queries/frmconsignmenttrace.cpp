@@ -78,7 +78,9 @@ ConsignmentTraceWindow::ConsignmentTraceWindow(QWidget *parent) : QDialog(parent
     top->addWidget(lblBranch);
     layout->addLayout(top);
     auto *entry = new QHBoxLayout;
-    entry->addWidget(new QLabel(QStringLiteral("C No "), this));
+    auto *numberCaption = new QLabel(QStringLiteral("C No "), this);
+    numberCaption->setObjectName(QStringLiteral("lblConsignNo"));
+    entry->addWidget(numberCaption);
     txtConsignNo = new QLineEdit(this);
     txtConsignNo->setObjectName(QStringLiteral("txtConsignNo"));
     txtConsignNo->setMaxLength(14);
@@ -86,26 +88,29 @@ ConsignmentTraceWindow::ConsignmentTraceWindow(QWidget *parent) : QDialog(parent
     entry->addStretch();
     layout->addLayout(entry);
     auto *details = new QGridLayout;
-    const auto value = [&](const char *caption, const char *name, int row, int column) {
-        details->addWidget(new QLabel(QString::fromLatin1(caption), this), row, column);
+    // A value label with its caption label before it (the caption's name, where it has one).
+    const auto value = [&](const char *caption, const char *name, int row, int column, const char *captionName = nullptr) {
+        auto *c = new QLabel(QString::fromLatin1(caption), this);
+        if (captionName) c->setObjectName(QString::fromLatin1(captionName));
+        details->addWidget(c, row, column);
         auto *l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         details->addWidget(l, row, column + 1);
         return l;
     };
-    lblBookingDate = value("Date", "lblBookingDate", 0, 0);
-    lblMode = value("Mode ", "lblMode", 1, 0);
-    lblDestination = value("Destination", "lblDestination", 2, 0);
-    lblAmount = value("Amount", "lblAmount", 3, 0);
-    lblWeight = value("Weight", "lblWeight", 4, 0);
-    lblDocumentType = value("Doc. Type", "lblDocumentType", 5, 0);
-    lblBranchName = value("Branch Name", "lblBranchName", 6, 0);
-    lblPickup = value("Pickup", "lblPickup", 7, 0);
-    lblPodDate = value("POD Date", "lblPodDate", 8, 0);
-    lblFromAddress1 = value("From Address", "lblFromAddress1", 0, 2);
+    lblBookingDate = value("Date", "lblBookingDate", 0, 0, "lblBookedDate");
+    lblMode = value("Mode ", "lblMode", 1, 0, "lblBookingMode");
+    lblDestination = value("Destination", "lblDestination", 2, 0, "lblDestination1");
+    lblAmount = value("Amount", "lblAmount", 3, 0, "lblAmount1");
+    lblWeight = value("Weight", "lblWeight", 4, 0, "lblWeight1");
+    lblDocumentType = value("Doc. Type", "lblDocumentType", 5, 0, "lblDocType");
+    lblBranchName = value("Branch Name", "lblBranchName", 6, 0, "lblBranchName1");
+    lblPickup = value("Pickup", "lblPickup", 7, 0, "lblPickup1");
+    lblPodDate = value("POD Date", "lblPodDate", 8, 0, "lblPodDate1");
+    lblFromAddress1 = value("From Address", "lblFromAddress1", 0, 2, "lblFAddress");
     lblFromAddress2 = value("", "lblFromAddress2", 1, 2);
     lblFromAddress3 = value("", "lblFromAddress3", 2, 2);
-    lblToAddress1 = value("To Address", "lblToAddress1", 4, 2);
+    lblToAddress1 = value("To Address", "lblToAddress1", 4, 2, "lblToAddrs");
     lblToAddress2 = value("", "lblToAddress2", 5, 2);
     lblToAddress3 = value("", "lblToAddress3", 6, 2);
     layout->addLayout(details);
@@ -121,7 +126,9 @@ ConsignmentTraceWindow::ConsignmentTraceWindow(QWidget *parent) : QDialog(parent
     layout->addWidget(msgQuery);
     layout->addWidget(msgNonDel);
     auto *status = new QHBoxLayout;
-    status->addWidget(new QLabel(QStringLiteral("Status"), this));
+    auto *statusCaption = new QLabel(QStringLiteral("Status"), this);
+    statusCaption->setObjectName(QStringLiteral("lblStatus"));
+    status->addWidget(statusCaption);
     lblDeliveryStatus = new QLabel(this);
     lblDeliveryStatus->setObjectName(QStringLiteral("lblDeliveryStatus"));
     QFont bold = lblDeliveryStatus->font();

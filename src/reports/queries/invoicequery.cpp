@@ -56,14 +56,19 @@ ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
         q.whole = true;
         return q;
     }
+    const bool lite = dialect.engine() == db::Engine::SQLite;
     q.conditions << Condition{kDestination, f.destination}
                  << Condition{QStringLiteral("UPPER(FromAddress1) LIKE ? ESCAPE '!'"),
-                              f.partyName.isEmpty() ? QString() : prefixPattern(f.partyName)}
+                              f.partyName.isEmpty() || lite ? QString() : prefixPattern(f.partyName)}
                  << Condition{QStringLiteral("BranchCode = ?"), f.branchCode}
                  << Condition{QStringLiteral("PartyCode = ?"), f.partyCode};
-    if (!f.partyName.isEmpty() && dialect.engine() == db::Engine::SQLite) {
+    if (!f.partyName.isEmpty() && lite) {
         // SQLite compares text byte by byte: every text beginning with the prefix lies
-        // from the prefix up to the prefix followed by the last code point.
+        // from the prefix up to the prefix followed by the last code point, and every text
+        // in that range begins with the prefix; the LIKE of its pattern (which compares
+        // ASCII letters without case, on a text already in capitals) finds no other rows
+        // in it. A LIKE of a bound pattern has the library prepare the statement again at
+        // every value, so the live search could not keep it prepared between keys.
         const QString prefix = f.partyName.toUpper();
         q.conditions << Condition{QStringLiteral("UPPER(FromAddress1) >= ?"), prefix}
                      << Condition{QStringLiteral("UPPER(FromAddress1) < ?"), prefix + QString::fromUcs4(U"\U0010FFFF")};

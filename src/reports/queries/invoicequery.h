@@ -18,7 +18,9 @@ struct InvoiceFilter {
 // set filter and live bookings only, except that the party name alone also lists
 // cancelled ones; computer bookings of the range, by day and number. The sender prefix
 // compares without case, its "%", "_" and "!" literal; on SQLite, whose LIKE cannot use
-// the index of UPPER(FromAddress1), the same prefix also bounds that index's range. With
+// the index of UPPER(FromAddress1), the same prefix bounds that index's range, which
+// holds the same rows as the LIKE (a LIKE of a bound pattern is prepared again by the
+// library at each value, so the statement could not be kept). With
 // the number set the range is read in one statement (ReportQuery::whole); with the prefix
 // set, so too when it finds at most a thousand rows (ReportQuery::wholeUpTo).
 ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect);

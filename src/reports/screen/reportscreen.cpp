@@ -136,7 +136,7 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(false);
     if (m_decl.previewByRoad) cmdPreview->setEnabled(false);
     if (m_decl.staffNameLength > 0) {
-        addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength);
+        addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength, m_decl.staffHeadingName);
         connect(cmdSubmit, &QPushButton::clicked, this, &ReportScreen::cmdSubmit_Click);
     }
     if (m_decl.pageRange) makePageRange();

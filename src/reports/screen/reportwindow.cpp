@@ -292,7 +292,7 @@ bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &
                              options);
 }
 
-void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength)
+void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength, const QString &headingName)
 {
     fraStaffName = new QFrame(this);
     fraStaffName->setObjectName(QStringLiteral("fraStaffName"));
@@ -304,8 +304,12 @@ void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength)
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setAutoDefault(false);
     auto *row = new QHBoxLayout(fraStaffName);
-    row->addWidget(new QLabel(QStringLiteral("Print"), fraStaffName));
-    row->addWidget(new QLabel(QStringLiteral("Staff Name : "), fraStaffName));
+    auto *heading = new QLabel(QStringLiteral("Print"), fraStaffName);
+    heading->setObjectName(headingName);
+    auto *caption = new QLabel(QStringLiteral("Staff Name : "), fraStaffName);
+    caption->setObjectName(QStringLiteral("lblStaffName"));
+    row->addWidget(heading);
+    row->addWidget(caption);
     row->addWidget(txtStaffName, 1);
     row->addWidget(cmdSubmit);
     connect(txtStaffName, &QLineEdit::textEdited, this, [this, noDigits](const QString &t) {

@@ -92,7 +92,7 @@ protected:
     // The staff-name step, placed below the filters: the name in upper case (without
     // digits when asked), Enter on a non-blank name enables and focuses Submit, Esc closes
     // the step with the focus on `back`. Submit is connected by the screen.
-    void addStaffNameStep(QWidget *back, bool noDigits, int maxLength);
+    void addStaffNameStep(QWidget *back, bool noDigits, int maxLength, const QString &headingName = QStringLiteral("lblPrint"));
     void openStaffNameStep();
     // The run labels' frame under the captions (hidden until runs are shown); lay it out
     // as a row of layoutScreen.

@@ -1,6 +1,7 @@
 #include "reports/statements/dailyoverall.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/transaction.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/statements/statements.h"
@@ -61,18 +62,20 @@ DailyOverall readDailyOverall(QSqlDatabase cn, const DailyOverallScope &s, bool 
         sub = QStringLiteral(" AND SUB_BRANCHCODE = ?");
         values << s.subBranch;
     }
+    // The day's rows read once, in the day index's order, then grouped by mode (modeKey):
+    // grouped through the mode index they are read again for each mode.
+    const QString modeKey = db::dialect(cn).keyNotFromIndex(QStringLiteral("TransactionMode"));
     r.bookings = modeLines(cn,
                            QStringLiteral("SELECT TransactionMode, COUNT(ConsignmentNo), %1 FROM Invoice WHERE BookingDate >= ? "
-                                          "AND BookingDate < ? AND Booked_Branch = ?%2 GROUP BY TransactionMode "
-                                          "ORDER BY TransactionMode")
-                               .arg(kPaise.arg(QStringLiteral("Amount")), sub),
+                                          "AND BookingDate < ? AND Booked_Branch = ?%2 GROUP BY %3 ORDER BY %3")
+                               .arg(kPaise.arg(QStringLiteral("Amount")), sub, modeKey),
                            values);
     if (forPrint)
         r.packing = modeLines(cn,
                               QStringLiteral("SELECT TransactionMode, COUNT(ConsignmentNo), %1 FROM Invoice WHERE BookingDate "
                                              ">= ? AND BookingDate < ? AND Booked_Branch = ? AND PACKING_TYPE = 'NORMAL' "
-                                             "GROUP BY TransactionMode ORDER BY TransactionMode")
-                                  .arg(kPaise.arg(QStringLiteral("PACKING_CHARGE"))),
+                                             "GROUP BY %2 ORDER BY %2")
+                                  .arg(kPaise.arg(QStringLiteral("PACKING_CHARGE")), modeKey),
                               day + QVariantList{s.branch});
 
     const QString bookSub = s.centreLogin() ? s.centre : s.subBranch;
@@ -230,7 +233,8 @@ QList<QVariantList> readDailyCumulative(QSqlDatabase cn, const QDate &day, const
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     const QVariantList range = dayRange(day);
-    // Figures by branch (codes compare without regard to case) and column.
+    // Figures by branch and column: a code compares without regard to case or blanks
+    // round it, so the groups of one branch's spellings add up in its row.
     QHash<QString, QHash<int, qint64>> figures;
     const auto key = [](const QVariant &v) { return v.toString().trimmed().toUpper(); };
     const auto read = [&](const QString &sql, const QVariantList &values, const std::function<void(const QSqlQuery &)> &f) {
@@ -241,25 +245,25 @@ QList<QVariantList> readDailyCumulative(QSqlDatabase cn, const QDate &day, const
     read(QStringLiteral("SELECT Booked_Branch, TransactionMode, COUNT(ConsignmentNo) FROM Invoice WHERE BookingDate >= ? "
                         "AND BookingDate < ? GROUP BY Booked_Branch, TransactionMode"),
          range, [&](const QSqlQuery &q) {
-             if (const int c = modeColumn.value(q.value(1).toString()); c) figures[key(q.value(0))][c] = q.value(2).toLongLong();
+             if (const int c = modeColumn.value(q.value(1).toString()); c) figures[key(q.value(0))][c] += q.value(2).toLongLong();
          });
     read(QStringLiteral("SELECT BranchCode, BookType, SUM(TotalDocs) FROM ConNoBookMaster WHERE EntryDate = ? "
                         "GROUP BY BranchCode, BookType"),
          {day}, [&](const QSqlQuery &q) {
              const QString type = q.value(1).toString();
              const int c = type == QLatin1String("CASH") ? 5 : type == QLatin1String("CREDIT") ? 6 : 0;
-             if (c) figures[key(q.value(0))][c] = q.value(2).toLongLong();
+             if (c) figures[key(q.value(0))][c] += q.value(2).toLongLong();
          });
     for (const auto &[table, column, col] : {std::tuple{QStringLiteral("Run_LocalManifest"), QStringLiteral("ManifestDate"), 7},
                                              std::tuple{QStringLiteral("Run_Branch_LocalManifest"), QStringLiteral("ManifestDate"), 8},
                                              std::tuple{QStringLiteral("Misscellaneous"), QStringLiteral("PendingDate"), 12}})
         read(QStringLiteral("SELECT BranchCode, COUNT(*) FROM %1 WHERE %2 >= ? AND %2 < ? GROUP BY BranchCode").arg(table, column),
-             range, [&, col = col](const QSqlQuery &q) { figures[key(q.value(0))][col] = q.value(1).toLongLong(); });
+             range, [&, col = col](const QSqlQuery &q) { figures[key(q.value(0))][col] += q.value(1).toLongLong(); });
     read(kRunsheetCounts.arg(QString()), range, [&](const QSqlQuery &q) {
         auto &f = figures[key(q.value(0))];
-        f[9] = q.value(1).toLongLong();
-        if (q.value(3).toLongLong() > 0) f[10] = q.value(3).toLongLong();
-        if (q.value(2).toLongLong() > 0) f[11] = q.value(2).toLongLong();
+        f[9] += q.value(1).toLongLong();
+        if (q.value(3).toLongLong() > 0) f[10] += q.value(3).toLongLong();
+        if (q.value(2).toLongLong() > 0) f[11] += q.value(2).toLongLong();
     });
 
     QList<QVariantList> rows;

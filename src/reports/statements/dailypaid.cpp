@@ -2,6 +2,7 @@
 
 #include "common/amountwords.h"
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/transaction.h"
 #include "reports/engine/reportrunner.h"
 
@@ -27,11 +28,14 @@ DailyPaidStatement readDailyPaid(QSqlDatabase cn, const DailyPaidScope &s)
             values << s.centre;
         }
     }
+    // The day's paid bookings read once (the mode and day index) and grouped by type after:
+    // grouped through the type index, the day's rows are read again for each type.
+    const QString typeKey = db::dialect(cn).keyNotFromIndex(QStringLiteral("BOOKING_TYPE"));
     QSqlQuery q = db::exec(cn,
                            QStringLiteral("SELECT BOOKING_TYPE, COUNT(ConsignmentNo), %1 FROM Invoice WHERE BookingDate >= ? "
                                           "AND BookingDate < ? AND CancelStatus = 0 AND TransactionMode = 'Paid'%2 "
-                                          "GROUP BY BOOKING_TYPE ORDER BY BOOKING_TYPE")
-                               .arg(kPaise.arg(QStringLiteral("Amount")), branch),
+                                          "GROUP BY %3 ORDER BY %3")
+                               .arg(kPaise.arg(QStringLiteral("Amount")), branch, typeKey),
                            values);
     int n = 0;
     while (q.next()) {

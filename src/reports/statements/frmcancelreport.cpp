@@ -13,8 +13,11 @@ ReportDeclaration cancelReportDeclaration(const screenargs::Report &report)
                                     QStringLiteral("Bk Date"), QStringLiteral("msgCancelReport"), OpenDate::MonthDay);
     if (!report.title.isEmpty()) d.title = report.title;
     d.titleName = QStringLiteral("lblCaption");
+    d.filters[0].labelName = QStringLiteral("lblDate");
+    d.staffHeadingName = QStringLiteral("Label1");
     d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch"));
+    branch.labelName = QStringLiteral("Label2");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();
         ReportDefinition codes;

@@ -12,6 +12,7 @@ ReportDeclaration dailyPaidDeclaration()
     ReportDeclaration d = dayScreen(QStringLiteral("frmBookingStmt"), QStringLiteral("Booking A/c Statement"),
                                     QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), OpenDate::ServerDay);
     d.titleName = QStringLiteral("Label2");
+    d.filters[0].labelName = QStringLiteral("lblBDate");
     d.filters[0].dates.closedCheck = true;
     d.filters[0].escape = Escape::Exit;
     d.definition = dailyPaidDefinition();
