@@ -669,7 +669,7 @@ private slots:
     }
 
     // The numbers list: an empty line before each destination, four numbers a line, an open
-    // packet's 0 first; cut widths; 55 list lines a page (55 lines: a second page with the
+    // packet's 0 first; the destination cut, a long number whole; 55 list lines a page (55 lines: a second page with the
     // heading only; 119: three pages).
     void numbersList_data()
     {

@@ -105,9 +105,10 @@ private slots:
         QCOMPARE(readOutMF(db, {kDay, QStringLiteral("%")}).rowCount(), 0);
     }
 
-    // The print: 54 rows a page, the 55th under a fresh heading; the reprint of pages 2-2
-    // and 2-3 of 120 rows prints exactly those pages of the print (rows 55-108, 55-120);
-    // by destination a run a destination,
+    // The print: 54 rows a page, the 55th under a fresh heading; the reprint lays out its
+    // own pages of 55 rows: pages 2-2 of 120 rows are rows 56-110, pages 2-3 rows 56-120,
+    // and rows that end with a page before the end page leave the next page its heading
+    // and the dashed line; by destination a run a destination,
     // each from page 1 and serial 1, its city named (none without a city row).
     void pages_data()
     {
@@ -121,6 +122,7 @@ private slots:
         QTest::newRow("55 laser") << "details_55_laser" << 55 << 0 << 0 << true << 2;
         QTest::newRow("reprint 2-2 of 120") << "details_reprint_2_2" << 120 << 2 << 2 << false << 1;
         QTest::newRow("reprint 2-3 of 120") << "details_reprint_2_3" << 120 << 2 << 3 << false << 2;
+        QTest::newRow("reprint 2-3 of 110") << "" << 110 << 2 << 3 << false << 2;
     }
     void pages()
     {
@@ -134,10 +136,14 @@ private slots:
         const print::LineDocument doc = outMFDocument(p, first, last);
         QCOMPARE(doc.pages().size(), pages);
         if (first > 0) {
-            // The range's pages hold the consignments of those pages of the print (its own
+            // The range's page k holds rows (k - 1) * 55 + 1 to k * 55, numbered so (its own
             // layout: the page number as text, the destination 6 wide).
-            const QStringList full = pageTexts(outMFDocument(p));
-            QCOMPARE(outMFPages(rows), full.size());
+            QStringList expected;
+            for (int k = first; k <= last; ++k) {
+                QStringList onPage;
+                for (int r = (k - 1) * 55 + 1; r <= qMin(k * 55, rows); ++r) onPage << QString::number(80000000 + r);
+                expected << onPage.join(QLatin1Char(','));
+            }
             const auto numbers = [](const QStringList &pages) {
                 QStringList out;
                 static const QRegularExpression number(QStringLiteral("\\b8\\d{7}\\b"));
@@ -148,10 +154,13 @@ private slots:
                 }
                 return out;
             };
-            QCOMPARE(numbers(pageTexts(doc)), numbers(full.mid(first - 1, last - first + 1)));
+            QCOMPARE(numbers(pageTexts(doc)), expected);
             QVERIFY(pageTexts(doc).first().contains(QStringLiteral("Page No: %1\n").arg(first)));
+            QVERIFY(pageTexts(doc).first().contains(QLatin1Char('\n') + QString::number((first - 1) * 55 + 1).rightJustified(4)
+                                                    + QStringLiteral(" RWK")));
+            QVERIFY(pageTexts(doc).last().endsWith(QStringLiteral("--")));
         }
-        compareGolden(QStringLiteral("manifest_") + name, doc.toText());
+        if (!name.isEmpty()) compareGolden(QStringLiteral("manifest_") + name, doc.toText());
     }
 
     void byDestination()
@@ -189,6 +198,10 @@ private slots:
         QCOMPARE(w.grid()->gridRows(), 1 + 60 + 1);
         w.cmdReprint->click();
         QCOMPARE(w.pageCount(), 2);
+        // The reprint's pages are of 55 rows: 55 rows are one page, 56 two, none one.
+        QCOMPARE(outMFRangePages(55), 1);
+        QCOMPARE(outMFRangePages(56), 2);
+        QCOMPARE(outMFRangePages(0), 1);
         w.txtSNo->setText("2");
         w.txtENo->setText("2");
         w.cmdPagePRint_Click();

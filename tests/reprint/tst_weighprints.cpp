@@ -194,7 +194,7 @@ private slots:
     }
 
     // Two whole pages: an account booking of a POD party ("****", "A/C", "Parcel", the
-    // customer id as sender line 4, the sort code block) and a to-pay booking of 120 reprinted.
+    // customer id whole as sender line 4, the sort code block) and a to-pay booking of 120 reprinted.
     void appPodGoldens()
     {
         booking::InvoiceRow r = sampleBooking(50460001, QDateTime(QDate(2026, 12, 16), QTime(9, 30, 0)));

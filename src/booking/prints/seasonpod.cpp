@@ -113,7 +113,8 @@ SeasonPodPage appPodPage(const QSqlRecord &row, const PodPrintValues &v, const A
     const QString mode = t("TransactionMode");
     const bool acct = mode == QLatin1String("Acct. Party");
     for (int i = 0; i < 3; ++i) p.from[i] = leftField(t(QStringLiteral("FromAddress%1").arg(i + 1).toLatin1().constData()), 30);
-    p.from[3] = leftField(acct ? app.customerId.left(6) : t("FromAddress4"), 30);
+    // An account booking's customer id prints whole (a cut id names another customer).
+    p.from[3] = acct ? leftNumber(app.customerId, 30) : leftField(t("FromAddress4"), 30);
     for (int i = 0; i < 5; ++i) p.to[i] = leftField(t(QStringLiteral("ToAddress%1").arg(i + 1).toLatin1().constData()), 30);
     p.consignmentLine = leftField(p.regionCode + QString::number(p.consignmentNo) + QStringLiteral(" - ") + app.reference, 30);
     const double weight = row.value(QStringLiteral("Weight")).toDouble();

@@ -77,9 +77,11 @@ print::LineDocument manifestNumbersDocument(const QList<QStringList> &lines, con
     heading(page);
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList &c = lines.at(i);
-        doc.line(m + QLatin1Char(' ') + cell(c.value(0), 4) + QLatin1Char(' ') + cell(c.value(1), 11) + QLatin1Char(' ')
-                 + cell(c.value(2), 10) + QLatin1Char(' ') + cell(c.value(3), 10) + QLatin1Char(' ') + cell(c.value(4), 10)
-                 + QLatin1Char(' ') + cell(c.value(5), 10));
+        // The serial and the manifest numbers print whole (a cut number names another
+        // manifest) and push the line's later columns on; the destination is cut to 11.
+        doc.line(m + QLatin1Char(' ') + print::leftNumber(c.value(0), 4) + QLatin1Char(' ') + cell(c.value(1), 11)
+                 + QLatin1Char(' ') + print::leftNumber(c.value(2), 10) + QLatin1Char(' ') + print::leftNumber(c.value(3), 10)
+                 + QLatin1Char(' ') + print::leftNumber(c.value(4), 10) + QLatin1Char(' ') + print::leftNumber(c.value(5), 10));
         if ((i + 1) % kLinesAPage == 0) {
             doc.line(m + rule);
             doc.newPage();

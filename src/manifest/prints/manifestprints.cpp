@@ -118,12 +118,12 @@ QString ManifestWriter::half(const ManifestPrintRow *row, int serial, int gap) c
 {
     if (!row)
         return sp(3 + gap + 15 + 1 + 7 + 1 + 10);
-    // The consignment number prints whole (a cut number names another consignment);
-    // the weight keeps its first 7 characters (1234.5 prints as "1234.50").
+    // Numbers print whole: the consignment number (a cut number names another consignment)
+    // and the weight (1234.5 prints as "1234.500" and pushes the line's later fields on).
     const QString weight = row->weight == 0 ? QString() : QString::number(row->weight, 'f', 3);
     return print::rightNumber(QString::number(serial), 3) + sp(gap)
            + print::composedField(row->originCode.trimmed() + QLatin1Char(' '), QString::number(row->consignmentNo), 15)
-           + sp(1) + print::rightField(weight, 7) + sp(1) + print::leftField(row->remarks, 10);
+           + sp(1) + print::rightNumber(weight, 7) + sp(1) + print::leftField(row->remarks, 10);
 }
 
 void ManifestWriter::footer(bool closing)

@@ -171,7 +171,7 @@ void OutMFReportWindow::cmdReprint_Click()
         const auto record = firstRow(gcnMain(), count);
         return record ? record->value(0).toInt() : 0;
     });
-    m_pageCount = outMFPages(rows.value_or(0));
+    m_pageCount = outMFRangePages(rows.value_or(0));
     txtSNo->clear();
     txtENo->clear();
     (m_byDestination ? static_cast<QWidget *>(cboDestination) : txtSNo)->setFocus();

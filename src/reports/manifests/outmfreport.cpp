@@ -79,7 +79,7 @@ QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day)
     return out;
 }
 
-int outMFPages(int rows) { return int(print::paginate(kOutMFFlow, rows).size()); }
+int outMFRangePages(int rows) { return rows > 0 ? (rows - 1) / kOutMFRangeFlow.rowsPerPage + 1 : 1; }
 
 print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage, int lastPage)
 {
@@ -145,14 +145,14 @@ print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage, int lastPa
         if (range) {
             // An end page before the start page: the start page's heading alone; a start page
             // past the rows' last page: its heading and the dashed line.
-            const int pages = int(print::paginate(kOutMFFlow, count).size());
+            const int pages = int(print::paginate(kOutMFRangeFlow, count).size());
             if (lastPage < firstPage || firstPage > pages) {
                 layout.heading(doc, firstPage);
                 if (lastPage >= firstPage) layout.pageClose(doc);
                 continue;
             }
         }
-        print::writePaged(doc, kOutMFFlow, count, layout, range ? firstPage : 1, range ? lastPage : 0);
+        print::writePaged(doc, range ? kOutMFRangeFlow : kOutMFFlow, count, layout, range ? firstPage : 1, range ? lastPage : 0);
     }
     return doc;
 }

@@ -14,7 +14,8 @@
 // The outgoing manifest details of a day (frmOutMFReport) and the same by destination
 // (frmOutMFDestRpt): every consignment of a manifest of any mode but "HOTC", by
 // destination, manifest number and serial number; the grid, the print on ZVN3 (54 rows a
-// page) and the reprint of a page range, which prints exactly the print's pages.
+// page) and the reprint of a page range, which lays out pages of its own of 55 rows (its
+// page 2 starts with row 56, the print's with row 55).
 namespace reports {
 
 struct OutMFFilter {
@@ -33,7 +34,11 @@ ReportData readOutMF(QSqlDatabase db, const OutMFFilter &f);
 QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day);
 
 inline const print::PageFlow kOutMFFlow{print::Flow::CheckBefore, 54};
-int outMFPages(int rows);
+// The reprint's pages: 55 rows, and rows that fill their last page leave the next page
+// its heading and the dashed line.
+inline const print::PageFlow kOutMFRangeFlow{print::Flow::AfterAlways, 55};
+// The reprint's page count of the day's rows with a manifest number: (rows - 1) / 55 + 1.
+int outMFRangePages(int rows);
 
 struct OutMFPrint {
     ReportStyle style;
