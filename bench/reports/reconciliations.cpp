@@ -318,7 +318,7 @@ void timeReconciliationReports(QSqlDatabase main, const Tools &tools, const QDat
     const QString region = QStringLiteral("RWK");
     // The day reports.
     report(tools, model, QStringLiteral("book entries, a day"), 9,
-           [&] { show(bookEntryDefinition(), bookEntryGridRows(readBookEntries(main, day, day, {}))); });
+           [&] { fill(bookEntryDefinition(), bookEntryGrid(readBookEntries(main, day, day, {}))); });
     report(tools, model, QStringLiteral("books not manifested, a day"), 5, [&] {
         fill(bookCheckDefinition(BookCheck::NotManifested), readBookCheck(main, BookCheck::NotManifested, {day, day, {}, false, false, region}).grid);
     });

@@ -79,6 +79,23 @@ private slots:
         QCOMPARE(cumBookBranchNames(db, kD2, kD2, "MO"), (QStringList{""}));
     }
 
+    // A book without a staff name or a type shows them empty, its type's total last under
+    // an empty caption; stored texts are shown trimmed.
+    void blanks_data() { testsupport::addEngineColumn(); }
+    void blanks()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("entries"));
+        db::exec(db, "INSERT INTO RWKAdminConfig.BranchMaster (BranchCode, BranchName, MainBranch) VALUES ('MO', 'MAIN', 1)");
+        const QString insert = QStringLiteral("INSERT INTO ConNoBookMaster (EntryDate, BranchCode, StaffName, ConsStartNo, ConsEndNo, "
+                                              "BookType, TotalDocs, PaidAmount) VALUES (?, 'MO', ?, ?, ?, ?, 50, ?)");
+        db::exec(db, insert, {kD1, QVariant(), 1001, 1050, QVariant(), 10.0});
+        db::exec(db, insert, {kD1, QStringLiteral("  RAJAN "), 2001, 2050, QStringLiteral("CASH  "), 2.5});
+        QCOMPARE(gridLines(bookEntryGridRows(readBookEntries(db, kD1, kD1, {}))),
+                 (QStringList{"1|01-Dec-26|MAIN||1001|1050||MO|50|10.00", "2|01-Dec-26|MAIN|RAJAN|2001|2050|CASH|MO|50|2.50", "",
+                              "|||Grand Total|||||100|12.50", "|||CASH|50|2.50", "||||50|10.00", ""}));
+    }
+
     // 50 books on the first page, 49 on each further one; the closing block follows the last
     // book on its page; a chosen branch heads every page; numbers are never cut (the type is).
     void pages_data()

@@ -4,7 +4,6 @@
 #include "data/database.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
-#include "reports/engine/gridplan.h"
 #include "reports/engine/reportrunner.h"
 
 #include <QLocale>
@@ -29,10 +28,17 @@ RegisterBooks readBookEntries(QSqlDatabase cn, const QDate &from, const QDate &t
                                       "ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo")
                            .arg(db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster")), only),
                        values);
+        // Texts and whole numbers as the engine holds them, without a value made of each.
+        const auto text = [&q](int column) {
+            bool null = false;
+            return q.text(column, null).trimmed();
+        };
+        const auto whole = [&q](int column) {
+            const db::BulkRead::Cell c = q.cell(column);
+            return c.kind == db::BulkRead::Cell::Whole ? c.whole : q.value(column).toLongLong();
+        };
         while (q.next())
-            out.books << RegisterBook{db::toDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                                   q.value(3).toString().trimmed(), q.value(6).toString().trimmed(), q.value(4).toLongLong(),
-                                   q.value(5).toLongLong(), q.value(7).toLongLong(), q.value(8).toLongLong()};
+            out.books << RegisterBook{db::toDate(q.value(0)), text(1), text(2), text(3), text(6), whole(4), whole(5), whole(7), whole(8)};
     }
     db::BulkRead t(cn,
                    QStringLiteral("SELECT b.BookType, SUM(b.TotalDocs), SUM(CAST(ROUND(b.PaidAmount * 100) AS BIGINT)) "
@@ -56,45 +62,58 @@ ReportDefinition bookEntryDefinition()
                         textColumn(QStringLiteral("Paid Amount"), 1200, Align::Right)});
 }
 
+ReportData bookEntryGrid(const RegisterBooks &e)
+{
+    // Grid rows: the books, an empty row, the grand total, the book types, an empty row;
+    // each cell made when the grid asks for it (a cell not written is an empty text).
+    const int books = int(e.books.size());
+    const int types = int(e.types.size());
+    const qint64 docs = e.docs(), paise = e.paise();
+    ReportData data;
+    data.table = ReportTable::ofCells(books + 3 + types, 10, [e, books, docs, paise](int row, int column) -> QVariant {
+        if (row < books) {
+            const RegisterBook &b = e.books.at(row);
+            switch (column) {
+            case 0: return QString::number(row + 1);
+            case 1: return QLocale::c().toString(b.day, QStringLiteral("dd-MMM-yy"));
+            case 2: return b.branchName;
+            case 3: return b.staff;
+            case 4: return QString::number(b.start);
+            case 5: return QString::number(b.end);
+            case 6: return b.bookType;
+            case 7: return b.branch;
+            case 8: return QString::number(b.docs);
+            default: return moneyText(b.paise);
+            }
+        }
+        if (row == books + 1) {
+            switch (column) {
+            case 3: return QStringLiteral("Grand Total");
+            case 8: return QString::number(docs);
+            case 9: return moneyText(paise);
+            default: return QString();
+            }
+        }
+        const int type = row - books - 2;
+        if (type < 0 || type >= int(e.types.size())) return QString();
+        const BookTypeTotal &t = e.types.at(type);
+        switch (column) {
+        case 3: return t.bookType;
+        case 4: return QString::number(t.docs);
+        case 5: return moneyText(t.paise);
+        default: return QString();
+        }
+    });
+    return data;
+}
+
 QList<QVariantList> bookEntryGridRows(const RegisterBooks &e)
 {
-    GridPlan plan(10);
-    int r = 0;
-    QDate lastDay;  // the books come by day: each day's text made once
-    QString dayText;
-    for (const RegisterBook &b : e.books) {
-        ++r;
-        plan.set(r, 0, QString::number(r));
-        if (r == 1 || b.day != lastDay) {
-            lastDay = b.day;
-            dayText = QLocale::c().toString(b.day, QStringLiteral("dd-MMM-yy"));
-        }
-        plan.set(r, 1, dayText);
-        plan.set(r, 2, b.branchName);
-        plan.set(r, 3, b.staff);
-        plan.set(r, 4, QString::number(b.start));
-        plan.set(r, 5, QString::number(b.end));
-        plan.set(r, 6, b.bookType);
-        plan.set(r, 7, b.branch);
-        plan.set(r, 8, QString::number(b.docs));
-        plan.set(r, 9, moneyText(b.paise));
-        plan.grow();
-    }
-    // The empty row after the books, then the grand total and the book types below it.
-    r += 2;
-    plan.grow();
-    plan.set(r, 3, QStringLiteral("Grand Total"));
-    plan.set(r, 8, QString::number(e.docs()));
-    plan.set(r, 9, moneyText(e.paise()));
-    plan.grow();
-    for (const BookTypeTotal &t : e.types) {
-        ++r;
-        plan.set(r, 3, t.bookType);
-        plan.set(r, 4, QString::number(t.docs));
-        plan.set(r, 5, moneyText(t.paise));
-        plan.grow();
-    }
-    return plan.dataRows();
+    const ReportData grid = bookEntryGrid(e);
+    QList<QVariantList> rows;
+    rows.reserve(grid.rowCount());
+    for (int r = 0; r < grid.rowCount(); ++r) rows << grid.row(r);
+    return rows;
 }
 
 print::LineDocument bookEntryDocument(const BookEntryPrint &p)

@@ -3,6 +3,7 @@
 #include "print/linedocument.h"
 #include "print/pagedwriter.h"
 #include "reports/engine/reportdefinition.h"
+#include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"
 
 #include <QDate>
@@ -36,8 +37,10 @@ RegisterBooks readBookEntries(QSqlDatabase db, const QDate &from, const QDate &t
 
 // Ten columns; the rows are the books, an empty row, "Grand Total", one row per book
 // type (its documents and amount under "Cons Start No" and "Cons End No") and an empty
-// row, so one book is a grid of six rows with the heading.
+// row, so one book is a grid of six rows with the heading. bookEntryGrid: the same rows,
+// each cell made when the grid shows it; bookEntryGridRows: every cell made.
 ReportDefinition bookEntryDefinition();
+ReportData bookEntryGrid(const RegisterBooks &entries);
 QList<QVariantList> bookEntryGridRows(const RegisterBooks &entries);
 
 struct BookEntryPrint {

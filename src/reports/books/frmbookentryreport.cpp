@@ -57,7 +57,7 @@ ReportDeclaration bookEntryReportDeclaration()
             }
             const RegisterBooks entries = readBookEntries(cn, v.from, v.to, *code);
             r.empty = entries.books.isEmpty();
-            r.grid.rows = bookEntryGridRows(entries);
+            r.grid = bookEntryGrid(entries);
             if (forPrint)
                 r.document = [entries, from = v.from, name](const PrintContext &c) {
                     return bookEntryDocument({c.style, condensedFont(c.style), c.company, c.city, kTitle, from, name, c.printedAt, entries});

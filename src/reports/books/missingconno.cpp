@@ -1,5 +1,6 @@
 #include "reports/books/missingconno.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
@@ -22,26 +23,29 @@ QList<MissingBook> readMissingBooks(QSqlDatabase cn, const MissingScope &s)
     db::Transaction tx(cn, db::Transaction::Kind::Snapshot);
     // The books, each with the branch of its lowest manifested number (an index probe
     // of the day's manifests per book, not a walk of its numbers).
-    auto q = db::exec(cn,
-                      QStringLiteral("SELECT b.ConsStartNo, b.ConsEndNo, MIN(m.BranchCode), COUNT(m.ConsignmentNo) "
-                                     "FROM ConNoBookMaster b LEFT JOIN Manifest m ON m.ManifestDate = ? AND m.OriginCode = ? "
-                                     "AND m.ConsignmentNo = (SELECT MIN(x.ConsignmentNo) FROM Manifest x WHERE "
-                                     "x.ManifestDate = ? AND x.OriginCode = ? AND x.ConsignmentNo >= b.ConsStartNo AND "
-                                     "x.ConsignmentNo <= b.ConsEndNo) "
-                                     "WHERE b.EntryDate = ? AND b.BranchCode = ? "
-                                     "GROUP BY b.ConsStartNo, b.ConsEndNo ORDER BY b.ConsStartNo, b.ConsEndNo"),
-                      {s.manifestDay, s.region, s.manifestDay, s.region, s.entryDay, s.branch});
     QList<MissingBook> books;
     QMap<std::pair<qint64, qint64>, qsizetype> at;
-    while (q.next()) {
-        MissingBook b;
-        b.start = q.value(0).toLongLong();
-        b.end = q.value(1).toLongLong();
-        b.manifested = q.value(3).toLongLong() > 0;
-        b.day = s.manifestDay;
-        b.branch = q.value(2).toString();
-        at.insert({b.start, b.end}, books.size());
-        books << b;
+    {
+        db::BulkRead q(cn,
+                       QStringLiteral("SELECT b.ConsStartNo, b.ConsEndNo, MIN(m.BranchCode), COUNT(m.ConsignmentNo) "
+                                      "FROM ConNoBookMaster b LEFT JOIN Manifest m ON m.ManifestDate = ? AND m.OriginCode = ? "
+                                      "AND m.ConsignmentNo = (SELECT MIN(x.ConsignmentNo) FROM Manifest x WHERE "
+                                      "x.ManifestDate = ? AND x.OriginCode = ? AND x.ConsignmentNo >= b.ConsStartNo AND "
+                                      "x.ConsignmentNo <= b.ConsEndNo) "
+                                      "WHERE b.EntryDate = ? AND b.BranchCode = ? "
+                                      "GROUP BY b.ConsStartNo, b.ConsEndNo ORDER BY b.ConsStartNo, b.ConsEndNo"),
+                       {s.manifestDay, s.region, s.manifestDay, s.region, s.entryDay, s.branch});
+        while (q.next()) {
+            MissingBook b;
+            b.start = q.value(0).toLongLong();
+            b.end = q.value(1).toLongLong();
+            b.manifested = q.value(3).toLongLong() > 0;
+            b.day = s.manifestDay;
+            bool null = false;
+            b.branch = q.text(2, null);
+            at.insert({b.start, b.end}, books.size());
+            books << b;
+        }
     }
     if (books.isEmpty()) return books;
     // The runs of manifested numbers of each book; what lies between them (and before

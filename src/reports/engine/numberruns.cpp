@@ -290,8 +290,9 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     // One row: its spelling, number and run key, and its whole numbers after them (the
     // runs' sums, then each tally's choice and sums), column n + 2 on.
     const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
-        const QVariantList &values = spellings[size_t(spelling)].values;
-        const int combination = spellings[size_t(spelling)].combination;
+        const Spelling &spelt = spellings[size_t(spelling)];
+        const QVariantList &values = spelt.values;
+        const int combination = spelt.combination;
         if (numbered.size() <= size_t(combination)) {
             numbered.resize(size_t(combination) + 1, 0);
             lastGroup.resize(size_t(combination) + 1, size_t(-1));
@@ -430,7 +431,8 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         last = spelling;
         lastCoded = plain;
         lastCode = code;
-        const qint64 run = whole(n), runKey = whole(n + 1);
+        // Without a key of its own the run key is the number itself (the same column read again).
+        const qint64 run = whole(n), runKey = shape.key.isEmpty() ? run : whole(n + 1);
         for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = whole(n + 2 + j);
         if (!shape.unique) {
             take(spelling, run, runKey, rowInts.data());
