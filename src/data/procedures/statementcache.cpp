@@ -70,6 +70,29 @@ QSqlError sqliteError(sqlite3 *handle, const char *what, QSqlError::ErrorType ty
                      QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(handle))), type, QString::number(code));
 }
 
+// The entry's statement of the library's own, prepared on `handle` for `sql` unless it was
+// already, on this very connection as it is open now (the entry under `key` goes when the
+// text does not prepare).
+void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const QString &key, const QString &sql)
+{
+    const int generation = connectionGeneration(cn);
+    if (e.own && !e.driver.isNull() && e.driver == cn.driver() && e.generation == generation && e.ownHandle == handle) return;
+    e.dropOwn();
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare16_v3(handle, sql.utf16(), int((sql.size() + 1) * sizeof(char16_t)), SQLITE_PREPARE_PERSISTENT,
+                                        &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
+        if (stmt) sqlite3_finalize(stmt);
+        cache().erase(key);
+        throw DbError::fromSqlError(err, sql, cn);
+    }
+    e.own = stmt;
+    e.ownHandle = handle;
+    e.driver = cn.driver();
+    e.generation = generation;
+}
+
 // cachedExecCount on a listed SQLite connection: the statement prepared, bound and run
 // with the library's own calls (binding through the driver took a tenth of a booking's
 // work: a text key and a hash look-up a value), as the driver runs it: one step, then a
@@ -78,23 +101,7 @@ int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVa
 {
     const QString key = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1e') + sql;
     Entry &e = cache()[key];
-    const int generation = connectionGeneration(cn);
-    if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation || e.ownHandle != handle) {
-        e.dropOwn();
-        sqlite3_stmt *stmt = nullptr;
-        const int rc = sqlite3_prepare16_v3(handle, sql.utf16(), int((sql.size() + 1) * sizeof(char16_t)), SQLITE_PREPARE_PERSISTENT,
-                                            &stmt, nullptr);
-        if (rc != SQLITE_OK || !stmt) {
-            const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
-            if (stmt) sqlite3_finalize(stmt);
-            cache().erase(key);
-            throw DbError::fromSqlError(err, sql, cn);
-        }
-        e.own = stmt;
-        e.ownHandle = handle;
-        e.driver = cn.driver();
-        e.generation = generation;
-    }
+    prepareOwn(e, handle, cn, key, sql);
     sqlite3_stmt *stmt = e.own;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -142,8 +149,7 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
     const QString key = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1d') + sql;
     Entry &e = cache()[key];
     if (e.lent) return nullptr;
-    const int generation = connectionGeneration(cn);
-    if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation || e.ownHandle != handle) {
+    if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != connectionGeneration(cn) || e.ownHandle != handle) {
         e.dropOwn();
         // A connection keeps the reads of its last few texts (each filter and range a
         // text of its own): the one used longest ago goes.
@@ -156,19 +162,7 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
                 if (oldest == cache().end() || it->second.used < oldest->second.used) oldest = it;
             }
         if (kept >= kMostKeptReads && oldest != cache().end()) cache().erase(oldest);
-        const QByteArray text = sql.toUtf8();
-        sqlite3_stmt *stmt = nullptr;
-        const int rc = sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-        if (rc != SQLITE_OK || !stmt) {
-            const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
-            if (stmt) sqlite3_finalize(stmt);
-            cache().erase(key);
-            throw DbError::fromSqlError(err, sql, cn);
-        }
-        e.own = stmt;
-        e.ownHandle = handle;
-        e.driver = cn.driver();
-        e.generation = generation;
+        prepareOwn(e, handle, cn, key, sql);
     }
     static quint64 uses = 0;
     sqlite3_reset(e.own);
