@@ -400,6 +400,14 @@ private slots:
              {"lblTitle=Manifest Print and View", "lblManifestDate=Date              :", "lblPrintMode=Print Mode   :",
               "lblDestination=Destination  :", "lblPacketNo=Packet No    :", "lblManifestNoHead=Manifest No :", "lblManifestNo=-",
               "lblEsc=Esc - Cancel"});
+        rows({"frmManifestPrintBarcode", "", "manifest"},
+             {"lblTitle=Manifest Print and View - Barcode MF No.", "lblManifestDate=Date              :",
+              "lblPrintMode=Print Mode   :", "lblDestination=Destination  :", "lblPacketNo=Packet No    :",
+              "lblManifestNoHead=Manifest No :", "lblEsc=Esc - Cancel"});
+        rows({"frmManifestBulkPrint", "", "manifest"},
+             {"lblTitle=Manifest Bulk Print", "lblManifestDate=Date              :", "lblPrintMode=Print Mode   :",
+              "lblDestination=Destination  :", "lblPacketNo=Packet No    :", "lblManifestNoHead=Manifest No :",
+              "lblEsc=Esc - Cancel"});
         rows({"frmDenomination"},
              {"lblDate=Date :", "lbl1000=1000 X", "lbl500=500 X", "lbl100=100 X", "lbl50=50 X", "lbl20=20 X", "lbl10=10 X", "lbl5=5 X",
               "lbl2=2 X", "lbl1=1 X", "lblP50=0.50 X", "lblP25=0.25 X", "lblP20=0.20 X", "lblP10=0.10 X", "lblP5=0.05 X",
