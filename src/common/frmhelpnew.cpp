@@ -80,6 +80,7 @@ LookupQuery LookupQuery::fromStatement(const QString &sql)
 
 frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQueryModel(this))
 {
+    setObjectName(QStringLiteral("frmHelpNew"));
     setWindowTitle(QStringLiteral("Help"));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
@@ -104,6 +105,8 @@ frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQuery
     Grid->verticalHeader()->hide();
     cmd_ok = new QPushButton(QStringLiteral("&Ok"), this);
     cmd_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
+    cmd_cancel->setObjectName(QStringLiteral("cmd_cancel"));
     cmd_ok->setDefault(true);
 
     auto *top = new QGridLayout;

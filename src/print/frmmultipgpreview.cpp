@@ -211,6 +211,16 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
     Picture1->installEventFilter(this);
     pageArea->viewport()->installEventFilter(this);
 
+    // The controls carry the names the window gives them (arrays and Qt's own scroll bars aside).
+    setObjectName(QStringLiteral("frmMultiPgPreview"));
+    for (const auto &[w, name] : std::initializer_list<std::pair<QObject *, const char *>>{
+             {Picture1, "Picture1"}, {picFullPage, "picFullPage"}, {Picture2, "Picture2"}, {cmd_quit, "cmd_quit"},
+             {cmd_print, "cmd_print"}, {cmdFullPage, "cmdFullPage"}, {cmdGoTo, "cmdGoTo"}, {picGoto, "picGoto"},
+             {txtGoto, "txtGoto"}, {cmdGotoOK, "cmdGotoOK"}, {picPrintOptions, "picPrintOptions"}, {txtFrom, "txtFrom"},
+             {txtTo, "txtTo"}, {cmdPrint, "cmdPrint"}, {picGetFolder, "picGetFolder"}, {Dir1, "Dir1"},
+             {cmdNewFolder, "cmdNewFolder"}, {cmdUpOne, "cmdUpOne"}, {cmdOpen, "cmdOpen"}, {cmdQuit, "cmdQuit"}})
+        w->setObjectName(QLatin1String(name));
+
     if (QScreen *screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
     openFolder(QDir::currentPath());
     loadPage(0);

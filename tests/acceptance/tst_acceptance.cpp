@@ -393,8 +393,21 @@ private slots:
         // weight entry, cash count, reports
         rows({"frmAppsWeightEntry"}, {"lblLabel=Con./ Ref No.", "lblGridStatus=  Esc - Cancel"});
         // windows every screen shares, made as a print or a lookup makes them (no start state)
-        rows({"frmMultiPgPreview", "", ""}, {"Label2=To", "Label3=Print Options", "Label4= Select a Directory: ", "lblPrintingPg="});
+        rows({"frmMultiPgPreview", "", ""}, {"Label1=1\n-- of --\n1", "Label2=To", "Label3=Print Options",
+                                              "Label4= Select a Directory: ", "Label5=Goto Page#\n(1 to 1)", "lblPrintingPg="});
         rows({"frmHelpNew", "", ""}, {"Label1=Type in your search", "Label2=Search on"});
+        rows({"frmManifestView", "", "manifest"},
+             {"lblTitle=Manifest Print and View", "lblManifestDate=Date              :", "lblPrintMode=Print Mode   :",
+              "lblDestination=Destination  :", "lblPacketNo=Packet No    :", "lblManifestNoHead=Manifest No :", "lblManifestNo=-",
+              "lblEsc=Esc - Cancel"});
+        rows({"frmManifestPrintBarcode", "", "manifest"},
+             {"lblTitle=Manifest Print and View - Barcode MF No.", "lblManifestDate=Date              :",
+              "lblPrintMode=Print Mode   :", "lblDestination=Destination  :", "lblPacketNo=Packet No    :",
+              "lblManifestNoHead=Manifest No :", "lblEsc=Esc - Cancel"});
+        rows({"frmManifestBulkPrint", "", "manifest"},
+             {"lblTitle=Manifest Bulk Print", "lblManifestDate=Date              :", "lblPrintMode=Print Mode   :",
+              "lblDestination=Destination  :", "lblPacketNo=Packet No    :", "lblManifestNoHead=Manifest No :",
+              "lblEsc=Esc - Cancel"});
         rows({"frmDenomination"},
              {"lblDate=Date :", "lbl1000=1000 X", "lbl500=500 X", "lbl100=100 X", "lbl50=50 X", "lbl20=20 X", "lbl10=10 X", "lbl5=5 X",
               "lbl2=2 X", "lbl1=1 X", "lblP50=0.50 X", "lblP25=0.25 X", "lblP20=0.20 X", "lblP10=0.10 X", "lblP5=0.05 X",
@@ -416,13 +429,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, caption);
         if (start.isEmpty()) {
-            std::unique_ptr<QWidget> w;
-            if (screen == u"frmHelpNew") w = std::make_unique<frmHelpNew>();
-            else {
-                auto page = std::make_shared<print::PreviewTarget>(QSizeF(8.5, 11), print::JobRequest{.printerName = "ANY"});
-                page->finish();
-                w = std::make_unique<frmMultiPgPreview>(page);
-            }
+            const std::unique_ptr<QWidget> w = sharedWindow(screen);
             const QList<QLabel *> found = w->findChildren<QLabel *>(label);
             QCOMPARE(found.size(), 1);
             QCOMPARE(found.first()->text(), caption);
@@ -440,6 +447,40 @@ private slots:
         run(table, c);
     }
 
+    // The other controls of the windows every screen shares carry their names too: the
+    // window itself and each control, of the kind it is (control arrays aside).
+    void namedControls_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        const auto rows = [](const char *screen, std::initializer_list<std::pair<const char *, const char *>> controls) {
+            for (const auto &[name, kind] : controls)
+                QTest::addRow("%s %s", screen, name)
+                    << QString::fromLatin1(screen) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+        };
+        rows("frmMultiPgPreview",
+             {{"frmMultiPgPreview", "QDialog"}, {"Picture1", "QLabel"}, {"picFullPage", "QLabel"}, {"Picture2", "QFrame"},
+              {"cmd_quit", "QPushButton"}, {"cmd_print", "QPushButton"}, {"cmdFullPage", "QPushButton"},
+              {"cmdGoTo", "QPushButton"}, {"picGoto", "QFrame"}, {"txtGoto", "QLineEdit"}, {"cmdGotoOK", "QPushButton"},
+              {"picPrintOptions", "QFrame"}, {"txtFrom", "QLineEdit"}, {"txtTo", "QLineEdit"}, {"cmdPrint", "QPushButton"},
+              {"picGetFolder", "QFrame"}, {"Dir1", "QListWidget"}, {"cmdNewFolder", "QPushButton"},
+              {"cmdUpOne", "QPushButton"}, {"cmdOpen", "QPushButton"}, {"cmdQuit", "QPushButton"}});
+        rows("frmHelpNew", {{"frmHelpNew", "QDialog"}, {"txtSearch", "QLineEdit"}, {"Grid", "QTableView"},
+                            {"cmd_ok", "QPushButton"}, {"cmd_cancel", "QPushButton"}});
+    }
+    void namedControls()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const std::unique_ptr<QWidget> w = sharedWindow(screen);
+        QList<QWidget *> found = w->findChildren<QWidget *>(name);
+        if (w->objectName() == name) found << w.get();
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first()->inherits(qPrintable(kind)), found.first()->metaObject()->className());
+    }
+
     void cleanup()
     {
         closeWindows();
@@ -447,6 +488,16 @@ private slots:
     }
 
 private:
+    // The preview window (over one blank page) or the lookup list, made as a print or a
+    // lookup makes them.
+    static std::unique_ptr<QWidget> sharedWindow(const QString &screen)
+    {
+        if (screen == u"frmHelpNew") return std::make_unique<frmHelpNew>();
+        auto page = std::make_shared<print::PreviewTarget>(QSizeF(8.5, 11), print::JobRequest{.printerName = "ANY"});
+        page->finish();
+        return std::make_unique<frmMultiPgPreview>(page);
+    }
+
     void run(const acceptance::Table &table, const acceptance::Case &c)
     {
         TEST_SERVER(server);
