@@ -132,10 +132,11 @@ struct Filter {
     int checked = 0;          // -1: none
     bool checkOnFocus = false;  // an option that takes the focus becomes the chosen one
     int reachAt = 0;          // the option Enter reaching the row focuses (and checks) when none is checked
-    bool reachAlways = false;  // ... and focuses (and checks) even when another one is checked
-    // ... and focuses it even when another one is checked, which stays the chosen one (Enter
-    // on the focused option then goes on with that choice too).
-    bool reachFocusOnly = false;
+    // When another option is checked already, Enter reaching the row focuses that one
+    // (KeepsChosen), focuses and checks reachAt's (Always), or focuses reachAt's while the
+    // checked one stays chosen, Enter on the focused option going on with that choice too
+    // (FocusOnly).
+    enum class Reach { KeepsChosen, Always, FocusOnly } reach = Reach::KeepsChosen;
     bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
     // a number of days, common::FieldFilter::Kind::Days). An editable list: Upper turns

@@ -103,7 +103,7 @@ ReportDeclaration weightTypeDeclaration()
                                                            {QStringLiteral("&Manual"), QStringLiteral("optManual")}});
     // Enter on the destination goes to Automatic, which so becomes the chosen one, even
     // after Manual was chosen with the mouse.
-    d.filters.last().reachAlways = true;
+    d.filters.last().reach = Filter::Reach::Always;
     // The weight types before the buttons, the grid last.
     d.tabOrder = {QStringLiteral("dtpEntryDate"), QStringLiteral("cboDestination"), QStringLiteral("fraWeightType"), QStringLiteral("cmdScreen"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgEntry")};
     d.definition = weightTypeDefinition();

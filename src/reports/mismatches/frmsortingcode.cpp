@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
-
 namespace reports {
 
 namespace {
@@ -47,7 +45,7 @@ Filter modeOptions(bool allFirst)
     mode.checked = -1;
     mode.reachAt = allFirst ? 2 : 0;  // Enter on the region goes to "&Manual" wherever it stands
     // ... even when another option is chosen, which stays chosen (the focus moves, nothing else).
-    mode.reachFocusOnly = true;
+    mode.reach = Filter::Reach::FocusOnly;
     mode.escape = Escape::Exit;
     return mode;
 }
@@ -126,7 +124,7 @@ ReportDeclaration pincodeReportDeclaration()
     // "&Missing" would share Alt+M with the booking-mode option "&Manual": Alt+I.
     option.options = {{QStringLiteral("E&ntry"), QStringLiteral("optEntry")}, {QStringLiteral("M&issing"), QStringLiteral("optMissing")}};
     option.checked = -1;
-    option.reachFocusOnly = true;  // Enter on the region goes to Entry; a chosen Missing stays chosen
+    option.reach = Filter::Reach::FocusOnly;  // Enter on the region goes to Entry; a chosen Missing stays chosen
     option.escape = Escape::Exit;
     Filter choice = makeFilter(FilterKind::List, QStringLiteral("cboSelect"), QStringLiteral("Report option"));
     choice.required = {When::Always, When::Never};
@@ -206,12 +204,11 @@ bool PincodeReportWindow::onEnter(QWidget *control)
     // Enter in the booking From date copies it into the manifest From date.
     if (control == dtpFromDate)
         qobject_cast<QDateEdit *>(filterControl(QStringLiteral("dtpMfFdate")))->setDate(dtpFromDate->date());
-    // Enter on Computer or Manual goes to View; on All to the report choice. It chooses the
-    // option only in a row with none chosen: one chosen by mouse stays (Enter moves the focus).
+    // Enter on Computer or Manual goes to View (choosing as the row's Enter does); on All to
+    // the report choice.
     if (auto *option = qobject_cast<QRadioButton *>(control);
         option && (option->objectName() == QLatin1String("optComp") || option->objectName() == QLatin1String("OptManual"))) {
-        const QList<QRadioButton *> row = option->parentWidget()->findChildren<QRadioButton *>();
-        if (std::none_of(row.begin(), row.end(), [](const QRadioButton *o) { return o->isChecked(); })) option->setChecked(true);
+        chooseOnEnter(option);
         cmdView->setFocus();
         return true;
     }

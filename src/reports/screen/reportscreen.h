@@ -6,6 +6,7 @@
 #include <QHash>
 
 class QFrame;
+class QRadioButton;
 class QLabel;
 
 namespace reports {
@@ -71,6 +72,8 @@ public:
 
 protected:
     bool onEnter(QWidget *control) override;
+    // What Enter on an option of a filter row does to the row's choice.
+    void chooseOnEnter(QRadioButton *option);
     bool onEscape(QWidget *control) override;
     bool onOtherKey(QWidget *control, QKeyEvent *e) override;
     void showEvent(QShowEvent *event) override;

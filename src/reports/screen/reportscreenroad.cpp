@@ -157,6 +157,16 @@ int ReportScreen::next(int index) const
     return -1;
 }
 
+void ReportScreen::chooseOnEnter(QRadioButton *option)
+{
+    // Enter on an option chooses it (a row opened with none chosen), unless the row only
+    // moves the focus onto an option while another stays chosen.
+    const int i = int(m_road.indexOf(option->parentWidget()));
+    if (i < 0 || option->isChecked()) return;
+    if (m_decl.filters[i].reach == Filter::Reach::FocusOnly && anyChecked(option->parentWidget())) return;
+    option->setChecked(true);
+}
+
 void ReportScreen::reach(int index)
 {
     QWidget *control = m_road[index];
@@ -166,8 +176,8 @@ void ReportScreen::reach(int index)
     QRadioButton *option = options.value(f.reachAt, options.value(0));
     if (!option) return;
     const auto checked = std::find_if(options.begin(), options.end(), [](QRadioButton *o) { return o->isChecked(); });
-    if (checked != options.end() && f.reachFocusOnly) return option->setFocus();
-    if (checked != options.end() && !f.reachAlways) option = *checked;
+    if (checked != options.end() && f.reach == Filter::Reach::FocusOnly) return option->setFocus();
+    if (checked != options.end() && f.reach == Filter::Reach::KeepsChosen) option = *checked;
     option->setChecked(true);
     option->setFocus();
 }
@@ -186,10 +196,7 @@ bool ReportScreen::onEnter(QWidget *control)
     auto *option = qobject_cast<QRadioButton *>(control);
     if (option && i < 0) {
         i = int(m_road.indexOf(control->parentWidget()));
-        // Enter on an option chooses it (a row opened with none chosen), unless the row
-        // only moves the focus onto an option while another stays chosen.
-        if (i >= 0 && !option->isChecked() && !(m_decl.filters[i].reachFocusOnly && anyChecked(control->parentWidget())))
-            option->setChecked(true);
+        chooseOnEnter(option);
     }
     if (i < 0) return false;
     const Filter &f = m_decl.filters[i];
