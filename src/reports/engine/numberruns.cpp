@@ -257,6 +257,13 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     std::vector<Group> groups;
     GroupIndex at;  // by stretch and combination
     std::vector<size_t> lastGroup;             // per combination: the group its last row joined
+    // While each row's run key is above the row before's, a row's stretch is at least
+    // that of every group of its combination made so far, and equal only to its last
+    // one's: a row off its combination's last group starts a group, with no look-up. At
+    // the first key that does not rise (a number read twice, two numbers of one key) the
+    // groups so far go into the index, and from then on a row's group is looked up there.
+    bool rising = true, indexed = false, anyTaken = false;
+    qint64 lastKey = 0;
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
     // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
@@ -299,11 +306,26 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         }
         const qint64 row = shape.perGroup ? ++numbered[size_t(combination)] : ++all;
         const std::pair<qint64, int> where{runKey - row, combination};
+        if (anyTaken && runKey <= lastKey) rising = false;
+        anyTaken = true;
+        lastKey = runKey;
         // A row mostly goes on its combination's last group (the run it continues).
         size_t index = lastGroup[size_t(combination)];
         bool fresh = false;
         if (index == size_t(-1) || groups[index].stretch != where.first) {
-            index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
+            if (rising) {
+                index = groups.size();
+                fresh = true;
+            } else {
+                if (!indexed) {
+                    for (size_t i = 0; i < groups.size(); ++i) {
+                        bool placed = false;
+                        at.findOrPlace(groups[i].stretch, groups[i].combination, i, placed);
+                    }
+                    indexed = true;
+                }
+                index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
+            }
             lastGroup[size_t(combination)] = index;
         }
         if (fresh) {
@@ -363,19 +385,33 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             std::string bytes;
         };
         std::vector<Known> known;
-        QHash<QByteArray, int> byKey;  // every known value by its marked bytes (a column of many values)
+        // Every known value (a column of many values): a whole number by its value, a text
+        // by its bytes (looked up over the engine's own bytes, nothing made a row), the null.
+        QHash<qint64, int> byWhole;
+        QHash<QByteArray, int> byText;
+        int null = -1;
         int last = -1;
+        int find(const db::BulkRead::Cell &c) const
+        {
+            switch (c.kind) {
+            case db::BulkRead::Cell::Null: return null;
+            case db::BulkRead::Cell::Whole: return byWhole.value(c.whole, -1);
+            default: return byText.value(QByteArray::fromRawData(c.bytes, c.size), -1);
+            }
+        }
+        void add(const db::BulkRead::Cell &c, int id)
+        {
+            switch (c.kind) {
+            case db::BulkRead::Cell::Null: null = id; break;
+            case db::BulkRead::Cell::Whole: byWhole.insert(c.whole, id); break;
+            default: byText.insert(QByteArray(c.bytes, c.size), id);
+            }
+        }
     };
     // Each column's share of the 64 bits that name a combination of values.
     const int idBits = n > 0 ? qMin(32, 64 / n) : 0;
     constexpr size_t kScanned = 8;  // a column of no more values is looked through, not hashed
     std::vector<ColumnIds> ids(static_cast<size_t>(n));
-    const auto keyOf = [](const db::BulkRead::Cell &c) {
-        QByteArray key(1, char('0' + int(c.kind)));
-        if (c.kind == db::BulkRead::Cell::Whole) key.append(reinterpret_cast<const char *>(&c.whole), sizeof c.whole);
-        else if (c.kind == db::BulkRead::Cell::Text) key.append(c.bytes, c.size);
-        return key;
-    };
     const auto idOf = [&](ColumnIds &column, const db::BulkRead::Cell &c) {
         if (c.kind == db::BulkRead::Cell::Other || idBits == 0) return -1;
         const auto same = [&](const ColumnIds::Known &k) {
@@ -389,13 +425,12 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             for (size_t i = 0; i < column.known.size(); ++i)
                 if (same(column.known[i])) return column.last = int(i);
         } else {
-            const auto it = column.byKey.constFind(keyOf(c));
-            if (it != column.byKey.cend()) return column.last = *it;
+            if (const int id = column.find(c); id >= 0) return column.last = id;
         }
         if (idBits < 32 && column.known.size() + 1 >= (size_t(1) << idBits)) return -1;
         column.known.push_back({c.kind, c.whole, c.kind == db::BulkRead::Cell::Text ? std::string(c.bytes, size_t(c.size)) : std::string()});
         column.last = int(column.known.size() - 1);
-        column.byKey.insert(keyOf(c), column.last);
+        column.add(c, column.last);
         return column.last;
     };
     const bool coded = n <= 64;
