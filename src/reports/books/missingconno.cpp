@@ -86,10 +86,17 @@ QList<QVariantList> missingGridRows(const QList<MissingBook> &books, const QStri
 {
     GridPlan plan(6);
     int row = 1, run = 1;
+    // The books of a read share their day: its text is made once.
+    QDate shownDay;
+    QString dayText;
     for (const MissingBook &b : books) {
         if (!b.manifested) continue;
         plan.set(row, 0, QString::number(run));
-        plan.set(row, 1, QLocale::c().toString(b.day, QStringLiteral("dd-MM-yy")));
+        if (b.day != shownDay || dayText.isNull()) {
+            shownDay = b.day;
+            dayText = QLocale::c().toString(b.day, QStringLiteral("dd-MM-yy"));
+        }
+        plan.set(row, 1, dayText);
         plan.set(row, 2, b.branch);
         plan.set(row, 3, QString::number(b.start));
         plan.set(row, 4, QString::number(b.end));
