@@ -503,7 +503,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         r.end = g.end;
         if (shape.count) r.count = g.count;
         r.sums = QList<qint64>(runSums.begin() + qsizetype(g.sumsAt), runSums.begin() + qsizetype(g.sumsAt) + sums);
-        runs << r;
+        runs << std::move(r);
     }
     if (totalsOut) {
         // By the values shown (a null as an empty text, as COALESCE(MIN(x), '') orders
