@@ -184,12 +184,26 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         qint64 start = 0, end = 0, count = 0;
         size_t sumsAt = 0;  // its sums' place in `totals`
     };
-    // A combination's folded values as one text (each marked null, number or text).
-    const auto keyText = [](const QVariantList &keys) {
+    // A combination's folded values as one text (each marked null, number or text), made
+    // of the values' texts: a text folded as the keys fold it (ASCII letters), any other
+    // value as it stands.
+    const auto keyText = [&](const QVariantList &values, const QStringList &texts) {
         QString t;
-        for (const QVariant &v : keys) {
-            if (v.isNull() || !v.isValid()) t += QLatin1Char('0');
-            else t += (v.typeId() == QMetaType::QString ? QLatin1Char('2') : QLatin1Char('1')) + v.toString();
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = values[i];
+            if (v.isNull() || !v.isValid()) {
+                t += QLatin1Char('0');
+            } else if (v.typeId() == QMetaType::QString) {
+                t += QLatin1Char('2');
+                const qsizetype from = t.size();
+                t += texts[i];
+                if (shape.caseless)
+                    for (qsizetype j = from; j < t.size(); ++j)
+                        if (const QChar c = t[j]; c >= QLatin1Char('a') && c <= QLatin1Char('z')) t[j] = QChar(c.unicode() - 32);
+            } else {
+                t += QLatin1Char('1');
+                t += texts[i];
+            }
             t += QChar(0x1f);
         }
         return t;
@@ -234,19 +248,21 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             for (int i = 0; i < n && same; ++i) same = sameValue(known[i], values[i]);
             if (same) return *it;
         }
+        // Each value's text once: the run shows it, and the combination's key is made of it.
+        QStringList texts;
+        texts.reserve(n);
+        for (const QVariant &v : values) texts << v.toString();
         if (combination < 0) {
-            QVariantList keys(n);
-            for (int i = 0; i < n; ++i) keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
-            const QString key = keyText(keys);
+            const QString key = keyText(values, texts);
             auto c = combinationAt.constFind(key);
             if (c == combinationAt.cend()) {
+                QVariantList keys(n);
+                for (int i = 0; i < n; ++i) keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
                 c = combinationAt.insert(key, int(combinationKeys.size()));
                 combinationKeys.push_back(keys);
             }
             combination = c.value();
         }
-        QStringList texts;
-        for (const QVariant &v : values) texts << v.toString();
         spellings.push_back({values, texts, combination});
         spellingAt.insert(h, int(spellings.size() - 1));
         return int(spellings.size() - 1);
