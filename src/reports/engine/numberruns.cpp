@@ -493,9 +493,12 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         readInts.insert(readInts.end(), rowInts.begin(), rowInts.begin() + ints);
     }
     if (shape.unique) {
+        // Rows read in a day index's order come mostly in number order already (numbers
+        // rise with the booking time): then they are taken as read, not sorted.
         std::vector<int> order(read.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return read[size_t(a)].run < read[size_t(b)].run; });
+        if (!std::is_sorted(read.begin(), read.end(), [](const Read &a, const Read &b) { return a.run < b.run; }))
+            std::sort(order.begin(), order.end(), [&](int a, int b) { return read[size_t(a)].run < read[size_t(b)].run; });
         for (const int i : order) {
             const Read &r = read[size_t(i)];
             take(r.spelling, r.run, r.runKey, readInts.data() + size_t(i) * size_t(ints));
