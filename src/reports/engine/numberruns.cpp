@@ -592,7 +592,7 @@ QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, c
         int at = n + 2;
         if (shape.count) r.count = whole(at++);
         for (qsizetype i = 0; i < shape.sums.size(); ++i) r.sums << whole(at++);
-        runs << r;
+        runs << std::move(r);
     }
     return runs;
 }
