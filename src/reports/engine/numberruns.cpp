@@ -521,7 +521,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         r.start = g.start;
         r.end = g.end;
         if (shape.count) r.count = g.count;
-        r.sums = QList<qint64>(runSums.begin() + qsizetype(g.sumsAt), runSums.begin() + qsizetype(g.sumsAt) + sums);
+        r.sums.append(runSums.data() + g.sumsAt, sums);
         runs << std::move(r);
     }
     if (totalsOut) {

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QVarLengthArray>
 
 // Runs of consecutive numbers, never capped: the consignment-number runs of the
 // collection screens, per combination of columns where a report splits them, and the
@@ -24,7 +25,9 @@ struct NumberRun {
     qint64 start = 0;
     qint64 end = 0;
     qint64 count = 0;    // the rows of the run (only when the shape counts them)
-    QList<qint64> sums;  // the shape's sums over the run's rows, in its order
+    // the shape's sums over the run's rows, in its order (a run's few sums held in the run
+    // itself: a day has tens of thousands of runs)
+    QVarLengthArray<qint64, 2> sums;
     bool operator==(const NumberRun &) const = default;
 };
 
