@@ -236,6 +236,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         return a == b;
     };
     std::deque<Spelling> spellings;  // a spelling's values stay where they are as more come
+    std::vector<const Spelling *> spelt;  // each spelling by its number at one look (a row's, a run's)
     QMultiHash<size_t, int> spellingAt;
     QHash<QString, int> combinationAt;
     std::vector<QVariantList> combinationKeys;
@@ -264,6 +265,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             combination = c.value();
         }
         spellings.push_back({values, texts, combination});
+        spelt.push_back(&spellings.back());
         spellingAt.insert(h, int(spellings.size() - 1));
         return int(spellings.size() - 1);
     };
@@ -313,9 +315,9 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     // One row: its spelling, number and run key, and its whole numbers after them (the
     // runs' sums, then each tally's choice and sums), column n + 2 on.
     const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
-        const Spelling &spelt = spellings[size_t(spelling)];
-        const QVariantList &values = spelt.values;
-        const int combination = spelt.combination;
+        const Spelling &rowSpelling = *spelt[size_t(spelling)];
+        const QVariantList &values = rowSpelling.values;
+        const int combination = rowSpelling.combination;
         if (numbered.size() <= size_t(combination)) {
             numbered.resize(size_t(combination) + 1, 0);
             lastGroup.resize(size_t(combination) + 1, size_t(-1));
@@ -517,7 +519,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     runs.reserve(qsizetype(groups.size()));
     for (const Group &g : groups) {
         NumberRun r;
-        r.group = spellings[size_t(g.shown)].texts;
+        r.group = spelt[size_t(g.shown)]->texts;
         r.start = g.start;
         r.end = g.end;
         if (shape.count) r.count = g.count;
