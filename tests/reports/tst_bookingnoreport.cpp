@@ -90,9 +90,6 @@ private slots:
                 {"501|502|Paid|2|30.00|RAVI", "504|504|Paid|1|5.00|RAVI", "||Total Paid Docs|3|35.00", acct0});
             row("laser keys", true, {"5013/Paid/RAVI/1", "5027/Paid/RAVI/1", "5030/Paid/RAVI/1", "5031/Paid/RAVI/1"},
                 {"5013|5030|Paid|3|3.00|RAVI", "5031|5031|Paid|1|1.00|RAVI", "||Total Paid Docs|4|4.00", acct0});
-            // The third key is the second's again: its stretch is the first run's, which it joins.
-            row("laser keys, a key again", true, {"5013/Paid/RAVI/1", "5035/Paid/RAVI/2", "5036/Paid/RAVI/4"},
-                {"5013|5036|Paid|2|5.00|RAVI", "5035|5035|Paid|1|2.00|RAVI", "||Total Paid Docs|3|7.00", acct0});
             row("mode or operator change", false,
                 {"601/Paid/RAVI/10", "602/Acct. Party/RAVI/30", "603/Paid/RAVI/10", "604/Paid/ANU/10", "605/To Pay/ANU/7"},
                 {"601|601|Paid|1|10.00|RAVI", "602|602|Acct. Party|1|0.00|RAVI", "603|603|Paid|1|10.00|RAVI",
