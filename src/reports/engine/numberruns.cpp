@@ -38,8 +38,9 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
     const QString partition = shape.perGroup && !split.isEmpty() ? QStringLiteral("PARTITION BY %1 ").arg(keysOf(split)) : QString();
     const QString key = shape.key.isEmpty() ? number : shape.key;
     ReportQuery inner = selection;
-    inner.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 - ROW_NUMBER() OVER (%4ORDER BY %2) AS Stretch%5 ")
-                       .arg(splitList, number, key, partition, sumList)
+    inner.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 - %6() OVER (%4ORDER BY %2) AS Stretch%5 ")
+                       .arg(splitList, number, key, partition, sumList,
+                            shape.numberOnce ? QStringLiteral("DENSE_RANK") : QStringLiteral("ROW_NUMBER"))
                    + selection.select;
     inner.tail.clear();
     inner.orderBy.clear();
@@ -282,6 +283,8 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     // groups so far go into the index, and from then on a row's group is looked up there.
     bool rising = true, indexed = false, anyTaken = false;
     qint64 lastKey = 0;
+    std::vector<qint64> lastNumber;  // per combination: its last row's number (numberOnce)
+    qint64 lastNumberOfAll = 0;
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
     // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
@@ -321,12 +324,28 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         if (numbered.size() <= size_t(combination)) {
             numbered.resize(size_t(combination) + 1, 0);
             lastGroup.resize(size_t(combination) + 1, size_t(-1));
+            lastNumber.resize(size_t(combination) + 1, 0);
         }
-        const qint64 row = shape.perGroup ? ++numbered[size_t(combination)] : ++all;
+        // The same number again (rows in number order): numbered as the row before was.
+        bool again = false;
+        if (shape.numberOnce) {
+            if (shape.perGroup) {
+                again = numbered[size_t(combination)] > 0 && lastNumber[size_t(combination)] == run;
+                lastNumber[size_t(combination)] = run;
+            } else {
+                again = all > 0 && lastNumberOfAll == run;
+                lastNumberOfAll = run;
+            }
+        }
+        qint64 &numberedSoFar = shape.perGroup ? numbered[size_t(combination)] : all;
+        const qint64 row = again ? numberedSoFar : ++numberedSoFar;
         const std::pair<qint64, int> where{runKey - row, combination};
-        if (anyTaken && runKey <= lastKey) rising = false;
-        anyTaken = true;
-        lastKey = runKey;
+        // A number again has its row before's stretch: it goes on that row's group.
+        if (!again) {
+            if (anyTaken && runKey <= lastKey) rising = false;
+            anyTaken = true;
+            lastKey = runKey;
+        }
         // A row mostly goes on its combination's last group (the run it continues).
         size_t index = lastGroup[size_t(combination)];
         bool fresh = false;

@@ -50,6 +50,10 @@ struct RunShape {
     bool caseless = true;
     QStringList sums;
     bool count = false;
+    // A number the selection holds more than once (a number manifested twice) is numbered
+    // once, its rows one after the other on its run (DENSE_RANK for ROW_NUMBER), so it
+    // never moves the runs after it onto earlier ones.
+    bool numberOnce = false;
     // No two rows of the selection share a number (a primary key): on SQLite the rows are
     // read as they come and put in number order in the program, not by the server's sort.
     bool unique = false;
