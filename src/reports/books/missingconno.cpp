@@ -49,21 +49,23 @@ QList<MissingBook> readMissingBooks(QSqlDatabase cn, const MissingScope &s)
     }
     if (books.isEmpty()) return books;
     // The runs of manifested numbers of each book; what lies between them (and before
-    // the first) is missing. Each manifested number of a book counts once: a number
-    // manifested twice would otherwise be numbered twice and shift the runs after it
-    // onto earlier ones, hiding the numbers missing between them.
+    // the first) is missing. Each manifested number of a book is numbered once: a number
+    // manifested twice would otherwise be numbered twice and move the runs after it onto
+    // earlier ones, hiding the numbers missing between them.
     ReportQuery sel;
-    sel.select = QStringLiteral("FROM (SELECT DISTINCT b.ConsStartNo AS ConsStartNo, b.ConsEndNo AS ConsEndNo, "
-                                "m.ConsignmentNo AS ConsignmentNo FROM Manifest m JOIN ConNoBookMaster b "
-                                "ON m.ConsignmentNo >= b.ConsStartNo AND m.ConsignmentNo <= b.ConsEndNo "
-                                "WHERE b.EntryDate = ? AND b.BranchCode = ? AND m.ManifestDate = ? AND m.OriginCode = ?) d");
-    sel.selectValues = {s.entryDay, s.branch, s.manifestDay, s.region};
+    sel.select = QStringLiteral("FROM Manifest m JOIN ConNoBookMaster b ON m.ConsignmentNo >= b.ConsStartNo "
+                                "AND m.ConsignmentNo <= b.ConsEndNo");
+    sel.conditions << Condition{QStringLiteral("b.EntryDate = ?"), s.entryDay, true}
+                   << Condition{QStringLiteral("b.BranchCode = ?"), s.branch, true}
+                   << Condition{QStringLiteral("m.ManifestDate = ?"), s.manifestDay, true}
+                   << Condition{QStringLiteral("m.OriginCode = ?"), s.region, true};
     RunShape shape;
     shape.perGroup = true;
     shape.caseless = false;
+    shape.numberOnce = true;
     QMap<qsizetype, qint64> expected;
-    for (const NumberRun &r : readNumberRuns(cn, sel, {QStringLiteral("d.ConsStartNo"), QStringLiteral("d.ConsEndNo")},
-                                             QStringLiteral("d.ConsignmentNo"), shape)) {
+    for (const NumberRun &r : readNumberRuns(cn, sel, {QStringLiteral("b.ConsStartNo"), QStringLiteral("b.ConsEndNo")},
+                                             QStringLiteral("m.ConsignmentNo"), shape)) {
         const auto i = at.value({r.group.value(0).toLongLong(), r.group.value(1).toLongLong()}, -1);
         if (i < 0) continue;
         MissingBook &b = books[i];
