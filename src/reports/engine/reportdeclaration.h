@@ -291,6 +291,8 @@ struct PageRange {
     // blank box or 0 does nothing, the start box's focus disables the frame's Print, Esc in
     // either box disables it and goes to Cancel, and Up in the end box goes back.
     bool statementFrame = false;
+    // Up in the end box goes back to the start box (the statements' frame does so too).
+    bool endUpToStart = false;
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash

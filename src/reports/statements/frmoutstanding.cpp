@@ -43,6 +43,10 @@ ReportDeclaration outstandingDeclaration()
                       QStringLiteral("msgOutstanding")};
     d.emptyPrint = {QStringLiteral("There is No Party OutStanding Invoice"), QStringLiteral("Party Invoice"),
                     QStringLiteral("msgOutstanding")};
+    // Preview first sets the grid to its headings and one empty row, shown and focused:
+    // a month without account-party bookings leaves it so.
+    d.previewClears = true;
+    d.emptiedGridEnabled = true;
     d.gridEnterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
     PageRange range;
@@ -51,6 +55,7 @@ ReportDeclaration outstandingDeclaration()
                    QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
     range.title = QStringLiteral("Reprint");
     range.empty = {QStringLiteral("No Records Found in this Date"), QStringLiteral("Quimbly "), QStringLiteral("cmdExit")};
+    range.endUpToStart = true;
     d.pageRange = range;
     return d;
 }
