@@ -5,6 +5,8 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -94,13 +96,41 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
     v->addWidget(title);
     v->addLayout(grid);
     v->addLayout(buttons);
-    v->addWidget(new QLabel(QStringLiteral("F3 - View    Esc - Cancel"), this));
+    // The key hints: "F3 - View" while the code or the name has the focus, "Esc - Cancel"
+    // while the code has it.
+    lblViewStatus = new QLabel(QStringLiteral("F3 - View"), this);
+    lblViewStatus->setObjectName(QStringLiteral("lblViewStatus"));
+    lblEscStatus = new QLabel(QStringLiteral("Esc - Cancel"), this);
+    lblEscStatus->setObjectName(QStringLiteral("lblEscStatus"));
+    auto *hints = new QHBoxLayout;
+    for (QLabel *l : {lblViewStatus, lblEscStatus}) {
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);  // shown or hidden, the hints move no control
+        l->setSizePolicy(keep);
+        l->hide();
+        hints->addWidget(l);
+    }
+    hints->addStretch();
+    v->addLayout(hints);
+    txtCityCode->installEventFilter(this);
+    txtCityName->installEventFilter(this);
     defineGroup(QStringLiteral("fields"), {txtCityCode, txtCityName, cboHubName, cboRegion, cboState});
 
     EnableCityFields(false);
     setEnabled({QStringLiteral("cmdSave")}, false);
     fillLists();
     focusControl(QStringLiteral("cmdNew"));
+}
+
+bool frmCity::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == txtCityCode || watched == txtCityName)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        lblViewStatus->setVisible(in);
+        if (watched == txtCityCode) lblEscStatus->setVisible(in);
+    }
+    return TableEditor::eventFilter(watched, event);
 }
 
 void frmCity::fillLists()
