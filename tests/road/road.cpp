@@ -636,6 +636,14 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
             const QString shown = shownText(w);
             expect(shown, sameText(shown, value));
         }
+    } else if (verb == QLatin1String("caption")) {
+        // A button's, check box's or option's caption as written, its "&" included.
+        const auto [name, value] = nameValue(arg);
+        if (QWidget *w = control(name)) {
+            const auto *b = qobject_cast<QAbstractButton *>(w);
+            const QString shown = b ? b->text() : QStringLiteral("<%1 has no caption>").arg(QString::fromLatin1(w->metaObject()->className()));
+            expect(shown, b && sameText(shown, value));
+        }
     } else if (verb == QLatin1String("shown") || verb == QLatin1String("hidden")) {
         if (QWidget *w = control(arg))
             if (w->isVisible() != (verb == QLatin1String("shown"))) found = w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
