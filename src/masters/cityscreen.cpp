@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTime>
 
 namespace masters {
@@ -79,6 +80,13 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
             if (cboState->currentIndex() >= 0) applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
         });
     lstCityList = static_cast<QListWidget *>(createField({QStringLiteral("lstCityList"), {}, K::List}));
+    // A whole item (name 30, code 10) in view; hidden, the list keeps its room, so showing
+    // it moves no field.
+    lstCityList->setMinimumWidth(lstCityList->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M')))
+                                 + lstCityList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstCityList->frameWidth() + 8);
+    QSizePolicy keepRoom = lstCityList->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lstCityList->setSizePolicy(keepRoom);
     lstCityList->hide();
     keys(lstCityList)->on(Qt::Key_Return, [this] { listDone(true); })->on(Qt::Key_Escape, [this] { listDone(false); });
     grid->addWidget(lstCityList, 0, 2, 6, 1);
@@ -90,8 +98,7 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
     buttons->addWidget(command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), [this] { cmdPrint_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }));
-    auto *title = new QLabel(QStringLiteral("City Creation "), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
+    QLabel *title = heading(QStringLiteral("City Creation "), QStringLiteral("lblTitle"));
     auto *v = new QVBoxLayout(this);
     v->addWidget(title);
     v->addLayout(grid);
@@ -112,6 +119,7 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
     }
     hints->addStretch();
     v->addLayout(hints);
+    v->addStretch(1);  // the controls stand together under the heading
     txtCityCode->installEventFilter(this);
     txtCityName->installEventFilter(this);
     defineGroup(QStringLiteral("fields"), {txtCityCode, txtCityName, cboHubName, cboRegion, cboState});
