@@ -596,6 +596,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         s.picks << arg;
     } else if (verb == QLatin1String("wait")) {
         QTest::qWait(arg.toInt());
+    } else if (verb == QLatin1String("printerfails")) {
+        // From here every print job fails at its end, as a printer that is not connected drops it.
+        if (!s.prints) found = QStringLiteral("<no print capture>");
+        else s.prints->failFinish = true;
     } else if (verb == QLatin1String("mark")) {
         s.countFrom = messages.messages.size();
     } else if (verb == QLatin1String("session")) {

@@ -49,6 +49,9 @@ ReportDeclaration outstandingDeclaration()
     d.emptiedGridEnabled = true;
     d.gridEnterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
+    d.printFailureText = QStringLiteral("Printer Not Connected. Please Contact Your System Administrator");
+    d.printFailureTitle = QStringLiteral("Printer Message");
+    d.printFailureFocus = QStringLiteral("cmdExit");
     PageRange range;
     range.texts = {QStringLiteral("Page Number Starts from 1."), QStringLiteral("Page Number Cannot Exceed Total No. Of Pages."),
                    QStringLiteral("End Page Number Cannot Less than Starting Page Number"),
@@ -56,6 +59,7 @@ ReportDeclaration outstandingDeclaration()
     range.title = QStringLiteral("Reprint");
     range.empty = {QStringLiteral("No Records Found in this Date"), QStringLiteral("Quimbly "), QStringLiteral("cmdExit")};
     range.endUpToStart = true;
+    range.failureFocus = QStringLiteral("cmdCancel");
     d.pageRange = range;
     return d;
 }
