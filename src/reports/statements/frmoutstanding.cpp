@@ -67,6 +67,7 @@ ReportDeclaration outstandingDeclaration()
 OutstandingWindow::OutstandingWindow(QWidget *parent) : ReportScreen(parent, outstandingDeclaration())
 {
     dtpDate = dtpFromDate;
+    dtpDate->setDate(QDate(2005, 3, 7));  // the screen sets no date: it opens on its design's
     cboDestination = list(QStringLiteral("cboDestination"));
     cmdReprint = commandButton(QStringLiteral("cmdRePrint"));
 }
