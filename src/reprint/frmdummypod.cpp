@@ -62,6 +62,9 @@ DummyPodWindow::DummyPodWindow(QWidget *parent)
     connect(m_all, &QCheckBox::clicked, this, &DummyPodWindow::toggleAll);
     connect(m_print, &QPushButton::clicked, this, &DummyPodWindow::printMarked);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    // Tab order: the find button first, then the three fields, the check box, the list and the buttons.
+    const QList<QWidget *> order{m_find, m_branch, m_party, m_name, m_all, m_list, m_print, m_exit};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order.at(i - 1), order.at(i));
     m_find->setFocus();
 }
 
