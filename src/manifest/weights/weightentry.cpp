@@ -323,7 +323,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             if (!answers.value(0).isEmpty()) app = db::recordOf(answers.value(0));
             const QList<QVariant> weighed = answers.value(1).value(0);
             had = {weighed.value(0).toInt(), weighed.value(1).toDouble()};
-            now = QDateTime::fromString(answers.value(2).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            now = db::serverClockTime(answers.value(2).value(0).value(0).toString());
             if (app) {
                 if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
                 taken = db::proc::appsConsignNoFrom(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"), answers.value(3),
@@ -522,8 +522,7 @@ BranchSave saveBranchBooking(QSqlDatabase main, QSqlDatabase config, const Branc
                                {mark, {QStringLiteral("SELECT ") + db::dialect(main).nowText(), {}},
                                 {QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {b.mfCityCode.trimmed()}}},
                                answers);
-            const QDateTime now =
-                QDateTime::fromString(answers.value(1).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            const QDateTime now = db::serverClockTime(answers.value(1).value(0).value(0).toString());
             if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
             const PacketKnown known{now, answers.value(2).value(0).value(0).toInt()};  // no row or no count: 0, as CityManifestDocs
             fileInPacket(main, config, s, b.mfCityCode, b.consignNo, b.weight, QStringLiteral("HOTC-") + b.pieces.trimmed(),
