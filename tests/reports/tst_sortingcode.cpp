@@ -367,8 +367,8 @@ private slots:
     // against their numbers; bookings with two manifest rows (rows of one day and
     // number), without one, or with one only outside the manifest days; a destination in
     // small letters; pincodes whose master texts are null, blank, empty or in small
-    // letters, one without a master row and bookings without a pincode (on PostgreSQL the
-    // entry list takes the master's texts in the program).
+    // letters, one far from the others, one without a master row and bookings without a
+    // pincode (on PostgreSQL the entry list takes the master's texts in the program).
     void monthListsInNumberParts_data() { testsupport::addEngineColumn(); }
     void monthListsInNumberParts()
     {
@@ -380,6 +380,10 @@ private slots:
                  {4, QVariant(), QVariant(), QStringLiteral("XXX")});
         pincode(db, 5, " ", "", " ");
         pincode(db, 6, "695006", "tvm ", "Tvm");
+        pincode(db, 9000000001, "999999", "FAR", "FAR");  // a key far from the others
+        booked(db, 4100, 9000000001, 0.3, 0, first.addDays(2));
+        manifested(db, 4100, "FAR", first.addDays(2));
+        booked(db, 4101, 9000000001, 2.0, 0, first.addDays(17));
         for (int i = 0; i < 25; ++i) {
             const qint64 n = 4000 + i;
             const QDate day = first.addDays(i * 3 % 20);

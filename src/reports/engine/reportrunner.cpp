@@ -504,11 +504,23 @@ QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int 
 }
 
 // A small table's rows read for the rows to take in the program (ReportQuery::lookUpTable):
-// each key's row, and its columns' values as read.
+// each key's row, and its columns' values as read. Keys that lie close together (a
+// master's numbers) are found by their place from the lowest, the others by a hash.
 struct LookUpRows {
-    std::unordered_map<qint64, qsizetype> rowOf;
+    std::unordered_map<qint64, qsizetype> hashed;
+    std::vector<qsizetype> placed;  // by key - lowest: the row, or -1
+    qint64 lowest = 0;
     QStringList names;
     std::vector<db::ValueColumn> columns;
+    qsizetype rowOf(qint64 key) const
+    {
+        if (!placed.empty()) {
+            const quint64 at = quint64(key) - quint64(lowest);
+            return key >= lowest && at < placed.size() ? placed[size_t(at)] : -1;
+        }
+        const auto found = hashed.find(key);
+        return found == hashed.end() ? -1 : found->second;
+    }
 };
 using LookUp = std::shared_future<std::shared_ptr<const LookUpRows>>;
 
@@ -528,11 +540,21 @@ std::shared_ptr<const LookUpRows> readLookUp(QSqlDatabase cn, const ReportQuery 
         into.push_back(&rows->columns[size_t(i)]);
     }
     qsizetype at = 0;
+    qint64 lowest = std::numeric_limits<qint64>::max(), highest = std::numeric_limits<qint64>::min();
     while (q.next()) {
         const db::BulkRead::Cell key = q.cell(0);
         if (key.kind == db::BulkRead::Cell::Null) continue;
-        rows->rowOf.emplace(key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(0).toLongLong(), at++);
+        const qint64 k = key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(0).toLongLong();
+        rows->hashed.emplace(k, at++);
+        lowest = qMin(lowest, k);
+        highest = qMax(highest, k);
         q.readInto(from.data(), into.data(), int(from.size()));
+    }
+    if (at > 0 && quint64(highest) - quint64(lowest) < quint64(4 * at + 4096)) {
+        rows->lowest = lowest;
+        rows->placed.assign(size_t(quint64(highest) - quint64(lowest) + 1), -1);
+        for (const auto &[k, row] : rows->hashed) rows->placed[size_t(quint64(k) - quint64(lowest))] = row;
+        rows->hashed.clear();
     }
     return rows;
 }
@@ -613,9 +635,8 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         if (table) {
             const db::BulkRead::Cell key = q.cell(lookUpAt);
             if (key.kind == db::BulkRead::Cell::Null) continue;
-            const auto found = table->rowOf.find(key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(lookUpAt).toLongLong());
-            if (found == table->rowOf.end()) continue;
-            tableRow = found->second;
+            tableRow = table->rowOf(key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(lookUpAt).toLongLong());
+            if (tableRow < 0) continue;
         }
         if (byDay) {
             // The number as the engine holds it where it is a whole number.
