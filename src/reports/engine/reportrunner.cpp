@@ -485,7 +485,10 @@ QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int 
         if (!r.value(0).isNull()) numbers.push_back(r.value(0).toLongLong());
     if (numbers.empty()) return {};
     std::sort(numbers.begin(), numbers.end());
-    const int n = qBound(2, QThread::idealThreadCount(), most);
+    // As many parts as asked, whatever the counter's cores: each part is one server
+    // process's read of its range, costlier than the program's work on the part's rows,
+    // so a two-core counter reading the month in halves waits on two server processes.
+    const int n = qMax(2, most);
     std::vector<qint64> bounds;
     for (int i = 1; i < n; ++i) {
         const qint64 b = numbers[numbers.size() * size_t(i) / size_t(n)];
