@@ -822,6 +822,10 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
         texts << q.unorderedSql(db::dialect(cn));
         values << q.values();
     }
+    // The parts of numbers, each in a transaction of the read's own, are read by one server
+    // process each: the parts are the read's processes side by side, and helper processes
+    // of each part's plan would only contend with the other parts for the server's cores.
+    const bool onePerPart = queries.size() > 1 && queries.front().numberPart && db::Transaction::depth(cn) == 0;
     std::vector<PartRows> parts(size_t(queries.size()));
     // Progress is told on this thread only; a cancel stops every part.
     const std::thread::id caller = std::this_thread::get_id();
@@ -840,6 +844,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
                                                                                  : db::BulkRead::Delivery::Whole;
             const RowShape shape = shapes && !def.byColumn ? shapes() : RowShape();
+            if (onePerPart) db::exec(partCn, QStringLiteral("SET LOCAL max_parallel_workers_per_gather = 0"));
             if (lookingUp && part == 0) {
                 try {
                     lookUpRead.set_value(readLookUp(partCn, query));
