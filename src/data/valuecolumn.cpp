@@ -107,6 +107,23 @@ void ValueColumn::append(const QVariant &v)
     }
 }
 
+void ValueColumn::appendFrom(const ValueColumn &from, qsizetype i)
+{
+    const Block &b = from.m_blocks.data[i >> kBlockBits];
+    const qsizetype in = i & (kBlock - 1);
+    const quint64 w = b.kinds ? b.words[in] : b.word;
+    const Kind kind = Kind(b.kinds ? b.kinds[in] : b.kind);
+    switch (kind) {
+    case Utf8: {
+        const qsizetype size = qsizetype(w & kMaxLength);
+        if (size == 0) return push(Utf8, 0);
+        return appendUtf8(from.textAt(w), size);
+    }
+    case Other: return append(from.m_other.at(qsizetype(w)));
+    default: return push(kind, w);
+    }
+}
+
 QVariant ValueColumn::at(qsizetype i) const
 {
     const Block &b = m_blocks.data[i >> kBlockBits];

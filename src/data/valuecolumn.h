@@ -58,6 +58,8 @@ public:
     void append(const QVariant &v);  // any value
     // The value appended last, once more (the column is not empty).
     void appendRepeat() { push(Kind(m_lastKind), m_lastWord); }
+    // Another column's value i, as at() gives it there (its type, its null, its text).
+    void appendFrom(const ValueColumn &from, qsizetype i);
 
     QVariant at(qsizetype i) const;
     // The value appended last as a number, without making its variant: true for a whole
