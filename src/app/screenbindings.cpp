@@ -42,11 +42,13 @@
 #include "manifest/queues/workqueuewindow.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
+#include "masters/cityscreen.h"
 #include "masters/otcscreens.h"
 #include "masters/pickupprintscreen.h"
 #include "masters/pickupscreen.h"
 #include "reprint/frmbulkbkgprint.h"
 #include "reprint/frmcashreprint.h"
+#include "reprint/frmdummypod.h"
 #include "reprint/frmpodformreprint.h"
 #include "reprint/frmpodprintacct.h"
 #include "reprint/frmpodreprint.h"
@@ -93,6 +95,7 @@
 #include "reports/queries/frmconsignmenttrace.h"
 #include "reports/logs/frmnotpickupreport.h"
 #include "reports/statements/frmstatementbooking.h"
+#include "reports/statements/frmoutstanding.h"
 #include "session/session.h"
 
 namespace {
@@ -181,6 +184,13 @@ void bindScreens()
                    }));
     reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
     reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
+    // The vehicle entry's "&Vehicle Master" opens it, modeless; no menu item does.
+    reg.bindScreen(QStringLiteral("frmOtcVechicleMaster"), windowOnce<masters::frmOtcVechicleMaster>());
+    masters::frmVehicleEntry::openVehicleMaster = [](QWidget *parent) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmOtcVechicleMaster"), false, {}, {}, parent);
+    };
+    // No menu item and no screen opens the city master; it is bound by its name.
+    reg.bindScreen(QStringLiteral("frmCity"), windowOnce<masters::frmCity>());
     reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());
     reg.bindScreen(QStringLiteral("frmPickupEntry"), windowOnce<masters::frmPickupEntry>());
     reg.bindScreen(QStringLiteral("frmPickupPrint"), windowOnce<masters::frmPickupPrint>());
@@ -191,7 +201,16 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmReprint"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reprint::CancelReissueWindow(parent, false, a.billCancel);
                    }));
+    // The same-number reprint: no menu item and no screen opens it; bound by its name.
+    reg.bindScreen(QStringLiteral("frmAutoReprint"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reprint::CancelReissueWindow(parent, true, a.billCancel);
+                   }));
     reg.bindScreen(QStringLiteral("frmPODReprint"), windowOnce<reprint::PodReprintWindow>());
+    // The POD reprint's "Dummy POD" (administrators in head-office mode): modal, in its place.
+    reg.bindScreen(QStringLiteral("frmDummyPoD"), windowOnce<reprint::DummyPodWindow>());
+    reprint::PodReprintWindow::openDummyPod = [](QWidget *owner) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDummyPoD"), true, {}, {}, owner);
+    };
     reg.bindScreen(QStringLiteral("frmCashReprint"), windowOnce<reprint::CashReprintWindow>());
     reg.bindScreen(QStringLiteral("frmWhiteSlipPrint"), windowOnce<reprint::WhiteSlipWindow>());
     reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
@@ -333,6 +352,8 @@ void bindScreens()
                            return new reports::CollectionBlocksWindow(kind, a.report, parent);
                        }));
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
+    // The month's account-party outstanding statement: no menu item opens it; bound by its name.
+    reg.bindScreen(QStringLiteral("frmManifestDetails"), windowOnce<reports::OutstandingWindow>());
     reg.bindScreen(QStringLiteral("frmBookingTypeWiseReport"), windowOnce<reports::BookingTypeWindow>());
     reg.bindScreen(QStringLiteral("frmDailyFormat"), windowOnce<reports::DailyFormatWindow>());
     for (const auto &[name, declaration] :

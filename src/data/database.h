@@ -109,6 +109,10 @@ bool toDayAndTime(const QVariant &v, QDate &day, QTime &time);
 
 // The server's current local date and time, to the millisecond ("Select Getdate()").
 QDateTime serverNow(QSqlDatabase db);
+// The server clock's text (Dialect::nowText: "yyyy-MM-dd HH:mm:ss.zzz") as a local time,
+// read digit by digit (the format parser costs a save more than the statement); anything
+// else as that format's parser reads it (invalid where it fails).
+QDateTime serverClockTime(const QString &text);
 // The server's current day.
 inline QDate serverDay(QSqlDatabase db) { return serverNow(db).date(); }
 // The name the server knows this client by (host of the machine).

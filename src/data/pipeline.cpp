@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <libpq-fe.h>
 
@@ -86,10 +87,11 @@ void forgetKept(const QSqlDatabase &cn)
     forgetTogether(cn.connectionName());
 }
 
-// `beginFirst`: the first statement is a transaction's begin, sent as it stands (never
-// kept: a begin that failed as no longer prepared could not be taken back).
+// `beginAt`: the statement at that place is a transaction's begin (or a savepoint), sent
+// as it stands (never kept: a begin that failed as no longer prepared could not be taken
+// back); -1 none.
 QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt,
-                                      bool beginFirst = false)
+                                      qsizetype beginAt = -1)
 {
     PGconn *conn = idleSession(cn);
     QString all;
@@ -115,18 +117,23 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
         }
     };
     QList<bool> fresh;
-    const QList<QByteArray> names = keptNames(cn, conn, beginFirst ? statements.mid(1) : statements, fresh);
-    if (beginFirst) fresh.prepend(false);
+    QList<Statement> keptOnes = statements;
+    if (beginAt >= 0) keptOnes.removeAt(beginAt);
+    QList<QByteArray> names = keptNames(cn, conn, keptOnes, fresh);
+    if (beginAt >= 0) {
+        fresh.insert(beginAt, false);
+        names.insert(beginAt, QByteArray());
+    }
     bool sent = true;
     for (qsizetype i = 0; i < statements.size() && sent; ++i) {
         const Statement &s = statements.at(i);
         const PgValues p(cn, s.values);
-        if (beginFirst && i == 0) {
+        if (i == beginAt) {
             sent = PQsendQueryParams(conn, numberedMarks(s.sql).constData(), p.count(), nullptr, p.pointers.data(),
                                      p.lengths.data(), p.formats.data(), 0) == 1;
             continue;
         }
-        const QByteArray &name = names.at(beginFirst ? i - 1 : i);
+        const QByteArray &name = names.at(i);
         if (fresh.at(i)) sent = PQsendPrepare(conn, name.constData(), numberedMarks(s.sql).constData(), 0, nullptr) == 1;
         sent = sent && PQsendQueryPrepared(conn, name.constData(), p.count(), p.pointers.data(), p.lengths.data(),
                                            p.formats.data(), 0) == 1;
@@ -183,7 +190,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
     };
     for (qsizetype i = 0; i < statements.size() && PQstatus(conn) == CONNECTION_OK; ++i) {
         at = i;
-        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(beginFirst ? i - 1 : i));
+        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(i));
         StatementRows rows;
         readAnswer(&rows);
         out << rows;
@@ -217,24 +224,61 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
 QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QString &begin, const QString &undo,
                                     const QList<Statement> &statements)
 {
-    QList<Statement> all{Statement{begin, {}}};
+    QList<StatementRows> none;
+    return sendAfterBegin(cn, {}, none, begin, undo, statements, nullptr);
+}
+
+QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QList<Statement> &before, QList<StatementRows> &beforeRows,
+                                    const QString &begin, const QString &undo, const QList<Statement> &statements,
+                                    bool *beforeFailed)
+{
+    if (beforeFailed) *beforeFailed = false;
+    const qsizetype at = before.size();  // the begin's place
+    QList<Statement> all = before;
+    all << Statement{begin, {}};
     all << statements;
     for (int attempt = 0;; ++attempt) {
         int failedAt = -1;
         try {
-            QList<StatementRows> rows = sendTogetherOnce(cn, all, &failedAt, true);
-            rows.removeFirst();
-            return rows;
+            QList<StatementRows> rows = sendTogetherOnce(cn, all, &failedAt, at);
+            beforeRows = rows.mid(0, at);
+            return rows.mid(at + 1);
         } catch (const DbError &e) {
+            // A statement before the begin failed, or the begin itself, or the answers were
+            // lost: the begin is not known to stand, and the open transaction is left failed
+            // for its guard.
+            if (at > 0 && failedAt <= at) {
+                if (beforeFailed) *beforeFailed = true;
+                throw;
+            }
             // The begin ran (a statement after it failed, or the answers were lost): taken back.
-            if (failedAt != 0)
+            if (failedAt != at)
                 if (PGconn *conn = idleSession(cn)) PQclear(PQexec(conn, undo.toUtf8().constData()));
             // A statement kept on a session that is no longer the one it was prepared on:
-            // prepared anew, once.
-            if (e.nativeCode() != QLatin1String("26000") || attempt > 0) throw;
+            // prepared anew, once (not when statements ran before the begin: they would run
+            // twice).
+            if (e.nativeCode() != QLatin1String("26000") || attempt > 0 || at > 0) throw;
             forgetKept(cn);
         }
     }
+}
+
+QList<StatementRows> runEach(QSqlDatabase cn, const QList<Statement> &statements)
+{
+    QList<StatementRows> answers;
+    for (const Statement &s : statements) {
+        QSqlQuery q = exec(cn, s.sql, s.values);
+        StatementRows rows;
+        const QSqlRecord r = q.record();
+        for (int c = 0; c < r.count(); ++c) rows.columns << r.fieldName(c);
+        while (q.next()) {
+            QList<QVariant> values;
+            for (int c = 0; c < r.count(); ++c) values << q.value(c);
+            rows << values;
+        }
+        answers << rows;
+    }
+    return answers;
 }
 
 QSqlRecord recordOf(const StatementRows &rows, int row)

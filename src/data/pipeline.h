@@ -52,6 +52,19 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
 // failure is thrown. Call only when canSendTogether (inTransaction for a savepoint).
 QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QString &begin, const QString &undo,
                                     const QList<Statement> &statements);
+// The same inside an open transaction (canSendTogether with inTransaction), `begin` a
+// savepoint, with `before` (statements of the open transaction) sent ahead of it in the
+// same round trip: `beforeRows` their rows. A failing statement of `before` throws with
+// `*beforeFailed` set: the savepoint is not begun and the open transaction is left failed,
+// for its guard to roll back. A failing statement after the begin throws with the begin
+// taken back, the work of `before` standing.
+QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QList<Statement> &before, QList<StatementRows> &beforeRows,
+                                    const QString &begin, const QString &undo, const QList<Statement> &statements,
+                                    bool *beforeFailed);
+
+// Each statement run by the driver, one after another (on any engine), its rows as
+// sendTogether gives them (each value as the driver gives it). Throws DbError.
+QList<StatementRows> runEach(QSqlDatabase cn, const QList<Statement> &statements);
 
 // Forgets the statements kept prepared for the named connection (close() and a reopen
 // do): the session it has next prepares its own.

@@ -272,10 +272,6 @@ std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString &sql, const QV
     return r;
 }
 
-namespace {
-// The server clock's text "yyyy-MM-dd HH:mm:ss.zzz" as a local time, read digit by digit
-// (the format parser costs a save more than the statement); anything else as the parser
-// reads it.
 QDateTime serverClockTime(const QString &text)
 {
     const auto digits = [&text](int at, int n) {
@@ -295,7 +291,6 @@ QDateTime serverClockTime(const QString &text)
     }
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
-}  // namespace
 
 QDateTime serverNow(QSqlDatabase db)
 {

@@ -116,38 +116,56 @@ Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db)
     begin(kind);
 }
 
+void Transaction::beginOneByOne(const QList<Statement> &first, QList<StatementRows> &answers)
+{
+    begin(Kind::Write);
+    answers.clear();
+    try {
+        answers = runEach(m_db, first);
+    } catch (...) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 Transaction::Transaction(QSqlDatabase db, const QList<Statement> &first, QList<StatementRows> &answers) : m_db(db)
 {
     const int level = depth(m_db) + 1;
     if (!canSendTogether(m_db, level > 1)) {
-        begin(Kind::Write);
-        answers.clear();
-        try {
-            for (const Statement &s : first) {
-                QSqlQuery q = exec(m_db, s.sql, s.values);
-                StatementRows rows;
-                const QSqlRecord r = q.record();
-                for (int c = 0; c < r.count(); ++c) rows.columns << r.fieldName(c);
-                while (q.next()) {
-                    QList<QVariant> values;
-                    for (int c = 0; c < r.count(); ++c) values << q.value(c);
-                    rows << values;
-                }
-                answers << rows;
-            }
-        } catch (...) {
-            try {
-                rollback();
-            } catch (...) {
-            }
-            throw;
-        }
+        beginOneByOne(first, answers);
         return;
     }
     const QString name = QStringLiteral("tsp_%1").arg(level);
     answers = level == 1 ? sendAfterBegin(m_db, dialect(m_db).begin(), QStringLiteral("ROLLBACK"), first)
                          : sendAfterBegin(m_db, QStringLiteral("SAVEPOINT ") + name,
                                           QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name), first);
+    m_level = level;
+    depths()[m_db.connectionName()] = m_level;
+    m_open = true;
+}
+
+Transaction::Transaction(QSqlDatabase db, const QList<Statement> &before, QList<StatementRows> &beforeAnswers,
+                         const QList<Statement> &first, QList<StatementRows> &answers, bool *beforeFailed)
+    : m_db(db)
+{
+    if (beforeFailed) *beforeFailed = false;
+    const int level = depth(m_db) + 1;
+    if (level == 1 || !canSendTogether(m_db, true)) {
+        try {
+            beforeAnswers = runEach(m_db, before);
+        } catch (...) {
+            if (beforeFailed) *beforeFailed = true;
+            throw;
+        }
+        beginOneByOne(first, answers);
+        return;
+    }
+    const QString name = QStringLiteral("tsp_%1").arg(level);
+    answers = sendAfterBegin(m_db, before, beforeAnswers, QStringLiteral("SAVEPOINT ") + name,
+                             QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name), first, beforeFailed);
     m_level = level;
     depths()[m_db.connectionName()] = m_level;
     m_open = true;

@@ -44,6 +44,15 @@ public:
     // round trip; else they run one after another once it has begun (each value then as
     // the driver gives it). A failing statement throws, and nothing is left begun.
     Transaction(QSqlDatabase db, const QList<Statement> &first, QList<StatementRows> &answers);
+    // A savepoint inside the open transaction, begun in one round trip with `before` ahead
+    // of it (writes of the open transaction that would otherwise wait for an answer of
+    // their own) and its own first statements after it: `beforeAnswers` and `answers`
+    // their rows. A failing statement of `before` throws with `*beforeFailed` set: nothing
+    // is begun, and the open transaction is left to its guard to roll back. A failing
+    // statement after the savepoint throws with the savepoint taken back and the work of
+    // `before` standing. Without a round trip to share (SQLite), one after another.
+    Transaction(QSqlDatabase db, const QList<Statement> &before, QList<StatementRows> &beforeAnswers,
+                const QList<Statement> &first, QList<StatementRows> &answers, bool *beforeFailed);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -66,6 +75,7 @@ private:
     bool m_configRelaxed = false;  // MonthDecides: the configuration file's wait to restore
     WriteTurn m_turn;              // SQLite, a write transaction: the folder's turn, held to its end
     void begin(Kind kind);
+    void beginOneByOne(const QList<Statement> &first, QList<StatementRows> &answers);
     void restoreConfigSync();
 };
 

@@ -13,6 +13,13 @@ ValueColumn::~ValueColumn()
     std::free(m_texts.data);
 }
 
+void ValueColumn::startBlock(Kind kind, quint64 word)
+{
+    m_blocks.append(Block{nullptr, nullptr, word, kind});
+    m_kinds = nullptr;
+    m_words = nullptr;
+}
+
 void ValueColumn::spread(Block &b, qsizetype at, Kind kind, quint64 word)
 {
     // One allocation: the words, then the kinds. The first block takes room for its values
@@ -27,6 +34,8 @@ void ValueColumn::spread(Block &b, qsizetype at, Kind kind, quint64 word)
     std::memset(b.kinds, b.kind, size_t(at));
     b.kinds[at] = kind;
     b.words[at] = word;
+    m_kinds = b.kinds;
+    m_words = b.words;
 }
 
 void ValueColumn::grow(Block &b)
@@ -42,9 +51,11 @@ void ValueColumn::grow(Block &b)
     b.words = words;
     b.kinds = kinds;
     m_room = room;
+    m_kinds = kinds;
+    m_words = words;
 }
 
-quint64 ValueColumn::keepText(const char *bytes, qsizetype size)
+quint64 ValueColumn::moreText(const char *bytes, qsizetype size)
 {
     if (m_texts.size == 1 && m_textUsed + size > m_textRoom && m_textRoom < kTextBuffer) {
         // The first buffer grows (its texts' places are offsets: they stay) up to its full size.
@@ -53,6 +64,7 @@ quint64 ValueColumn::keepText(const char *bytes, qsizetype size)
             void *p = std::realloc(m_texts.data[0], size_t(room));
             if (!p) throw std::bad_alloc();
             m_texts.data[0] = static_cast<char *>(p);
+            m_textBase = m_texts.data[0];
             m_textRoom = room;
         }
     }
@@ -61,10 +73,11 @@ quint64 ValueColumn::keepText(const char *bytes, qsizetype size)
         char *buffer = static_cast<char *>(std::malloc(size_t(room)));
         if (!buffer) throw std::bad_alloc();
         m_texts.append(buffer);
+        m_textBase = buffer;
         m_textUsed = 0;
         m_textRoom = room;
     }
-    std::memcpy(m_texts.data[m_texts.size - 1] + m_textUsed, bytes, size_t(size));
+    std::memcpy(m_textBase + m_textUsed, bytes, size_t(size));
     const quint64 offset = quint64(m_texts.size - 1) << kTextBits | quint64(m_textUsed);
     m_textUsed += size;
     return offset << kLengthBits | quint64(size);
@@ -91,6 +104,23 @@ void ValueColumn::append(const QVariant &v)
     default:
         push(Other, quint64(m_other.size()));
         m_other.append(v);
+    }
+}
+
+void ValueColumn::appendFrom(const ValueColumn &from, qsizetype i)
+{
+    const Block &b = from.m_blocks.data[i >> kBlockBits];
+    const qsizetype in = i & (kBlock - 1);
+    const quint64 w = b.kinds ? b.words[in] : b.word;
+    const Kind kind = Kind(b.kinds ? b.kinds[in] : b.kind);
+    switch (kind) {
+    case Utf8: {
+        const qsizetype size = qsizetype(w & kMaxLength);
+        if (size == 0) return push(Utf8, 0);
+        return appendUtf8(from.textAt(w), size);
+    }
+    case Other: return append(from.m_other.at(qsizetype(w)));
+    default: return push(kind, w);
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void append(const QVariant &v);  // any value
     // The value appended last, once more (the column is not empty).
     void appendRepeat() { push(Kind(m_lastKind), m_lastWord); }
+    // Another column's value i, as at() gives it there (its type, its null, its text).
+    void appendFrom(const ValueColumn &from, qsizetype i);
 
     QVariant at(qsizetype i) const;
     // The value appended last as a number, without making its variant: true for a whole
@@ -113,32 +115,44 @@ private:
         }
     };
 
-    // Inline in every build: a month's read appends each of its values here.
+    // Inline in every build: a month's read appends each of its values here. The last
+    // block's places are kept at hand (m_kinds, m_words), so a value is two stores, or
+    // none where the block still holds one value (the value appended last, m_lastKind and
+    // m_lastWord) and this is it again.
     Q_ALWAYS_INLINE void push(Kind kind, quint64 word)
     {
         const qsizetype at = m_size & (kBlock - 1);
         if (at == 0) {
-            m_blocks.append(Block{nullptr, nullptr, word, kind});
-        } else {
-            Block &b = m_blocks.data[m_blocks.size - 1];
-            if (b.kinds) {
-                if (at == m_room) grow(b);
-                b.kinds[at] = kind;
-                b.words[at] = word;
-            } else if (b.kind != kind || b.word != word) {
-                spread(b, at, kind, word);
-            }
+            startBlock(kind, word);
+        } else if (m_words) {
+            if (at == m_room) grow(m_blocks.data[m_blocks.size - 1]);
+            m_kinds[at] = kind;
+            m_words[at] = word;
+        } else if (m_lastKind != kind || m_lastWord != word) {
+            spread(m_blocks.data[m_blocks.size - 1], at, kind, word);
         }
         ++m_size;
         m_lastKind = kind;
         m_lastWord = word;
         if (kind == Utf8) m_lastText = word;
     }
+    // A block begun with this value (every 4,096th).
+    void startBlock(Kind kind, quint64 word);
     // The block takes a place for each value: the first `at` its one value, then this.
     void spread(Block &b, qsizetype at, Kind kind, quint64 word);
     // The first block, full: room for twice its values (at most a block's).
     void grow(Block &b);
-    quint64 keepText(const char *bytes, qsizetype size);
+    // The text's bytes copied into the last buffer where they fit, else into a buffer
+    // grown or begun for them (moreText).
+    Q_ALWAYS_INLINE quint64 keepText(const char *bytes, qsizetype size)
+    {
+        if (m_textUsed + size > m_textRoom) return moreText(bytes, size);
+        std::memcpy(m_textBase + m_textUsed, bytes, size_t(size));
+        const quint64 offset = quint64(m_texts.size - 1) << kTextBits | quint64(m_textUsed);
+        m_textUsed += size;
+        return offset << kLengthBits | quint64(size);
+    }
+    quint64 moreText(const char *bytes, qsizetype size);
     Q_ALWAYS_INLINE const char *textAt(quint64 word) const
     {
         const quint64 offset = word >> kLengthBits;
@@ -157,6 +171,9 @@ private:
         std::swap(m_lastWord, o.m_lastWord);
         std::swap(m_lastText, o.m_lastText);
         std::swap(m_lastKind, o.m_lastKind);
+        std::swap(m_kinds, o.m_kinds);
+        std::swap(m_words, o.m_words);
+        std::swap(m_textBase, o.m_textBase);
     }
 
     Plain<Block> m_blocks;
@@ -169,6 +186,9 @@ private:
     quint64 m_lastWord = 0;      // the value appended last
     quint64 m_lastText = 0;      // the place of the text appended last (0: none yet)
     quint8 m_lastKind = Null;
+    quint8 *m_kinds = nullptr;   // the last block's places (null while it holds one value)
+    quint64 *m_words = nullptr;
+    char *m_textBase = nullptr;  // the last buffer of texts
 };
 
 }  // namespace db

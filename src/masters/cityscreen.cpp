@@ -5,6 +5,8 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTime>
 
 namespace masters {
@@ -77,6 +80,13 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
             if (cboState->currentIndex() >= 0) applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
         });
     lstCityList = static_cast<QListWidget *>(createField({QStringLiteral("lstCityList"), {}, K::List}));
+    // A whole item (name 30, code 10) in view; hidden, the list keeps its room, so showing
+    // it moves no field.
+    lstCityList->setMinimumWidth(lstCityList->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M')))
+                                 + lstCityList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstCityList->frameWidth() + 8);
+    QSizePolicy keepRoom = lstCityList->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lstCityList->setSizePolicy(keepRoom);
     lstCityList->hide();
     keys(lstCityList)->on(Qt::Key_Return, [this] { listDone(true); })->on(Qt::Key_Escape, [this] { listDone(false); });
     grid->addWidget(lstCityList, 0, 2, 6, 1);
@@ -88,19 +98,47 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
     buttons->addWidget(command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), [this] { cmdPrint_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }));
-    auto *title = new QLabel(QStringLiteral("City Creation "), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
+    QLabel *title = heading(QStringLiteral("City Creation "), QStringLiteral("lblTitle"));
     auto *v = new QVBoxLayout(this);
     v->addWidget(title);
     v->addLayout(grid);
     v->addLayout(buttons);
-    v->addWidget(new QLabel(QStringLiteral("F3 - View    Esc - Cancel"), this));
+    // The key hints: "F3 - View" while the code or the name has the focus, "Esc - Cancel"
+    // while the code has it.
+    lblViewStatus = new QLabel(QStringLiteral("F3 - View"), this);
+    lblViewStatus->setObjectName(QStringLiteral("lblViewStatus"));
+    lblEscStatus = new QLabel(QStringLiteral("Esc - Cancel"), this);
+    lblEscStatus->setObjectName(QStringLiteral("lblEscStatus"));
+    auto *hints = new QHBoxLayout;
+    for (QLabel *l : {lblViewStatus, lblEscStatus}) {
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);  // shown or hidden, the hints move no control
+        l->setSizePolicy(keep);
+        l->hide();
+        hints->addWidget(l);
+    }
+    hints->addStretch();
+    v->addLayout(hints);
+    v->addStretch(1);  // the controls stand together under the heading
+    txtCityCode->installEventFilter(this);
+    txtCityName->installEventFilter(this);
     defineGroup(QStringLiteral("fields"), {txtCityCode, txtCityName, cboHubName, cboRegion, cboState});
 
     EnableCityFields(false);
     setEnabled({QStringLiteral("cmdSave")}, false);
     fillLists();
     focusControl(QStringLiteral("cmdNew"));
+}
+
+bool frmCity::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == txtCityCode || watched == txtCityName)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        lblViewStatus->setVisible(in);
+        if (watched == txtCityCode) lblEscStatus->setVisible(in);
+    }
+    return TableEditor::eventFilter(watched, event);
 }
 
 void frmCity::fillLists()

@@ -30,6 +30,10 @@ public:
     QComboBox *cboRegion;
     QComboBox *cboState;
     QListWidget *lstCityList;
+    QLabel *lblViewStatus, *lblEscStatus;  // the key hints while a text box has the focus
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Purpose { None, Edit, Delete, View };

@@ -320,6 +320,10 @@ void frmVehicleEntry::cmdSave_Click()
 
 void frmVehicleEntry::cmdMaster_Click()
 {
+    if (openVehicleMaster) {
+        openVehicleMaster(this);
+        return;
+    }
     auto *m = findChild<frmOtcVechicleMaster *>();
     if (!m) {
         m = new frmOtcVechicleMaster(this);

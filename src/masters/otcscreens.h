@@ -3,6 +3,8 @@
 #include "masters/otcvehiclescore.h"
 #include "editor/tableeditor.h"
 
+#include <functional>
+
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -45,6 +47,9 @@ public:
     void cmdFindTranId_Click();
     void cmdSave_Click();
     void cmdMaster_Click();
+    // "&Vehicle Master": the vehicle master through the screen registry, modeless over
+    // this screen (set where the screens are bound; unset, the master is made here).
+    static inline std::function<void(QWidget *parent)> openVehicleMaster;
 
     QDateEdit *dtpTranDate;
     QLineEdit *txtVehicleName;

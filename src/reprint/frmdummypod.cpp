@@ -46,7 +46,12 @@ DummyPodWindow::DummyPodWindow(QWidget *parent)
     m_list->setObjectName(QStringLiteral("lstConNo"));
     m_list->setFont(QFont(QStringLiteral("Courier New"), 10));
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    // The party's name whole (a sender line, 30 characters), and a list that shows a
+    // run of consignments at a time (about 20 lines).
+    m_name->setMinimumWidth(m_name->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('M'))) + 12);
+    m_list->setMinimumHeight(m_list->fontMetrics().lineSpacing() * 20 + 2 * m_list->frameWidth());
     addRow(caption(QStringLiteral("Branch"), QStringLiteral("Label2")), m_branch, m_find);
+    m_grid->setAlignment(m_find, Qt::AlignLeft | Qt::AlignVCenter);  // the button keeps its size beside the branch
     addRow(caption(QStringLiteral("PCode"), QStringLiteral("Label3")), m_party, m_name);
     addRow(caption({}), m_all, m_status);
     addWide(m_list);
@@ -57,6 +62,9 @@ DummyPodWindow::DummyPodWindow(QWidget *parent)
     connect(m_all, &QCheckBox::clicked, this, &DummyPodWindow::toggleAll);
     connect(m_print, &QPushButton::clicked, this, &DummyPodWindow::printMarked);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    // Tab order: the find button first, then the three fields, the check box, the list and the buttons.
+    const QList<QWidget *> order{m_find, m_branch, m_party, m_name, m_all, m_list, m_print, m_exit};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order.at(i - 1), order.at(i));
     m_find->setFocus();
 }
 

@@ -90,6 +90,10 @@ PodReprintWindow::PodReprintWindow(QWidget *parent)
     connect(m_dummy, &QPushButton::clicked, this, [this] {
         QWidget *owner = parentWidget();
         close();  // this screen goes; the dummy run opens in its place
+        if (openDummyPod) {
+            openDummyPod(owner);
+            return;
+        }
         DummyPodWindow dummy(owner);
         dummy.exec();
     });

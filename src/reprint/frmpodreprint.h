@@ -3,6 +3,8 @@
 #include "reprint/acctpod.h"
 #include "reprint/reprintform.h"
 
+#include <functional>
+
 class QDateEdit;
 
 // frmPODReprint: the POD page of one booking, typed or scanned (region code allowed in
@@ -16,6 +18,10 @@ public:
     // The longest values the boxes show whole (characters).
     static constexpr int kNumberChars = 17, kDestinationChars = 25, kAddressChars = 30, kModeChars = 8;
     void enter();
+    // "Dummy POD": the undelivered-consignment POD screen through the screen registry,
+    // modal, once this screen has closed (set where the screens are bound; unset, it is
+    // made and shown here).
+    static inline std::function<void(QWidget *owner)> openDummyPod;
 
 protected:
     bool onKey(QLineEdit *box, int key) override;

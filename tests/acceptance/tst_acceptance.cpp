@@ -580,16 +580,19 @@ private:
         state.messages = &messages;
         state.prints = &prints;
         // The manifest mode and type in force when a screen that no menu item opens is shown
-        // (a Print-View button passes on what its entry screen's item set).
+        // (a Print-View button passes on what its entry screen's item set), and the
+        // Counter Booking Cancel switch (what that item set when it last ran).
         screenargs::ScreenArgs shownWith;
         for (const QString &step : later) {
             const QString field = step.section(QLatin1Char(' '), 1).section(QLatin1Char('='), 0, 0).trimmed();
-            if (step.section(QLatin1Char(' '), 0, 0) == QLatin1String("session")
-                && (field == QLatin1String("gstrManifestMode") || field == QLatin1String("gstrManifestType"))) {
-                const QString value = step.section(QLatin1Char('='), 1).trimmed();
-                const QString failed = screenargs::setOption(
-                    shownWith, field == QLatin1String("gstrManifestMode") ? QStringLiteral("manifestMode") : QStringLiteral("manifestType"),
-                    value);
+            static const QMap<QString, QString> shownFields{{QStringLiteral("gstrManifestMode"), QStringLiteral("manifestMode")},
+                                                            {QStringLiteral("gstrManifestType"), QStringLiteral("manifestType")},
+                                                            {QStringLiteral("gblnBillCancel"), QStringLiteral("billCancel")}};
+            if (step.section(QLatin1Char(' '), 0, 0) == QLatin1String("session") && shownFields.contains(field)) {
+                QString value = step.section(QLatin1Char('='), 1).trimmed();
+                if (field.startsWith(QLatin1String("gbln")))
+                    value = value == QLatin1String("1") ? QStringLiteral("True") : value == QLatin1String("0") ? QStringLiteral("False") : value;
+                const QString failed = screenargs::setOption(shownWith, shownFields.value(field), value);
                 QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": ") + failed));
                 continue;
             }

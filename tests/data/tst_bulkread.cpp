@@ -164,8 +164,15 @@ private slots:
         }
         const db::ValueColumn moved = std::move(held);
         QCOMPARE(moved.size(), values.size());
+        // Each value taken into another column (a looked-up row's), in another order, is the same.
+        db::ValueColumn copied;
+        for (qsizetype i = values.size() - 1; i >= 0; --i) copied.appendFrom(moved, i);
+        QCOMPARE(copied.size(), values.size());
         for (int i = 0; i < values.size(); ++i) {
-            const QVariant got = moved.at(i), &want = values[i];
+            const QVariant got = moved.at(i), &want = values[i], again = copied.at(values.size() - 1 - i);
+            QVERIFY2(again.metaType() == want.metaType() && again.isNull() == want.isNull() && again == want
+                         && again.toString().isNull() == want.toString().isNull(),
+                     qPrintable(QStringLiteral("copied row %1: %2 / %3").arg(i).arg(again.toString().left(20), want.toString().left(20))));
             QVERIFY2(got.metaType() == want.metaType() && got.isNull() == want.isNull() && got == want
                          && got.toString().isNull() == want.toString().isNull()
                          && (want.typeId() != QMetaType::Double || std::signbit(got.toDouble()) == std::signbit(want.toDouble())),

@@ -452,6 +452,63 @@ private slots:
         QCOMPARE(stored, (QSet<qint64>{1, 2, 4, 6}));
     }
 
+    // A savepoint begun with writes of the open transaction ahead of it (one round trip on
+    // PostgreSQL): their rows come back; a failing statement after the savepoint undoes the
+    // savepoint's work alone, a failing write ahead of it is told apart and begins nothing,
+    // and the open transaction's guard rolls that back whole.
+    void savepointAfterOpenWrites_data() { testsupport::addEngineColumn(); }
+    void savepointAfterOpenWrites()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE ahead_t (n BIGINT PRIMARY KEY)"));
+        const QString insert = QStringLiteral("INSERT INTO ahead_t (n) VALUES (?)");
+        const auto stored = [&] {
+            QSet<qint64> s;
+            for (QSqlQuery q = db::exec(cn, QStringLiteral("SELECT n FROM ahead_t")); q.next();) s << q.value(0).toLongLong();
+            return s;
+        };
+        QList<db::StatementRows> before, answers;
+        bool beforeFailed = true;
+        {
+            db::Transaction outer(cn);
+            {
+                db::Transaction sp(cn, {{insert, {1}}, {QStringLiteral("SELECT COUNT(*) FROM ahead_t"), {}}}, before, {{insert, {2}}},
+                                   answers, &beforeFailed);
+                QVERIFY(!beforeFailed);
+                QCOMPARE(db::Transaction::depth(cn), 2);
+                QCOMPARE(before.size(), 2);
+                QCOMPARE(before.at(1).value(0).value(0).toInt(), 1);
+                QCOMPARE(answers.size(), 1);
+                sp.commitWithOuter();
+            }
+            bool duplicate = false;
+            try {
+                db::Transaction sp(cn, {{insert, {3}}}, before, {{insert, {4}}, {insert, {1}}}, answers, &beforeFailed);
+                sp.commit();
+            } catch (const db::DbError &e) {
+                duplicate = e.isDuplicate();
+            }
+            QVERIFY(duplicate);
+            QVERIFY(!beforeFailed);
+            QCOMPARE(db::Transaction::depth(cn), 1);
+            db::exec(cn, insert, {5});  // the transaction goes on
+            outer.commit();
+        }
+        QCOMPARE(stored(), (QSet<qint64>{1, 2, 3, 5}));
+        {
+            db::Transaction outer(cn);
+            db::exec(cn, insert, {6});
+            QVERIFY_THROWS_EXCEPTION(db::DbError, db::Transaction(cn, {{insert, {7}}, {insert, {1}}}, before, {{insert, {8}}},
+                                                                  answers, &beforeFailed));
+            QVERIFY(beforeFailed);
+            QCOMPARE(db::Transaction::depth(cn), 1);
+        }
+        QCOMPARE(db::Transaction::depth(cn), 0);
+        QCOMPARE(stored(), (QSet<qint64>{1, 2, 3, 5}));
+    }
+
     // A failed statement tells the operator the database's own message, never the
     // statement; the statement goes to the log.
     void errorsShowTheDatabaseText_data() { testsupport::addEngineColumn(); }

@@ -1,4 +1,6 @@
 #include "reports/mismatches/mismatch.h"
+#include "data/database.h"
+#include "data/transaction.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"
@@ -84,6 +86,38 @@ private slots:
         QCOMPARE(numbers(byRange), (QStringList{"104", "105", "120", "155", "155", "160", "160", "199", "120", "107"}));
         QCOMPARE(byRange.rows[0].value(2).toString(), QStringLiteral("11-Dec-2026"));
         QCOMPARE(workMem(), memory);  // the read's own memory ends with it
+    }
+
+    // A month's manifest rows by numbers, read in runs of manifest days side by side on
+    // SQLite, give the rows, order and numbering of the one statement: every day of the
+    // month (the runs' edges among them), a number manifested twice on one day and
+    // destination, booked numbers, another region and a number past the range left out.
+    void invoiceMismatchMonthInParts()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        if (!server.available()) QSKIP(qPrintable(server.reason()));
+        QSqlDatabase db = openMonth(server, QStringLiteral("mismatchparts"));
+        db::Transaction write(db);
+        db::exec(db, "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 20999) "
+                     "INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestMode, "
+                     "BranchCode, Weight, Remarks) SELECT date('2026-12-01', '+' || (x % 31) || ' days'), 'D' || (x % 7), "
+                     "5000 + x, CASE WHEN x % 101 = 0 THEN 'XYZ' WHEN x % 13 = 0 THEN 'ORV' ELSE 'RWK' END, x % 40 + 1, "
+                     "x % 9, 'Air', 'MO', 0.25 * (x % 11), CASE WHEN x % 5 = 0 THEN 'R' || x END FROM n");
+        for (int x = 0; x < 20; ++x) manifest(db, 5000 + 31 * x, QDate(2026, 12, 1), QStringLiteral("RWK"), QStringLiteral("D0"));
+        manifest(db, 90000, QDate(2026, 12, 15));
+        for (int x = 0; x < 300; ++x) booking(db, 5000 + 7 * x, kDay);
+        write.commit();
+        const MismatchScope s{{}, {}, {}, {}, 5000, 26000, "RWK"};
+        ReportData whole = run(db, mismatchDefinition(MismatchKind::InvoiceByRange), mismatchQuery(db, MismatchKind::InvoiceByRange, s));
+        for (QVariantList &r : whole.rows) r[2] = QLocale::c().toString(db::toDate(r[2]), QStringLiteral("dd-MMM-yyyy"));
+        const ReportData parts = readMismatch(db, MismatchKind::InvoiceByRange, s);
+        QVERIFY(whole.rows.size() > 20000);
+        QCOMPARE(parts.rows.size(), whole.rows.size());
+        for (qsizetype r = 0; r < whole.rows.size(); ++r)
+            if (parts.rows[r] != whole.rows[r]) QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(r)));
+        QCOMPARE(parts.rows.first().value(2).toString(), QStringLiteral("01-Dec-2026"));
+        QCOMPARE(parts.rows.last().value(2).toString(), QStringLiteral("31-Dec-2026"));
+        QCOMPARE(parts.rows.last().value(0).toInt(), int(parts.rows.size()));
     }
 
     // Live bookings of the day in no manifest and on no run sheet of the days: View and

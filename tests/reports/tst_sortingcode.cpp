@@ -366,7 +366,9 @@ private slots:
     // up, so each part holds many days and a day lies in several parts; times of one day
     // against their numbers; bookings with two manifest rows (rows of one day and
     // number), without one, or with one only outside the manifest days; a destination in
-    // small letters.
+    // small letters; pincodes whose master texts are null, blank, empty or in small
+    // letters, one far from the others, one without a master row and bookings without a
+    // pincode (on PostgreSQL the entry list takes the master's texts in the program).
     void monthListsInNumberParts_data() { testsupport::addEngineColumn(); }
     void monthListsInNumberParts()
     {
@@ -374,6 +376,21 @@ private slots:
         QSqlDatabase db = openMonth(server, QStringLiteral("number parts"));
         fixture(db);
         const QDate first(2026, 12, 1);
+        db::exec(db, "INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES (?, ?, ?, ?)",
+                 {4, QVariant(), QVariant(), QStringLiteral("XXX")});
+        pincode(db, 5, " ", "", " ");
+        pincode(db, 6, "695006", "tvm ", "Tvm");
+        pincode(db, 9000000001, "999999", "FAR", "FAR");  // a key far from the others
+        booked(db, 4100, 9000000001, 0.3, 0, first.addDays(2));
+        manifested(db, 4100, "FAR", first.addDays(2));
+        booked(db, 4101, 9000000001, 2.0, 0, first.addDays(17));
+        for (int i = 0; i < 25; ++i) {
+            const qint64 n = 4000 + i;
+            const QDate day = first.addDays(i * 3 % 20);
+            booked(db, n, 4 + i % 5, i % 2 ? 2.0 : 0.3, 0, day);  // 4, 5, 6, 7 (no master row), 8 (none at all)
+            if (i % 5 == 4) db::exec(db, "UPDATE Invoice SET Pincode = NULL WHERE ConsignmentNo = ?", {n});
+            if (i % 3) manifested(db, n, i % 2 ? QStringLiteral("tvm") : QStringLiteral("XXX"), day);
+        }
         for (int i = 0; i < 40; ++i) {
             for (const bool down : {true, false}) {
                 const qint64 n = (down ? 1000 : 7000) + i;
@@ -454,6 +471,13 @@ private slots:
             // On PostgreSQL the parts were ranges of numbers; SQLite reads runs of days.
             const QString bounded = QStringLiteral("i.ConsignmentNo >= ?");
             QCOMPARE(std::any_of(sent.cbegin(), sent.cend(), [&](const QString &sql) { return sql.contains(bounded); }), !db::isSqlite(db));
+            // There the entry list's parts leave the pincode master out, read once beside them.
+            const bool entryOnServer = list.name == QLatin1String("entry") && !db::isSqlite(db);
+            if (!db::isSqlite(db))
+                QCOMPARE(std::any_of(sent.cbegin(), sent.cend(),
+                                     [&](const QString &sql) { return sql.contains(bounded) && sql.contains("TBL_PINCODE_MASTER"); }),
+                         !entryOnServer);
+            QCOMPARE(sent.count(QStringLiteral("SELECT POST_ID, PINCODE, SORT_CODE FROM TBL_PINCODE_MASTER")), entryOnServer ? 1 : 0);
             QVERIFY(!wholeAsBefore(list.query).sql(dialect).contains(bounded));
         }
         // The destinations in small letters are the bookings' codes: in the bookings list,

@@ -596,6 +596,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         s.picks << arg;
     } else if (verb == QLatin1String("wait")) {
         QTest::qWait(arg.toInt());
+    } else if (verb == QLatin1String("printerfails")) {
+        // From here every print job fails at its end, as a printer that is not connected drops it.
+        if (!s.prints) found = QStringLiteral("<no print capture>");
+        else s.prints->failFinish = true;
     } else if (verb == QLatin1String("mark")) {
         s.countFrom = messages.messages.size();
     } else if (verb == QLatin1String("session")) {
@@ -635,6 +639,14 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         if (QWidget *w = control(name)) {
             const QString shown = shownText(w);
             expect(shown, sameText(shown, value));
+        }
+    } else if (verb == QLatin1String("caption")) {
+        // A button's, check box's or option's caption as written, its "&" included.
+        const auto [name, value] = nameValue(arg);
+        if (QWidget *w = control(name)) {
+            const auto *b = qobject_cast<QAbstractButton *>(w);
+            const QString shown = b ? b->text() : QStringLiteral("<%1 has no caption>").arg(QString::fromLatin1(w->metaObject()->className()));
+            expect(shown, b && sameText(shown, value));
         }
     } else if (verb == QLatin1String("shown") || verb == QLatin1String("hidden")) {
         if (QWidget *w = control(arg))

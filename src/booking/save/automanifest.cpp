@@ -52,7 +52,7 @@ int CityManifestDocs(QSqlDatabase main, const QString &cityCode)
 }
 
 AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in,
-                                const AutoManifestPlan &plan)
+                                const AutoManifestPlan &plan, AheadOfPacket *ahead)
 {
     AutoManifestResult r;
     const int packetSize =
@@ -85,10 +85,22 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
             return db::proc::addManifestRowStatements(e, db::proc::PacketRule::CloseAtDocs, in.weightType, packetSize);
         };
         std::optional<db::StatementRows> insertAnswer;
-        if (plan.wholeGuarded && plan.weightRow && db::canSendTogether(main, db::Transaction::depth(main) > 0)) {
-            // PostgreSQL: the guard's begin, the locks, the row and its weight row in one round trip.
+        const bool sendsTogether = plan.wholeGuarded && plan.weightRow && db::canSendTogether(main, db::Transaction::depth(main) > 0);
+        if (ahead && !(sendsTogether && db::Transaction::depth(main) > 0)) {  // no round trip to share: first
+            try {
+                ahead->answers = db::runEach(main, ahead->statements);
+            } catch (...) {
+                ahead->failed = true;
+                throw;
+            }
+            ahead = nullptr;
+        }
+        if (sendsTogether) {
+            // PostgreSQL: the caller's writes ahead, the guard's begin, the locks, the row and
+            // its weight row in one round trip.
             QList<db::StatementRows> answers;
-            whole.emplace(main, rowStatements(), answers);
+            if (ahead) whole.emplace(main, ahead->statements, ahead->answers, rowStatements(), answers, &ahead->failed);
+            else whole.emplace(main, rowStatements(), answers);
             insertAnswer = answers.value(1);
         } else {
             if (plan.wholeGuarded) whole.emplace(main);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/pipeline.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -72,9 +74,20 @@ struct AutoManifestResult {
     qint64 completedManifestNo = 0;
     QString message;          // "Manifest Completed. …" when a packet was completed
 };
+// Writes of the caller's open transaction that go to the server ahead of the packet, in
+// the round trip that begins the packet's guard (a wholeGuarded plan with its weight row,
+// on PostgreSQL; elsewhere they run first, one after another). A failing one of them is
+// no failure of the packet: AutoManifest throws it with `failed` set, nothing of the
+// packet begun, and the caller's transaction is left to its guard to roll back.
+struct AheadOfPacket {
+    QList<db::Statement> statements;
+    QList<db::StatementRows> answers;  // their rows
+    bool failed = false;
+};
+
 // Joins the caller's transaction on `main` when one is open.
 AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in,
-                                const AutoManifestPlan &plan = AutoManifestPlan::hotc());
+                                const AutoManifestPlan &plan = AutoManifestPlan::hotc(), AheadOfPacket *ahead = nullptr);
 
 // MF_Docs of the city, 0 when it has no row (or none set).
 int CityManifestDocs(QSqlDatabase main, const QString &cityCode);

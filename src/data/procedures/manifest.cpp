@@ -244,31 +244,36 @@ QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule
               {number, e.manifestDate, destination, e.manifestMode, number, e.manifestDate, number, e.manifestDate});
     else
         q.add(QStringLiteral(" owned AS (SELECT false AS yes),"));
-    // A new packet: one above the highest of (date, destination, mode) over every PC and type.
-    q.add(QStringLiteral(" nx AS (SELECT COALESCE(MAX(PacketNo), 0) + 1 AS p FROM Manifest WHERE ManifestDate = ?"
-                         " AND Destination = ? AND ManifestMode = ?),"),
-          {e.manifestDate, destination, e.manifestMode});
+    // A new packet: one above the highest of (date, destination, mode) over every PC and
+    // type. Read only when no packet of the row's own takes it (a subquery of the branch
+    // that needs it runs only when that branch is taken).
+    const QString nextPacket = QStringLiteral("(SELECT COALESCE(MAX(PacketNo), 0) + 1 FROM Manifest WHERE ManifestDate = ?"
+                                              " AND Destination = ? AND ManifestMode = ?)");
+    const QVariantList nextValues{e.manifestDate, destination, e.manifestMode};
     if (typed) {  // this machine's newest packet of the number (chooseTypedPacket)
-        q.add(QStringLiteral(" pick AS (SELECT COALESCE(own.PacketNo, nx.p) AS packet, COALESCE(own.hi + 1, 1) AS slno FROM nx"
+        q.add(QStringLiteral(" pick AS (SELECT COALESCE(own.PacketNo, %1) AS packet, COALESCE(own.hi + 1, 1) AS slno FROM (SELECT 1) one"
                              " LEFT JOIN LATERAL (SELECT PacketNo, MAX(SlNo) AS hi FROM Manifest WHERE ManifestNo = ?"
                              " AND ManifestDate = ? AND Destination = ? AND ManifestMode = ? AND MachineID = ?"
-                             " GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1) own ON true),"),
-              {number, e.manifestDate, destination, e.manifestMode, e.machineId});
+                             " GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1) own ON true),")
+                  .arg(nextPacket),
+              nextValues + QVariantList{number, e.manifestDate, destination, e.manifestMode, e.machineId});
     } else if (labelled) {  // the number's packet, this PC's first; serial after the number's highest (chooseLabelPacket)
-        q.add(QStringLiteral(" pick AS (SELECT COALESCE(own.PacketNo, nx.p) AS packet, CASE WHEN own.PacketNo IS NULL THEN 1"
-                             " ELSE (SELECT COALESCE(MAX(SlNo), 0) + 1 FROM Manifest WHERE ManifestNo = ?) END AS slno FROM nx"
+        q.add(QStringLiteral(" pick AS (SELECT COALESCE(own.PacketNo, %1) AS packet, CASE WHEN own.PacketNo IS NULL THEN 1"
+                             " ELSE (SELECT COALESCE(MAX(SlNo), 0) + 1 FROM Manifest WHERE ManifestNo = ?) END AS slno FROM (SELECT 1) one"
                              " LEFT JOIN LATERAL (SELECT PacketNo FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?"
                              " AND Destination = ? AND ManifestMode = ? GROUP BY PacketNo"
-                             " ORDER BY MAX(CASE WHEN MachineID = ? THEN 1 ELSE 0 END) DESC, PacketNo DESC LIMIT 1) own ON true),"),
-              {number, number, e.manifestDate, destination, e.manifestMode, e.machineId});
+                             " ORDER BY MAX(CASE WHEN MachineID = ? THEN 1 ELSE 0 END) DESC, PacketNo DESC LIMIT 1) own ON true),")
+                  .arg(nextPacket),
+              nextValues + QVariantList{number, number, e.manifestDate, destination, e.manifestMode, e.machineId});
     } else {  // this PC's newest open packet while it takes another row (choosePacket)
-        q.add(QStringLiteral(" pick AS (SELECT CASE WHEN takes THEN o.PacketNo ELSE nx.p END AS packet,"
-                             " CASE WHEN takes THEN o.hi + 1 ELSE 1 END AS slno FROM nx"
+        q.add(QStringLiteral(" pick AS (SELECT CASE WHEN takes THEN o.PacketNo ELSE %1 END AS packet,"
+                             " CASE WHEN takes THEN o.hi + 1 ELSE 1 END AS slno FROM (SELECT 1) one"
                              " LEFT JOIN LATERAL (SELECT PacketNo, MAX(SlNo) AS hi, COUNT(*) AS n FROM Manifest"
                              " WHERE ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?"
                              " AND ManifestType = ? AND ManifestNo = 0 GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1) o ON true"
-                             " CROSS JOIN LATERAL (SELECT o.PacketNo IS NOT NULL AND ("),
-              {e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
+                             " CROSS JOIN LATERAL (SELECT o.PacketNo IS NOT NULL AND (")
+                  .arg(nextPacket),
+              nextValues + QVariantList{e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
         if (rule != PacketRule::CloseAtDocs)
             q.add(QStringLiteral("true"));
         else if (packetSize == kDestinationDocs)

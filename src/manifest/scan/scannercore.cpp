@@ -159,7 +159,7 @@ ScanReads readBeforeStore(const ScanContext &ctx, const ManifestHeader &h, const
     const QList<db::StatementRows> answer = db::sendTogether(ctx.main, {db::Statement{sql + joins, values}});
     const QList<QVariant> r = answer.value(0).value(0);
     ScanReads out;
-    out.serverNow = QDateTime::fromString(r.value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    out.serverNow = db::serverClockTime(r.value(0).toString());
     if (!out.serverNow.isValid())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave %1").arg(r.value(0).toString()));
     const auto found = [&](int at) { return at >= 0 && !r.value(at).isNull(); };

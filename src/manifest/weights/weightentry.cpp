@@ -65,7 +65,7 @@ struct PacketKnown {
 void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, const QString &mfCityCode, qint64 consignNo,
                   double weight, const QString &remarks, const QString &weightType, bool &tried, bool &manifested,
                   int &packetNo, int &serialNo, QStringList &notices, const std::optional<PacketKnown> &known = std::nullopt,
-                  bool outerCommitsNext = false)
+                  bool outerCommitsNext = false, booking::AheadOfPacket *ahead = nullptr)
 {
     booking::AutoManifestInput in;
     in.bookingDate = s.pcDate;
@@ -89,7 +89,7 @@ void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, cons
         in.createDate = known->serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         plan.packetSize = known->docs;
     }
-    const booking::AutoManifestResult r = booking::AutoManifest(main, config, in, plan);
+    const booking::AutoManifestResult r = booking::AutoManifest(main, config, in, plan, ahead);
     if (r.refused) {
         manifested = false;
         packetNo = serialNo = 0;
@@ -103,13 +103,15 @@ void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, cons
 }
 
 // Runs one step of a save that may fail on its own: its failure is told, the booking
-// stays saved.
+// stays saved. `passOn`: set when the failure was the booking's own (writes sent with the
+// step), which goes on to the caller.
 template <typename F>
-void toldStep(qint64 consignNo, const QString &step, QStringList &notices, F &&f)
+void toldStep(qint64 consignNo, const QString &step, QStringList &notices, F &&f, const bool *passOn = nullptr)
 {
     try {
         f();
     } catch (const std::exception &e) {
+        if (passOn && *passOn) throw;
         notices << QStringLiteral("Booking %1 saved; %2 failed: %3").arg(consignNo).arg(step, QString::fromUtf8(e.what()));
     }
 }
@@ -321,7 +323,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             if (!answers.value(0).isEmpty()) app = db::recordOf(answers.value(0));
             const QList<QVariant> weighed = answers.value(1).value(0);
             had = {weighed.value(0).toInt(), weighed.value(1).toDouble()};
-            now = QDateTime::fromString(answers.value(2).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            now = db::serverClockTime(answers.value(2).value(0).value(0).toString());
             if (app) {
                 if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
                 taken = db::proc::appsConsignNoFrom(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"), answers.value(3),
@@ -366,9 +368,10 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         const QString numberSql = QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ? WHERE REF_NO = ?");
         const QString completeSql = QStringLiteral("UPDATE Apps_Invoice SET MF_Status = 1 WHERE REF_NO = ?");
         Weighed w;
+        QList<db::Statement> writes;  // PostgreSQL, one number each: sent with the packet's begin
         if (together) {  // the counter set to the number given, the piece, the marks on the app booking
             w = {had.count + 1, had.weight + weight};
-            QList<db::Statement> writes = taken.counterUpdate;
+            writes = taken.counterUpdate;
             writes << db::Statement{pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()}};
             if (w.count == 1 && w.count == b.pieces)  // both marks: one row version
                 writes << db::Statement{QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ?, MF_Status = 1 WHERE REF_NO = ?"),
@@ -377,7 +380,6 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             else if (w.count == b.pieces) writes << db::Statement{completeSql, {ref}};
             const AppsInvoice invoice = appsInvoiceOf(*app, number, weight, single, weightType, amount);
             writes << booking::invoiceInsert(main, invoice.row, invoice.columns);
-            db::sendTogether(main, writes);
         } else {
             now = db::serverNow(main);
             db::proc::cachedExecCount(main, pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()});
@@ -406,13 +408,22 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         const bool orvane = b.bookingType.trimmed() == kOrvane;
         const bool file = !orvane && (!single || (out.complete && !(addPieces && db::scalar(main, QStringLiteral(
                                                       "SELECT 1 FROM Manifest WHERE ConsignmentNo = ?"), {number}).isValid())));
+        // The writes of a booking of one number each go to the server with the packet's
+        // begin (one round trip); a failing one of them is the booking's own failure:
+        // nothing stands.
+        std::optional<booking::AheadOfPacket> ahead;
+        if (together && file) ahead = booking::AheadOfPacket{writes, {}, false};
+        else if (together) db::sendTogether(main, writes);
         QStringList packetFailed;
         if (file)
-            toldStep(number, QStringLiteral("the manifest"), packetFailed, [&] {
-                fileInPacket(main, config, s, b.mfCityCode, number, single ? out.totalWeight : weight,
-                             remarksOf(single ? out.weighed : b.pieces), weightType, out.packetTried, out.manifested,
-                             out.packetNo, out.serialNo, out.notices, known, true);
-            });
+            toldStep(
+                number, QStringLiteral("the manifest"), packetFailed,
+                [&] {
+                    fileInPacket(main, config, s, b.mfCityCode, number, single ? out.totalWeight : weight,
+                                 remarksOf(single ? out.weighed : b.pieces), weightType, out.packetTried, out.manifested,
+                                 out.packetNo, out.serialNo, out.notices, known, true, ahead ? &*ahead : nullptr);
+                },
+                ahead ? &ahead->failed : nullptr);
         tx->commit();
         out.written = true;
         out.notices << packetFailed;
@@ -511,8 +522,7 @@ BranchSave saveBranchBooking(QSqlDatabase main, QSqlDatabase config, const Branc
                                {mark, {QStringLiteral("SELECT ") + db::dialect(main).nowText(), {}},
                                 {QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {b.mfCityCode.trimmed()}}},
                                answers);
-            const QDateTime now =
-                QDateTime::fromString(answers.value(1).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            const QDateTime now = db::serverClockTime(answers.value(1).value(0).value(0).toString());
             if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
             const PacketKnown known{now, answers.value(2).value(0).value(0).toInt()};  // no row or no count: 0, as CityManifestDocs
             fileInPacket(main, config, s, b.mfCityCode, b.consignNo, b.weight, QStringLiteral("HOTC-") + b.pieces.trimmed(),

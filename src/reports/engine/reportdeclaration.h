@@ -291,6 +291,11 @@ struct PageRange {
     // blank box or 0 does nothing, the start box's focus disables the frame's Print, Esc in
     // either box disables it and goes to Cancel, and Up in the end box goes back.
     bool statementFrame = false;
+    // Up in the end box goes back to the start box (the statements' frame does so too).
+    bool endUpToStart = false;
+    // The control a printer failure of the frame's print focuses (empty: the focus stays);
+    // its message is the shared printer message.
+    QString failureFocus;
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash
@@ -388,7 +393,9 @@ struct ReportDeclaration {
     QList<View> views;            // after Print, before the commands
     std::optional<PageRange> pageRange;
     Printer printer = Printer::Current;
-    QString printFailureText, printFailureTitle;
+    // The printer message of Print (empty: the shared one), and the control a printer
+    // failure of Print focuses (empty: the focus stays).
+    QString printFailureText, printFailureTitle, printFailureFocus;
     PrintGate printGate = PrintGate::Everyone;
     // A step before the print's read: a refusal text (told, the focus on the first
     // filter) or empty to go on.

@@ -93,6 +93,17 @@ struct ReportQuery {
     // the program, each part in its own thread, then merges the parts. On SQLite (whose
     // joins look each row up) the runs of days stay.
     QString numberTable, numberColumn, joinedNumber;
+    // A small table joined to every row by a whole number (the pincode master, by the
+    // booking's pincode), joined in the program when the month is read in ranges of
+    // numbers (a grid held by column): the server reads the parts by unjoinedSelect,
+    // select without that join, which names the rows' key lookUpKey ("PostId"); the
+    // table's rows (lookUpTable's key lookUpTableKey and its columns lookUpColumns, named
+    // in the rows as in select) are read once in the parts' own snapshot and each row
+    // takes its table row's values as the join gave them. As the inner join: a row whose
+    // key is null or names no table row is left out; the table's key is its primary key
+    // (one table row a key). Elsewhere (a shorter range, SQLite) select is read as it is.
+    QString lookUpTable, lookUpTableKey, lookUpKey, unjoinedSelect;
+    QStringList lookUpColumns;
     // A part's range of numbers (set by run()): numbersFrom <= number < numbersBelow, a
     // null bound unbounded. numberPart: read without the tail's ORDER BY.
     QVariant numbersFrom, numbersBelow;

@@ -16,8 +16,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <memory>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace reports {
@@ -482,7 +485,10 @@ QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int 
         if (!r.value(0).isNull()) numbers.push_back(r.value(0).toLongLong());
     if (numbers.empty()) return {};
     std::sort(numbers.begin(), numbers.end());
-    const int n = qBound(2, QThread::idealThreadCount(), most);
+    // As many parts as asked, whatever the counter's cores: each part is one server
+    // process's read of its range, costlier than the program's work on the part's rows,
+    // so a two-core counter reading the month in halves waits on two server processes.
+    const int n = qMax(2, most);
     std::vector<qint64> bounds;
     for (int i = 1; i < n; ++i) {
         const qint64 b = numbers[numbers.size() * size_t(i) / size_t(n)];
@@ -500,19 +506,92 @@ QList<ReportQuery> numberPartsOf(QSqlDatabase cn, const ReportQuery &query, int 
     return parts;
 }
 
+// A small table's rows read for the rows to take in the program (ReportQuery::lookUpTable):
+// each key's row, and its columns' values as read. Keys that lie close together (a
+// master's numbers) are found by their place from the lowest, the others by a hash.
+struct LookUpRows {
+    std::unordered_map<qint64, qsizetype> hashed;
+    std::vector<qsizetype> placed;  // by key - lowest: the row, or -1
+    qint64 lowest = 0;
+    QStringList names;
+    std::vector<db::ValueColumn> columns;
+    qsizetype rowOf(qint64 key) const
+    {
+        if (!placed.empty()) {
+            const quint64 at = quint64(key) - quint64(lowest);
+            return key >= lowest && at < placed.size() ? placed[size_t(at)] : -1;
+        }
+        const auto found = hashed.find(key);
+        return found == hashed.end() ? -1 : found->second;
+    }
+};
+using LookUp = std::shared_future<std::shared_ptr<const LookUpRows>>;
+
+// Reads the query's small table on the connection (in the snapshot the parts read).
+std::shared_ptr<const LookUpRows> readLookUp(QSqlDatabase cn, const ReportQuery &query)
+{
+    auto rows = std::make_shared<LookUpRows>();
+    rows->names = query.lookUpColumns;
+    rows->columns.resize(size_t(query.lookUpColumns.size()));
+    db::readInBulk(cn);
+    db::BulkRead q(cn, QStringLiteral("SELECT %1, %2 FROM %3").arg(query.lookUpTableKey, query.lookUpColumns.join(QStringLiteral(", ")), query.lookUpTable),
+                   {}, db::BulkRead::Delivery::Streamed);
+    std::vector<int> from;
+    std::vector<db::ValueColumn *> into;
+    for (int i = 0; i < query.lookUpColumns.size(); ++i) {
+        from.push_back(i + 1);
+        into.push_back(&rows->columns[size_t(i)]);
+    }
+    qsizetype at = 0;
+    qint64 lowest = std::numeric_limits<qint64>::max(), highest = std::numeric_limits<qint64>::min();
+    while (q.next()) {
+        const db::BulkRead::Cell key = q.cell(0);
+        if (key.kind == db::BulkRead::Cell::Null) continue;
+        const qint64 k = key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(0).toLongLong();
+        rows->hashed.emplace(k, at++);
+        lowest = qMin(lowest, k);
+        highest = qMax(highest, k);
+        q.readInto(from.data(), into.data(), int(from.size()));
+    }
+    if (at > 0 && quint64(highest) - quint64(lowest) < quint64(4 * at + 4096)) {
+        rows->lowest = lowest;
+        rows->placed.assign(size_t(quint64(highest) - quint64(lowest) + 1), -1);
+        for (const auto &[k, row] : rows->hashed) rows->placed[size_t(quint64(k) - quint64(lowest))] = row;
+        rows->hashed.clear();
+    }
+    return rows;
+}
+
 // Reads one statement's rows into `out` (anything it held goes); rows the program orders
 // leave in the order of their keys. more(rows) is told of every 500 rows read; false
-// stops the read.
+// stops the read. lookUp (a grid held by column): the small table each row takes its
+// values from by its key `lookUpKey` (a row without one left out), waited for once the
+// statement is sent.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
               const RowOrder &order, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery,
-              const RowShape &shape, db::BulkRead::Preparing preparing = db::BulkRead::Preparing::Anew)
+              const RowShape &shape, db::BulkRead::Preparing preparing = db::BulkRead::Preparing::Anew,
+              const LookUp *lookUp = nullptr, const QString &lookUpKey = {})
 {
     out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
     if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
     db::readInBulk(cn);
     db::BulkRead q(cn, sql, values, delivery, preparing);
-    for (const Column &c : def.columns) out.index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
+    const LookUpRows *table = lookUp && def.byColumn ? lookUp->get().get() : nullptr;
+    // The columns taken from the table: (the grid's column, the table's column).
+    std::vector<std::pair<size_t, int>> lookedUp;
+    int lookUpAt = -1;
+    if (table) {
+        lookUpAt = q.indexOf(lookUpKey);
+        if (lookUpAt < 0) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(lookUpKey));
+    }
+    for (const Column &c : def.columns) {
+        int inTable = -1;
+        for (int j = 0; table && !c.field.isEmpty() && j < table->names.size() && inTable < 0; ++j)
+            if (table->names.at(j).compare(c.field, Qt::CaseInsensitive) == 0) inTable = j;
+        if (inTable >= 0) lookedUp.emplace_back(size_t(out.index.size()), inTable);
+        out.index << (inTable >= 0 ? lookUpAt : c.field.isEmpty() ? -1 : q.indexOf(c.field));
+    }
     // Read through a const view: the list's own operator[] would check for a shared copy
     // at every value.
     const QList<int> &index = out.index;
@@ -549,11 +628,19 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         for (int i = 0; i < def.columns.size(); ++i) {
             if (def.columns[i].total) totalled.push_back(i);
             if (def.columns[i].format == Format::Serial || index[i] < 0) continue;
+            if (std::any_of(lookedUp.cbegin(), lookedUp.cend(), [i](const auto &l) { return l.first == size_t(i); })) continue;
             from.push_back(index[i]);
             into.push_back(&out.columns[size_t(i)]);
         }
     int n = 0;
     while (q.next()) {
+        qsizetype tableRow = -1;
+        if (table) {
+            const db::BulkRead::Cell key = q.cell(lookUpAt);
+            if (key.kind == db::BulkRead::Cell::Null) continue;
+            tableRow = table->rowOf(key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(lookUpAt).toLongLong());
+            if (tableRow < 0) continue;
+        }
         if (byDay) {
             // The number as the engine holds it where it is a whole number.
             const db::BulkRead::Cell number = q.cell(secondIndex);
@@ -567,6 +654,7 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         ++n;
         if (def.byColumn) {
             q.readInto(from.data(), into.data(), int(from.size()));
+            for (const auto &[column, inTable] : lookedUp) out.columns[column].appendFrom(table->columns[size_t(inTable)], tableRow);
             for (const int i : totalled) {
                 const Column &c = def.columns[i];
                 if (c.format == Format::Serial || index[i] < 0) {
@@ -720,12 +808,24 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     }
     if (few) queries = {query};
     else if (queries.isEmpty()) queries = partsOf(query, most);
+    // A month in ranges of numbers takes its small table's values in the program: the
+    // table read first on the caller's connection (the first part's, in the parts'
+    // snapshot), the other parts waiting for it once their statements are sent.
+    const bool lookingUp = def.byColumn && queries.size() > 1 && queries.front().numberPart && !query.lookUpTable.isEmpty();
+    std::promise<std::shared_ptr<const LookUpRows>> lookUpRead;
+    const LookUp lookUp = lookUpRead.get_future().share();
+    if (lookingUp)
+        for (ReportQuery &q : queries) q.select = q.unjoinedSelect;
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
         texts << q.unorderedSql(db::dialect(cn));
         values << q.values();
     }
+    // The parts of numbers, each in a transaction of the read's own, are read by one server
+    // process each: the parts are the read's processes side by side, and helper processes
+    // of each part's plan would only contend with the other parts for the server's cores.
+    const bool onePerPart = queries.size() > 1 && queries.front().numberPart && db::Transaction::depth(cn) == 0;
     std::vector<PartRows> parts(size_t(queries.size()));
     // Progress is told on this thread only; a cancel stops every part.
     const std::thread::id caller = std::this_thread::get_id();
@@ -744,11 +844,21 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
                                                                                  : db::BulkRead::Delivery::Whole;
             const RowShape shape = shapes && !def.byColumn ? shapes() : RowShape();
+            if (onePerPart) db::exec(partCn, QStringLiteral("SET LOCAL max_parallel_workers_per_gather = 0"));
+            if (lookingUp && part == 0) {
+                try {
+                    lookUpRead.set_value(readLookUp(partCn, query));
+                } catch (...) {
+                    lookUpRead.set_exception(std::current_exception());
+                    throw;
+                }
+            }
             readRows(partCn, def, texts.at(part), values.at(part), order, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
-            }, delivery, shape, few ? db::BulkRead::Preparing::Kept : db::BulkRead::Preparing::Anew);
+            }, delivery, shape, few ? db::BulkRead::Preparing::Kept : db::BulkRead::Preparing::Anew, lookingUp ? &lookUp : nullptr,
+                     query.lookUpKey);
         },
         tell);
     if (cancelled) {

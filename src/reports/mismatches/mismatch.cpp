@@ -1,10 +1,14 @@
 #include "reports/mismatches/mismatch.h"
 
 #include "data/database.h"
+#include "data/sidebyside.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
 
 #include <QLocale>
+#include <QSqlQuery>
+#include <QThread>
+#include <vector>
 
 namespace reports {
 
@@ -123,12 +127,67 @@ ReportDefinition mismatchDefinition(MismatchKind kind)
     return d;
 }
 
+namespace {
+// Up to this many manifest rows of the numbers the invoice mismatch by numbers is read in
+// one statement (a few milliseconds); more in runs of manifest days side by side.
+constexpr int kWholeManifestRows = 20000;
+
+// The invoice mismatch by numbers on SQLite: each manifest row of the numbers is probed for
+// its booking, a month's million rows on one core. Many rows are read in runs of manifest
+// days side by side instead, each run in the statement's order (which the day leads) on the
+// day and number index, the runs joined in their order and numbered again.
+ReportData readInManifestDays(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const MismatchScope &s)
+{
+    const qint64 rows = db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Manifest WHERE ConsignmentNo >= ? "
+                                                      "AND ConsignmentNo <= ? LIMIT %1) AS few").arg(kWholeManifestRows + 1),
+                                   {s.startNo, s.endNo})
+                            .toLongLong();
+    if (rows <= kWholeManifestRows) return run(cn, def, query);
+    // The first and last days (each its own look at the day index's ends). The cuts are
+    // days as stored ("yyyy-MM-dd"): every stored day lies from the first day's text to the
+    // day after the last.
+    QSqlQuery ends = db::exec(cn, QStringLiteral("SELECT (SELECT MIN(ManifestDate) FROM Manifest), (SELECT MAX(ManifestDate) FROM Manifest)"));
+    const QString low = ends.next() ? ends.value(0).toString() : QString(), high = ends.value(1).toString();
+    ends = QSqlQuery();
+    const QDate first = db::toDate(low), last = db::toDate(high);
+    const bool days = first.isValid() && last.isValid() && low.startsWith(first.toString(Qt::ISODate))
+                      && high.startsWith(last.toString(Qt::ISODate));
+    const qint64 count = days ? first.daysTo(last) + 1 : 0;
+    const int parts = int(qMin<qint64>(count, qBound(2, QThread::idealThreadCount(), 8)));
+    if (parts < 2) return run(cn, def, query);
+    // Each run's days on the day and number index (the planner would take the day and
+    // destination index for the order and read every row for its number, or walk every
+    // day's numbers for a run open at one end).
+    ReportQuery indexed = query;
+    indexed.select.replace(QStringLiteral("FROM Manifest mf "), QStringLiteral("FROM Manifest mf INDEXED BY ix_Manifest_Consign "));
+    std::vector<ReportData> partRows(static_cast<size_t>(parts));
+    db::readSideBySide(cn, parts, [&](int part, QSqlDatabase partCn) {
+        ReportQuery q = indexed;
+        q.conditions << Condition{QStringLiteral("mf.ManifestDate >= ? AND mf.ManifestDate < ?"), {}, true,
+                                  {first.addDays(count * part / parts), first.addDays(count * (part + 1) / parts)}};
+        partRows[size_t(part)] = run(partCn, def, q);
+    });
+    ReportData data;
+    data.totals = QList<qint64>(def.columns.size(), 0);
+    for (ReportData &p : partRows) {
+        data.rows.append(std::move(p.rows));
+        for (int i = 0; i < data.totals.size(); ++i) data.totals[i] += p.totals.value(i);
+    }
+    for (int i = 0; i < def.columns.size(); ++i)
+        if (def.columns[i].format == Format::Serial)
+            for (int r = 0; r < data.rows.size(); ++r) data.rows[r][i] = r + 1;
+    return data;
+}
+}  // namespace
+
 ReportData readMismatch(QSqlDatabase cn, MismatchKind kind, const MismatchScope &s, bool forPrint)
 {
     const ReportDefinition def = mismatchDefinition(kind);
     const ReportQuery query = mismatchQuery(cn, kind, s, forPrint);
     ReportData data;
-    if (kind == MismatchKind::InvoiceByRange && !db::isSqlite(cn) && db::Transaction::depth(cn) == 0) {
+    if (kind == MismatchKind::InvoiceByRange && db::isSqlite(cn)) {
+        data = readInManifestDays(cn, def, query, s);
+    } else if (kind == MismatchKind::InvoiceByRange && db::Transaction::depth(cn) == 0) {
         // PostgreSQL probes a month's numbers with a hash of the month's bookings (a
         // million numbers, some 47 MB among the statement's workers): in the server's
         // default sorting memory it spills to files in eight batches. Given enough for a

@@ -166,12 +166,23 @@ ReportQuery pincodeEntryQuery(const PincodeScope &s)
 {
     const SortingScope &b = s.booking;
     ReportQuery q;
+    const QString manifest = QStringLiteral("LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
+                                            "AND m.ManifestDate <= ?");
     q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, p.SORT_CODE, "
                               "m.Destination AS MF_Destination, m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, "
-                              "i.BranchCode FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
-                              "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
-                              "AND m.ManifestDate <= ?");
+                              "i.BranchCode FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode ") + manifest;
     q.selectValues = {s.mfFrom, s.mfTo};
+    // A month read in ranges of numbers takes the pincode's code and text from the master
+    // in the program (each booking's pincode looked up in it, a booking whose pincode has
+    // no master row left out, as the join leaves it): the master's probes cost the server
+    // more than its reads of the bookings and the manifest.
+    q.lookUpTable = QStringLiteral("TBL_PINCODE_MASTER");
+    q.lookUpTableKey = QStringLiteral("POST_ID");
+    q.lookUpColumns = {QStringLiteral("PINCODE"), QStringLiteral("SORT_CODE")};
+    q.lookUpKey = QStringLiteral("PostId");
+    q.unjoinedSelect = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, i.Pincode AS PostId, "
+                                      "m.Destination AS MF_Destination, m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, "
+                                      "i.BranchCode FROM Invoice i ") + manifest;
     q.dayColumn = QStringLiteral("i.BookingDate");
     q.from = b.from;
     q.to = b.to;

@@ -535,11 +535,22 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     const auto doc = attempt([&] { return r->document(c); }, errorTitle());
     if (!doc) return false;
     const QString name = m_decl.documentName.isEmpty() ? title() : m_decl.documentName;
+    // The page range's print tells a printer failure in the shared words; Print in its own.
+    const bool range = firstPage > 0 && m_decl.pageRange;
+    const QString failureText = range ? QString() : m_decl.printFailureText;
+    const QString failureTitle = range ? QString() : m_decl.printFailureTitle;
+    bool printed = false;
     if (m_decl.printer == Printer::Cash)
-        return print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
-                                        .failureText = m_decl.printFailureText, .failureTitle = m_decl.printFailureTitle});
-    const auto printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine); }, errorTitle());
-    return printed.value_or(false);
+        printed = print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
+                                           .failureText = failureText, .failureTitle = failureTitle});
+    else
+        printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine, failureText, failureTitle); },
+                          errorTitle())
+                      .value_or(false);
+    const QString failureFocus = range ? m_decl.pageRange->failureFocus : m_decl.printFailureFocus;
+    if (!printed && !failureFocus.isEmpty())
+        if (QWidget *focus = findChild<QWidget *>(failureFocus)) focus->setFocus();
+    return printed;
 }
 
 QString ReportScreen::cmdExcel_Click()

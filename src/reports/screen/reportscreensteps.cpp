@@ -164,10 +164,10 @@ void ReportScreen::makePageRange()
         fraRePrint->hide();
         cmdExit->setFocus();
     });
+    if (range.statementFrame || range.endUpToStart) ui::KeyRouter::of(txtEndNo)->on(Qt::Key_Up, [this] { txtStartNo->setFocus(); });
     if (!range.statementFrame) return;
     // The start box's focus takes the frame's Print away again (Esc too: onEscape).
     ui::KeyRouter::of(txtStartNo)->onFocus([this] { cmdPagePrint->setEnabled(false); });
-    ui::KeyRouter::of(txtEndNo)->on(Qt::Key_Up, [this] { txtStartNo->setFocus(); });
 }
 
 void ReportScreen::openPageRange()

@@ -284,11 +284,14 @@ void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
 }
 
 bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
-                                 const std::function<void(int)> &afterLine)
+                                 const std::function<void(int)> &afterLine, const QString &failureText,
+                                 const QString &failureTitle)
 {
     print::LinePaintOptions options;
     options.afterLine = afterLine;
-    return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm, .documentName = documentName},
+    return print::printLines(doc,
+                             {.printerName = print::currentPrinter(), .paperForm = paperForm, .documentName = documentName,
+                              .failureText = failureText, .failureTitle = failureTitle},
                              options);
 }
 

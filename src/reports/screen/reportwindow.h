@@ -157,8 +157,10 @@ protected:
 
     // Print to the current printer on the form; false when nothing was printed.
     // `afterLine`: told each tagged line as it is drawn (print::LinePaintOptions).
+    // `failureText`, `failureTitle`: the printer message of this print (empty: the shared one).
     bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
-                       const std::function<void(int)> &afterLine = {});
+                       const std::function<void(int)> &afterLine = {}, const QString &failureText = {},
+                       const QString &failureTitle = {});
     QString serverDateTimeText() const;
 
     // The statement a statement screen was opened for (its transaction mode decides

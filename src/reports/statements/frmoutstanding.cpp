@@ -43,14 +43,23 @@ ReportDeclaration outstandingDeclaration()
                       QStringLiteral("msgOutstanding")};
     d.emptyPrint = {QStringLiteral("There is No Party OutStanding Invoice"), QStringLiteral("Party Invoice"),
                     QStringLiteral("msgOutstanding")};
+    // Preview first sets the grid to its headings and one empty row, shown and focused:
+    // a month without account-party bookings leaves it so.
+    d.previewClears = true;
+    d.emptiedGridEnabled = true;
     d.gridEnterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
+    d.printFailureText = QStringLiteral("Printer Not Connected. Please Contact Your System Administrator");
+    d.printFailureTitle = QStringLiteral("Printer Message");
+    d.printFailureFocus = QStringLiteral("cmdExit");
     PageRange range;
     range.texts = {QStringLiteral("Page Number Starts from 1."), QStringLiteral("Page Number Cannot Exceed Total No. Of Pages."),
                    QStringLiteral("End Page Number Cannot Less than Starting Page Number"),
                    QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
     range.title = QStringLiteral("Reprint");
     range.empty = {QStringLiteral("No Records Found in this Date"), QStringLiteral("Quimbly "), QStringLiteral("cmdExit")};
+    range.endUpToStart = true;
+    range.failureFocus = QStringLiteral("cmdCancel");
     d.pageRange = range;
     return d;
 }
@@ -58,6 +67,7 @@ ReportDeclaration outstandingDeclaration()
 OutstandingWindow::OutstandingWindow(QWidget *parent) : ReportScreen(parent, outstandingDeclaration())
 {
     dtpDate = dtpFromDate;
+    dtpDate->setDate(QDate(2005, 3, 7));  // the screen sets no date: it opens on its design's
     cboDestination = list(QStringLiteral("cboDestination"));
     cmdReprint = commandButton(QStringLiteral("cmdRePrint"));
 }
