@@ -114,7 +114,10 @@ private slots:
         const QList<Row> rows{{101, "Paid", 10.0, "MO", 0, "anu"},   {102, "PAID", 20.5, "MO", 0, "ANU"}, {103, "Paid", QVariant(), "MO", 0, "Anu"},
                               {104, "To Pay", 5.0, "MO", 0, "ANU"}, {105, "paid", 1.0, "MO", 0, "BINU"}, {107, "Paid"},
                               {108, "Paid", 2.0, "MO", 0, "anu"},   {110, "To Pay"},                     {111, "Paid", 3.0, "MO", 1, "ANU"},
-                              {1230, "Paid"},                       {1241, "Paid"},                      {1252, "Acct. Party"}};
+                              {1230, "Paid"},                       {1241, "Paid"},                      {1252, "Acct. Party"},
+                              // under the check digit the keys 126, 128, 128: the last row's
+                              // stretch is an earlier run's (1263's), not the one before's
+                              {1263, "Paid"},                       {1281, "Paid"},                      {1282, "Paid"}};
         for (const Row &r : rows) book(db, r);
         db::exec(db, "UPDATE Invoice SET Booked_By = NULL WHERE ConsignmentNo IN (107, 110)");
         ReportQuery all;

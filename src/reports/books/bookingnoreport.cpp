@@ -56,12 +56,25 @@ BookingNoRuns readBookingNoRuns(QSqlDatabase cn, const BookingNoScope &scope)
     shape.sums = {QStringLiteral("CAST(ROUND(Amount * 100) AS BIGINT)")};
     r.runs = readNumberRuns(cn, bookingNoSelection(scope), {QStringLiteral("TransactionMode"), QStringLiteral("Booked_By")},
                             QStringLiteral("ConsignmentNo"), shape);
-    for (const NumberRun &run : r.runs) {
+    // A day's runs share a few mode texts (the same text shared down the runs): each is
+    // compared with the two modes once, not once a run.
+    enum class Mode { Other, Paid, Acct };
+    const QString none;
+    const QChar *lastText = nullptr;
+    qsizetype lastSize = -1;
+    Mode last = Mode::Other;
+    for (const NumberRun &run : std::as_const(r.runs)) {
+        const QString &mode = run.group.isEmpty() ? none : run.group.front();
+        if (mode.constData() != lastText || mode.size() != lastSize) {
+            last = sameText(mode, kPaid) ? Mode::Paid : sameText(mode, kAcct) ? Mode::Acct : Mode::Other;
+            lastText = mode.constData();
+            lastSize = mode.size();
+        }
         const qint64 paise = run.sums.value(0);
-        if (sameText(run.group.value(0), kPaid)) {
+        if (last == Mode::Paid) {
             r.paidDocs += run.count;
             r.paidPaise += paise;
-        } else if (sameText(run.group.value(0), kAcct)) {
+        } else if (last == Mode::Acct) {
             r.acctDocs += run.count;
             r.acctPaise += paise;
         }

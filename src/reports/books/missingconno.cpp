@@ -49,7 +49,9 @@ QList<MissingBook> readMissingBooks(QSqlDatabase cn, const MissingScope &s)
     }
     if (books.isEmpty()) return books;
     // The runs of manifested numbers of each book; what lies between them (and before
-    // the first) is missing. A number manifested twice only repeats its run.
+    // the first) is missing. Each manifested number of a book is numbered once: a number
+    // manifested twice would otherwise be numbered twice and move the runs after it onto
+    // earlier ones, hiding the numbers missing between them.
     ReportQuery sel;
     sel.select = QStringLiteral("FROM Manifest m JOIN ConNoBookMaster b ON m.ConsignmentNo >= b.ConsStartNo "
                                 "AND m.ConsignmentNo <= b.ConsEndNo");
@@ -60,6 +62,7 @@ QList<MissingBook> readMissingBooks(QSqlDatabase cn, const MissingScope &s)
     RunShape shape;
     shape.perGroup = true;
     shape.caseless = false;
+    shape.numberOnce = true;
     QMap<qsizetype, qint64> expected;
     for (const NumberRun &r : readNumberRuns(cn, sel, {QStringLiteral("b.ConsStartNo"), QStringLiteral("b.ConsEndNo")},
                                              QStringLiteral("m.ConsignmentNo"), shape)) {
@@ -86,10 +89,17 @@ QList<QVariantList> missingGridRows(const QList<MissingBook> &books, const QStri
 {
     GridPlan plan(6);
     int row = 1, run = 1;
+    // The books of a read share their day: its text is made once.
+    QDate shownDay;
+    QString dayText;
     for (const MissingBook &b : books) {
         if (!b.manifested) continue;
         plan.set(row, 0, QString::number(run));
-        plan.set(row, 1, QLocale::c().toString(b.day, QStringLiteral("dd-MM-yy")));
+        if (b.day != shownDay || dayText.isNull()) {
+            shownDay = b.day;
+            dayText = QLocale::c().toString(b.day, QStringLiteral("dd-MM-yy"));
+        }
+        plan.set(row, 1, dayText);
         plan.set(row, 2, b.branch);
         plan.set(row, 3, QString::number(b.start));
         plan.set(row, 4, QString::number(b.end));

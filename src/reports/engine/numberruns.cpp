@@ -30,7 +30,7 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
         inSums << shape.sums[i] + QStringLiteral(" AS Sum%1").arg(i);
         sums << QStringLiteral(", SUM(Sum%1)").arg(i);
     }
-    const auto key = [&] { return shape.key.isEmpty() ? number : shape.key; };
+    const QString key = shape.key.isEmpty() ? number : shape.key;
     const QString splitList = split.isEmpty() ? QString() : inSplit.join(QStringLiteral(", ")) + QStringLiteral(", ");
     const QString sumList = inSums.isEmpty() ? QString() : QStringLiteral(", ") + inSums.join(QStringLiteral(", "));
     const auto keysOf = [&](const QStringList &columns) {
@@ -41,7 +41,7 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
         // another combination, or its key is not that row's key plus 1), the marks added up
         // in the same order name the runs.
         ReportQuery rows = selection;
-        rows.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 AS RunKey%4 ").arg(splitList, number, key(), sumList) + selection.select;
+        rows.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 AS RunKey%4 ").arg(splitList, number, key, sumList) + selection.select;
         rows.tail.clear();
         rows.orderBy.clear();
         QStringList same{QStringLiteral("LAG(RunKey) OVER w = RunKey - 1")};
@@ -61,8 +61,9 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
     }
     const QString partition = shape.perGroup && !split.isEmpty() ? QStringLiteral("PARTITION BY %1 ").arg(keysOf(split)) : QString();
     ReportQuery inner = selection;
-    inner.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 - ROW_NUMBER() OVER (%4ORDER BY %2) AS Stretch%5 ")
-                       .arg(splitList, number, key(), partition, sumList)
+    inner.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 - %6() OVER (%4ORDER BY %2) AS Stretch%5 ")
+                       .arg(splitList, number, key, partition, sumList,
+                            shape.numberOnce ? QStringLiteral("DENSE_RANK") : QStringLiteral("ROW_NUMBER"))
                    + selection.select;
     inner.tail.clear();
     inner.orderBy.clear();
@@ -207,12 +208,26 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         qint64 start = 0, end = 0, count = 0;
         size_t sumsAt = 0;  // its sums' place in `totals`
     };
-    // A combination's folded values as one text (each marked null, number or text).
-    const auto keyText = [](const QVariantList &keys) {
+    // A combination's folded values as one text (each marked null, number or text), made
+    // of the values' texts: a text folded as the keys fold it (ASCII letters), any other
+    // value as it stands.
+    const auto keyText = [&](const QVariantList &values, const QStringList &texts) {
         QString t;
-        for (const QVariant &v : keys) {
-            if (v.isNull() || !v.isValid()) t += QLatin1Char('0');
-            else t += (v.typeId() == QMetaType::QString ? QLatin1Char('2') : QLatin1Char('1')) + v.toString();
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = values[i];
+            if (v.isNull() || !v.isValid()) {
+                t += QLatin1Char('0');
+            } else if (v.typeId() == QMetaType::QString) {
+                t += QLatin1Char('2');
+                const qsizetype from = t.size();
+                t += texts[i];
+                if (shape.caseless)
+                    for (qsizetype j = from; j < t.size(); ++j)
+                        if (const QChar c = t[j]; c >= QLatin1Char('a') && c <= QLatin1Char('z')) t[j] = QChar(c.unicode() - 32);
+            } else {
+                t += QLatin1Char('1');
+                t += texts[i];
+            }
             t += QChar(0x1f);
         }
         return t;
@@ -245,6 +260,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         return a == b;
     };
     std::deque<Spelling> spellings;  // a spelling's values stay where they are as more come
+    std::vector<const Spelling *> spelt;  // each spelling by its number at one look (a row's, a run's)
     QMultiHash<size_t, int> spellingAt;
     QHash<QString, int> combinationAt;
     std::vector<QVariantList> combinationKeys;
@@ -257,30 +273,42 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             for (int i = 0; i < n && same; ++i) same = sameValue(known[i], values[i]);
             if (same) return *it;
         }
+        // Each value's text once: the run shows it, and the combination's key is made of it.
+        QStringList texts;
+        texts.reserve(n);
+        for (const QVariant &v : values) texts << v.toString();
         if (combination < 0) {
-            QVariantList keys(n);
-            for (int i = 0; i < n; ++i) keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
-            const QString key = keyText(keys);
+            const QString key = keyText(values, texts);
             auto c = combinationAt.constFind(key);
             if (c == combinationAt.cend()) {
+                QVariantList keys(n);
+                for (int i = 0; i < n; ++i) keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
                 c = combinationAt.insert(key, int(combinationKeys.size()));
                 combinationKeys.push_back(keys);
             }
             combination = c.value();
         }
-        QStringList texts;
-        for (const QVariant &v : values) texts << v.toString();
         spellings.push_back({values, texts, combination});
+        spelt.push_back(&spellings.back());
         spellingAt.insert(h, int(spellings.size() - 1));
         return int(spellings.size() - 1);
     };
     std::vector<qint64> numbered;  // rows numbered so far, per combination
     std::vector<qint64> runSums;   // the groups' sums, `sums` a group
     qint64 all = 0;
-    qint64 lastKey = 0;  // in number order: the key of the row before
     std::vector<Group> groups;
     GroupIndex at;  // by stretch and combination
     std::vector<size_t> lastGroup;             // per combination: the group its last row joined
+    // While each row's run key is above the row before's, a row's stretch is at least
+    // that of every group of its combination made so far, and equal only to its last
+    // one's: a row off its combination's last group starts a group, with no look-up. At
+    // the first key that does not rise (a number read twice, two numbers of one key) the
+    // groups so far go into the index, and from then on a row's group is looked up there.
+    bool rising = true, indexed = false, anyTaken = false;
+    qint64 lastKey = 0;
+    std::vector<qint64> lastNumber;  // per combination: its last row's number (numberOnce)
+    qint64 lastNumberOfAll = 0;
+    qint64 keyBefore = 0;  // in number order (inOrder): the key of the row before
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
     // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
@@ -314,33 +342,67 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     // One row: its spelling, number and run key, and its whole numbers after them (the
     // runs' sums, then each tally's choice and sums), column n + 2 on.
     const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
-        const Spelling &spelt = spellings[size_t(spelling)];
-        const QVariantList &values = spelt.values;
-        const int combination = spelt.combination;
+        const Spelling &rowSpelling = *spelt[size_t(spelling)];
+        const QVariantList &values = rowSpelling.values;
+        const int combination = rowSpelling.combination;
         if (numbered.size() <= size_t(combination)) {
             numbered.resize(size_t(combination) + 1, 0);
             lastGroup.resize(size_t(combination) + 1, size_t(-1));
+            lastNumber.resize(size_t(combination) + 1, 0);
         }
-        const qint64 row = shape.perGroup && !shape.inOrder ? ++numbered[size_t(combination)] : ++all;
         size_t index = size_t(-1);
         bool fresh = false;
+        qint64 stretch = 0;
         if (shape.inOrder) {
             // The run of the row before, or a new one: the runs numbered as they open.
-            fresh = groups.empty() || groups.back().combination != combination || runKey != lastKey + 1;
+            fresh = groups.empty() || groups.back().combination != combination || runKey != keyBefore + 1;
+            keyBefore = runKey;
             index = fresh ? groups.size() : groups.size() - 1;
-            lastKey = runKey;
+            stretch = qint64(groups.size());
         } else {
+            // The same number again (rows in number order): numbered as the row before was.
+            bool again = false;
+            if (shape.numberOnce) {
+                if (shape.perGroup) {
+                    again = numbered[size_t(combination)] > 0 && lastNumber[size_t(combination)] == run;
+                    lastNumber[size_t(combination)] = run;
+                } else {
+                    again = all > 0 && lastNumberOfAll == run;
+                    lastNumberOfAll = run;
+                }
+            }
+            qint64 &numberedSoFar = shape.perGroup ? numbered[size_t(combination)] : all;
+            const qint64 row = again ? numberedSoFar : ++numberedSoFar;
             const std::pair<qint64, int> where{runKey - row, combination};
+            // A number again has its row before's stretch: it goes on that row's group.
+            if (!again) {
+                if (anyTaken && runKey <= lastKey) rising = false;
+                anyTaken = true;
+                lastKey = runKey;
+            }
             // A row mostly goes on its combination's last group (the run it continues).
             index = lastGroup[size_t(combination)];
             if (index == size_t(-1) || groups[index].stretch != where.first) {
-                index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
+                if (rising) {
+                    index = groups.size();
+                    fresh = true;
+                } else {
+                    if (!indexed) {
+                        for (size_t i = 0; i < groups.size(); ++i) {
+                            bool placed = false;
+                            at.findOrPlace(groups[i].stretch, groups[i].combination, i, placed);
+                        }
+                        indexed = true;
+                    }
+                    index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
+                }
                 lastGroup[size_t(combination)] = index;
             }
+            stretch = runKey - row;
         }
         if (fresh) {
             Group g;
-            g.stretch = shape.inOrder ? qint64(groups.size()) : runKey - row;
+            g.stretch = stretch;
             g.combination = combination;
             g.spelling = g.shown = spelling;
             g.start = g.end = run;
@@ -395,19 +457,33 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             std::string bytes;
         };
         std::vector<Known> known;
-        QHash<QByteArray, int> byKey;  // every known value by its marked bytes (a column of many values)
+        // Every known value (a column of many values): a whole number by its value, a text
+        // by its bytes (looked up over the engine's own bytes, nothing made a row), the null.
+        QHash<qint64, int> byWhole;
+        QHash<QByteArray, int> byText;
+        int null = -1;
         int last = -1;
+        int find(const db::BulkRead::Cell &c) const
+        {
+            switch (c.kind) {
+            case db::BulkRead::Cell::Null: return null;
+            case db::BulkRead::Cell::Whole: return byWhole.value(c.whole, -1);
+            default: return byText.value(QByteArray::fromRawData(c.bytes, c.size), -1);
+            }
+        }
+        void add(const db::BulkRead::Cell &c, int id)
+        {
+            switch (c.kind) {
+            case db::BulkRead::Cell::Null: null = id; break;
+            case db::BulkRead::Cell::Whole: byWhole.insert(c.whole, id); break;
+            default: byText.insert(QByteArray(c.bytes, c.size), id);
+            }
+        }
     };
     // Each column's share of the 64 bits that name a combination of values.
     const int idBits = n > 0 ? qMin(32, 64 / n) : 0;
     constexpr size_t kScanned = 8;  // a column of no more values is looked through, not hashed
     std::vector<ColumnIds> ids(static_cast<size_t>(n));
-    const auto keyOf = [](const db::BulkRead::Cell &c) {
-        QByteArray key(1, char('0' + int(c.kind)));
-        if (c.kind == db::BulkRead::Cell::Whole) key.append(reinterpret_cast<const char *>(&c.whole), sizeof c.whole);
-        else if (c.kind == db::BulkRead::Cell::Text) key.append(c.bytes, c.size);
-        return key;
-    };
     const auto idOf = [&](ColumnIds &column, const db::BulkRead::Cell &c) {
         if (c.kind == db::BulkRead::Cell::Other || idBits == 0) return -1;
         const auto same = [&](const ColumnIds::Known &k) {
@@ -421,13 +497,12 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             for (size_t i = 0; i < column.known.size(); ++i)
                 if (same(column.known[i])) return column.last = int(i);
         } else {
-            const auto it = column.byKey.constFind(keyOf(c));
-            if (it != column.byKey.cend()) return column.last = *it;
+            if (const int id = column.find(c); id >= 0) return column.last = id;
         }
         if (idBits < 32 && column.known.size() + 1 >= (size_t(1) << idBits)) return -1;
         column.known.push_back({c.kind, c.whole, c.kind == db::BulkRead::Cell::Text ? std::string(c.bytes, size_t(c.size)) : std::string()});
         column.last = int(column.known.size() - 1);
-        column.byKey.insert(keyOf(c), column.last);
+        column.add(c, column.last);
         return column.last;
     };
     const bool coded = n <= 64;
@@ -474,9 +549,12 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         readInts.insert(readInts.end(), rowInts.begin(), rowInts.begin() + ints);
     }
     if (shape.unique) {
+        // Rows read in a day index's order come mostly in number order already (numbers
+        // rise with the booking time): then they are taken as read, not sorted.
         std::vector<int> order(read.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return read[size_t(a)].run < read[size_t(b)].run; });
+        if (!std::is_sorted(read.begin(), read.end(), [](const Read &a, const Read &b) { return a.run < b.run; }))
+            std::sort(order.begin(), order.end(), [&](int a, int b) { return read[size_t(a)].run < read[size_t(b)].run; });
         for (const int i : order) {
             const Read &r = read[size_t(i)];
             take(r.spelling, r.run, r.runKey, readInts.data() + size_t(i) * size_t(ints));
@@ -495,12 +573,12 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     runs.reserve(qsizetype(groups.size()));
     for (const Group &g : groups) {
         NumberRun r;
-        r.group = spellings[size_t(g.shown)].texts;
+        r.group = spelt[size_t(g.shown)]->texts;
         r.start = g.start;
         r.end = g.end;
         if (shape.count) r.count = g.count;
-        r.sums = QList<qint64>(runSums.begin() + qsizetype(g.sumsAt), runSums.begin() + qsizetype(g.sumsAt) + sums);
-        runs << r;
+        r.sums.append(runSums.data() + g.sumsAt, sums);
+        runs << std::move(r);
     }
     if (totalsOut) {
         // By the values shown (a null as an empty text, as COALESCE(MIN(x), '') orders
@@ -570,7 +648,7 @@ QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, c
         int at = n + 2;
         if (shape.count) r.count = whole(at++);
         for (qsizetype i = 0; i < shape.sums.size(); ++i) r.sums << whole(at++);
-        runs << r;
+        runs << std::move(r);
     }
     return runs;
 }

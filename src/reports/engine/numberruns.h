@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QVarLengthArray>
 
 // Runs of consecutive numbers, never capped: the consignment-number runs of the
 // collection screens, per combination of columns where a report splits them, and the
@@ -24,7 +25,9 @@ struct NumberRun {
     qint64 start = 0;
     qint64 end = 0;
     qint64 count = 0;    // the rows of the run (only when the shape counts them)
-    QList<qint64> sums;  // the shape's sums over the run's rows, in its order
+    // the shape's sums over the run's rows, in its order (a run's few sums held in the run
+    // itself: a day has tens of thousands of runs)
+    QVarLengthArray<qint64, 2> sums;
     bool operator==(const NumberRun &) const = default;
 };
 
@@ -41,7 +44,8 @@ struct NumberRun {
 //   of the row before it when its combination is that row's and its key is that row's
 //   key plus 1, and otherwise opens a run of its own (the booking-number runs: 5011 RAVI,
 //   5015 ANU, 5021 RAVI keyed without the check digit are three runs, not RAVI 5011-5021
-//   and ANU 5015). Runs then come in number order; `perGroup` is not looked at.
+//   and ANU 5015). Runs then come in number order; `perGroup` and `numberOnce` are not
+//   looked at (a number read twice opens a run: its key is not the last one plus 1).
 // - `sums`: whole-number expressions summed over each run (money as paise), `count`:
 //   the run's rows counted.
 // - `caseless`: the split columns are texts grouped without regard to case; false for
@@ -53,6 +57,10 @@ struct RunShape {
     bool caseless = true;
     QStringList sums;
     bool count = false;
+    // A number the selection holds more than once (a number manifested twice) is numbered
+    // once, its rows one after the other on its run (DENSE_RANK for ROW_NUMBER), so it
+    // never moves the runs after it onto earlier ones.
+    bool numberOnce = false;
     // No two rows of the selection share a number (a primary key): on SQLite the rows are
     // read as they come and put in number order in the program, not by the server's sort.
     bool unique = false;
