@@ -6,7 +6,8 @@
 // insert, series upkeep, series close), in an empty month and again with 200,000
 // bookings already in it, and times the paid-tariff look-up alone. PostgreSQL is used
 // when a pg: argument or TAMSELL_TEST_PG names an administrative connection (a
-// throw-away database is created and dropped). Prints median and p99 per booking.
+// throw-away database is created and dropped). Prints median and p99 per booking, each
+// save figure beside its engine's anchor timed right after each save (bench::timeBeside).
 // --pod runs only the POD runs of a machine's 500 bookings. only: runs the month's set-up
 // and the named phases alone (saves, sheets, concession, older, manual, consign,
 // correction, seasonal, premium, manifesting, pod, layouts).
