@@ -6,11 +6,13 @@
 // insert, series upkeep, series close), in an empty month and again with 200,000
 // bookings already in it, and times the paid-tariff look-up alone. PostgreSQL is used
 // when a pg: argument or TAMSELL_TEST_PG names an administrative connection (a
-// throw-away database is created and dropped). Prints median and p99 per booking.
+// throw-away database is created and dropped). Prints median and p99 per booking, each
+// save figure beside its engine's anchor timed right after each save (bench::timeBeside).
 // --pod runs only the POD runs of a machine's 500 bookings. only: runs the month's set-up
 // and the named phases alone (saves, sheets, concession, older, manual, consign,
 // correction, seasonal, premium, manifesting, pod, layouts).
 #include "benchsupport.h"
+#include "besideanchor.h"
 #include "bookingbench.h"
 #include "tpcb.h"
 #include "booking/prints/billprints.h"
@@ -75,6 +77,20 @@ bool wanted(const char *phase)
 using bench::Stats;
 using bench::stats;
 using bench::entry;
+using bench::SaveAnchor;
+
+// A save line's text before its count: "save, " and the phase in 26 columns.
+QString saveLine(const char *phase)
+{
+    return QStringLiteral("save, %1").arg(QLatin1String(phase), -26);
+}
+
+// A save the bench expected stored and was told otherwise: the run stops.
+[[noreturn]] void refused(const char *what, const QString &number, const QString &message, const QStringList &afterCommit = {})
+{
+    std::fprintf(stderr, "%s %s: %s %s\n", what, qPrintable(number), qPrintable(message), qPrintable(afterCommit.join(QLatin1Char('|'))));
+    std::exit(2);
+}
 
 void bulkInsert(QSqlDatabase cn, qint64 base, int count, const QString &machine = QStringLiteral("BULK-PC"))
 {
@@ -120,16 +136,15 @@ void bulkManifest(QSqlDatabase cn, int count)
 
 // The concession counter's save with the automatic manifest: n bookings, three to a
 // packet of KTM, each packet numbered when it completes.
-void concessionSaves(const QString &label, const booking::SaveContext &base, qint64 &next, int n)
+void concessionSaves(const QString &label, const booking::SaveContext &base, SaveAnchor &anchor, qint64 &next, int n)
 {
     booking::ConcessionContext ctx;
     static_cast<booking::SaveContext &>(ctx) = base;
     ctx.volumetricSetting = QStringLiteral("FORMULA 5000");
     ctx.manifesting = true;
-    std::vector<qint64> ns;
-    ns.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        booking::ConcessionEntry e = bench::kochiParcel(next++, i, ctx.branch);
+    booking::ConcessionEntry e;
+    const auto prepare = [&](int i) {
+        e = bench::kochiParcel(next++, i, ctx.branch);
         e.mfDestination = QStringLiteral("KTM");
         e.consignNoChecked = true;
         e.docWeightLimit = 0.25;
@@ -138,32 +153,25 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
         e.packingAmount = QStringLiteral("0");
         e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), e.weight};
         ctx.pcNow = QDateTime::currentDateTime();
-        QElapsedTimer t;
-        t.start();
+    };
+    const auto save = [&](int) {
         const booking::ConcessionResult r = booking::saveConcessionBooking(e, ctx);
-        ns.push_back(t.nsecsElapsed());
-        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
-            std::fprintf(stderr, "concession save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
-                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
-            std::exit(2);
-        }
-    }
-    const Stats s = stats(ns);
-    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "concession + manifest", n, s.median,
-                s.p99);
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
+            refused("concession save", e.consignNo, r.msg.message, r.afterCommitFailures);
+    };
+    bench::timeBeside(&anchor, label, saveLine("concession + manifest"), n, {prepare, save});
 }
 
 // The older concession form's save with its automatic manifest: n "Paid" "Normal"
 // documents, three to a packet of KTM.
-void olderConcessionSaves(const QString &label, const booking::SaveContext &base, qint64 &next, int n)
+void olderConcessionSaves(const QString &label, const booking::SaveContext &base, SaveAnchor &anchor, qint64 &next, int n)
 {
     booking::ConcessionContext ctx;
     static_cast<booking::SaveContext &>(ctx) = base;
     ctx.regionCode = QStringLiteral("RWK");
-    std::vector<qint64> ns;
-    ns.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        booking::OlderConcessionEntry e;
+    booking::OlderConcessionEntry e;
+    const auto prepare = [&](int i) {
+        e = booking::OlderConcessionEntry();
         static_cast<booking::BookingEntry &>(e) = entry(next++, i);
         e.documentType = QStringLiteral("Doc");
         e.weight = QStringLiteral("0.250");
@@ -181,24 +189,18 @@ void olderConcessionSaves(const QString &label, const booking::SaveContext &base
         e.pinCode.clear();
         e.postId = 0;
         ctx.pcNow = QDateTime::currentDateTime();
-        QElapsedTimer t;
-        t.start();
+    };
+    const auto save = [&](int) {
         const booking::ConcessionResult r = booking::saveOlderConcessionBooking(e, ctx);
-        ns.push_back(t.nsecsElapsed());
-        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
-            std::fprintf(stderr, "older concession save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
-                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
-            std::exit(2);
-        }
-    }
-    const Stats s = stats(ns);
-    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "older concession + manifest", n,
-                s.median, s.p99);
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
+            refused("older concession save", e.consignNo, r.msg.message, r.afterCommitFailures);
+    };
+    bench::timeBeside(&anchor, label, saveLine("older concession + manifest"), n, {prepare, save});
 }
 
 // The seasonal (mango) save with 200,000 rows in tbl_MInvoice: checks, vendor amount,
 // the number of the branch's "MANGO" range, the insert.
-void seasonalSaves(const QString &label, const booking::SaveContext &ctx, int n)
+void seasonalSaves(const QString &label, const booking::SaveContext &ctx, SaveAnchor &anchor, int n)
 {
     const QString cols = QStringLiteral("ConsignmentNo, BookingDate, Destination, CityCode, Region, Weight, Amount, TransactionMode,"
                                         " Pieces, BranchCode, BookingMode, Booking_Type, OBCShareAmount");
@@ -234,22 +236,17 @@ void seasonalSaves(const QString &label, const booking::SaveContext &ctx, int n)
     e.weight = QStringLiteral("20.000");
     e.documentType = QStringLiteral("Non");
     e.amountText = QStringLiteral("500.00");
-    std::vector<qint64> ns;
     booking::SaveContext c = ctx;
-    for (int i = 0; i < n + 100; ++i) {  // the first 100 warm the caches
+    const auto prepare = [&](int) {
         c.pcNow = QDateTime::currentDateTime();
         e.clock = QTime::currentTime();
-        QElapsedTimer t;
-        t.start();
+    };
+    const auto save = [&](int) {
         const booking::SaveResult r = booking::seasonal::saveSeasonalBooking(e, c);
-        if (i >= 100) ns.push_back(t.nsecsElapsed());
-        if (r.kind != booking::SaveResult::Kind::Stored) {
-            std::fprintf(stderr, "seasonal save refused: %s\n", qPrintable(r.msg.message));
-            std::exit(2);
-        }
-    }
-    const Stats s = stats(ns);
-    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "seasonal, 200,000", n, s.median, s.p99);
+        if (r.kind != booking::SaveResult::Kind::Stored) refused("seasonal save", QStringLiteral("(MANGO range)"), r.msg.message);
+    };
+    // the first 100 warm the caches
+    bench::timeBeside(&anchor, label, saveLine("seasonal, 200,000"), n, {prepare, save}, 100);
 }
 
 // The manual consignment entry's two saves with the month holding the bulk bookings: an
@@ -257,7 +254,7 @@ void seasonalSaves(const QString &label, const booking::SaveContext &ctx, int n)
 // a "Paid" note from the amount field (the weight save's checks first, then its own). Each
 // save ends by counting the branch's rows of the day (Record_Count): once on the day that
 // holds the 200,000 bulk bookings, once on another day of the month.
-void consignEntrySaves(const QString &label, const booking::SaveContext &base, int n)
+void consignEntrySaves(const QString &label, const booking::SaveContext &base, SaveAnchor &anchor, int n)
 {
     booking::ConsignContext ctx;
     static_cast<booking::SaveContext &>(ctx) = base;
@@ -290,29 +287,25 @@ void consignEntrySaves(const QString &label, const booking::SaveContext &base, i
     qint64 next = 31000000000LL;
     for (const bool busyDay : {true, false})
     for (const bool account : {true, false}) {
-        std::vector<qint64> ns;
-        for (int i = 0; i < n + 100; ++i) {  // the first 100 warm the caches
+        booking::ConsignEntry e;
+        const auto prepare = [&](int) {
             ctx.pcNow = QDateTime::currentDateTime();
-            const booking::ConsignEntry e = note(next++, account, busyDay ? today : otherDay);
-            QElapsedTimer t;
-            t.start();
+            e = note(next++, account, busyDay ? today : otherDay);
+        };
+        const auto save = [&](int) {
             const booking::ConsignResult r = account ? booking::saveConsignFromWeight(e, ctx) : booking::saveConsignFromAmount(e, ctx);
-            if (i >= 100) ns.push_back(t.nsecsElapsed());
-            if (r.kind != booking::SaveResult::Kind::Stored) {
-                std::fprintf(stderr, "manual entry save refused: %s\n", qPrintable(r.msg.message));
-                std::exit(2);
-            }
-        }
-        const Stats s = stats(ns);
-        std::printf("%-10s save, manual entry from %-6s %-17s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
-                    account ? "weight" : "amount", busyDay ? "(day of 200,000)" : "(another day)", n, s.median, s.p99);
+            if (r.kind != booking::SaveResult::Kind::Stored) refused("manual entry save", e.consignNo, r.msg.message);
+        };
+        const QString what = QString::asprintf("save, manual entry from %-6s %-17s", account ? "weight" : "amount",
+                                               busyDay ? "(day of 200,000)" : "(another day)");
+        bench::timeBeside(&anchor, label, what, n, {prepare, save}, 100);  // the first 100 warm the caches
     }
 }
 
 // The billing correction's grid: 20,000 unbilled "Acct. Party" rows of the branch spread
 // over the 31 days of a range (the month holding the bulk bookings besides), loaded as
 // Edit loads them; then weight corrections in the grid, each re-rated and tagged.
-void correctionRuns(const QString &label, QSqlDatabase main, int n)
+void correctionRuns(const QString &label, QSqlDatabase main, SaveAnchor &anchor, int n)
 {
     const int rows = 20000;
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
@@ -347,39 +340,24 @@ void correctionRuns(const QString &label, QSqlDatabase main, int n)
     ctx.loginUser = QStringLiteral("CLERK");
     ctx.monthDb = db::monthDatabaseName(QDate::currentDate());
     ctx.userCategory = QStringLiteral("Super Administrator");
-    std::vector<qint64> loads;
-    std::vector<booking::correction::Row> grid;
-    for (int i = 0; i < 6; ++i) {
-        QElapsedTimer t;
-        t.start();
-        grid = booking::correction::loadRows(ctx, first, first.addDays(30));
-        if (i > 0) loads.push_back(t.nsecsElapsed());  // the first warms the caches
-    }
-    const Stats l = stats(loads);
-    std::printf("%-10s correction grid load, 31 days, rows=%zu  median %.1f ms  p99 %.1f ms\n", qPrintable(label), grid.size(),
-                l.median, l.p99);
-    std::vector<qint64> cells;
-    for (int i = 0; i < n + 20 && i < int(grid.size()); ++i) {
-        booking::correction::Row &row = grid[i];
-        QElapsedTimer t;
-        t.start();
+    // The load reads only: its line has no commit anchor. The first load warms the caches.
+    std::vector<booking::correction::Row> grid = booking::correction::loadRows(ctx, first, first.addDays(30));
+    const auto load = [&](int) { grid = booking::correction::loadRows(ctx, first, first.addDays(30)); };
+    bench::timeBeside(nullptr, label, QStringLiteral("correction grid load, 31 days, rows=%1").arg(grid.size()), 5, {{}, load});
+    const auto correct = [&](int i) {
         const booking::correction::Outcome o =
-            booking::correction::correctCell(ctx, row, booking::correction::ColWeight, QStringLiteral("2.5"));
-        if (i >= 20) cells.push_back(t.nsecsElapsed());
-        if (!o.written) {
-            std::fprintf(stderr, "correction refused: %s\n", qPrintable(o.notice.message));
-            std::exit(2);
-        }
-    }
-    const Stats c = stats(cells);
-    std::printf("%-10s correction, weight re-rated, n=%zu  median %.3f ms  p99 %.3f ms\n", qPrintable(label), cells.size(), c.median,
-                c.p99);
+            booking::correction::correctCell(ctx, grid[i], booking::correction::ColWeight, QStringLiteral("2.5"));
+        if (!o.written) refused("correction", QString::number(grid[i].consignNo), o.notice.message);
+    };
+    // the first 20 warm the caches; as many as the grid holds
+    const int cells = std::max(0, std::min(n, int(grid.size()) - 20));
+    bench::timeBeside(&anchor, label, QStringLiteral("correction, weight re-rated,"), cells, {{}, correct}, std::min(20, int(grid.size())));
 }
 
 // The manual-number counter's save on a hand-numbered book whose 1,000,000 notes are in
 // the issued stock, the month holding the bulk bookings: n saves, and the number's Enter
 // check (series, stock, month) alone on the notes that follow.
-void manualSaves(const QString &label, const booking::SaveContext &base, int n)
+void manualSaves(const QString &label, const booking::SaveContext &base, SaveAnchor &anchor, int n)
 {
     const qint64 start = 81000000;
     const int stock = 1000000;
@@ -389,41 +367,35 @@ void manualSaves(const QString &label, const booking::SaveContext &base, int n)
     std::printf("%-10s bulk insert of %d stock rows: %.1f s\n", qPrintable(label), stock, bulk.elapsed() / 1000.0);
     booking::ManualContext ctx;
     static_cast<booking::SaveContext &>(ctx) = base;
-    std::vector<qint64> ns, enter;
-    for (int i = 0; i < n; ++i) {
-        const booking::ManualEntry e = bench::manualEntry(start + i, i, ctx.branch);
+    booking::ManualEntry e;
+    const auto prepare = [&](int i) {
+        e = bench::manualEntry(start + i, i, ctx.branch);
         ctx.pcNow = QDateTime::currentDateTime();
-        QElapsedTimer t;
-        t.start();
+    };
+    const auto save = [&](int) {
         const booking::ConcessionResult r = booking::saveManualBooking(e, ctx);
-        ns.push_back(t.nsecsElapsed());
-        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
-            std::fprintf(stderr, "manual save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
-                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
-            std::exit(2);
-        }
-        const booking::NumberQuery q{ctx.main, ctx.config, ctx.branch, ctx.userBranch, ctx.hostName, QStringLiteral("Paid")};
-        t.restart();
-        booking::prePrintedBooks().checkTyped(q, QString::number(start + n + i), 0);
-        enter.push_back(t.nsecsElapsed());
-    }
-    const Stats s = stats(ns), c = stats(enter);
-    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "manual number", n, s.median, s.p99);
-    std::printf("%-10s number Enter, %-18s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "manual number", n, c.median,
-                c.p99);
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
+            refused("manual save", e.consignNo, r.msg.message, r.afterCommitFailures);
+    };
+    bench::timeBeside(&anchor, label, saveLine("manual number"), n, {prepare, save});
+    // The number's Enter on the notes that follow the saved ones reads only: its line has
+    // no commit anchor.
+    const booking::NumberQuery q{ctx.main, ctx.config, ctx.branch, ctx.userBranch, ctx.hostName, QStringLiteral("Paid")};
+    const auto enter = [&](int i) { booking::prePrintedBooks().checkTyped(q, QString::number(start + n + i), 0); };
+    bench::timeBeside(nullptr, label, QStringLiteral("number Enter, %1").arg(QLatin1String("manual number"), -18), n, {{}, enter});
 }
 
 // The premium counter's save: typed numbers checked against the month alone, the typed
 // amount, the GST split; n saves of paid parcels with a sender and consignee mobile.
-void premiumSaves(const QString &label, const booking::SaveContext &base, int n)
+void premiumSaves(const QString &label, const booking::SaveContext &base, SaveAnchor &anchor, int n)
 {
     const qint64 start = 88000000;
     booking::PremiumContext ctx;
     static_cast<booking::SaveContext &>(ctx) = base;
     ctx.gtaStatus = 1;
-    std::vector<qint64> ns;
-    for (int i = 0; i < n; ++i) {
-        booking::PremiumEntry e;
+    booking::PremiumEntry e;
+    const auto prepare = [&](int i) {
+        e = booking::PremiumEntry();
         static_cast<booking::BookingEntry &>(e) = entry(start + i, i);
         e.partyCode.clear();
         e.documentType = QStringLiteral("Non");
@@ -447,18 +419,13 @@ void premiumSaves(const QString &label, const booking::SaveContext &base, int n)
         e.codInvAmount = QStringLiteral("0");
         e.docWeightLimit = 0.5;
         ctx.pcNow = QDateTime::currentDateTime();
-        QElapsedTimer t;
-        t.start();
+    };
+    const auto save = [&](int) {
         const booking::ConcessionResult r = booking::savePremiumBooking(e, ctx);
-        ns.push_back(t.nsecsElapsed());
-        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
-            std::fprintf(stderr, "premium save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
-                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
-            std::exit(2);
-        }
-    }
-    const Stats s = stats(ns);
-    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "premium number", n, s.median, s.p99);
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
+            refused("premium save", e.consignNo, r.msg.message, r.afterCommitFailures);
+    };
+    bench::timeBeside(&anchor, label, saveLine("premium number"), n, {prepare, save});
 }
 
 // A 2,000-row sheet of each spreadsheet screen read, checked and booked (one transaction
@@ -495,49 +462,38 @@ void sheetRuns(const QString &label, QSqlDatabase main)
 // The weigh-scale screen that manifests as it books (the save, then the packet after its
 // commit, numbered at the city's MF_Docs) and the mass booking (the save and its packet
 // in one transaction, each 35th numbering the packet): n bookings each, to Kottayam.
-void manifestingSaves(const QString &label, const booking::SaveContext &ctx, qint64 &next, int n)
+void manifestingSaves(const QString &label, const booking::SaveContext &ctx, SaveAnchor &anchor, qint64 &next, int n)
 {
-    const auto report = [&label, n](const char *what, const std::vector<qint64> &ns) {
-        const Stats s = stats(ns);
-        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), what, n, s.median, s.p99);
-    };
-    const auto fail = [](const char *what, qint64 number, const QString &message) {
-        std::fprintf(stderr, "%s %lld: %s\n", what, static_cast<long long>(number), qPrintable(message));
-        std::exit(2);
-    };
-    std::vector<qint64> ns;
-    ns.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        booking::BookingEntry e = entry(next++, i);
+    booking::BookingEntry e;
+    booking::SaveContext c = ctx;
+    const auto scaleEntry = [&](int i) {
+        e = entry(next++, i);
         e.documentType = QStringLiteral("Non");
         e.docWeightLimit = 0.25;
         e.mfDestination = QStringLiteral("KTM");
-        booking::SaveContext c = ctx;
+        c = ctx;
         c.pcNow = QDateTime::currentDateTime();
-        QElapsedTimer t;
-        t.start();
+    };
+    const auto scaleSave = [&](int) {
         const booking::SaveResult r = booking::saveBooking(e, c, booking::weighScaleMFChecks(), booking::weighScaleColumns());
-        if (r.kind != booking::SaveResult::Kind::Stored) fail("scale-MF save", next - 1, r.msg.message);
+        if (r.kind != booking::SaveResult::Kind::Stored) refused("scale-MF save", e.consignNo, r.msg.message);
         const booking::StoredPacket p = booking::fileStoredBooking(c, e, r.row, QStringLiteral("RWK"));
-        ns.push_back(t.nsecsElapsed());
-        if (!p.failure.isEmpty()) fail("scale-MF packet", next - 1, p.failure);
-    }
-    report("scale-MF + packet", ns);
-    ns.clear();
-    for (int i = 0; i < n; ++i) {
-        booking::BookingEntry e = entry(next++, i);
+        if (!p.failure.isEmpty()) refused("scale-MF packet", e.consignNo, p.failure);
+    };
+    bench::timeBeside(&anchor, label, saveLine("scale-MF + packet"), n, {scaleEntry, scaleSave});
+    const auto massEntry = [&](int i) {
+        e = entry(next++, i);
         e.cityCode = QStringLiteral("KTM");
         e.destination = QStringLiteral("KOTTAYAM");
         e.amountText = QStringLiteral("65.00");
-        booking::SaveContext c = ctx;
+        c = ctx;
         c.pcNow = QDateTime::currentDateTime();
-        QElapsedTimer t;
-        t.start();
+    };
+    const auto massSave = [&](int) {
         const booking::MassSaved r = booking::saveMassBooking(e, c, QStringLiteral("RWK"), QStringLiteral("Normal"), QStringLiteral("MOCC1"));
-        ns.push_back(t.nsecsElapsed());
-        if (r.save.kind != booking::SaveResult::Kind::Stored || r.packet.packetNo <= 0) fail("mass save", next - 1, r.save.msg.message);
-    }
-    report("mass + packet", ns);
+        if (r.save.kind != booking::SaveResult::Kind::Stored || r.packet.packetNo <= 0) refused("mass save", e.consignNo, r.save.msg.message);
+    };
+    bench::timeBeside(&anchor, label, saveLine("mass + packet"), n, {massEntry, massSave});
 }
 
 // "POD Print" of one machine's day: its 500 unprinted bookings through the POD road
@@ -632,40 +588,23 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     ctx.operatorName = QStringLiteral("BENCH");
 
     qint64 next = first;
-    // PostgreSQL's anchor: one TPC-B transaction (pgbench's statements) on the month's
-    // connection after each save, and pgbench itself beside the figure where installed.
-    std::optional<bench::TpcbAnchor> tpcb;
-    if (!db::isSqlite(main)) tpcb.emplace(main, dbServer);
+    // Every save figure's anchor, taken right after each save (both see the disk alike): a
+    // raw one-row commit on SQLite, one TPC-B transaction (pgbench's statements) on the
+    // month's connection on PostgreSQL, and pgbench itself beside the figure where installed.
+    SaveAnchor anchor(main, dbServer);
     auto saves = [&](const char *phase, const booking::SaveChecks &checks = booking::baseSaveChecks(),
                      const booking::InvoiceColumns &columns = booking::invoiceBaseColumnTable()) {
-        std::vector<qint64> ns, raw;
-        ns.reserve(n);
-        bench::RawCommit anchor(dbServer);  // one raw commit after each save: both see the disk alike
-        if (tpcb) tpcb->take();
-        for (int i = 0; i < n; ++i) {
+        booking::BookingEntry e;
+        const auto prepare = [&](int i) {
             ctx.pcNow = QDateTime::currentDateTime();
-            booking::BookingEntry e = entry(next++, i);
+            e = entry(next++, i);
             e.docWeightLimit = 100;  // the document check runs and refuses none of these weights
-            QElapsedTimer t;
-            t.start();
+        };
+        const auto save = [&](int) {
             const booking::SaveResult r = booking::saveBooking(e, ctx, checks, columns);
-            ns.push_back(t.nsecsElapsed());
-            if (anchor.valid()) raw.push_back(anchor.once());
-            if (tpcb) tpcb->once();
-            if (r.kind != booking::SaveResult::Kind::Stored) {
-                std::fprintf(stderr, "save %s refused: %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message));
-                std::exit(2);
-            }
-        }
-        const Stats s = stats(ns);
-        std::optional<Stats> a;
-        if (anchor.valid()) bench::printAnchor(label, ", one after each save", n, *(a = stats(raw)));
-        if (tpcb) {
-            bench::printBeside(label, QStringLiteral("save, %1").arg(QLatin1String(phase), -25), ns, *tpcb);
-            return;
-        }
-        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms%s\n", qPrintable(label), phase, n, s.median, s.p99,
-                    bench::timesRaw(s.median, a).c_str());
+            if (r.kind != booking::SaveResult::Kind::Stored) refused("save", e.consignNo, r.msg.message);
+        };
+        bench::timeBeside(&anchor, label, saveLine(phase), n, {prepare, save});
     };
     auto tariffs = [&](const char *phase) {
         std::vector<qint64> ns;
@@ -735,14 +674,14 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     bulkManifest(main, 100000);
     std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);
     db::exec(main, QStringLiteral("ANALYZE Manifest"));
-    if (wanted("concession")) concessionSaves(label, ctx, next, n);
-    if (wanted("older")) olderConcessionSaves(label, ctx, next, n);
-    if (wanted("manual")) manualSaves(label, ctx, n);
-    if (wanted("consign")) consignEntrySaves(label, ctx, n);
-    if (wanted("correction")) correctionRuns(label, main, n);
-    if (wanted("seasonal")) seasonalSaves(label, ctx, n);
-    if (wanted("premium")) premiumSaves(label, ctx, n);
-    if (wanted("manifesting")) manifestingSaves(label, ctx, next, n);
+    if (wanted("concession")) concessionSaves(label, ctx, anchor, next, n);
+    if (wanted("older")) olderConcessionSaves(label, ctx, anchor, next, n);
+    if (wanted("manual")) manualSaves(label, ctx, anchor, n);
+    if (wanted("consign")) consignEntrySaves(label, ctx, anchor, n);
+    if (wanted("correction")) correctionRuns(label, main, anchor, n);
+    if (wanted("seasonal")) seasonalSaves(label, ctx, anchor, n);
+    if (wanted("premium")) premiumSaves(label, ctx, anchor, n);
+    if (wanted("manifesting")) manifestingSaves(label, ctx, anchor, next, n);
     if (wanted("pod")) podRun(label, main);
     std::fflush(stdout);
 }

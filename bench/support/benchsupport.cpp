@@ -89,6 +89,13 @@ std::string timesRaw(double ms, const std::optional<Stats> &anchor, const char *
     return text;
 }
 
+std::string loadNow()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly)) return "?";
+    return load.readLine().split(' ').value(0).toStdString();
+}
+
 int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
 {
     db::nameLocalZone();  // as the program does

@@ -48,6 +48,9 @@ void printAnchor(const QString &label, const char *how, int n, const Stats &s);
 // anchor's median), or nothing without an anchor.
 std::string timesRaw(double ms, const std::optional<Stats> &anchor, const char *what = "median");
 
+// The machine's load over the last minute (/proc/loadavg's first field), or "?".
+std::string loadNow();
+
 using Run = std::function<void(const QString &label, const db::ServerSetting &dbServer, int n)>;
 // Arguments (the application's, program name first): [N] [pg:host=... user=... dbname=<admin db>] (else TAMSELL_TEST_PG).
 // Runs on a temporary SQLite folder, then on a database created on the

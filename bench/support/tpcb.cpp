@@ -5,7 +5,6 @@
 #include "data/transaction.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -104,17 +103,21 @@ std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, 
     return PgbenchRun{t.captured(1).toDouble(), l.captured(1).toDouble()};
 }
 
+std::string besideTpcb(double median, TpcbAnchor &anchor)
+{
+    const Stats a = stats(anchor.take());
+    const std::optional<double> pg = anchor.pgbench(200);
+    char text[160];
+    int at = std::snprintf(text, sizeof text, " | TPC-B here %.3f ms (x%.2f)", a.median, a.median > 0 ? median / a.median : 0.0);
+    if (pg) at += std::snprintf(text + at, sizeof text - at, " | pgbench %.3f ms (x%.2f)", *pg, *pg > 0 ? median / *pg : 0.0);
+    return std::string(text) + " | load " + loadNow();
+}
+
 void printBeside(const QString &label, const QString &what, const std::vector<qint64> &samples, TpcbAnchor &anchor)
 {
     const Stats s = stats(samples);
-    const Stats a = stats(anchor.take());
-    const std::optional<double> pg = anchor.pgbench(200);
-    std::printf("%-10s %s  n=%d  median %.3f ms  p99 %.3f ms | TPC-B here %.3f ms (x%.2f)", qPrintable(label), qPrintable(what),
-                int(samples.size()), s.median, s.p99, a.median, a.median > 0 ? s.median / a.median : 0.0);
-    if (pg) std::printf(" | pgbench %.3f ms (x%.2f)", *pg, *pg > 0 ? s.median / *pg : 0.0);
-    QFile load(QStringLiteral("/proc/loadavg"));  // the machine's load over the last minute, as the figure ends
-    if (load.open(QIODevice::ReadOnly)) std::printf(" | load %s", load.readLine().split(' ').value(0).constData());
-    std::printf("\n");
+    std::printf("%-10s %s  n=%d  median %.3f ms  p99 %.3f ms%s\n", qPrintable(label), qPrintable(what), int(samples.size()), s.median,
+                s.p99, besideTpcb(s.median, anchor).c_str());
     std::fflush(stdout);
 }
 

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The yardstick a figure is read against: pgbench's TPC-B transaction (three updates, a
@@ -43,6 +44,10 @@ struct PgbenchRun {
     double tps = 0, latencyMs = 0;
 };
 std::optional<PgbenchRun> pgbench(const db::ServerSetting &server, int clients, int transactions, int scale = 1);
+
+// What follows a figure's median on its line: the TPC-B transactions timed since the last
+// take (their median and the figure's ratio to it), pgbench's where it ran, and the load.
+std::string besideTpcb(double median, TpcbAnchor &anchor);
 
 // One figure's line: its median and p99, beside the TPC-B anchor timed in the same run
 // (and pgbench's where it ran), each with the figure's ratio to it, and the machine's load.

@@ -73,8 +73,9 @@ class TstBookingNoReport : public QObject {
 private slots:
     void cleanup() { closeReportScreens(); }
 
-    // The fold: consecutive numbers (keys without the check digit under LASER) of one
-    // mode and operator are a run; each total row counts only its own mode.
+    // The fold, in number order: a booking continues the run before it when its mode and
+    // operator are the run's and its key (the number without the check digit under LASER)
+    // is the last booking's plus 1; each total row counts only its own mode.
     void runs_data()
     {
         QTest::addColumn<QString>("engine");
@@ -98,6 +99,25 @@ private slots:
             row("above 2^31", false, {"4294967296/Paid/RAVI/1", "4294967297/Paid/RAVI/1"},
                 {"4294967296|4294967297|Paid|2|2.00|RAVI", "||Total Paid Docs|2|2.00", acct0});
             row("none", false, {}, {paid0, acct0});
+            // Folded in number order: a run ends at the booking before it in number order,
+            // whoever booked it and whatever its mode.
+            row("laser, another operator between", true, {"5011/Paid/RAVI/1", "5015/Paid/ANU/2", "5021/Paid/RAVI/4"},
+                {"5011|5011|Paid|1|1.00|RAVI", "5015|5015|Paid|1|2.00|ANU", "5021|5021|Paid|1|4.00|RAVI",
+                 "||Total Paid Docs|3|7.00", acct0});
+            row("laser, a key met again", true, {"5013/Paid/RAVI/1", "5035/Paid/RAVI/2", "5036/Paid/RAVI/4"},
+                {"5013|5013|Paid|1|1.00|RAVI", "5035|5035|Paid|1|2.00|RAVI", "5036|5036|Paid|1|4.00|RAVI",
+                 "||Total Paid Docs|3|7.00", acct0});
+            row("laser, another mode between", true,
+                {"7011/Paid/RAVI/10", "7015/Acct. Party/RAVI/30", "7021/Paid/RAVI/10", "7034/Paid/RAVI/5"},
+                {"7011|7011|Paid|1|10.00|RAVI", "7015|7015|Acct. Party|1|0.00|RAVI", "7021|7034|Paid|2|15.00|RAVI",
+                 "||Total Paid Docs|3|25.00", "||Total Acct Docs|1|30.00"});
+            row("operators interleaved", false, {"801/Paid/RAVI/1", "802/Paid/ANU/2", "803/Paid/RAVI/3", "804/Acct. Party/ANU/4"},
+                {"801|801|Paid|1|1.00|RAVI", "802|802|Paid|1|2.00|ANU", "803|803|Paid|1|3.00|RAVI",
+                 "804|804|Acct. Party|1|0.00|ANU", "||Total Paid Docs|3|6.00", "||Total Acct Docs|1|4.00"});
+            row("a mode change inside a run", false,
+                {"701/Paid/RAVI/10", "702/Paid/RAVI/10", "703/To Pay/RAVI/7", "704/Paid/RAVI/10", "705/Paid/RAVI/10"},
+                {"701|702|Paid|2|20.00|RAVI", "703|703|To Pay|1|7.00|RAVI", "704|705|Paid|2|20.00|RAVI",
+                 "||Total Paid Docs|4|40.00", acct0});
         }
     }
     void runs()

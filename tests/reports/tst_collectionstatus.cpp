@@ -94,16 +94,21 @@ private slots:
         QTest::addColumn<bool>("perGroup");
         QTest::addColumn<bool>("checkDigit");
         QTest::addColumn<bool>("caseless");
-        QTest::newRow("cut into combinations") << false << false << true;
-        QTest::newRow("per combination") << true << false << true;
-        QTest::newRow("check digit") << true << true << true;
-        QTest::newRow("values as they are") << false << false << false;
+        QTest::addColumn<bool>("inOrder");
+        QTest::newRow("cut into combinations") << false << false << true << false;
+        QTest::newRow("per combination") << true << false << true << false;
+        QTest::newRow("check digit") << true << true << true << false;
+        QTest::newRow("values as they are") << false << false << false << false;
+        QTest::newRow("in number order") << false << false << true << true;
+        QTest::newRow("in number order, check digit") << false << true << true << true;
+        QTest::newRow("in number order, values as they are") << false << false << false << true;
     }
     void runsAsTheStatement()
     {
         QFETCH(bool, perGroup);
         QFETCH(bool, checkDigit);
         QFETCH(bool, caseless);
+        QFETCH(bool, inOrder);
         testsupport::TestServer server(QStringLiteral("sqlite"));
         QSqlDatabase db = open(server);
         const QList<Row> rows{{101, "Paid", 10.0, "MO", 0, "anu"},   {102, "PAID", 20.5, "MO", 0, "ANU"}, {103, "Paid", QVariant(), "MO", 0, "Anu"},
@@ -120,6 +125,7 @@ private slots:
         const QStringList split{QStringLiteral("TransactionMode"), QStringLiteral("Booked_By")};
         RunShape shape;
         shape.perGroup = perGroup;
+        shape.inOrder = inOrder;
         shape.caseless = caseless;
         shape.key = checkDigit ? QStringLiteral("(ConsignmentNo / 10)") : QString();
         shape.count = true;

@@ -51,7 +51,7 @@ BookingNoRuns readBookingNoRuns(QSqlDatabase cn, const BookingNoScope &scope)
     r.scope = scope;
     RunShape shape;
     shape.key = scope.checkDigit ? QStringLiteral("(ConsignmentNo / 10)") : QString();
-    shape.perGroup = true;
+    shape.inOrder = true;  // a run ends at the booking before it in number order
     shape.count = true;
     shape.sums = {QStringLiteral("CAST(ROUND(Amount * 100) AS BIGINT)")};
     r.runs = readNumberRuns(cn, bookingNoSelection(scope), {QStringLiteral("TransactionMode"), QStringLiteral("Booked_By")},

@@ -11,8 +11,10 @@
 #include <QSqlDatabase>
 
 // The booking-number runs of a day (frmBookingNoReport): a branch's live computer
-// bookings of one date folded into runs of consecutive numbers, one run per operator
-// (BOOKED_BY) and transaction mode, with the day's paid and account-party totals; the
+// bookings of one date, read in number order, folded into runs of consecutive numbers:
+// a booking continues the run before it when its operator (BOOKED_BY) and transaction
+// mode are the run's and its number follows the last one's, and otherwise opens the
+// next run; with the day's paid and account-party totals; the
 // book update that enters each run in the register of books (ConNoBookMaster), and
 // the print of the runs.
 namespace reports {

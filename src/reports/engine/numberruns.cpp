@@ -30,13 +30,36 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
         inSums << shape.sums[i] + QStringLiteral(" AS Sum%1").arg(i);
         sums << QStringLiteral(", SUM(Sum%1)").arg(i);
     }
+    const QString key = shape.key.isEmpty() ? number : shape.key;
     const QString splitList = split.isEmpty() ? QString() : inSplit.join(QStringLiteral(", ")) + QStringLiteral(", ");
     const QString sumList = inSums.isEmpty() ? QString() : QStringLiteral(", ") + inSums.join(QStringLiteral(", "));
     const auto keysOf = [&](const QStringList &columns) {
         return shape.caseless ? foldedKeys(columns) : columns.join(QStringLiteral(", "));
     };
+    if (shape.inOrder) {
+        // Each row marked 1 where it opens a run (the row before it in number order is of
+        // another combination, or its key is not that row's key plus 1), the marks added up
+        // in the same order name the runs.
+        ReportQuery rows = selection;
+        rows.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 AS RunKey%4 ").arg(splitList, number, key, sumList) + selection.select;
+        rows.tail.clear();
+        rows.orderBy.clear();
+        QStringList same{QStringLiteral("LAG(RunKey) OVER w = RunKey - 1")};
+        for (const QString &c : named) {
+            const QString v = shape.caseless ? QStringLiteral("UPPER(%1)").arg(c) : c;
+            same << QStringLiteral("(LAG(%1) OVER w = %1 OR (LAG(%1) OVER w IS NULL AND %1 IS NULL))").arg(v);
+        }
+        const QString marked = QStringLiteral("SELECT picked.*, ROW_NUMBER() OVER w AS Seq, CASE WHEN %1 THEN 0 ELSE 1 END AS Opens "
+                                              "FROM (%2) picked WINDOW w AS (ORDER BY RunNo)")
+                                   .arg(same.join(QStringLiteral(" AND ")), rows.sql(dialect));
+        const QString shown = split.isEmpty() ? QString() : foldedShown(named) + QStringLiteral(", ");
+        const QString counted = shape.count ? QStringLiteral(", COUNT(*)") : QString();
+        return QStringLiteral("SELECT %1MIN(RunNo) AS StartNo, MAX(RunNo) AS EndNo%2%3 FROM ("
+                              "SELECT marked.*, SUM(Opens) OVER (ORDER BY Seq ROWS UNBOUNDED PRECEDING) AS Stretch FROM (%4) marked"
+                              ") runs GROUP BY Stretch ORDER BY Stretch")
+            .arg(shown, counted, sums.join(QString()), marked);
+    }
     const QString partition = shape.perGroup && !split.isEmpty() ? QStringLiteral("PARTITION BY %1 ").arg(keysOf(split)) : QString();
-    const QString key = shape.key.isEmpty() ? number : shape.key;
     ReportQuery inner = selection;
     inner.select = QStringLiteral("SELECT %1%2 AS RunNo, %3 - %6() OVER (%4ORDER BY %2) AS Stretch%5 ")
                        .arg(splitList, number, key, partition, sumList,
@@ -285,6 +308,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     qint64 lastKey = 0;
     std::vector<qint64> lastNumber;  // per combination: its last row's number (numberOnce)
     qint64 lastNumberOfAll = 0;
+    qint64 keyBefore = 0;  // in number order (inOrder): the key of the row before
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
     // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
@@ -326,48 +350,59 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             lastGroup.resize(size_t(combination) + 1, size_t(-1));
             lastNumber.resize(size_t(combination) + 1, 0);
         }
-        // The same number again (rows in number order): numbered as the row before was.
-        bool again = false;
-        if (shape.numberOnce) {
-            if (shape.perGroup) {
-                again = numbered[size_t(combination)] > 0 && lastNumber[size_t(combination)] == run;
-                lastNumber[size_t(combination)] = run;
-            } else {
-                again = all > 0 && lastNumberOfAll == run;
-                lastNumberOfAll = run;
-            }
-        }
-        qint64 &numberedSoFar = shape.perGroup ? numbered[size_t(combination)] : all;
-        const qint64 row = again ? numberedSoFar : ++numberedSoFar;
-        const std::pair<qint64, int> where{runKey - row, combination};
-        // A number again has its row before's stretch: it goes on that row's group.
-        if (!again) {
-            if (anyTaken && runKey <= lastKey) rising = false;
-            anyTaken = true;
-            lastKey = runKey;
-        }
-        // A row mostly goes on its combination's last group (the run it continues).
-        size_t index = lastGroup[size_t(combination)];
+        size_t index = size_t(-1);
         bool fresh = false;
-        if (index == size_t(-1) || groups[index].stretch != where.first) {
-            if (rising) {
-                index = groups.size();
-                fresh = true;
-            } else {
-                if (!indexed) {
-                    for (size_t i = 0; i < groups.size(); ++i) {
-                        bool placed = false;
-                        at.findOrPlace(groups[i].stretch, groups[i].combination, i, placed);
-                    }
-                    indexed = true;
+        qint64 stretch = 0;
+        if (shape.inOrder) {
+            // The run of the row before, or a new one: the runs numbered as they open.
+            fresh = groups.empty() || groups.back().combination != combination || runKey != keyBefore + 1;
+            keyBefore = runKey;
+            index = fresh ? groups.size() : groups.size() - 1;
+            stretch = qint64(groups.size());
+        } else {
+            // The same number again (rows in number order): numbered as the row before was.
+            bool again = false;
+            if (shape.numberOnce) {
+                if (shape.perGroup) {
+                    again = numbered[size_t(combination)] > 0 && lastNumber[size_t(combination)] == run;
+                    lastNumber[size_t(combination)] = run;
+                } else {
+                    again = all > 0 && lastNumberOfAll == run;
+                    lastNumberOfAll = run;
                 }
-                index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
             }
-            lastGroup[size_t(combination)] = index;
+            qint64 &numberedSoFar = shape.perGroup ? numbered[size_t(combination)] : all;
+            const qint64 row = again ? numberedSoFar : ++numberedSoFar;
+            const std::pair<qint64, int> where{runKey - row, combination};
+            // A number again has its row before's stretch: it goes on that row's group.
+            if (!again) {
+                if (anyTaken && runKey <= lastKey) rising = false;
+                anyTaken = true;
+                lastKey = runKey;
+            }
+            // A row mostly goes on its combination's last group (the run it continues).
+            index = lastGroup[size_t(combination)];
+            if (index == size_t(-1) || groups[index].stretch != where.first) {
+                if (rising) {
+                    index = groups.size();
+                    fresh = true;
+                } else {
+                    if (!indexed) {
+                        for (size_t i = 0; i < groups.size(); ++i) {
+                            bool placed = false;
+                            at.findOrPlace(groups[i].stretch, groups[i].combination, i, placed);
+                        }
+                        indexed = true;
+                    }
+                    index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
+                }
+                lastGroup[size_t(combination)] = index;
+            }
+            stretch = runKey - row;
         }
         if (fresh) {
             Group g;
-            g.stretch = runKey - row;
+            g.stretch = stretch;
             g.combination = combination;
             g.spelling = g.shown = spelling;
             g.start = g.end = run;
@@ -526,9 +561,9 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         }
     }
     // By stretch, first number, then combination; each combination numbered on its own:
-    // by first number (then combination).
+    // by first number (then combination); in number order: as they opened.
     const auto before = [&](const Group &a, const Group &b) {
-        if (!shape.perGroup && a.stretch != b.stretch) return a.stretch < b.stretch;
+        if ((shape.inOrder || !shape.perGroup) && a.stretch != b.stretch) return a.stretch < b.stretch;
         if (a.start != b.start) return a.start < b.start;
         return ProgramRuns::Keys{combinationKeys[size_t(a.combination)]} < ProgramRuns::Keys{combinationKeys[size_t(b.combination)]};
     };

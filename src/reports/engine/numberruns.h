@@ -40,6 +40,12 @@ struct NumberRun {
 //   next key (the booking-number runs); without it a stretch of the whole selection is
 //   cut into its combinations (the collection report's runs). Runs then come by their
 //   first number.
+// - `inOrder`: the rows are folded one by one in number order: a row continues the run
+//   of the row before it when its combination is that row's and its key is that row's
+//   key plus 1, and otherwise opens a run of its own (the booking-number runs: 5011 RAVI,
+//   5015 ANU, 5021 RAVI keyed without the check digit are three runs, not RAVI 5011-5021
+//   and ANU 5015). Runs then come in number order; `perGroup` and `numberOnce` are not
+//   looked at (a number read twice opens a run: its key is not the last one plus 1).
 // - `sums`: whole-number expressions summed over each run (money as paise), `count`:
 //   the run's rows counted.
 // - `caseless`: the split columns are texts grouped without regard to case; false for
@@ -47,6 +53,7 @@ struct NumberRun {
 struct RunShape {
     QString key;
     bool perGroup = false;
+    bool inOrder = false;
     bool caseless = true;
     QStringList sums;
     bool count = false;
