@@ -266,11 +266,6 @@ int waitForLock(void *, int tries)
 void setUpSqlite(QSqlDatabase &db)
 {
     QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    // Statement journals and the sorts' scratch tables in memory: inside a savepoint every
-    // page a step first changes is copied there, and a file of its own is created, written
-    // and deleted for it each time (a save's packet step: one to four a save). Nothing in
-    // them outlives the statement or the transaction, so the disk gains nothing from them.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
     const QVariant h = db.driver()->handle();
     if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
         if (sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data())) sqlite3_busy_handler(handle, waitForLock, nullptr);
