@@ -1,6 +1,7 @@
 #include "data/procedures/customer.h"
 
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 namespace db::proc {
@@ -16,7 +17,7 @@ QString text(const QString &s)
 
 bool IsZipcodeKnown(QSqlDatabase main, qint64 pincode)
 {
-    return scalar(main, QStringLiteral("SELECT 1 FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ? LIMIT 1"), {pincode}).isValid();
+    return cachedScalar(main, QStringLiteral("SELECT 1 FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ? LIMIT 1"), {pincode}).isValid();
 }
 
 void sp_No_Service_Pincode(QSqlDatabase main, qint64 pincode, qint64 consignNo, const QString &loginUser)

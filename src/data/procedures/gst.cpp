@@ -1,6 +1,7 @@
 #include "data/procedures/gst.h"
 
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/tariffrules.h"
 
 #include <QRegularExpression>
@@ -15,7 +16,7 @@ GstSplit split(QSqlDatabase cn, const QString &rateTable, const QDate &date, dou
 {
     GstSplit s;
     // Rates in force and the company's GST number, in one statement.
-    const auto r = firstRow(cn,
+    const auto r = cachedFirstRow(cn,
                             QStringLiteral("SELECT g.IGST, g.CGST, g.SGST, (SELECT c.GST_ID FROM ")
                                 + qualified(cn, kConfigDb, QStringLiteral("CompanyMaster"))
                                 + QStringLiteral(" c ORDER BY c.CompanyCode LIMIT 1) FROM ") + rateTable

@@ -254,7 +254,7 @@ QVariant UDF_GET_ODA_CHARGE(QSqlDatabase cn, const QDateTime &bookingDate, const
 
 QString UDF_GET_RATE_TYPE(QSqlDatabase cn, const QString &documentType, double declaredValue)
 {
-    const QVariant v = scalar(cn,
+    const QVariant v = cachedScalar(cn,
                               QStringLiteral("SELECT RATE_TYPE FROM TBL_RATE_TYPE_RULE"
                                              " WHERE (DocumentType = ? OR DocumentType = 'ALL') AND MIN_VALUE <= ?"
                                              " ORDER BY MIN_VALUE DESC, CASE WHEN DocumentType = 'ALL' THEN 1 ELSE 0 END"
