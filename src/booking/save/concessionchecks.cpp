@@ -5,6 +5,7 @@
 #include "booking/save/notice.h"
 #include "booking/save/series.h"
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/gst.h"
 #include "data/procedures/tariffrules.h"
 
@@ -239,7 +240,7 @@ SaveChecks documentChecks()
                       QStringLiteral("Bulk Booking is not Allowed for this Region/Destination.  Please check the Region or Destination"),
                       QStringLiteral("cboRegion")));
     c.push_back(step(QStringLiteral("smsCity"), [](State &s) {
-        s.smsCity = db::firstRow(s.ctx.main, QStringLiteral("SELECT CityCode FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
+        s.smsCity = db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT CityCode FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
                                  {s.entry.cityCode.trimmed()}) ? 1 : 0;
     }));
     return c;

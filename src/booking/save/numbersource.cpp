@@ -3,6 +3,7 @@
 #include "booking/save/series.h"
 #include "booking/save/seriesbymode.h"
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 #include "data/numbers.h"
 #include "session/session.h"
 
@@ -65,7 +66,7 @@ bool closeCounterSeries(const SaveContext &ctx, const SaveState &, qint64 n)
 SaveCheck modeSeriesCheck()
 {
     const auto seriesMode = [](const SaveState &s) -> std::optional<QString> {
-        const auto row = db::firstRow(s.ctx.config,
+        const auto row = db::proc::cachedFirstRow(s.ctx.config,
                                       QStringLiteral("SELECT BookingMode FROM InvoiceNoMaster WHERE BranchCode = ? AND BookingType = 'Computer'"
                                                      " AND ActiveStatus = 0 AND ? BETWEEN InvoiceStartNo AND InvoiceEndNo ORDER BY ISSUEID"),
                                       {s.ctx.branch, s.number});

@@ -73,7 +73,7 @@ double GetOdaChargeAmount(QSqlDatabase cn, const QString &partyCode, const QStri
 
 double GetGtaWeight(QSqlDatabase cn, const QString &transactionMode)
 {
-    const QVariant v = db::scalar(cn,
+    const QVariant v = db::proc::cachedScalar(cn,
                                   QStringLiteral("SELECT WEIGHT FROM TBL_GTA_WEIGHT WHERE TRANMODE = ?"
                                                  " ORDER BY GTA_DATE DESC LIMIT 1"),
                                   {transactionMode});
