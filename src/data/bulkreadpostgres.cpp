@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cctype>
@@ -17,6 +18,9 @@
 #include <optional>
 #include <libpq-fe.h>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace db {
 
@@ -144,7 +148,7 @@ public:
             // booking day): it is made once, as a local time costs a look at the zone
             // under the C library's lock, which the reads side by side queue on.
             Moment &last = m_moments[size_t(column)];
-            if (!last.text.isNull() && last.text.size() == size && std::memcmp(last.text.constData(), val, size_t(size)) == 0)
+            if (!last.text.isNull() && last.text.size() == size && sameBytes(last.text.constData(), val, size_t(size)))
                 return last.value;
             last.value = dateTime(val, size, k.zoned);
             last.text = QByteArray(val, size);
@@ -212,7 +216,7 @@ private:
             // booking day) is appended again, not made and held anew.
             Held &held = m_held[size_t(column)];
             if (held.column == &out && held.size == out.size() && held.text.size() == size
-                && std::memcmp(held.text.constData(), val, size_t(size)) == 0) {
+                && sameBytes(held.text.constData(), val, size_t(size))) {
                 out.appendRepeat();
             } else {
                 out.append(value(column));
@@ -352,13 +356,29 @@ private:
     static bool plainDecimal(const char *val, int size, double &d)
     {
         if (size < 1 || size > 40) return false;
-        int digitsSeen = 0, points = 0;
+        int digitsSeen = 0, points = 0, decimals = 0;
+        quint64 whole = 0;  // the digits without the point
         for (int i = val[0] == '-' ? 1 : 0; i < size; ++i) {
-            if (val[i] >= '0' && val[i] <= '9') ++digitsSeen;
-            else if (val[i] == '.' && points++ == 0) continue;
-            else return false;
+            if (val[i] >= '0' && val[i] <= '9') {
+                ++digitsSeen;
+                decimals += points;
+                whole = whole * 10 + quint64(val[i] - '0');
+            } else if (val[i] == '.' && points++ == 0) {
+                continue;
+            } else {
+                return false;
+            }
         }
         if (digitsSeen == 0) return false;
+        if (digitsSeen <= 15) {
+            // Up to 15 digits are a whole number a double holds exactly, as it holds every
+            // power of ten up to 10^22: their one division is the nearest double to the
+            // decimal, the number the general parse gives.
+            static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            d = double(whole) / kTens[decimals];
+            if (val[0] == '-') d = -d;
+            return true;
+        }
         const auto [end, fault] = std::from_chars(val, val + size, d, std::chars_format::fixed);
         return fault == std::errc() && end == val + size;
     }
@@ -507,23 +527,43 @@ private:
             return false;
         }
         ++m_row;
-        char *at = m_line, *const end = m_line + (length > 0 && m_line[length - 1] == '\n' ? length - 1 : length);
+        char *const end = m_line + (length > 0 && m_line[length - 1] == '\n' ? length - 1 : length);
         *end = '\0';
-        // Most lines hold no escape (nor a null) at all.
-        const bool escapes = std::memchr(m_line, '\\', size_t(end - m_line)) != nullptr;
-        for (size_t c = 0; c < m_cells.size(); ++c) {
-            if (at > end) failLine();
-            char *field = at;
-            char *tab = static_cast<char *>(std::memchr(at, '\t', size_t(end - at)));
-            if (!tab) tab = end;
-            *tab = '\0';  // the tab or the line's end
-            at = tab + 1;
-            const int size = int(tab - field);
-            if (!escapes || !std::memchr(field, '\\', size_t(size))) m_cells[c] = {field, size, false};
-            else if (size == 2 && field[1] == 'N' && field[0] == '\\') m_cells[c] = {field, 0, true};
-            else m_cells[c] = {field, unescape(field, size), false};
+        // The line is split at its tabs in one pass, which also sees whether it holds any
+        // escape (most lines hold none, nor a null): a search of the line for each of a
+        // month's twenty million fields cost more than the rest of the read's work on them.
+        const size_t columns = m_cells.size();
+        size_t c = 0;
+        char *field = m_line, *at = m_line;
+        bool escapes = false;
+        const auto ends = [&](char *tab) {
+            if (c == columns) failLine();
+            *tab = '\0';
+            m_cells[c++] = {field, int(tab - field), false};
+            field = tab + 1;
+        };
+#if defined(__SSE2__)
+        const __m128i tabs = _mm_set1_epi8('\t'), slashes = _mm_set1_epi8('\\');
+        for (; end - at >= 16; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+            escapes = escapes || _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slashes)) != 0;
+            for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs))); found; found &= found - 1)
+                ends(at + std::countr_zero(found));
         }
-        if (at <= end) failLine();
+#endif
+        for (; at < end; ++at) {
+            if (*at == '\t') ends(at);
+            else if (*at == '\\') escapes = true;
+        }
+        ends(end);
+        if (c != columns) failLine();
+        if (escapes)
+            for (Cell &cell : m_cells) {
+                char *const text = const_cast<char *>(cell.value);
+                if (!std::memchr(text, '\\', size_t(cell.size))) continue;
+                if (cell.size == 2 && text[1] == 'N' && text[0] == '\\') cell = {text, 0, true};
+                else cell.size = unescape(text, cell.size);
+            }
         return true;
     }
     // A COPY text's escapes read in place (the text only shortens); its new length.

@@ -11,6 +11,27 @@
 
 namespace db {
 
+// Whether the `size` bytes at a and b are the same. A short run (most texts and stamps down
+// a column: a code, a day) is compared in place in two loads a side, without a call: a
+// month's read compares each of its values with the one before.
+Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t size)
+{
+    const auto load8 = [](const char *p) {
+        quint64 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    const auto load4 = [](const char *p) {
+        quint32 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    if (size > 16) return std::memcmp(a, b, size) == 0;
+    if (size >= 8) return load8(a) == load8(b) && load8(a + size - 8) == load8(b + size - 8);
+    if (size >= 4) return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+}
+
 // One column of a large read held compactly: a whole number or a real in 8 bytes, a text
 // as its UTF-8 bytes in the column's own buffers, a null as its type. A month's million
 // rows then cost a few buffers instead of a list for every row and a string for every
@@ -50,7 +71,7 @@ public:
     Q_ALWAYS_INLINE void appendUtf8(const char *bytes, qsizetype size)
     {
         if (size == 0) return push(Utf8, 0);  // every empty text is one
-        if (size == qsizetype(m_lastText & kMaxLength) && std::memcmp(textAt(m_lastText), bytes, size_t(size)) == 0)
+        if (size == qsizetype(m_lastText & kMaxLength) && sameBytes(textAt(m_lastText), bytes, size_t(size)))
             return push(Utf8, m_lastText);
         if (size > kLongText) return appendLongText(bytes, size);
         push(Utf8, keepText(bytes, size));

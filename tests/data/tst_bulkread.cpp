@@ -239,6 +239,55 @@ private slots:
         snapshot.commit();
     }
 
+    // A streamed read in a transaction splits each line of the server's copy at its tabs:
+    // fields of every length, so that tabs, escapes and nulls fall at each place of a line
+    // and on either side of the edges the split takes it by; decimals of up to 15 digits
+    // and of more, negative, zero and whole. Every value is the one the driver reads, also
+    // held by column.
+    void copyLinesSplit()
+    {
+        testsupport::TestServer server(QStringLiteral("postgres"));
+        if (!server.available()) {
+            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const QString sql = QStringLiteral(
+            "SELECT g AS n, repeat('x', g % 37) || chr(9) || repeat('y', g % 5) AS tabbed, "
+            "CASE WHEN g % 4 = 0 THEN NULL ELSE repeat('a', g % 33) || '\\' || repeat('b', g % 3) END AS slashed, "
+            "repeat('c', g % 19) AS plain, CASE WHEN g % 6 = 0 THEN NULL ELSE CAST(g - 40 AS NUMERIC) / 8 END AS eighths, "
+            "CAST(g - 40 AS NUMERIC(30,0)) / 7 AS sevenths, CAST(g AS NUMERIC(20,3)) * 12345678901.001 AS wide, "
+            "CAST(g - 40 AS DOUBLE PRECISION) / 3 AS thirds, CAST(g AS NUMERIC) * 0.013 - 0.5 AS weights, CASE WHEN g % 5 = 0 THEN '' ELSE 'end' || g END AS last "
+            "FROM generate_series(1, ?) g WHERE g <> ? ORDER BY g");
+        const QVariantList values{120, 9};
+        QList<QVariantList> want;
+        for (QSqlQuery q = db::exec(cn, sql, values); q.next();) {
+            QVariantList row;
+            for (int c = 0; c < 10; ++c) row << q.value(c);
+            want << row;
+        }
+        QCOMPARE(want.size(), 119);
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        {
+            std::vector<db::ValueColumn> held(10);
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            for (const QVariantList &w : std::as_const(want)) {
+                QVERIFY(b.next());
+                for (int c = 0; c < 10; ++c) {
+                    const QVariant got = b.value(c);
+                    b.readInto(c, held[size_t(c)]);
+                    const QVariant kept = held[size_t(c)].at(held[size_t(c)].size() - 1);
+                    const QString where = QStringLiteral("row %1 column %2: [%3] / [%4]").arg(w[0].toInt()).arg(c).arg(got.toString(), w[c].toString());
+                    QVERIFY2(got.typeId() == w[c].typeId() && got.isNull() == w[c].isNull() && got == w[c], qPrintable(where));
+                    QVERIFY2(kept.typeId() == w[c].typeId() && kept.isNull() == w[c].isNull() && kept == w[c], qPrintable(where));
+                }
+            }
+            QVERIFY(!b.next());
+        }
+        snapshot.commit();
+    }
+
     // Reports read an SQLite file through a memory map; the next save reads without it,
     // and a connection opened again starts without it.
     void bulkReadsMapTheFile()

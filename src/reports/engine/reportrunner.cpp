@@ -439,6 +439,7 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     };
     const int keyIndex = keyOf(order.first), secondIndex = keyOf(order.second);
     const bool byDay = secondIndex >= 0;
+    StampKeys stampKeys;
     // A row held as a list takes its key from its own column of the key, where it has one
     // (a statement's number), not from a value read again.
     int keyColumn = -1;
@@ -479,8 +480,12 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         }
         if (byDay) {
             // The number as the engine holds it where it is a whole number.
+            // The day from the server's text of it where it is a plain one.
+            const db::BulkRead::Cell day = q.cell(keyIndex);
+            qint64 dayKey = 0;
+            if (day.kind != db::BulkRead::Cell::Other || !stampKeys.key(day.bytes, day.size, dayKey)) dayKey = orderValue(q.value(keyIndex));
             const db::BulkRead::Cell number = q.cell(secondIndex);
-            out.keys.push_back({orderValue(q.value(keyIndex)),
+            out.keys.push_back({dayKey,
                                 number.kind == db::BulkRead::Cell::Whole ? number.whole : orderValue(q.value(secondIndex)), n});
         } else if (keyIndex >= 0 && keyColumn < 0) {
             // The key as the engine holds it where it is a whole number (no value made a row).
