@@ -211,9 +211,10 @@ private:
         }
         case QMetaType::Int: out.appendInt(int(std::strtol(val, nullptr, 10))); return;
         case QMetaType::QString: out.appendUtf8(val, size); return;
+        case QMetaType::QDate:
         case QMetaType::QDateTime: {
-            // The moment of the row before in this column (a day's bookings share their
-            // booking day) is appended again, not made and held anew.
+            // The day or moment of the row before in this column (a day's bookings share
+            // their booking day) is appended again, not made and held anew.
             Held &held = m_held[size_t(column)];
             if (held.column == &out && held.size == out.size() && held.text.size() == size
                 && sameBytes(held.text.constData(), val, size_t(size))) {
@@ -353,7 +354,7 @@ private:
     // here: the nearest double, as the text's general parse gives it, at a fraction of its
     // cost (a statement's weights and amounts, every row). False for any other text
     // (an exponent, NaN, Infinity), read then as the driver reads it.
-    static bool plainDecimal(const char *val, int size, double &d)
+    Q_ALWAYS_INLINE static bool plainDecimal(const char *val, int size, double &d)
     {
         if (size < 1 || size > 40) return false;
         int digitsSeen = 0, points = 0, decimals = 0;
@@ -386,7 +387,7 @@ private:
     // A whole number of up to 18 digits, with or without its minus, read here (the server
     // writes every BIGINT so; a month's numbers are read by the million): false for any
     // other text, read then as the driver reads it.
-    static bool plainWhole(const char *val, int size, qint64 &signedValue, quint64 &unsignedValue)
+    Q_ALWAYS_INLINE static bool plainWhole(const char *val, int size, qint64 &signedValue, quint64 &unsignedValue)
     {
         const int from = size > 0 && val[0] == '-' ? 1 : 0;
         if (size - from < 1 || size - from > 18) return false;
@@ -401,7 +402,7 @@ private:
     }
 
     // Digits at val[at..at+count), or -1.
-    static int digits(const char *val, int at, int count)
+    Q_ALWAYS_INLINE static int digits(const char *val, int at, int count)
     {
         int n = 0;
         for (int i = at; i < at + count; ++i) {
@@ -411,7 +412,7 @@ private:
         return n;
     }
     // "yyyy-MM-dd" (an invalid date for any other text).
-    static QDate isoDate(const char *val, int size)
+    Q_ALWAYS_INLINE static QDate isoDate(const char *val, int size)
     {
         if (size < 10 || val[4] != '-' || val[7] != '-') return {};
         const int y = digits(val, 0, 4), m = digits(val, 5, 2), d = digits(val, 8, 2);
@@ -532,39 +533,41 @@ private:
         // The line is split at its tabs in one pass, which also sees whether it holds any
         // escape (most lines hold none, nor a null): a search of the line for each of a
         // month's twenty million fields cost more than the rest of the read's work on them.
-        const size_t columns = m_cells.size();
-        size_t c = 0;
+        Cell *const cells = m_cells.data(), *const last = cells + m_cells.size();
+        Cell *cell = cells;
         char *field = m_line, *at = m_line;
         bool escapes = false;
-        const auto ends = [&](char *tab) {
-            if (c == columns) failLine();
-            *tab = '\0';
-            m_cells[c++] = {field, int(tab - field), false};
-            field = tab + 1;
-        };
 #if defined(__SSE2__)
         const __m128i tabs = _mm_set1_epi8('\t'), slashes = _mm_set1_epi8('\\');
         for (; end - at >= 16; at += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
             escapes = escapes || _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slashes)) != 0;
             for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs))); found; found &= found - 1)
-                ends(at + std::countr_zero(found));
+                endField(cell, last, field, at + std::countr_zero(found));
         }
 #endif
         for (; at < end; ++at) {
-            if (*at == '\t') ends(at);
+            if (*at == '\t') endField(cell, last, field, at);
             else if (*at == '\\') escapes = true;
         }
-        ends(end);
-        if (c != columns) failLine();
+        endField(cell, last, field, end);
+        if (cell != last) failLine();
         if (escapes)
-            for (Cell &cell : m_cells) {
-                char *const text = const_cast<char *>(cell.value);
-                if (!std::memchr(text, '\\', size_t(cell.size))) continue;
-                if (cell.size == 2 && text[1] == 'N' && text[0] == '\\') cell = {text, 0, true};
-                else cell.size = unescape(text, cell.size);
+            for (Cell &c : m_cells) {
+                char *const text = const_cast<char *>(c.value);
+                if (!std::memchr(text, '\\', size_t(c.size))) continue;
+                if (c.size == 2 && text[1] == 'N' && text[0] == '\\') c = {text, 0, true};
+                else c.size = unescape(text, c.size);
             }
         return true;
+    }
+    // The field up to this tab (or the line's end) is the next column's value.
+    Q_ALWAYS_INLINE void endField(Cell *&cell, const Cell *last, char *&field, char *tab)
+    {
+        if (cell == last) failLine();
+        *tab = '\0';
+        *cell++ = {field, int(tab - field), false};
+        field = tab + 1;
     }
     // A COPY text's escapes read in place (the text only shortens); its new length.
     static int unescape(char *text, int size)
