@@ -251,23 +251,32 @@ bool orderedByDayFirst(const ReportQuery &query)
     return true;
 }
 
+// The runs of days a read takes: one a core, two to `most`; on a server (`byServer`,
+// PostgreSQL) `most` whatever the counter's cores: each run is one server process's read,
+// which costs more than the program's work on its rows, so a two-core counter reading a
+// month in halves waited on two server processes while the server had more.
+int runsOfDays(int most, bool byServer)
+{
+    return byServer ? qMax(2, most) : qBound(2, QThread::idealThreadCount(), most);
+}
+
 // The parts a run reads side by side: a range of a week or more, when the program
 // orders the rows (orderBy, no tail) or the tail orders them by the day first, in runs of
-// days, one a core, two to `most`; else the query whole.
+// days (runsOfDays); else the query whole.
 // Whether partsOf gives the query more than one part.
-bool readsInParts(const ReportQuery &query, int most)
+bool readsInParts(const ReportQuery &query, int most, bool byServer = false)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
-    if (query.whole || query.dayColumn.isEmpty() || days < 7 || qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)) < 2)
+    if (query.whole || query.dayColumn.isEmpty() || days < 7 || qMin<qint64>(days, runsOfDays(most, byServer)) < 2)
         return false;
     return query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
 }
 
-QList<ReportQuery> partsOf(const ReportQuery &query, int most)
+QList<ReportQuery> partsOf(const ReportQuery &query, int most, bool byServer = false)
 {
-    if (!readsInParts(query, most)) return {query};
+    if (!readsInParts(query, most, byServer)) return {query};
     const qint64 days = query.from.daysTo(query.to) + 1;
-    const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
+    const int n = int(qMin<qint64>(days, runsOfDays(most, byServer)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
         ReportQuery q = query;
@@ -620,9 +629,10 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     RowOrder order{query.orderBy, {}};
     QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
     const int most = def.byColumn && db::isSqlite(cn) ? 8 : 4;
+    const bool byServer = !db::isSqlite(cn);
     // A bounded read that finds few rows is read whole, its runs of days never made (it
     // runs again at every key: on SQLite its statements are kept prepared).
-    const bool bounded = query.wholeUpTo > 0 && (queries.size() > 1 || (queries.isEmpty() && readsInParts(query, most)));
+    const bool bounded = query.wholeUpTo > 0 && (queries.size() > 1 || (queries.isEmpty() && readsInParts(query, most, byServer)));
     const bool counted = db::isSqlite(cn) || !query.orderBy.isEmpty();
     const bool few = bounded && counted && fewRows(cn, query);
     if (bounded && !counted) {
@@ -648,7 +658,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
         if (firstRows[0].count <= query.wholeUpTo) return join(firstRows, def);
     }
     if (few) queries = {query};
-    else if (queries.isEmpty()) queries = partsOf(query, most);
+    else if (queries.isEmpty()) queries = partsOf(query, most, byServer);
     // A month in ranges of numbers takes its small table's values in the program: the
     // table read first on the caller's connection (the first part's, in the parts'
     // snapshot), the other parts waiting for it once their statements are sent.
