@@ -530,43 +530,46 @@ private:
         ++m_row;
         char *const end = m_line + (length > 0 && m_line[length - 1] == '\n' ? length - 1 : length);
         *end = '\0';
-        // The line is split at its tabs in one pass, which also sees whether it holds any
-        // escape (most lines hold none, nor a null): a search of the line for each of a
-        // month's twenty million fields cost more than the rest of the read's work on them.
+        // The line is split at its tabs in one pass, which also sees the fields that hold
+        // an escape (most hold none; a null is one): a search of each of a month's twenty
+        // million fields for its tab, or for an escape, cost more than the rest of the
+        // read's work on them.
         Cell *const cells = m_cells.data(), *const last = cells + m_cells.size();
         Cell *cell = cells;
         char *field = m_line, *at = m_line;
-        bool escapes = false;
+        const char *slash = nullptr;  // the last backslash seen
 #if defined(__SSE2__)
         const __m128i tabs = _mm_set1_epi8('\t'), slashes = _mm_set1_epi8('\\');
         for (; end - at >= 16; at += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-            escapes = escapes || _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slashes)) != 0;
-            for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs))); found; found &= found - 1)
-                endField(cell, last, field, at + std::countr_zero(found));
+            const unsigned slashBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slashes)));
+            for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs))); found; found &= found - 1) {
+                const int tab = std::countr_zero(found);
+                const unsigned before = slashBits & ((1u << tab) - 1);
+                if (before) slash = at + (31 - std::countl_zero(before));
+                endField(cell, last, field, at + tab, slash && slash >= field);
+            }
+            if (slashBits) slash = at + (31 - std::countl_zero(slashBits));
         }
 #endif
         for (; at < end; ++at) {
-            if (*at == '\t') endField(cell, last, field, at);
-            else if (*at == '\\') escapes = true;
+            if (*at == '\t') endField(cell, last, field, at, slash && slash >= field);
+            else if (*at == '\\') slash = at;
         }
-        endField(cell, last, field, end);
+        endField(cell, last, field, end, slash && slash >= field);
         if (cell != last) failLine();
-        if (escapes)
-            for (Cell &c : m_cells) {
-                char *const text = const_cast<char *>(c.value);
-                if (!std::memchr(text, '\\', size_t(c.size))) continue;
-                if (c.size == 2 && text[1] == 'N' && text[0] == '\\') c = {text, 0, true};
-                else c.size = unescape(text, c.size);
-            }
         return true;
     }
-    // The field up to this tab (or the line's end) is the next column's value.
-    Q_ALWAYS_INLINE void endField(Cell *&cell, const Cell *last, char *&field, char *tab)
+    // The field up to this tab (or the line's end) is the next column's value: "\N" a
+    // null, any other escape read in place.
+    Q_ALWAYS_INLINE void endField(Cell *&cell, const Cell *last, char *&field, char *tab, bool escaped)
     {
         if (cell == last) failLine();
         *tab = '\0';
-        *cell++ = {field, int(tab - field), false};
+        const int size = int(tab - field);
+        if (!escaped) *cell++ = {field, size, false};
+        else if (size == 2 && field[0] == '\\' && field[1] == 'N') *cell++ = {field, 0, true};
+        else *cell++ = {field, unescape(field, size), false};
         field = tab + 1;
     }
     // A COPY text's escapes read in place (the text only shortens); its new length.
