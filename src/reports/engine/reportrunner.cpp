@@ -251,10 +251,11 @@ bool orderedByDayFirst(const ReportQuery &query)
     return true;
 }
 
-// The runs of days a read takes: one a core, two to `most`; on a server (`byServer`,
-// PostgreSQL) `most` whatever the counter's cores: each run is one server process's read,
-// which costs more than the program's work on its rows, so a two-core counter reading a
-// month in halves waited on two server processes while the server had more.
+// The runs of days a read takes: one a core, two to `most`; where the server's read of
+// the rows is the cost (`byServer`: PostgreSQL's rows, not its groups) `most` whatever
+// the counter's cores: each run is one server process's read, which costs more than the
+// program's work on its rows, so a two-core counter reading a month in halves waited on
+// two server processes while the server had more.
 int runsOfDays(int most, bool byServer)
 {
     return byServer ? qMax(2, most) : qBound(2, QThread::idealThreadCount(), most);
@@ -629,7 +630,10 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     RowOrder order{query.orderBy, {}};
     QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
     const int most = def.byColumn && db::isSqlite(cn) ? 8 : 4;
-    const bool byServer = !db::isSqlite(cn);
+    // On PostgreSQL a month's rows in four runs of days (runsOfDays); a grouped read's few
+    // rows cost the program nothing, and its runs' plans take helper processes of their
+    // own, which in four runs only contend for the server's cores: one a core as before.
+    const bool byServer = !db::isSqlite(cn) && !query.tail.startsWith(QStringLiteral("GROUP "), Qt::CaseInsensitive);
     // A bounded read that finds few rows is read whole, its runs of days never made (it
     // runs again at every key: on SQLite its statements are kept prepared).
     const bool bounded = query.wholeUpTo > 0 && (queries.size() > 1 || (queries.isEmpty() && readsInParts(query, most, byServer)));
