@@ -67,8 +67,12 @@ NamedGrid readAppBookings(QSqlDatabase cn, AppBookingKind kind, AppBookingView v
                                                        "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo")
                                             .arg(db::qualified(cn, db::kMobAppsDb, QStringLiteral("tbl_apps_branch_booking"))));
         q.dayColumn = QStringLiteral("a.Tran_Date");
+        // Not booked: no booking of the number (the booking's own columns then stay empty).
+        // Asked of the number's index alone: a look-up of the booking's row for each of a
+        // month's device bookings reads a booking page each, on PostgreSQL more than the
+        // server's buffers hold at a month of a million bookings.
         if (view == AppBookingView::NotBooked)
-            q.conditions << Condition{QStringLiteral("i.ConsignmentNo IS NULL AND COALESCE(i.CityCode, '') = ''"), {}, true};
+            q.conditions << Condition{QStringLiteral("NOT EXISTS (SELECT 1 FROM Invoice b WHERE b.ConsignmentNo = a.CONSIGN_NO)"), {}, true};
         else if (view == AppBookingView::NotManifested)
             q.conditions << Condition{QStringLiteral("(m.SlNo IS NULL OR m.PacketNo IS NULL) AND d.MF_Status = 0"), {}, true};
         q.tail = QStringLiteral("ORDER BY a.Tran_Date, a.CONSIGN_NO, m.SlNo");
