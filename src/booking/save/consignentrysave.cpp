@@ -6,12 +6,16 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/procedures/statementcache.h"
+#include "data/sidebyside.h"
 #include "data/transaction.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <memory>
 
 namespace booking {
 
@@ -265,7 +269,6 @@ ConsignResult store(ConsignState &s, double amount, const QString &empCode, doub
         out.row = row;
         out.empCode = empCode;
         if (s.mode == kAcct) out.accountParty = party;
-        out.recordCount = Record_Count(s.cx.main, branch, s.in.bookingDate);
     } catch (const db::DbError &err) {
         out.kind = SaveResult::Kind::Failed;
         out.msg = SaveMessage{};
@@ -484,6 +487,42 @@ qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &b
     // too. Prepared anew, the count is planned for its own day. SQLite counts by the
     // index either way.
     return (db::isSqlite(main) ? db::proc::cachedScalar(main, sql, values) : db::scalar(main, sql, values)).toLongLong();
+}
+
+void countRecordsBeside(QSqlDatabase main, const QString &branchCode, const QDate &bookingDate, QObject *context,
+                        std::function<void(qint64)> shown)
+{
+    // The context is looked at on the program's thread only; the reader's thread only
+    // carries it there.
+    const auto target = std::make_shared<const QPointer<QObject>>(context);
+    const auto show = [target, shown](qint64 n) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [target, shown, n] {
+            if (*target) shown(n);
+        }, Qt::QueuedConnection);
+    };
+    const QString mainName = main.connectionName();
+    const QString branch = branchCode;
+    db::readBeside(
+        main,
+        [branch, bookingDate, show](QSqlDatabase side) {
+            // The connection only reads: on SQLite through the memory map (the day's index
+            // entries of a busy day are far beyond the page cache). Prepared anew:
+            // PostgreSQL plans the count for its own day (Record_Count), and the kept
+            // statements belong to the program's thread.
+            db::readInBulk(side);
+            show(db::scalar(side, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
+                            {branch, QDateTime(bookingDate, QTime(0, 0))})
+                     .toLongLong());
+        },
+        [target, shown, mainName, branch, bookingDate] {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [target, shown, mainName, branch, bookingDate] {
+                if (!*target || !QSqlDatabase::contains(mainName)) return;
+                try {
+                    shown(Record_Count(QSqlDatabase::database(mainName, false), branch, bookingDate));
+                } catch (const db::DbError &) {  // the count stays as shown
+                }
+            }, Qt::QueuedConnection);
+        });
 }
 
 double Get_RegionAmount(QSqlDatabase main, const QString &regionName)
