@@ -495,34 +495,34 @@ void countRecordsBeside(QSqlDatabase main, const QString &branchCode, const QDat
     // The context is looked at on the program's thread only; the reader's thread only
     // carries it there.
     const auto target = std::make_shared<const QPointer<QObject>>(context);
-    const auto show = [target, shown](qint64 n) {
+    const QString mainName = main.connectionName();
+    const QString branch = branchCode;
+    // The count on the caller's own connection, on the program's thread.
+    const auto here = [target, shown, mainName, branch, bookingDate] {
+        if (!*target || !QSqlDatabase::contains(mainName)) return;
+        try {
+            shown(Record_Count(QSqlDatabase::database(mainName, false), branch, bookingDate));
+        } catch (const db::DbError &) {  // the count stays as shown
+        }
+    };
+    const auto read = [target, shown, branch, bookingDate](QSqlDatabase side) {
+        // The connection only reads: on SQLite through the memory map (the day's index
+        // entries of a busy day are far beyond the page cache). Prepared anew: PostgreSQL
+        // plans the count for its own day (Record_Count), and the kept statements belong
+        // to the program's thread.
+        db::readInBulk(side);
+        const qint64 n = db::scalar(side, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
+                                    {branch, QDateTime(bookingDate, QTime(0, 0))})
+                             .toLongLong();
         QMetaObject::invokeMethod(QCoreApplication::instance(), [target, shown, n] {
             if (*target) shown(n);
         }, Qt::QueuedConnection);
     };
-    const QString mainName = main.connectionName();
-    const QString branch = branchCode;
-    db::readBeside(
-        main,
-        [branch, bookingDate, show](QSqlDatabase side) {
-            // The connection only reads: on SQLite through the memory map (the day's index
-            // entries of a busy day are far beyond the page cache). Prepared anew:
-            // PostgreSQL plans the count for its own day (Record_Count), and the kept
-            // statements belong to the program's thread.
-            db::readInBulk(side);
-            show(db::scalar(side, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
-                            {branch, QDateTime(bookingDate, QTime(0, 0))})
-                     .toLongLong());
-        },
-        [target, shown, mainName, branch, bookingDate] {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [target, shown, mainName, branch, bookingDate] {
-                if (!*target || !QSqlDatabase::contains(mainName)) return;
-                try {
-                    shown(Record_Count(QSqlDatabase::database(mainName, false), branch, bookingDate));
-                } catch (const db::DbError &) {  // the count stays as shown
-                }
-            }, Qt::QueuedConnection);
-        });
+    try {
+        db::readBeside(main, read, [here] { QMetaObject::invokeMethod(QCoreApplication::instance(), here, Qt::QueuedConnection); });
+    } catch (const db::DbError &) {  // a connection the layer did not open: no reader beside it
+        here();
+    }
 }
 
 double Get_RegionAmount(QSqlDatabase main, const QString &regionName)
