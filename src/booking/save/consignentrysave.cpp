@@ -506,11 +506,10 @@ void countRecordsBeside(QSqlDatabase main, const QString &branchCode, const QDat
         }
     };
     const auto read = [target, shown, branch, bookingDate](QSqlDatabase side) {
-        // The connection only reads: on SQLite through the memory map (the day's index
-        // entries of a busy day are far beyond the page cache). Prepared anew: PostgreSQL
-        // plans the count for its own day (Record_Count), and the kept statements belong
-        // to the program's thread.
-        db::readInBulk(side);
+        // Prepared anew: PostgreSQL plans the count for its own day (Record_Count), and the
+        // kept statements belong to the program's thread. Read without the memory map: a
+        // map of the month file beside the counter's own connection slowed its saves
+        // (every page the counter's checkpoints write is a mapped one).
         const qint64 n = db::scalar(side, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
                                     {branch, QDateTime(bookingDate, QTime(0, 0))})
                              .toLongLong();
