@@ -44,6 +44,7 @@
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/serversetting.h"
+#include "data/sidebyside.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
 #include "print/printtarget.h"
@@ -251,9 +252,11 @@ void seasonalSaves(const QString &label, const booking::SaveContext &ctx, SaveAn
 
 // The manual consignment entry's two saves with the month holding the bulk bookings: an
 // "Acct. Party" note saved from the weight field (checks, the party's tariff, the row) and
-// a "Paid" note from the amount field (the weight save's checks first, then its own). Each
-// save ends by counting the branch's rows of the day (Record_Count): once on the day that
-// holds the 200,000 bulk bookings, once on another day of the month.
+// a "Paid" note from the amount field (the weight save's checks first, then its own): once
+// on the day that holds the 200,000 bulk bookings, once on another day of the month. The
+// screen shows the branch's rows of the day after each save (Record_Count), read beside the
+// next entry (countRecordsBeside): its line is the time from the save's end until the
+// count is there to show, read alone (no save beside it), with no anchor (a read).
 void consignEntrySaves(const QString &label, const booking::SaveContext &base, SaveAnchor &anchor, int n)
 {
     booking::ConsignContext ctx;
@@ -299,6 +302,21 @@ void consignEntrySaves(const QString &label, const booking::SaveContext &base, S
         const QString what = QString::asprintf("save, manual entry from %-6s %-17s", account ? "weight" : "amount",
                                                busyDay ? "(day of 200,000)" : "(another day)");
         bench::timeBeside(&anchor, label, what, n, {prepare, save}, 100);  // the first 100 warm the caches
+        if (!account) continue;
+        const QDate day = busyDay ? today : otherDay;
+        const qint64 expected = db::scalar(ctx.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
+                                           {QStringLiteral("MO"), QDateTime(day, QTime(0, 0))})
+                                    .toLongLong();
+        QObject shown;
+        qint64 got = -1;
+        const auto count = [&](int) {
+            booking::countRecordsBeside(ctx.main, QStringLiteral("MO"), day, &shown, [&got](qint64 v) { got = v; });
+            db::waitForBesideReads();
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        };
+        bench::timeBeside(nullptr, label, QString::asprintf("record count beside, %-17s", busyDay ? "(day of 200,000)" : "(another day)"),
+                          n, {{}, count}, 20);
+        if (got != expected) refused("record count", QString::number(expected), QStringLiteral("counted %1").arg(got));
     }
 }
 

@@ -45,13 +45,16 @@ public:
 
     // Runs the read on this reader's connection. The future holds false when the
     // connection could not be opened, and any failure of the read.
-    std::future<bool> submit(std::function<void(QSqlDatabase)> read)
+    // `unread` runs in the reader's thread when no connection can be opened or the read
+    // fails. A read submitted while the one before still waits to start takes its place.
+    std::future<bool> submit(std::function<void(QSqlDatabase)> read, std::function<void()> unread = {})
     {
         std::promise<bool> done;
         std::future<bool> result = done.get_future();
         {
             std::lock_guard lock(m_mutex);
             m_read = std::move(read);
+            m_unread = std::move(unread);
             m_done = std::move(done);
             m_pending = true;
         }
@@ -73,10 +76,11 @@ private:
             }
             if (m_stopping) break;
             auto read = std::move(m_read);
+            auto unread = std::move(m_unread);
             auto done = std::move(m_done);
             m_pending = false;
             lock.unlock();
-            run(name, read, done);
+            run(name, read, unread, done);
             lock.lock();
         }
         lock.unlock();
@@ -85,7 +89,8 @@ private:
 
     // A kept connection the server has since dropped (a restart) fails its next read:
     // the read is tried once more on a connection opened anew.
-    void run(const QString &name, const std::function<void(QSqlDatabase)> &read, std::promise<bool> &done)
+    void run(const QString &name, const std::function<void(QSqlDatabase)> &read, const std::function<void()> &unread,
+             std::promise<bool> &done)
     {
         for (bool kept = QSqlDatabase::contains(name);; kept = false) {
             QSqlDatabase cn = QSqlDatabase::database(name, false);
@@ -97,6 +102,7 @@ private:
                 } catch (const DbError &) {
                     cn = QSqlDatabase();
                     close(name);
+                    if (unread) unread();
                     done.set_value(false);
                     return;
                 }
@@ -109,6 +115,7 @@ private:
                 cn = QSqlDatabase();
                 close(name);
                 if (!kept) {
+                    if (unread) unread();
                     done.set_exception(std::current_exception());
                     return;
                 }
@@ -128,6 +135,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::function<void(QSqlDatabase)> m_read;
+    std::function<void()> m_unread;
     std::promise<bool> m_done;
     bool m_pending = false;
     bool m_stopping = false;
@@ -164,11 +172,48 @@ Readers &readersOf(const QSqlDatabase &cn, int count)
     return list;
 }
 
+// The reader kept beside each caller's connection for reads that the caller does not
+// wait for (readBeside), and the last read asked of it.
+struct BesideReader {
+    std::unique_ptr<SideReader> reader;
+    std::shared_future<bool> last;
+};
+std::map<QString, BesideReader> &besideReaders()
+{
+    static std::map<QString, BesideReader> r;
+    return r;
+}
+
 }  // namespace
 
 void closeSideReaders(const QString &connectionName)
 {
     readers().erase(connectionName);
+    besideReaders().erase(connectionName);
+}
+
+void readBeside(QSqlDatabase cn, std::function<void(QSqlDatabase)> read, std::function<void()> unread)
+{
+    static bool cleanup = false;
+    if (!cleanup && QCoreApplication::instance()) {
+        qAddPostRoutine([] { besideReaders().clear(); });  // before QtSql's own ends
+        cleanup = true;
+    }
+    BesideReader &beside = besideReaders()[cn.connectionName()];
+    if (!beside.reader) beside.reader = std::make_unique<SideReader>(serverOf(cn), databaseOf(cn));
+    beside.last = beside.reader->submit(std::move(read), std::move(unread)).share();
+}
+
+bool waitForBesideReads()
+{
+    bool waited = false;
+    for (auto &[name, beside] : besideReaders()) {
+        if (!beside.last.valid()) continue;
+        beside.last.wait();
+        beside.last = {};
+        waited = true;
+    }
+    return waited;
 }
 
 void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std::function<void()> &poll)

@@ -23,6 +23,19 @@ namespace db {
 using PartRead = std::function<void(int part, QSqlDatabase cn)>;
 void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std::function<void()> &poll = {});
 
+// Runs `read` in a thread kept beside the connection for such reads (one a connection), on
+// a connection of its own to the same database, and returns at once: the caller goes on
+// while it reads (a count shown after a save, so the next entry is not held up). `read`
+// uses only the connection it is given and hands its result to the caller's thread
+// itself (a queued call). A read asked while the one before it still waits to start
+// takes its place: that one never runs. Where no connection can be opened there, or the
+// read fails (on a kept connection: again on a new one first), `unread` runs in that
+// thread after it.
+void readBeside(QSqlDatabase cn, std::function<void(QSqlDatabase)> read, std::function<void()> unread = {});
+// Waits until the last read asked beside each connection has ended (for a test, before
+// it looks at what the read shows): true when there was one since the last wait.
+bool waitForBesideReads();
+
 // Ends the threads and connections kept beside the named connection (db::close does).
 void closeSideReaders(const QString &connectionName);
 // The connections kept beside others are named with this, and belong to their threads.

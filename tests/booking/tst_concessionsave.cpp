@@ -10,6 +10,7 @@
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
+#include <QFile>
 #include <QtTest>
 
 using namespace booking;
@@ -54,6 +55,17 @@ ConcessionContext context(QSqlDatabase main, QSqlDatabase config)
 int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
 {
     return db::scalar(cn, sql, values).toInt();
+}
+
+// The write turns a SQLite data folder's queue has handed out: its file's first 8 bytes.
+qint64 turnsDrawn(const QString &folder)
+{
+    QFile f(folder + QStringLiteral("/tamsell-writes.lock"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray b = f.read(8);
+    qint64 n = 0;
+    for (int i = int(b.size()) - 1; i >= 0; --i) n = (n << 8) | quint8(b[i]);
+    return n;
 }
 
 
@@ -238,6 +250,48 @@ private slots:
         QCOMPARE(again.msg.message, QStringLiteral("Consignment No : 50101000  Already Exists."));
     }
 
+    // The steps after the commit write in one transaction a database, and only where they
+    // have something to write: a save draws the folder's write turn for its store, and one
+    // more for each database its steps write (a group with nothing to write begins none).
+    void turnsAfterTheStore_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("postalCode");
+        QTest::addColumn<QString>("gstId");
+        QTest::addColumn<int>("turns");
+        const QString none;
+        QTest::newRow("nothing to write") << "sqlite" << none << "682016" << none << 1;
+        QTest::newRow("the sender's address") << "sqlite" << "9876543210" << "682016" << none << 2;
+        QTest::newRow("the pincode log") << "sqlite" << none << "600001" << none << 2;
+        QTest::newRow("GST number and e-invoice") << "sqlite" << "9876543210" << "682016" << validGstId() << 3;
+    }
+    void turnsAfterTheStore()
+    {
+        QFETCH(QString, mobile);
+        QFETCH(QString, postalCode);
+        QFETCH(QString, gstId);
+        QFETCH(int, turns);
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        ConcessionEntry e = paidEntry();
+        e.mobileNo = mobile;
+        e.postalCodeText = postalCode;
+        e.custGstId = gstId;
+        const qint64 before = turnsDrawn(server.dbServer().folder);
+        const ConcessionResult r = saveConcessionBooking(e, context(cn.main, cn.config));
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        QCOMPARE(r.afterCommitFailures, QStringList());
+        QCOMPARE(turnsDrawn(server.dbServer().folder) - before, qint64(turns));
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")),
+                 mobile.isEmpty() ? 0 : 1);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_NO_SERVICE_PINCODE WHERE ConsignmentNo = 50101000")),
+                 postalCode == u"600001" ? 1 : 0);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_GST_EINVOICE_QUEUE WHERE ConsignmentNo = 50101000")),
+                 gstId.isEmpty() ? 0 : 1);
+    }
+
     // The concession's prints take the sorting code and its sector from the save: the sector
     // master gone after the commit changes nothing on the print data, and no look-up fails.
     void printsTheSavedSector_data() { testsupport::addEngineColumn(); }
@@ -288,6 +342,21 @@ private slots:
         const ConcessionResult dup = saveConcessionBooking(paidEntry(QStringLiteral("50101001")), ctx);
         QVERIFY(dup.kind == SaveResult::Kind::Duplicate);
         QCOMPARE(dup.msg.title, QStringLiteral("Duplication Error"));
+
+        // The configuration connection gone once the booking is stored: its steps cannot
+        // begin, and each is told failed rather than dropped.
+        ConcessionContext lost = context(cn.main, cn.config);
+        lost.beforeStore = [&cn] {
+            QSqlDatabase config = cn.config;
+            config.close();
+        };
+        ConcessionEntry sender = paidEntry(QStringLiteral("50101002"));
+        sender.mobileNo = QStringLiteral("9876543210");
+        const ConcessionResult gone = saveConcessionBooking(sender, lost);
+        QVERIFY2(gone.kind == SaveResult::Kind::Stored, qPrintable(gone.msg.message));
+        QCOMPARE(gone.afterCommitFailures.size(), 2);
+        QVERIFY(gone.afterCommitFailures.at(0).startsWith(QStringLiteral("the sender's address failed: ")));
+        QVERIFY(gone.afterCommitFailures.at(1).startsWith(QStringLiteral("the series close failed: ")));
     }
     // Eight counters save with the automatic manifest into one destination at once: each
     // booking in one packet, serial numbers 1..n of each packet without gaps or repeats,

@@ -1,11 +1,14 @@
 #include "booking/save/consignentrysave.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
+#include "data/sidebyside.h"
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace booking;
 
@@ -236,7 +239,6 @@ private slots:
         QCOMPARE(*r.amountText, QStringLiteral("0.00"));
 
         // The stored rows, as the day's count sees them.
-        QCOMPARE(r.recordCount, 0);
         QCOMPARE(Record_Count(c.main, QStringLiteral("MO"), testsupport::today()),
                  qint64(c.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = 'MO' AND BookingDate = ?"),
                                 {QDateTime(testsupport::today(), QTime(0, 0))})));
@@ -303,6 +305,50 @@ private slots:
     }
 
     // The concession range's day: 1 on its day, 2 on another, 0 outside every range.
+    // The count shown after a save is read beside the entry: every row of the branch's day
+    // as committed by then (another counter's and a cancelled one too, another branch's or
+    // day's not), delivered on the program's thread; none once the label is gone, and a
+    // newer count's figure is the one left.
+    void recordCountBeside_data() { testsupport::addEngineColumn(); }
+    void recordCountBeside()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        const ConsignResult r = saveConsignFromWeight(account(QStringLiteral("88000005")), context(c));
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        const QDateTime today(testsupport::today(), QTime(0, 0));
+        const qint64 before = c.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = 'MO' AND BookingDate = ?"), {today});
+        const QString insert = QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BranchCode, BookingMode, MachineID,"
+                                              " CancelStatus) VALUES (?, ?, ?, ?, 'COUNTER-9', ?)");
+        db::exec(c.main, insert, {88000101, today, QStringLiteral("MO"), QStringLiteral("Computer"), 0});
+        db::exec(c.main, insert, {88000102, today, QStringLiteral("MO"), QStringLiteral("Manual"), 1});
+        db::exec(c.main, insert, {88000103, today, QStringLiteral("MT"), QStringLiteral("Manual"), 0});
+        db::exec(c.main, insert, {88000104, today.addDays(today.date().day() > 1 ? -1 : 1), QStringLiteral("MO"), QStringLiteral("Manual"), 0});
+
+        const auto deliver = [] {
+            db::waitForBesideReads();
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        };
+        QObject label;
+        QList<qint64> shown;
+        countRecordsBeside(c.main, r.workBranch, testsupport::today(), &label, [&shown](qint64 n) { shown << n; });
+        deliver();
+        QCOMPARE(shown, QList<qint64>{before + 2});
+
+        auto gone = std::make_unique<QObject>();
+        countRecordsBeside(c.main, r.workBranch, testsupport::today(), gone.get(), [&shown](qint64 n) { shown << n; });
+        gone.reset();
+        deliver();
+        QCOMPARE(shown.size(), 1);
+
+        db::exec(c.main, QStringLiteral("DELETE FROM Invoice WHERE ConsignmentNo = 88000101"));
+        for (int i = 0; i < 3; ++i)
+            countRecordsBeside(c.main, r.workBranch, testsupport::today(), &label, [&shown](qint64 n) { shown << n; });
+        deliver();
+        QVERIFY(shown.size() >= 2);
+        QCOMPARE(shown.last(), before + 1);
+    }
+
     void concessionPodDate_data() { testsupport::addEngineColumn(); }
     void concessionPodDate()
     {

@@ -29,31 +29,19 @@ namespace {
 
 const qint64 kNumber = 50101000;  // the first of the demo's open "Computer" series of MO
 
-// The counter's typed number, or the automatic-number counter's (the server takes it).
-SaveResult saveAs(const QString &source, const BookingEntry &e, const SaveContext &ctx)
-{
-    if (source == u"auto") return saveBooking(e, ctx, autoSaveChecks(), invoiceBaseColumnTable(), autoInvoiceNumbers());
-    return saveBooking(e, ctx);
-}
-
-BookingEntry entryFor(const QString &source)
-{
-    BookingEntry e = paidEntry(source == u"auto" ? QString() : QString::number(kNumber));
-    if (source == u"auto") e.amountText = QStringLiteral("75.00");
-    return e;
-}
-
 int rowsOf(QSqlDatabase main, const QString &host)
 {
     return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE MachineID = ?"), {host}).toInt();
 }
 
-// The series upkeep of the counter's series, or the automatic range's last number.
+// The series upkeep of the counter's series, or the automatic or seasonal range's last number.
 qint64 upkeep(QSqlDatabase config, const QString &source)
 {
-    return db::scalar(config, source == u"auto" ? QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE BookingType = 'AUTO'")
-                                                : QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = ?"),
-                      source == u"auto" ? QVariantList{} : QVariantList{kNumber})
+    if (source == u"counter")
+        return db::scalar(config, QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = ?"), {kNumber})
+            .toLongLong();
+    return db::scalar(config, QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE BookingType = ?"),
+                      {source == u"auto" ? QStringLiteral("AUTO") : QStringLiteral("MANGO")})
         .toLongLong();
 }
 
@@ -89,6 +77,28 @@ seasonal::SeasonalEntry mangoEntry()
     e.amount = 500;
     e.minAmount = 437.5;
     return e;
+}
+
+// The counter's typed number, the automatic-number counter's (the server takes it) or the
+// seasonal counter's (its number committed on its own before the row).
+SaveResult saveAs(const QString &source, const BookingEntry &e, const SaveContext &ctx)
+{
+    if (source == u"auto") return saveBooking(e, ctx, autoSaveChecks(), invoiceBaseColumnTable(), autoInvoiceNumbers());
+    if (source == u"seasonal") return seasonal::saveSeasonalBooking(mangoEntry(), ctx);
+    return saveBooking(e, ctx);
+}
+
+BookingEntry entryFor(const QString &source)
+{
+    BookingEntry e = paidEntry(source == u"counter" ? QString::number(kNumber) : QString());
+    if (source == u"auto") e.amountText = QStringLiteral("75.00");
+    return e;
+}
+
+// The month's table the source's rows go to.
+QString tableOf(const QString &source)
+{
+    return source == u"seasonal" ? QStringLiteral("tbl_MInvoice") : QStringLiteral("Invoice");
 }
 
 // A "Paid" note of the consignment entry screen, typed from its pre-printed number.
@@ -168,12 +178,12 @@ private slots:
     // for the month's row, which the restarted machine has; the configuration's upkeep (the
     // series' or the range's last number) was not waited for and is lost. Nothing told
     // stored is lost and no number is given twice: the start repairs the series from the
-    // month's rows, the automatic numbers go on past them.
+    // month's rows, the automatic and the seasonal numbers go on past them.
     void powerCut_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("source");
-        for (const char *source : {"counter", "auto"})
+        for (const char *source : {"counter", "auto", "seasonal"})
             QTest::addRow("%s", source) << QStringLiteral("sqlite") << QString::fromLatin1(source);
     }
     void powerCut()
@@ -210,7 +220,8 @@ private slots:
             power.restart();
         }
         const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
-        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {stored}).toInt(), 1);
+        const QString storedCount = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ConsignmentNo = ?").arg(tableOf(source));
+        QCOMPARE(db::scalar(cn.main, storedCount, {stored}).toInt(), 1);
         QCOMPARE(upkeep(cn.config, source), before);  // lost with the power
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
         if (source == u"counter") {
@@ -227,7 +238,7 @@ private slots:
             QVERIFY2(next.kind == SaveResult::Kind::Stored, qPrintable(next.msg.message));
             QCOMPARE(next.row.ConsignmentNo, stored + 1);
         }
-        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {stored}).toInt(), 1);
+        QCOMPARE(db::scalar(cn.main, storedCount, {stored}).toInt(), 1);
     }
 
     // The connection breaks at the store: after the server has done the statement that

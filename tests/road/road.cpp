@@ -2,6 +2,7 @@
 
 #include "common/code39.h"
 #include "data/database.h"
+#include "data/sidebyside.h"
 #include "print/printfont.h"
 #include "print/printjob.h"
 #include "road/sessionfields.h"
@@ -635,6 +636,9 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const QString name = focusedName();
         expect(name, name == arg);
     } else if (verb == QLatin1String("text")) {
+        // A count the last step started beside the entry (a save's) is shown before the
+        // text is looked at, as it is before the operator's next look.
+        if (db::waitForBesideReads()) QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QString shown = shownText(w);

@@ -183,9 +183,10 @@ qint64 ClosePacket(QSqlDatabase main, QSqlDatabase config, const QString &branch
     const qint64 no = db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode,
                                                plan.type, packet.packetNo);
     if (stampModiDate)
-        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"), {modiDate, no});
+        db::proc::cachedExecCount(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"),
+                                  {modiDate, no});
     else
-        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {no});
+        db::proc::cachedExecCount(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {no});
     tx.commit();
     return no;
 }

@@ -223,7 +223,7 @@ SaveChecks documentChecks()
                       [](const State &s) {
                           if (s.type != kBulk) return false;
                           const QString today = s.bookingDate.toString(Qt::ISODate);  // the screen's booking date
-                          return !db::firstRow(s.ctx.main,
+                          return !db::proc::cachedFirstRow(s.ctx.main,
                                                QStringLiteral("SELECT b.PartyCode FROM Bulk_PartyMaster b JOIN Bulk_Booking_Date_Details d"
                                                               " ON d.PartyCode = b.PartyCode WHERE b.PartyCode = ? AND b.ActiveStatus = 1"
                                                               " AND d.Active_Status = 1 AND d.FromDate <= ? AND d.ToDate >= ?"),
@@ -234,7 +234,7 @@ SaveChecks documentChecks()
     c.push_back(check(QStringLiteral("bulkRate"),
                       [](const State &s) {
                           return s.type == kBulk
-                              && !db::firstRow(s.ctx.main, QStringLiteral("SELECT PartyCode FROM Bulk_PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
+                              && !db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT PartyCode FROM Bulk_PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
                                                {s.partyCode, s.entry.region.trimmed()});
                       },
                       QStringLiteral("Bulk Booking is not Allowed for this Region/Destination.  Please check the Region or Destination"),
@@ -286,7 +286,7 @@ std::optional<GstIdRefusal> checkCustomerGstId(QSqlDatabase config, QSqlDatabase
     const QString verdict = db::proc::SP_GST_ID_Validation(config, id);
     if (verdict != u"VALID GST") return GstIdRefusal{verdict, true};
     const QString day = bookingDate.toString(Qt::ISODate) + QStringLiteral(" 00:00:00.000");
-    if (db::firstRow(config,
+    if (db::proc::cachedFirstRow(config,
                      QStringLiteral("SELECT GST_Id FROM tbl_GST_Validation_Details WHERE GST_Id = ? AND GST_Flag = 1"
                                     " AND ActiveStatus = 'Active' AND CHECK_FDATE <= ? AND CHECK_TDATE >= ?"),
                      {id, day, day}))

@@ -9,6 +9,7 @@
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/procedures/tariffrules.h"
+#include "data/procedures/statementcache.h"
 
 namespace booking {
 
@@ -109,7 +110,7 @@ std::optional<Refusal> codRefusal(State &s)
     for (int i = 2; i < 5; ++i)
         if (blank(s.entry.toAddr[i]))
             return Refusal{QStringLiteral("Enter All To Address Fields"), QStringLiteral("COD Booking"), QStringLiteral("txtTAddr%1").arg(i + 1)};
-    const auto city = db::firstRow(s.ctx.main, QStringLiteral("SELECT CityCode, COD_Rate FROM TBL_COD_City_Master"
+    const auto city = db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT CityCode, COD_Rate FROM TBL_COD_City_Master"
                                                               " WHERE CityCode = ? AND Active_Status = 1"),
                                    {s.entry.cityCode.trimmed()});
     if (!city)
@@ -118,7 +119,7 @@ std::optional<Refusal> codRefusal(State &s)
     if (s.smsCity == 1)
         if (auto r = consigneeMobile(s)) return r;
     s.codInvAmount = valueOf(s.entry.codInvAmount);
-    const auto party = db::firstRow(s.ctx.main, QStringLiteral("SELECT Charge_Type, COD_Rate FROM TBL_COD_Party_Master"
+    const auto party = db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT Charge_Type, COD_Rate FROM TBL_COD_Party_Master"
                                                                " WHERE PartyCode = ? AND Active_Status = 1"),
                                     {s.partyCode});
     std::optional<charges::CodPartyRate> rate;
@@ -296,7 +297,7 @@ SaveChecks concessionChargeChecks()
         g.chargeWeight = s.chargeWeight;
         g.gtaWeight = GetGtaWeight(s.ctx.main, s.mode);
         g.regionTakesGta = s.mode == kPaidMode && charges::gtaApplies(g.gtaStatus, g.chargeWeight, g.gtaWeight)
-            && db::firstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
+            && db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
         s.gst = charges::gstSplit(s.ctx.main, g);
         charges::TariffInputs t{s.mode, s.type, s.entry.documentType, s.partyCode, s.result.region,
                                 s.in.postalCodeText.trimmed(), s.rateType, 0, QDateTime(s.bookingDate, QTime(0, 0)), s.workBranch};

@@ -10,6 +10,8 @@
 #include "data/procedures/customer.h"
 #include "session/session.h"
 
+#include <algorithm>
+
 namespace booking {
 
 InvoiceRow concessionRow(const ConcessionState &s)
@@ -62,16 +64,43 @@ InvoiceRow concessionRow(const ConcessionState &s)
 // commit instead of one each. Each step is a savepoint of its own: a failing step is
 // undone alone and the others are kept. When the shared commit itself fails, the
 // group's steps are reported as failed and what they told the result is taken back.
+// Whether each step has anything to write is asked first: a group with nothing to write
+// begins no transaction at all.
 void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionResult &r)
 {
     for (size_t i = 0; i < steps.size();) {
         size_t end = i + 1;
         while (end < steps.size() && steps[end].db.connectionName() == steps[i].db.connectionName()) ++end;
+        // Per step of the group: run it, or not, or its failure to tell (in the steps' order).
+        std::vector<bool> runs(end - i, true);
+        std::vector<QString> failed(end - i);
+        for (size_t k = i; k < end; ++k) {
+            if (!steps[k].writes) continue;
+            try {
+                runs[k - i] = steps[k].writes();
+            } catch (const db::DbError &err) {
+                runs[k - i] = false;
+                failed[k - i] = steps[k].name + QStringLiteral(" failed: ") + err.message();
+            }
+        }
+        const bool writes = std::find(runs.begin(), runs.end(), true) != runs.end();
+        if (!writes) {
+            for (const QString &failure : failed)
+                if (!failure.isEmpty()) r.afterCommitFailures << failure;
+            i = end;
+            continue;
+        }
         const ConcessionResult before = r;
         QStringList kept;
+        size_t reached = i;  // the steps before it have run (or been told failed)
         try {
             db::Transaction group(steps[i].db);
-            for (size_t k = i; k < end; ++k) {
+            for (; reached < end; ++reached) {
+                const size_t k = reached;
+                if (!runs[k - i]) {
+                    if (!failed[k - i].isEmpty()) r.afterCommitFailures << failed[k - i];
+                    continue;
+                }
                 try {
                     db::Transaction step(steps[k].db);
                     steps[k].run();
@@ -86,6 +115,11 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
             QStringList failures = r.afterCommitFailures;
             r = before;
             for (const QString &name : kept) failures << name + QStringLiteral(" failed: ") + err.message();
+            // A group that could not begin ran none of its steps: each is told, never dropped.
+            for (size_t k = reached; k < end; ++k) {
+                if (runs[k - i]) failures << steps[k].name + QStringLiteral(" failed: ") + err.message();
+                else if (!failed[k - i].isEmpty()) failures << failed[k - i];
+            }
             r.afterCommitFailures = failures;
         }
         i = end;
@@ -97,29 +131,29 @@ std::vector<AfterCommitStep> customerRecordSteps(const ConcessionState &s, const
     const ConcessionEntry &e = s.in;
     const ConcessionContext &ctx = s.cx;
     const QString mobile = e.mobileNo.trimmed();
+    const QString gstId = row.CUST_GST_ID;
+    const QString to5 = e.toAddr[4].trimmed();
     return {
         {QStringLiteral("the customer GST number"), ctx.config,
-         [&, mobile] {
-             if (!row.CUST_GST_ID.isEmpty()) db::proc::SP_INSERT_CUST_GST_DETAILS(ctx.config, row.CUST_GST_ID, mobile, ctx.branch);
-         }},
+         [&, mobile] { db::proc::SP_INSERT_CUST_GST_DETAILS(ctx.config, row.CUST_GST_ID, mobile, ctx.branch); },
+         [gstId] { return !gstId.isEmpty(); }},
         {QStringLiteral("the sender's address"), ctx.config,
          [&, mobile] {
-             if (mobile.isEmpty()) return;
              std::array<QString, 5> from;
              for (int i = 0; i < 5; ++i) from[static_cast<size_t>(i)] = e.fromAddr[i].trimmed();
              db::proc::SP_INSERT_CUSTOMER_ADDRESS_DETAILS(ctx.config, mobile, from, ctx.branch);
-         }},
+         },
+         [mobile] { return !mobile.isEmpty(); }},
         {QStringLiteral("the consignee's address"), ctx.config,
-         [&] {
-             const QString to5 = e.toAddr[4].trimmed();
-             if (to5.isEmpty()) return;
+         [&, to5] {
              std::array<QString, 4> to;
              for (int i = 0; i < 4; ++i) to[static_cast<size_t>(i)] = e.toAddr[i].trimmed();
              // The post office's pincode when one was chosen, else the six-digit pincode.
              qint64 pin = static_cast<qint64>(valueOf(e.pinCode));
              if (pin == 0) pin = static_cast<qint64>(valueOf(e.postalCodeText));
              db::proc::SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(ctx.config, to5, row.CityCode, pin, to, ctx.branch, row.PartyCode);
-         }},
+         },
+         [to5] { return !to5.isEmpty(); }},
     };
 }
 
@@ -128,18 +162,25 @@ AfterCommitStep autoManifestStep(const ConcessionState &s, const InvoiceRow &row
     const ConcessionEntry &e = s.in;
     const ConcessionContext &ctx = s.cx;
     const qint64 n = row.ConsignmentNo;
-    return {QStringLiteral("the manifest"), ctx.main, [&s, &e, &ctx, &r, n] {
-                if (!ctx.manifesting) return;
-                if (e.mfDestination.trimmed().isEmpty()) {
-                    r.manifestMessage = QStringLiteral("Consign No : %1 not Manifested. Please Remove from Manifest Tray.").arg(n);
-                    r.manifestTitle = QStringLiteral("Manifest Error");
-                } else {
-                    const AutoManifestInput in{s.bookingDate, e.mfDestination.trimmed(), n, valueOf(e.weight), e.contain[0],
-                                               e.pieces, ctx.loginUser, ctx.regionCode, ctx.branch, ctx.hostName, e.clock};
-                    r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
-                    r.manifestTitle = QStringLiteral("Auto Manifest");
-                }
-            }};
+    const bool files = ctx.manifesting && !e.mfDestination.trimmed().isEmpty();
+    if (ctx.manifesting && !files) {  // told at once: nothing is written for it
+        r.manifestMessage = QStringLiteral("Consign No : %1 not Manifested. Please Remove from Manifest Tray.").arg(n);
+        r.manifestTitle = QStringLiteral("Manifest Error");
+    }
+    return {QStringLiteral("the manifest"), ctx.main,
+            [&s, &e, &ctx, &r, n] {
+                const AutoManifestInput in{s.bookingDate, e.mfDestination.trimmed(), n, valueOf(e.weight), e.contain[0],
+                                           e.pieces, ctx.loginUser, ctx.regionCode, ctx.branch, ctx.hostName, e.clock};
+                r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
+                r.manifestTitle = QStringLiteral("Auto Manifest");
+            },
+            [files] { return files; }};
+}
+
+AfterCommitStep seriesCloseStep(QSqlDatabase config, qint64 n, std::function<bool()> close, ConcessionResult &r)
+{
+    return {QStringLiteral("the series close"), config, [close, &r] { r.seriesClosed = close(); },
+            [config, n] { return AnyOpenSeriesEndsAt(config, n); }};
 }
 
 namespace {
@@ -149,21 +190,19 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
     const ConcessionEntry &e = s.in;
     const ConcessionContext &ctx = s.cx;
     const qint64 n = row.ConsignmentNo;
-    const QString mobile = e.mobileNo.trimmed();
+    const qint64 pin = static_cast<qint64>(valueOf(e.postalCodeText));
     std::vector<AfterCommitStep> steps = {
         {QStringLiteral("the pincode log"), ctx.main,
-         [&, n, mobile] {
-             const qint64 pin = static_cast<qint64>(valueOf(e.postalCodeText));
-             if (!db::proc::IsZipcodeKnown(ctx.main, pin)) db::proc::sp_No_Service_Pincode(ctx.main, pin, n, ctx.loginUser.trimmed());
-         }},
+         [&, n, pin] { db::proc::sp_No_Service_Pincode(ctx.main, pin, n, ctx.loginUser.trimmed()); },
+         [&ctx, pin] { return !db::proc::IsZipcodeKnown(ctx.main, pin); }},
         autoManifestStep(s, row, r),
     };
     const std::vector<AfterCommitStep> customer = customerRecordSteps(s, row);
     steps.insert(steps.end(), customer.begin(), customer.end());
-    steps.push_back({QStringLiteral("the e-invoice request"), ctx.main, [&, n] {
-                         if (s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty()) db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate);
-                     }});
-    steps.push_back({QStringLiteral("the series close"), ctx.config, [&, n] { r.seriesClosed = modeSeries().afterStore(ctx, s, n); }});
+    const bool einvoice = s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty();
+    steps.push_back({QStringLiteral("the e-invoice request"), ctx.main,
+                     [&, n] { db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate); }, [einvoice] { return einvoice; }});
+    steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return modeSeries().afterStore(ctx, s, n); }, r));
     return steps;
 }
 

@@ -74,21 +74,31 @@ std::optional<StepRefusal> orvaneEntryRefusal(const ConcessionState &s, bool ten
 InvoiceRow concessionRow(const ConcessionState &s);
 
 // One step after the commit: its name (for the operator), the database it writes and
-// what it does.
+// what it does. `writes`, when set, tells beforehand whether the step has anything to
+// write (from the entry, or one read at most, outside any transaction): a step that has
+// not is not run, and a group of steps none of which has takes no write transaction (no
+// write turn, lock, commit or wait for the disk).
 struct AfterCommitStep {
     QString name;
     QSqlDatabase db;
     std::function<void()> run;
+    std::function<bool()> writes = {};
 };
 // Runs each step on its own: a failure is added to afterCommitFailures as
-// "<step> failed: <database text>" and the steps after it still run.
+// "<step> failed: <database text>" (a failing `writes` too: the step is then not run)
+// and the steps after it still run.
 void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionResult &r);
 // The customer records of a stored booking: its GST id (when given), the sender's address
 // book (when a mobile number was given) and the consignee's (when line 5 holds a number).
 std::vector<AfterCommitStep> customerRecordSteps(const ConcessionState &s, const InvoiceRow &row);
 // The automatic manifest of a stored booking, in the manifesting mode only: the packet of
 // its MF destination, or "not Manifested" when none was typed. Its message goes to r.
+// With the automatic manifest on and no MF destination typed, the "not Manifested"
+// message is set in r at once and the step has nothing to write.
 AfterCommitStep autoManifestStep(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r);
+// The close of the series booked from once its end number n is stored: `close` (the number
+// source's), run only when some open series ends on n; its verdict goes to r.seriesClosed.
+AfterCommitStep seriesCloseStep(QSqlDatabase config, qint64 n, std::function<bool()> close, ConcessionResult &r);
 
 // The save's run on a state: the checks, then the row (made once they passed) stored with
 // the number's upkeep in one transaction. True when stored (r holds the row as written);

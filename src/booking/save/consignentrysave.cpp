@@ -6,12 +6,16 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/procedures/statementcache.h"
+#include "data/sidebyside.h"
 #include "data/transaction.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <memory>
 
 namespace booking {
 
@@ -265,7 +269,6 @@ ConsignResult store(ConsignState &s, double amount, const QString &empCode, doub
         out.row = row;
         out.empCode = empCode;
         if (s.mode == kAcct) out.accountParty = party;
-        out.recordCount = Record_Count(s.cx.main, branch, s.in.bookingDate);
     } catch (const db::DbError &err) {
         out.kind = SaveResult::Kind::Failed;
         out.msg = SaveMessage{};
@@ -484,6 +487,41 @@ qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &b
     // too. Prepared anew, the count is planned for its own day. SQLite counts by the
     // index either way.
     return (db::isSqlite(main) ? db::proc::cachedScalar(main, sql, values) : db::scalar(main, sql, values)).toLongLong();
+}
+
+void countRecordsBeside(QSqlDatabase main, const QString &branchCode, const QDate &bookingDate, QObject *context,
+                        std::function<void(qint64)> shown)
+{
+    // The context is looked at on the program's thread only; the reader's thread only
+    // carries it there.
+    const auto target = std::make_shared<const QPointer<QObject>>(context);
+    const QString mainName = main.connectionName();
+    const QString branch = branchCode;
+    // The count on the caller's own connection, on the program's thread.
+    const auto here = [target, shown, mainName, branch, bookingDate] {
+        if (!*target || !QSqlDatabase::contains(mainName)) return;
+        try {
+            shown(Record_Count(QSqlDatabase::database(mainName, false), branch, bookingDate));
+        } catch (const db::DbError &) {  // the count stays as shown
+        }
+    };
+    const auto read = [target, shown, branch, bookingDate](QSqlDatabase side) {
+        // Prepared anew: PostgreSQL plans the count for its own day (Record_Count), and the
+        // kept statements belong to the program's thread. Read without the memory map: a
+        // map of the month file beside the counter's own connection slowed its saves
+        // (every page the counter's checkpoints write is a mapped one).
+        const qint64 n = db::scalar(side, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
+                                    {branch, QDateTime(bookingDate, QTime(0, 0))})
+                             .toLongLong();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [target, shown, n] {
+            if (*target) shown(n);
+        }, Qt::QueuedConnection);
+    };
+    try {
+        db::readBeside(main, read, [here] { QMetaObject::invokeMethod(QCoreApplication::instance(), here, Qt::QueuedConnection); });
+    } catch (const db::DbError &) {  // a connection the layer did not open: no reader beside it
+        here();
+    }
 }
 
 double Get_RegionAmount(QSqlDatabase main, const QString &regionName)

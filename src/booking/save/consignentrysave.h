@@ -4,7 +4,10 @@
 
 #include <QDate>
 #include <array>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 // The two saves of the manual consignment entry (the accounting copies of hand-written
 // notes keyed after the fact, booking mode "Manual"): Enter in the weight field checks the
@@ -51,7 +54,6 @@ struct ConsignResult : SaveResult {
     bool resetBookingDate = false;  // the date lay outside the open month: the picker moves back into it
     QString empCode;                // mstrEmpCode as stored ("-" outside "Acct. Party")
     QString accountParty;           // mstrPartyCode: the party of a stored "Acct. Party" note
-    qint64 recordCount = 0;         // Record_Count after the save
 };
 
 // The checks of each save, in their order (names: bookingType, rateType, specialValue,
@@ -72,6 +74,15 @@ ConsignResult saveConsignFromAmount(const ConsignEntry &entry, const ConsignCont
 int ConcessionPodDate(QSqlDatabase main, qint64 consignNo, const QDate &bookingDate);
 // Invoice rows of the branch on the day, every mode, cancelled ones too.
 qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &bookingDate);
+// The count a save shows (Record_Count of the stored note's branch and day), read beside
+// the entry (db::readBeside): the save returns and the next note is typed while the
+// branch's day is counted, on a connection of its own, so other counters' rows committed
+// by then are counted too. `shown` gets the count on the program's thread through its
+// event loop (not once `context` is gone); a newer count asked before an older one began
+// replaces it. Where it cannot be read beside, it is read on `main` as before (a failure
+// there leaves the count as shown).
+void countRecordsBeside(QSqlDatabase main, const QString &branchCode, const QDate &bookingDate, QObject *context,
+                        std::function<void(qint64)> shown);
 // Get_RegionAmount: the PaidAmount of the region of that name (RegionMaster); 0 when no
 // region has the name or its amount is Null. No control of the screen calls it.
 double Get_RegionAmount(QSqlDatabase main, const QString &regionName);

@@ -6,6 +6,7 @@
 #include "booking/save/numbersource.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
+#include "data/procedures/statementcache.h"
 #include "session/session.h"
 
 namespace booking {
@@ -142,7 +143,7 @@ SaveChecks taxChecks()
         g.chargeWeight = valueOf(s.entry.weight);
         g.gtaWeight = s.mx.gtaWeight;
         g.regionTakesGta = s.mode == kPaidMode && charges::gtaApplies(g.gtaStatus, g.chargeWeight, g.gtaWeight)
-            && db::firstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
+            && db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
         s.gst = charges::gstSplit(s.ctx.main, g);
     }));
     return c;
@@ -241,8 +242,8 @@ ConcessionResult saveManualBooking(const ManualEntry &e, const ManualContext &ct
     if (!checkAndStore(s, r, manualSaveChecks(), [&s] { return manualRow(s); }, manualColumns(), prePrintedBooks())) return r;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
     std::vector<AfterCommitStep> steps = customerRecordSteps(s, r.row);
-    steps.push_back({QStringLiteral("the series close"), ctx.config,
-                     [&] { r.seriesClosed = prePrintedBooks().afterStore(ctx, s, r.row.ConsignmentNo); }});
+    const qint64 n = r.row.ConsignmentNo;
+    steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return prePrintedBooks().afterStore(ctx, s, n); }, r));
     runAfterCommitSteps(steps, r);
     return r;
 }

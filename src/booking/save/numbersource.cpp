@@ -93,7 +93,7 @@ SaveCheck modeSeriesCheck()
 // A pre-printed number must be issued and not used yet (its stock row with Acct_Status 0).
 bool IsConsignNoIssued(QSqlDatabase main, qint64 n)
 {
-    return db::scalar(main,
+    return db::proc::cachedScalar(main,
                       QStringLiteral("SELECT 1 FROM ") + db::qualified(main, db::kConfigDb, QStringLiteral("tab_Consignment_Master"))
                           + QStringLiteral(" WHERE ConsignmentNo = ? AND Acct_Status = 0"),
                       {n})

@@ -204,8 +204,7 @@ ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const
                              r.manifestTitle = QStringLiteral("Auto Manifest");
                          }});
     }
-    steps.push_back({QStringLiteral("the series close"), ctx.config,
-                     [&] { r.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch}, n); }});
+    steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch}, n); }, r));
     runAfterCommitSteps(steps, r);
     noteSorting(ctx.main, e, r);  // the form's note prints its sector
     return r;

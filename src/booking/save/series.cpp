@@ -46,7 +46,7 @@ bool IsComputerConsignNoForMode(QSqlDatabase config, const QString &branchCode, 
 
 bool IsConsignNoInStock(QSqlDatabase config, qint64 n, const QString &bookingType, const QString &branchCode)
 {
-    if (db::scalar(config,
+    if (cachedScalar(config,
                    QStringLiteral("SELECT 1 FROM InvoiceNoMaster WHERE BranchCode = ? AND BookingType = ?"
                                   " AND ActiveStatus = 0 AND InvoiceStartNo <= ? AND InvoiceEndNo >= ? LIMIT 1"),
                    {branchCode, bookingType, n, n})
@@ -54,7 +54,7 @@ bool IsConsignNoInStock(QSqlDatabase config, qint64 n, const QString &bookingTyp
         return true;
     if (n < 10) return false;  // one digit: nothing left to compare
     const qint64 shortened = n / 10;
-    return db::scalar(config,
+    return cachedScalar(config,
                       QStringLiteral("SELECT 1 FROM APPS_INVOICENO_MASTER WHERE BranchCode = ?"
                                      " AND BOOKING_TYPE IN ('LOCAL-BOOKING', 'BOOKING', 'APPS-BOOKING')"
                                      " AND ActiveStatus = 1 AND InvoiceStartNo <= ? AND InvoiceEndNo >= ? LIMIT 1"),
@@ -81,6 +81,12 @@ bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n)
                          QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE ISSUEID = ? AND ActiveStatus = 0"),
                          {id})
         == 1;
+}
+
+bool AnyOpenSeriesEndsAt(QSqlDatabase config, qint64 n)
+{
+    return cachedScalar(config, QStringLiteral("SELECT 1 FROM InvoiceNoMaster WHERE InvoiceEndNo = ? AND ActiveStatus = 0 LIMIT 1"), {n})
+        .isValid();
 }
 
 qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName)

@@ -38,6 +38,9 @@ struct SeriesKey {
 // type's book (a hand-numbered one) ending on the same number stays open. A series that
 // another counter closed in the meantime is not closed twice (false).
 bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n);
+// Whether any open series of any branch, type or mode ends on n (a read alone): when none
+// does, no CloseExhaustedRange of n has anything to close.
+bool AnyOpenSeriesEndsAt(QSqlDatabase config, qint64 n);
 
 // The machine's next number: its last counted "Computer" booking of the open month that is
 // a note of a "Computer" book (of any branch, open or closed) + 1, 0 when it has none. Bookings of one second (the time is kept to the second) are told

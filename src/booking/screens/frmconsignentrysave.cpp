@@ -120,7 +120,9 @@ void ConsignEntryWindow::afterSave(const ConsignResult &r)
     txtAmount->setText(fromWeight ? QString::number(mdblRerateAmount, 'f', 2) : QString());
     if (r.empCode == u"-") txtEmpCode->setText(QStringLiteral("-"));
     ++mdblConsignNo;
-    lblRecCount->setText(QString::number(r.recordCount));
+    // The day's count follows once read beside the entry: the next note is typed meanwhile.
+    countRecordsBeside(gcnMain(), r.workBranch, r.row.BookingDate.date(), lblRecCount,
+                       [label = lblRecCount](qint64 n) { label->setText(QString::number(n)); });
     txtConsignNo->setText(QString::number(mdblConsignNo));
     txtWeight->setText(QStringLiteral("0.250"));
     txtContValue->setText(cboRateType->currentText().trimmed() == u"NORMAL" ? QStringLiteral("100") : QString());

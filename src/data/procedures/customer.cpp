@@ -23,7 +23,7 @@ bool IsZipcodeKnown(QSqlDatabase main, qint64 pincode)
 void sp_No_Service_Pincode(QSqlDatabase main, qint64 pincode, qint64 consignNo, const QString &loginUser)
 {
     Transaction t(main);
-    exec(main,
+    cachedExecCount(main,
          QStringLiteral("INSERT INTO TBL_NO_SERVICE_PINCODE (ConsignmentNo, PINCODE, CreateUser, CreateDate)"
                         " VALUES (?, ?, ?, ?) ON CONFLICT (ConsignmentNo) DO NOTHING"),
          {consignNo, pincode, loginUser.trimmed(), serverNow(main)});
@@ -35,7 +35,7 @@ void SP_INSERT_CUST_GST_DETAILS(QSqlDatabase config, const QString &custGstId, c
 {
     const QDateTime now = serverNow(config);
     Transaction t(config);
-    exec(config,
+    cachedExecCount(config,
          QStringLiteral("INSERT INTO TBL_CUST_GST_DETAILS (GST_ID, MOBILENO, BranchCode, CREATE_DATETIME)"
                         " VALUES (?, ?, ?, ?) ON CONFLICT (GST_ID, MOBILENO)"
                         " DO UPDATE SET BranchCode = excluded.BranchCode, UPDATE_DATETIME = excluded.CREATE_DATETIME"),
@@ -54,18 +54,18 @@ void SP_INSERT_CUSTOMER_ADDRESS_DETAILS(QSqlDatabase config, const QString &mobi
     // Two counters booking one new sender at once would both find no row and both insert
     // one: the sender's number is locked until the commit (SQLite: BEGIN IMMEDIATE already
     // serialises the writers).
-    if (!isSqlite(config)) scalar(config, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {QStringLiteral("Customer/") + mobile});
-    const QVariant id = scalar(config,
+    if (!isSqlite(config)) cachedScalar(config, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {QStringLiteral("Customer/") + mobile});
+    const QVariant id = cachedScalar(config,
                                QStringLiteral("SELECT CUSTOMER_ID FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = ?"
                                               " AND ACTIVE_STATUS = 1 ORDER BY CREATE_DATETIME, CUSTOMER_ID LIMIT 1"),
                                {mobile});
     if (id.isValid()) {
-        exec(config,
+        cachedExecCount(config,
              QStringLiteral("UPDATE TBL_CUSTOMER_MASTER SET Customer_Name = ?, Address1 = ?, Address2 = ?, Address3 = ?,"
                             " Address4 = ?, BranchCode = ?, UPDATE_DATETIME = ? WHERE CUSTOMER_ID = ?"),
              lines + QVariantList{branchCode.trimmed(), now, id});
     } else {
-        exec(config,
+        cachedExecCount(config,
              QStringLiteral("INSERT INTO TBL_CUSTOMER_MASTER (MOBILENO, Customer_Name, Address1, Address2, Address3,"
                             " Address4, BranchCode, ACTIVE_STATUS, CREATE_DATETIME) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)"),
              QVariantList{mobile} + lines + QVariantList{branchCode.trimmed(), now});
@@ -82,7 +82,7 @@ void SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(QSqlDatabase config, const QString &m
     for (const QString &l : toLines) values << text(l);
     values << branchCode.trimmed() << serverNow(config);
     Transaction t(config);
-    exec(config,
+    cachedExecCount(config,
          QStringLiteral("INSERT INTO TBL_TO_CUSTOMER_MASTER (MOBILENO, CITYCODE, PINCODE, Party_Code, Address1,"
                         " Address2, Address3, Address4, BranchCode, ACTIVE_STATUS, CREATE_DATETIME)"
                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"
@@ -96,7 +96,7 @@ void SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(QSqlDatabase config, const QString &m
 void SP_PAID_GST_EINVOICE(QSqlDatabase main, qint64 consignNo, const QDate &bookingDate)
 {
     Transaction t(main);
-    exec(main,
+    cachedExecCount(main,
          QStringLiteral("INSERT INTO TBL_GST_EINVOICE_QUEUE (ConsignmentNo, BookingDate, STATUS, QUEUE_DATETIME)"
                         " VALUES (?, ?, 0, ?) ON CONFLICT (ConsignmentNo) DO NOTHING"),
          {consignNo, QDateTime(bookingDate, QTime(0, 0)), serverNow(main)});

@@ -34,7 +34,11 @@ qint64 nextOfRange(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QStr
     const QString series = qualified(cnMain, kConfigDb, QStringLiteral("InvoiceNoMaster"));  // may attach: before the transaction
     const QString where = kOpenRange + QStringLiteral(" AND InvoiceStartNo = ? AND InvoiceEndNo = ?");
     const QVariantList key{branch, bookingType, startNo, endNo};
-    Transaction tx(cnMain);
+    // The month proves the range's last number again (its highest stored number below),
+    // so on SQLite the configuration file commits it without a wait of its own for the
+    // disk (the seasonal counter's number, committed before its row); inside the
+    // automatic counter's store it is a savepoint of that transaction.
+    Transaction tx(cnMain, Transaction::Kind::MonthDecides);
     // One statement takes the next number; the first taker of a fresh range starts it at
     // its first number. No row: the range is not (or no longer) open.
     qint64 n = 0;
