@@ -50,8 +50,7 @@ public:
     Q_ALWAYS_INLINE void appendUtf8(const char *bytes, qsizetype size)
     {
         if (size == 0) return push(Utf8, 0);  // every empty text is one
-        if (size == qsizetype(m_lastText & kMaxLength) && std::memcmp(textAt(m_lastText), bytes, size_t(size)) == 0)
-            return push(Utf8, m_lastText);
+        if (size == qsizetype(m_lastText & kMaxLength) && sameBytes(textAt(m_lastText), bytes, size)) return push(Utf8, m_lastText);
         if (size > kLongText) return appendLongText(bytes, size);
         push(Utf8, keepText(bytes, size));
     }
@@ -153,6 +152,35 @@ private:
         return offset << kLengthBits | quint64(size);
     }
     quint64 moreText(const char *bytes, qsizetype size);
+    // Whether the two texts of `size` bytes (at least one) are the same: a short one (a
+    // code, a day down the rows, compared at nearly every value of a month's read) by words
+    // inline, where the library's compare costs a call each.
+    static Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, qsizetype size)
+    {
+        if (size > 64) return std::memcmp(a, b, size_t(size)) == 0;
+        if (size >= 8) {
+            quint64 x, y;
+            for (qsizetype i = 0; i + 8 < size; i += 8) {
+                std::memcpy(&x, a + i, 8);
+                std::memcpy(&y, b + i, 8);
+                if (x != y) return false;
+            }
+            std::memcpy(&x, a + size - 8, 8);  // the last eight, over the words compared
+            std::memcpy(&y, b + size - 8, 8);
+            return x == y;
+        }
+        if (size >= 4) {
+            quint32 x, y, u, v;
+            std::memcpy(&x, a, 4);
+            std::memcpy(&y, b, 4);
+            std::memcpy(&u, a + size - 4, 4);
+            std::memcpy(&v, b + size - 4, 4);
+            return x == y && u == v;
+        }
+        for (qsizetype i = 0; i < size; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     Q_ALWAYS_INLINE const char *textAt(quint64 word) const
     {
         const quint64 offset = word >> kLengthBits;
