@@ -57,7 +57,8 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
         if (high) where << numberColumn + QStringLiteral(" < ?");
     }
     for (const Condition &c : conditions)
-        if (c.always || !c.each.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty())) where << c.sql;
+        if (c.always || !c.each.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty()))
+            where << (c.share > 0 ? dialect.likely(c.sql, c.share) : c.sql);
     if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (!tail.isEmpty() && !numberPart) text += QLatin1Char(' ') + tail;
     return text;
