@@ -12,8 +12,8 @@
 namespace db {
 
 // Whether the `size` bytes at a and b are the same. A short run (most texts and stamps down
-// a column: a code, a day) is compared in place in two loads a side, without a call: a
-// month's read compares each of its values with the one before.
+// a column: a code, a day) is compared in place by words, without a call: a month's read
+// compares each of its values with the one before.
 Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t size)
 {
     const auto load8 = [](const char *p) {
@@ -26,8 +26,12 @@ Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t size)
         std::memcpy(&v, p, sizeof v);
         return v;
     };
-    if (size > 16) return std::memcmp(a, b, size) == 0;
-    if (size >= 8) return load8(a) == load8(b) && load8(a + size - 8) == load8(b + size - 8);
+    if (size > 64) return std::memcmp(a, b, size) == 0;
+    if (size >= 8) {
+        for (size_t i = 0; i + 8 < size; i += 8)
+            if (load8(a + i) != load8(b + i)) return false;
+        return load8(a + size - 8) == load8(b + size - 8);  // the last eight, over the words compared
+    }
     if (size >= 4) return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
     return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
 }

@@ -131,6 +131,17 @@ private slots:
         wide << QVariant(QString(4096, u'x')) << QVariant(QString(5000, u'y')) << QVariant(QString(5000, u'y')) << QVariant(QString(70000, u'z'))
              << QVariant(QStringLiteral("after"));
         QTest::newRow("texts over many buffers, long texts") << wide;
+        // Texts of one length, each after one that differs from it in a single place (its
+        // first byte, its last, or one between), then the same text again.
+        QVariantList oneApart;
+        for (int length = 1; length <= 70; ++length)
+            for (int at = 0; at < length; ++at) {
+                QString text(length, u'k');
+                oneApart << QVariant(text);
+                text[at] = u'q';
+                oneApart << QVariant(text) << QVariant(text);
+            }
+        QTest::newRow("texts of one length a place apart") << oneApart;
         QVariantList numbers;
         for (int i = 0; i < 9000; ++i)
             numbers << (i < 5000 ? QVariant(7) : i < 6000 ? QVariant(qlonglong(7)) : i < 6500 ? QVariant(qulonglong(7)) : i < 7000 ? QVariant(0.0)

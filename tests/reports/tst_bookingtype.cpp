@@ -1,6 +1,9 @@
 #include "reports/bookingtypes/bookingtype.h"
 #include "reports/bookingtypes/frmbookingtype.h"
 #include "reports/engine/reportgridmodel.h"
+#include "reports/engine/reportrunner.h"
+#include "data/database.h"
+#include "data/dialect.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "support/testdb.h"
@@ -55,6 +58,54 @@ BookingTypePrint printOf(int rows, const QString &branch, bool detailed = true)
 class TstBookingType : public QObject {
     Q_OBJECT
 private slots:
+    // A month's statements on SQLite under a counter month's planner statistics (those of
+    // a month of a million bookings): the cumulative one with no type chosen is read from
+    // ix_Invoice_Correction alone, and the staff-wise one of a type by its days in
+    // ix_Stmt_TypeGroups, not by a walk of the correction index that reads the rows of
+    // most of its entries (the live mark in that index taken for a narrow filter).
+    void monthPlans()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        if (!server.available()) QSKIP(qPrintable(server.reason()));
+        QSqlDatabase db = openMonth(server, QStringLiteral("plans"));
+        const QString month = db::databaseOf(db);
+        db::exec(db, QStringLiteral("ANALYZE %1").arg(month));
+        db::exec(db, QStringLiteral("DELETE FROM %1.sqlite_stat1 WHERE tbl = 'Invoice'").arg(month));
+        const QList<std::pair<const char *, const char *>> stats{
+            {"ix_Invoice_DateMode", "1000034 30305 15626 5320 5320 2612"},
+            {"ix_Stmt_TypeGroups", "1000034 200007 7875 5209 1069 536 272 196 9"},
+            {"ix_Invoice_Sender", "1000034 17242 794"},
+            {"ix_Invoice_BranchModeParty", "1000034 500017 100004 52634 2268 44"},
+            {"ix_Invoice_PincodeDay", "955891 29872 1 1 1 1 1 1 1 1 1 1"},
+            {"ix_Invoice_PremiumSet", "80020 1 1"},
+            {"ix_Invoice_Correction", "1000034 500017 15626 3206 3206 1608 37"},
+            {"ix_Query_Invoice_SenderUpper", "1000034 17545"},
+            {"ix_Stmt_TypeDate", "1000034 200007 7875 1"},
+            {"ix_Invoice_MachineModeNo", "1000034 166673 111115 1"},
+            {"ix_Invoice_PartyDate", "1000034 166673 7753"},
+            {"ix_Invoice_DateNo", "1000034 30305 1"},
+            {"ix_Invoice_ModeDate", "1000034 200007 6370"},
+            {"ix_Invoice_Machine", "1000034 166673 111115 111115 7463 2"},
+            {"sqlite_autoindex_Invoice_1", "1000034 1"}};
+        for (const auto &[index, stat] : stats)
+            db::exec(db, QStringLiteral("INSERT INTO %1.sqlite_stat1 (tbl, idx, stat) VALUES ('Invoice', ?, ?)").arg(month),
+                     {QString::fromLatin1(index), QString::fromLatin1(stat)});
+        db::exec(db, QStringLiteral("ANALYZE %1.sqlite_schema").arg(month));  // the statistics read again
+        const auto plan = [&](const ReportQuery &q) {
+            QStringList steps;
+            for (QSqlQuery p = db::exec(db, QStringLiteral("EXPLAIN QUERY PLAN ") + q.unorderedSql(db::dialect(db)), q.values()); p.next();)
+                steps << p.value(3).toString();
+            return steps.join(QStringLiteral("; "));
+        };
+        const QDate first(2026, 12, 1), last(2026, 12, 31);
+        BookingTypeFilter cumulative{first, last};
+        cumulative.detailed = false;
+        const QString sums = plan(dayParts(bookingTypeQuery(cumulative), 2).front());
+        QVERIFY2(sums.contains(QLatin1String("COVERING INDEX ix_Invoice_Correction")), qPrintable(sums));
+        const QString staff = plan(bookingTypeQuery(cumulative, orvaneStaffKind()));
+        QVERIFY2(staff.contains(QLatin1String("COVERING INDEX ix_Stmt_TypeGroups")), qPrintable(staff));
+    }
+
     // Ten live bookings: a detailed grid of 13 rows, "Acct. Party" shown 0.00 yet in the
     // total; cumulative per day, branch and mode; each filter narrows, cancelled rows never
     // show; the cascade lists the values of the choices made before it.

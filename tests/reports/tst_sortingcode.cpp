@@ -368,7 +368,8 @@ private slots:
     // number), without one, or with one only outside the manifest days; a destination in
     // small letters; pincodes whose master texts are null, blank, empty or in small
     // letters, one far from the others, one without a master row and bookings without a
-    // pincode (on PostgreSQL the entry list takes the master's texts in the program).
+    // pincode (the entry list takes the master's texts in the program, on SQLite too,
+    // where a pincode held as a real or a text names no master row, as in the join).
     void monthListsInNumberParts_data() { testsupport::addEngineColumn(); }
     void monthListsInNumberParts()
     {
@@ -384,6 +385,14 @@ private slots:
         booked(db, 4100, 9000000001, 0.3, 0, first.addDays(2));
         manifested(db, 4100, "FAR", first.addDays(2));
         booked(db, 4101, 9000000001, 2.0, 0, first.addDays(17));
+        if (db::isSqlite(db)) {
+            // A real that a whole number's conversion would take for master row 6, and a text.
+            for (const auto &[n, pin] : {std::pair{4102, QVariant(6.4)}, std::pair{4103, QVariant(QStringLiteral("6a"))}}) {
+                booked(db, n, 6, 0.3, 0, first.addDays(3));
+                db::exec(db, "UPDATE Invoice SET Pincode = ? WHERE ConsignmentNo = ?", {pin, n});
+                manifested(db, n, "TVM", first.addDays(3));
+            }
+        }
         for (int i = 0; i < 25; ++i) {
             const qint64 n = 4000 + i;
             const QDate day = first.addDays(i * 3 % 20);
@@ -425,6 +434,7 @@ private slots:
             q.numberTable.clear();
             q.numberColumn.clear();
             q.joinedNumber.clear();
+            q.lookUpTable.clear();  // the engine's join
             return q;
         };
         const SortingScope month{first, first.addDays(19), {}, {}, {}};
@@ -477,7 +487,11 @@ private slots:
                 QCOMPARE(std::any_of(sent.cbegin(), sent.cend(),
                                      [&](const QString &sql) { return sql.contains(bounded) && sql.contains("TBL_PINCODE_MASTER"); }),
                          !entryOnServer);
-            QCOMPARE(sent.count(QStringLiteral("SELECT POST_ID, PINCODE, SORT_CODE FROM TBL_PINCODE_MASTER")), entryOnServer ? 1 : 0);
+            QCOMPARE(sent.count(QStringLiteral("SELECT POST_ID, PINCODE, SORT_CODE FROM TBL_PINCODE_MASTER")), list.name == QLatin1String("entry") ? 1 : 0);
+            // The parts' statements join the master only where the program does not.
+            QCOMPARE(std::any_of(sent.cbegin(), sent.cend(),
+                                 [&](const QString &sql) { return sql.contains("Manifest m") && sql.contains("TBL_PINCODE_MASTER p"); }),
+                     list.name != QLatin1String("entry"));
             QVERIFY(!wholeAsBefore(list.query).sql(dialect).contains(bounded));
         }
         // The destinations in small letters are the bookings' codes: in the bookings list,
@@ -491,6 +505,26 @@ private slots:
         QVERIFY(shownMismatch.contains(QStringLiteral("1003")));
         QVERIFY(!shownMismatch.contains(QStringLiteral("1002")));
         QVERIFY(!shownMismatch.contains(QStringLiteral("7002")));
+    }
+
+    // On SQLite a pincode master whose key is held as a text (the engine keeps what a
+    // whole-number column cannot convert) matches a booking's pincode of the same text in
+    // the join: a month's entry list then keeps the engine's join, and shows the booking.
+    void entryListWithMasterKeyHeldAsText()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        if (!server.available()) QSKIP(qPrintable(server.reason()));
+        QSqlDatabase db = openMonth(server, QStringLiteral("text key"));
+        fixture(db);
+        const QDate first(2026, 12, 1);
+        db::exec(db, "INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES ('P7', '695007', 'KTM', 'KTM')");
+        booked(db, 501, 1, 0.3, 0, first.addDays(2));
+        booked(db, 502, 1, 2.0, 0, first.addDays(12));
+        db::exec(db, "UPDATE Invoice SET Pincode = 'P7' WHERE ConsignmentNo = 502");
+        const PincodeScope month{{first, first.addDays(19), {}, {}, {}}, first, first.addDays(19)};
+        const ReportData entry = readPincodeList(db, PincodeList::Entry, month);
+        QCOMPARE(numbers(entry, 1), (QStringList{"501", "301", "302", "303", "304", "305", "305", "306", "309", "502"}));
+        QCOMPARE(shown(entry, pincodeDefinition(PincodeList::Entry), entry.rowCount() - 1, 5), QStringLiteral("KTM"));
     }
 
     // A month numbered as the counters number it, rising with the booking time, read in

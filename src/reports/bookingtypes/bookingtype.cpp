@@ -29,7 +29,11 @@ ReportQuery bookingTypeSelection(const QString &select, const BookingTypeFilter 
     q.dayColumn = QStringLiteral("BookingDate");
     q.from = f.from;
     q.to = f.to;
-    q.conditions = QList<Condition>{{QStringLiteral("CancelStatus = 0"), {}, true}} + k.fixed;
+    // Nearly every booking is live: told so, SQLite's planner does not take the mark,
+    // which ix_Invoice_Correction carries, for a filter that spares a month's walk of that
+    // index most of its row reads (the month's staff-wise statement walked it, 1.1 s,
+    // instead of a type's days in ix_Stmt_TypeGroups, 20 ms).
+    q.conditions = QList<Condition>{{QStringLiteral("CancelStatus = 0"), {}, true, {}, 0.99}} + k.fixed;
     q.conditions << Condition{QStringLiteral("BranchCode = ?"), f.branch}
                  << Condition{QStringLiteral("BOOKING_TYPE = ?"), f.type, k.typeAlways}
                  << Condition{QStringLiteral("BookingMode = ?"), f.mode}

@@ -51,6 +51,9 @@ struct Condition {
     QVariant value;   // bound once for each "?" of sql; invalid or empty text: no condition
     bool always = false;  // applies even when the value is empty
     QVariantList each;    // when set: the values of the "?"s of sql in turn (a subquery's own filters); applies always
+    // When set: the share of the rows the condition holds for, told to SQLite's planner
+    // (db::Dialect::likely), which otherwise takes an equality for a narrow one.
+    double share = 0;
 };
 
 // The two values of a half-open day range ("col >= ? AND col < ?"): from 00:00, and 00:00

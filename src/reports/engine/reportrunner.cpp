@@ -57,7 +57,8 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
         if (high) where << numberColumn + QStringLiteral(" < ?");
     }
     for (const Condition &c : conditions)
-        if (c.always || !c.each.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty())) where << c.sql;
+        if (c.always || !c.each.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty()))
+            where << (c.share > 0 ? dialect.likely(c.sql, c.share) : c.sql);
     if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (!tail.isEmpty() && !numberPart) text += QLatin1Char(' ') + tail;
     return text;
@@ -361,6 +362,10 @@ struct LookUpRows {
     qint64 lowest = 0;
     QStringList names;
     std::vector<db::ValueColumn> columns;
+    // SQLite: a row's key names a table row only when it is held as a whole number (every
+    // key of the table is one), as the engine compares the two; a text or a real is left
+    // out as the join leaves it.
+    bool wholeKeys = false;
     qsizetype rowOf(qint64 key) const
     {
         if (!placed.empty()) {
@@ -374,9 +379,12 @@ struct LookUpRows {
 using LookUp = std::shared_future<std::shared_ptr<const LookUpRows>>;
 
 // Reads the query's small table on the connection (in the snapshot the parts read).
-std::shared_ptr<const LookUpRows> readLookUp(QSqlDatabase cn, const ReportQuery &query)
+// wholeKeys (SQLite): null when a key of the table is held as anything but a whole
+// number, which only the engine's own comparison matches as the join does.
+std::shared_ptr<const LookUpRows> readLookUp(QSqlDatabase cn, const ReportQuery &query, bool wholeKeys = false)
 {
     auto rows = std::make_shared<LookUpRows>();
+    rows->wholeKeys = wholeKeys;
     rows->names = query.lookUpColumns;
     rows->columns.resize(size_t(query.lookUpColumns.size()));
     db::readInBulk(cn);
@@ -393,6 +401,7 @@ std::shared_ptr<const LookUpRows> readLookUp(QSqlDatabase cn, const ReportQuery 
     while (q.next()) {
         const db::BulkRead::Cell key = q.cell(0);
         if (key.kind == db::BulkRead::Cell::Null) continue;
+        if (wholeKeys && key.kind != db::BulkRead::Cell::Whole) return nullptr;
         const qint64 k = key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(0).toLongLong();
         rows->hashed.emplace(k, at++);
         lowest = qMin(lowest, k);
@@ -484,7 +493,7 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         qsizetype tableRow = -1;
         if (table) {
             const db::BulkRead::Cell key = q.cell(lookUpAt);
-            if (key.kind == db::BulkRead::Cell::Null) continue;
+            if (key.kind == db::BulkRead::Cell::Null || (table->wholeKeys && key.kind != db::BulkRead::Cell::Whole)) continue;
             tableRow = table->rowOf(key.kind == db::BulkRead::Cell::Whole ? key.whole : q.value(lookUpAt).toLongLong());
             if (tableRow < 0) continue;
         }
@@ -663,12 +672,23 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     }
     if (few) queries = {query};
     else if (queries.isEmpty()) queries = partsOf(query, most, byServer);
-    // A month in ranges of numbers takes its small table's values in the program: the
-    // table read first on the caller's connection (the first part's, in the parts'
-    // snapshot), the other parts waiting for it once their statements are sent.
-    const bool lookingUp = def.byColumn && queries.size() > 1 && queries.front().numberPart && !query.lookUpTable.isEmpty();
+    // A month in parts takes its small table's values in the program. In ranges of numbers
+    // the table is read first on the caller's connection (the first part's, in the parts'
+    // snapshot), the other parts waiting for it once their statements are sent. On SQLite
+    // (runs of days, each part seeing the file as its read starts) it is read before the
+    // parts, and the engine's two look-ups a booking (the table's key, then its row, a
+    // sixth of its work on the pincode entry list) are left to the program; a table with a
+    // key that is not a whole number is joined by the engine as before.
+    const bool mayLookUp = def.byColumn && queries.size() > 1 && !query.lookUpTable.isEmpty();
+    bool lookingUp = mayLookUp && queries.front().numberPart;
     std::promise<std::shared_ptr<const LookUpRows>> lookUpRead;
     const LookUp lookUp = lookUpRead.get_future().share();
+    bool lookUpReadFirst = false;
+    if (mayLookUp && !lookingUp && db::isSqlite(cn))
+        if (std::shared_ptr<const LookUpRows> table = readLookUp(cn, query, true)) {
+            lookUpRead.set_value(std::move(table));
+            lookingUp = lookUpReadFirst = true;
+        }
     if (lookingUp)
         for (ReportQuery &q : queries) q.select = q.unjoinedSelect;
     QStringList texts;
@@ -700,7 +720,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
                                                                                  : db::BulkRead::Delivery::Whole;
             const RowShape shape = shapes && !def.byColumn ? shapes() : RowShape();
             if (onePerPart) db::exec(partCn, QStringLiteral("SET LOCAL max_parallel_workers_per_gather = 0"));
-            if (lookingUp && part == 0) {
+            if (lookingUp && !lookUpReadFirst && part == 0) {
                 try {
                     lookUpRead.set_value(readLookUp(partCn, query));
                 } catch (...) {
