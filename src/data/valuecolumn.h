@@ -13,7 +13,7 @@ namespace db {
 
 // Whether the `size` bytes at a and b are the same. A short run (most texts and stamps down
 // a column: a code, a day) is compared in place by words, without a call: a month's read
-// compares each of its values with the one before.
+// compares each of its values with the one before; a long text, rarer, by the same words.
 Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t size)
 {
     const auto load8 = [](const char *p) {
@@ -26,7 +26,6 @@ Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t size)
         std::memcpy(&v, p, sizeof v);
         return v;
     };
-    if (size > 64) return std::memcmp(a, b, size) == 0;
     if (size >= 8) {
         for (size_t i = 0; i + 8 < size; i += 8)
             if (load8(a + i) != load8(b + i)) return false;
