@@ -10,7 +10,6 @@
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
-#include <QFile>
 #include <QtTest>
 
 using namespace booking;
@@ -55,17 +54,6 @@ ConcessionContext context(QSqlDatabase main, QSqlDatabase config)
 int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
 {
     return db::scalar(cn, sql, values).toInt();
-}
-
-// The write turns a SQLite data folder's queue has handed out: its file's first 8 bytes.
-qint64 turnsDrawn(const QString &folder)
-{
-    QFile f(folder + QStringLiteral("/tamsell-writes.lock"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray b = f.read(8);
-    qint64 n = 0;
-    for (int i = int(b.size()) - 1; i >= 0; --i) n = (n << 8) | quint8(b[i]);
-    return n;
 }
 
 
@@ -279,11 +267,11 @@ private slots:
         e.mobileNo = mobile;
         e.postalCodeText = postalCode;
         e.custGstId = gstId;
-        const qint64 before = turnsDrawn(server.dbServer().folder);
+        const qint64 before = testsupport::writeTurnsDrawn(server.dbServer().folder);
         const ConcessionResult r = saveConcessionBooking(e, context(cn.main, cn.config));
         QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
         QCOMPARE(r.afterCommitFailures, QStringList());
-        QCOMPARE(turnsDrawn(server.dbServer().folder) - before, qint64(turns));
+        QCOMPARE(testsupport::writeTurnsDrawn(server.dbServer().folder) - before, qint64(turns));
         QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")),
                  mobile.isEmpty() ? 0 : 1);
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_NO_SERVICE_PINCODE WHERE ConsignmentNo = 50101000")),

@@ -5,7 +5,6 @@
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
-#include <QFile>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,21 +18,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The tickets the folder's queue has handed out: the file's first 8 bytes.
-qint64 ticketsDrawn(const QString &folder)
-{
-    QFile f(folder + QStringLiteral("/tamsell-writes.lock"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray b = f.read(8);
-    qint64 n = 0;
-    for (int i = int(b.size()) - 1; i >= 0; --i) n = (n << 8) | quint8(b[i]);
-    return n;
-}
-
 bool waitForTickets(const QString &folder, qint64 n)
 {
-    for (int i = 0; i < 3000 && ticketsDrawn(folder) < n; ++i) QThread::msleep(5);
-    return ticketsDrawn(folder) >= n;
+    for (int i = 0; i < 3000 && testsupport::writeTurnsDrawn(folder) < n; ++i) QThread::msleep(5);
+    return testsupport::writeTurnsDrawn(folder) >= n;
 }
 
 // A counter in a process of its own: "hold" takes the folder's turn and says "ready";

@@ -18,6 +18,16 @@
 
 namespace testsupport {
 
+qint64 writeTurnsDrawn(const QString &folder)
+{
+    QFile f(folder + QStringLiteral("/tamsell-writes.lock"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray b = f.read(8);
+    qint64 n = 0;
+    for (int i = int(b.size()) - 1; i >= 0; --i) n = (n << 8) | quint8(b[i]);
+    return n;
+}
+
 QDate today()
 {
     static const QDate day = QDate::currentDate();

@@ -44,6 +44,10 @@ KillLog readKillLog(const QString &logPath);
 // Adds a QString column "engine" with the rows "sqlite" and "postgres".
 void addEngineColumn();
 
+// The write turns a SQLite data folder's queue has handed out (the tickets of
+// "tamsell-writes.lock": its first 8 bytes); 0 before the first.
+qint64 writeTurnsDrawn(const QString &folder);
+
 class TestServer {
 public:
     explicit TestServer(const QString &engine);
