@@ -122,7 +122,20 @@ public:
         }
     }
 
-    BulkRead::Cell cell(int column) const override
+    BulkRead::Cell cell(int column) const override { return cellAt(column); }
+    void cells(BulkRead::Cell *out, int count) const override
+    {
+        for (int i = 0; i < count; ++i) out[i] = cellAt(i);
+    }
+
+    void readInto(int column, ValueColumn &out) const override { put(column, out); }
+    void readInto(const int *columns, ValueColumn *const *out, int count) const override
+    {
+        for (int i = 0; i < count; ++i) put(columns[i], *out[i]);
+    }
+
+private:
+    Q_ALWAYS_INLINE BulkRead::Cell cellAt(int column) const
     {
         // One look at the engine's value (each sqlite3_column_* call is a look of its own).
         sqlite3_value *v = sqlite3_column_value(m_stmt, column);
@@ -143,13 +156,6 @@ public:
         return c;
     }
 
-    void readInto(int column, ValueColumn &out) const override { put(column, out); }
-    void readInto(const int *columns, ValueColumn *const *out, int count) const override
-    {
-        for (int i = 0; i < count; ++i) put(columns[i], *out[i]);
-    }
-
-private:
     Q_ALWAYS_INLINE void put(int column, ValueColumn &out) const
     {
         // One look at the engine's value of the column (each sqlite3_column_* call is a
@@ -245,6 +251,11 @@ void BulkRead::readInto(const int *columns, ValueColumn *const *out, int count) 
 BulkRead::Cell BulkRead::cell(int column) const
 {
     return m_source->cell(column);
+}
+
+void BulkRead::cells(Cell *out, int count) const
+{
+    m_source->cells(out, count);
 }
 
 }  // namespace db

@@ -70,6 +70,8 @@ public:
         int size = 0;
     };
     Cell cell(int column) const;
+    // The first `count` columns' cells of the row at once, as cell() gives each, in out[0..count).
+    void cells(Cell *out, int count) const;
 
     struct Source;
 

@@ -30,6 +30,10 @@ struct BulkRead::Source {
         for (int i = 0; i < count; ++i) readInto(columns[i], *out[i]);
     }
     virtual BulkRead::Cell cell(int) const { return {}; }
+    virtual void cells(BulkRead::Cell *out, int count) const
+    {
+        for (int i = 0; i < count; ++i) out[i] = cell(i);
+    }
     virtual QString text(int column, bool &null) const
     {
         const QVariant v = value(column);

@@ -7,6 +7,7 @@
 #include "support/testdb.h"
 #include "support/testmain.h"
 
+#include <cstring>
 #include <QSet>
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -442,6 +443,10 @@ private slots:
             QList<QVariantList> read;
             for (const QVariantList &w : want) {
                 if (!b.next()) return read;
+                // The row's cells at one call, before any value is taken: each as cell() gives
+                // it, its text's bytes still there after every value of the row was read.
+                db::BulkRead::Cell all[columns];
+                b.cells(all, columns);
                 QVariantList row;
                 for (int i = 0; i < columns; ++i) {
                     const QVariant got = b.value(i);
@@ -465,6 +470,13 @@ private slots:
                             break;
                         case db::BulkRead::Cell::Other: break;  // any value (a read through the driver hands every one so)
                         }
+                    }();
+                    [&] {
+                        const db::BulkRead::Cell &at = all[i];
+                        QVERIFY2(at.kind == cell.kind && at.whole == cell.whole && at.size == cell.size
+                                     && (at.bytes == nullptr) == (cell.bytes == nullptr)
+                                     && (!at.bytes || std::memcmp(at.bytes, cell.bytes, size_t(at.size)) == 0),
+                                 qPrintable(QStringLiteral("cells of row %1 column %2").arg(read.size()).arg(i)));
                     }();
                     b.readInto(i, held[size_t(i)]);
                     const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);

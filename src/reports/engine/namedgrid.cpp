@@ -176,6 +176,13 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
         dayColumn[size_t(i)] = f && *f == &dayText;
     }
     std::vector<Day> days(size_t(columns.size()));
+    // Each column's own text function, null for none, at hand beside its cells (the
+    // columns' descriptions are not looked at again a cell).
+    std::vector<const CellText *> textOf(size_t(columns.size()), nullptr);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].text) textOf[size_t(i)] = &columns[i].text;
+    // A row's cells, read at one call.
+    std::vector<db::BulkRead::Cell> cells(size_t(columns.size()));
     const auto appendMade = [&](int i, const QByteArray &bytes) { out[size_t(i)].appendUtf8(bytes.constData(), bytes.size()); };
     // A value without a text of its own in the engine's bytes (a real, a date-time): its
     // column's text of it, as kept for the server's text where there is one; a null as "".
@@ -189,10 +196,12 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
         const QVariant v = q.value(i);
         return v.isNull() ? none : written[size_t(i)](text, v);
     };
+    const int count = int(columns.size());
     while (q.next()) {
-        for (int i = 0; i < columns.size(); ++i) {
+        q.cells(cells.data(), count);
+        for (int i = 0; i < count; ++i) {
             db::ValueColumn &column = out[size_t(i)];
-            const db::BulkRead::Cell c = q.cell(i);
+            const db::BulkRead::Cell &c = cells[size_t(i)];
             if (dayColumn[size_t(i)] && c.bytes && (c.kind == db::BulkRead::Cell::Text || c.kind == db::BulkRead::Cell::Other)) {
                 const bool typed = c.kind == db::BulkRead::Cell::Other;
                 if (const QDate day = plainStampDay(c.bytes, c.size, typed); day.isValid()) {
@@ -213,7 +222,7 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
                     }
                 }
             }
-            if (columns[i].text) {
+            if (const CellText *text = textOf[size_t(i)]) {
                 // A stored text the row before had too (a day's rows share their day) is
                 // written as it was then.
                 std::string &input = lastInput[size_t(i)];
@@ -229,7 +238,7 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
                     inputKept[size_t(i)] = false;
                     continue;
                 }
-                const QByteArray &made = madeOf(i, c, columns[i].text);
+                const QByteArray &made = madeOf(i, c, *text);
                 appendMade(i, made);
                 lastWritten[size_t(i)] = made;
                 inputKept[size_t(i)] = c.kind == db::BulkRead::Cell::Text;
