@@ -209,7 +209,7 @@ private slots:
         ReportQuery parts = query;
         parts.whole = false;
         parts.wholeUpTo = 0;
-        const int runs = int(dayParts(parts, db::isSqlite(db) ? 8 : 4).size());  // as run() parts a grid held by column
+        const int runs = int(dayParts(db, parts, db::isSqlite(db) ? 8 : 4).size());  // as run() parts a grid held by column
         QVERIFY(runs > 1);
         const ReportDefinition def = invoiceQueryDefinition();
         // The reads of the rows (SQLite's count of a bounded search apart).

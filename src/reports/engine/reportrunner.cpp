@@ -621,11 +621,24 @@ bool fewRows(QSqlDatabase cn, const ReportQuery &query)
     const db::BulkRead::Cell n = count.cell(0);
     return (n.kind == db::BulkRead::Cell::Whole ? n.whole : count.value(0).toLongLong()) <= query.wholeUpTo;
 }
+// On PostgreSQL a month's rows in four runs of days (runsOfDays); a grouped read's few
+// rows cost the program nothing, and its runs' plans take helper processes of their
+// own, which in four runs only contend for the server's cores: one a core as before.
+bool readByServer(QSqlDatabase cn, const ReportQuery &query)
+{
+    return !db::isSqlite(cn) && !query.tail.startsWith(QStringLiteral("GROUP "), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 QList<ReportQuery> dayParts(const ReportQuery &query, int most)
 {
     return partsOf(query, most);
+}
+
+QList<ReportQuery> dayParts(QSqlDatabase cn, const ReportQuery &query, int most)
+{
+    return partsOf(query, most, readByServer(cn, query));
 }
 
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress,
@@ -639,10 +652,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     RowOrder order{query.orderBy, {}};
     QList<ReportQuery> queries = numberPartsOf(cn, query, 4, order);
     const int most = def.byColumn && db::isSqlite(cn) ? 8 : 4;
-    // On PostgreSQL a month's rows in four runs of days (runsOfDays); a grouped read's few
-    // rows cost the program nothing, and its runs' plans take helper processes of their
-    // own, which in four runs only contend for the server's cores: one a core as before.
-    const bool byServer = !db::isSqlite(cn) && !query.tail.startsWith(QStringLiteral("GROUP "), Qt::CaseInsensitive);
+    const bool byServer = readByServer(cn, query);
     // A bounded read that finds few rows is read whole, its runs of days never made (it
     // runs again at every key: on SQLite its statements are kept prepared).
     const bool bounded = query.wholeUpTo > 0 && (queries.size() > 1 || (queries.isEmpty() && readsInParts(query, most, byServer)));

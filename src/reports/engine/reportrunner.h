@@ -83,10 +83,14 @@ using Progress = std::function<bool(int rowsRead)>;
 // its own result (it may be run again afresh, on a kept connection that was lost).
 void readTogether(QSqlDatabase db, const QList<std::function<void(QSqlDatabase)>> &reads);
 
-// The runs of days `run` reads side by side for this query, up to `most` (one a core): a
-// range of a week or more whose rows the program orders or the tail orders by the day
-// first; else (and for a query read whole) the query whole.
+// Runs of days of this query, up to `most` (one a core): a range of a week or more whose
+// rows the program orders or the tail orders by the day first; else (and for a query read
+// whole) the query whole.
 QList<ReportQuery> dayParts(const ReportQuery &query, int most);
+// The runs of days `run` reads side by side for this query on this connection: as above,
+// but on PostgreSQL a month's rows (no GROUP BY tail) in `most` runs whatever the
+// counter's cores.
+QList<ReportQuery> dayParts(QSqlDatabase cn, const ReportQuery &query, int most);
 
 // What a report makes of each row it reads (a stored stamp written as the text the grid
 // shows): run() applies it to every row of a definition held by rows, in the thread that
