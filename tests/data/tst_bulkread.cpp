@@ -38,11 +38,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, dropAfter);
         QFETCH(int, failsAt);
-        testsupport::TestServer server(QStringLiteral("postgres"));
-        if (!server.available()) {
-            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
-            QSKIP(qPrintable(server.reason()));
-        }
+        TEST_SERVER_ON(server, QStringLiteral("postgres"));
         server.createEmpty({QStringLiteral("RWKDEC26")});
         QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
         const QString tupleFraction = db::scalar(cn, QStringLiteral("SHOW cursor_tuple_fraction")).toString();
@@ -258,11 +254,7 @@ private slots:
     // held by column.
     void copyLinesSplit()
     {
-        testsupport::TestServer server(QStringLiteral("postgres"));
-        if (!server.available()) {
-            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
-            QSKIP(qPrintable(server.reason()));
-        }
+        TEST_SERVER_ON(server, QStringLiteral("postgres"));
         server.createEmpty({QStringLiteral("RWKDEC26")});
         QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
         const QString sql = QStringLiteral(

@@ -89,11 +89,7 @@ private slots:
         };
         QString name;
         {
-            testsupport::TestServer server(QStringLiteral("postgres"));
-            if (!server.available()) {
-                if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
-                QSKIP(qPrintable(server.reason()));
-            }
+            TEST_SERVER_ON(server, QStringLiteral("postgres"));
             server.loadDemo();
             name = server.dbServer().pgParams.value(QStringLiteral("dbname"));
             const testsupport::Connections cn = testsupport::openBoth(server.dbServer());

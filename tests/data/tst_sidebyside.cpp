@@ -81,11 +81,7 @@ private slots:
     // The server drops the kept connections (a restart): the next read opens them anew.
     void droppedConnections()
     {
-        testsupport::TestServer server(QStringLiteral("postgres"));
-        if (!server.available()) {
-            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
-            QSKIP(qPrintable(server.reason()));
-        }
+        TEST_SERVER_ON(server, QStringLiteral("postgres"));
         QSqlDatabase cn = month(server);
         const auto read = [&] {
             QList<int> rows(3, 0);

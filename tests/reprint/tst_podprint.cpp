@@ -440,11 +440,7 @@ private slots:
     void twoFirstPrints()
     {
         QFETCH(int, variant);
-        testsupport::TestServer server(QStringLiteral("postgres"));
-        if (!server.available()) {
-            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
-            QSKIP(qPrintable(server.reason()));
-        }
+        TEST_SERVER_ON(server, QStringLiteral("postgres"));
         server.loadDemo();
         {
             QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());

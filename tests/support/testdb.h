@@ -90,11 +90,16 @@ private:
 
 }  // namespace testsupport
 
-// Use at the top of a test that takes the "engine" column.
-#define TEST_SERVER(var)                                                        \
-    QFETCH(QString, engine);                                                    \
-    testsupport::TestServer var(engine);                                        \
+// Use at the top of a test on the engine named (a QString): the test fails where the
+// run requires PostgreSQL and it is missing, else it is skipped without a server.
+#define TEST_SERVER_ON(var, engineName)                                         \
+    testsupport::TestServer var(engineName);                                    \
     if (!var.available()) {                                                     \
         if (var.pgRequired()) QFAIL(qPrintable(var.reason()));                  \
         QSKIP(qPrintable(var.reason()));                                        \
     }
+
+// Use at the top of a test that takes the "engine" column.
+#define TEST_SERVER(var)                                                        \
+    QFETCH(QString, engine);                                                    \
+    TEST_SERVER_ON(var, engine)
