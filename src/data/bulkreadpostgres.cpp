@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/digittexts.h"
 #include "data/transaction.h"
 
 #include <QSqlDriver>
@@ -138,7 +139,7 @@ public:
         case QMetaType::Double:
             return number(val, size, k.numeric);
         case QMetaType::QDate: {
-            const QDate d = isoDate(val, size);
+            const QDate d = digits::day(val, size);
             return d.isValid() ? QVariant(d) : QVariant(QDate::fromString(QString::fromLatin1(val, size), Qt::ISODate));
         }
         case QMetaType::QTime:
@@ -372,11 +373,7 @@ private:
         }
         if (digitsSeen == 0) return false;
         if (digitsSeen <= 15) {
-            // Up to 15 digits are a whole number a double holds exactly, as it holds every
-            // power of ten up to 10^22: their one division is the nearest double to the
-            // decimal, the number the general parse gives.
-            static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            d = double(whole) / kTens[decimals];
+            d = digits::decimalOf(whole, decimals);
             if (val[0] == '-') d = -d;
             return true;
         }
@@ -401,23 +398,6 @@ private:
         return true;
     }
 
-    // Digits at val[at..at+count), or -1.
-    Q_ALWAYS_INLINE static int digits(const char *val, int at, int count)
-    {
-        int n = 0;
-        for (int i = at; i < at + count; ++i) {
-            if (val[i] < '0' || val[i] > '9') return -1;
-            n = n * 10 + (val[i] - '0');
-        }
-        return n;
-    }
-    // "yyyy-MM-dd" (an invalid date for any other text).
-    Q_ALWAYS_INLINE static QDate isoDate(const char *val, int size)
-    {
-        if (size < 10 || val[4] != '-' || val[7] != '-') return {};
-        const int y = digits(val, 0, 4), m = digits(val, 5, 2), d = digits(val, 8, 2);
-        return y >= 0 && m >= 0 && d >= 0 && (size == 10 || val[10] == ' ') ? QDate(y, m, d) : QDate();
-    }
     // The server's "yyyy-MM-dd HH:mm:ss[.ffffff]" read as the driver reads it (a local
     // date and time, the fraction to the nearest millisecond); any other form (a zone,
     // a fraction that rounds up to the next second, BC, infinity) through the driver's
@@ -425,21 +405,10 @@ private:
     static QVariant dateTime(const char *val, int size, bool zoned)
     {
         if (size == 0) return QDateTime();
-        if (!zoned && size >= 19 && val[10] == ' ' && val[13] == ':' && val[16] == ':') {
-            const QDate day = isoDate(val, 10);
-            const int h = digits(val, 11, 2), mi = digits(val, 14, 2), s = digits(val, 17, 2);
-            int ms = 0;
-            bool plain = day.isValid() && h >= 0 && mi >= 0 && s >= 0 && (size == 19 || (val[19] == '.' && size > 20));
-            if (plain && size > 20) {
-                for (int i = 20; i < size; ++i) plain = plain && val[i] >= '0' && val[i] <= '9';
-                if (plain) {
-                    const double fraction = (QByteArrayLiteral("0.") + QByteArray::fromRawData(val + 20, size - 20)).toDouble();
-                    ms = qRound(fraction * 1000.0);
-                    plain = ms < 1000;
-                }
-            }
-            const QTime time(h, mi, s, ms);
-            if (plain && time.isValid()) return QDateTime(day, time);
+        if (!zoned) {
+            const QDate day = digits::day(val, size);
+            const int ms = day.isValid() ? digits::millisecondsOfDay(val, size) : -1;
+            if (ms >= 0) return QDateTime(day, QTime::fromMSecsSinceStartOfDay(ms));
         }
         // The driver's way: an offset of whole hours completed, the moment in local time.
         if (size < 10) return QDateTime();

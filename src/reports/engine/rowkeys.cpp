@@ -1,34 +1,17 @@
 #include "reports/engine/rowkeys.h"
 
-#include <QByteArray>
-#include <QDate>
+#include "data/digittexts.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace reports {
 
-namespace {
-
-// The digits at text[at..at+count), or -1.
-int digitsAt(const char *text, int at, int count)
-{
-    int n = 0;
-    for (int i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return -1;
-        n = n * 10 + (text[i] - '0');
-    }
-    return n;
-}
-
-}  // namespace
-
 bool StampKeys::key(const char *text, int size, qint64 &out)
 {
-    if (!text || (size != 10 && size < 19) || text[4] != '-' || text[7] != '-') return false;
+    if (!text || (size != 10 && size < 19)) return false;
     if (m_dayKey < 0 || std::memcmp(m_day, text, sizeof m_day) != 0) {
-        const int y = digitsAt(text, 0, 4), m = digitsAt(text, 5, 2), d = digitsAt(text, 8, 2);
-        const QDate day = y >= 0 && m >= 0 && d >= 0 ? QDate(y, m, d) : QDate();
+        const QDate day = db::digits::day(text, size);
         if (!day.isValid()) return false;
         m_dayKey = day.toJulianDay() * 86400000;
         std::memcpy(m_day, text, sizeof m_day);
@@ -37,32 +20,9 @@ bool StampKeys::key(const char *text, int size, qint64 &out)
         out = m_dayKey;
         return true;
     }
-    if (text[10] != ' ' || text[13] != ':' || text[16] != ':' || (size > 19 && (text[19] != '.' || size == 20))) return false;
-    const int h = digitsAt(text, 11, 2), mi = digitsAt(text, 14, 2), s = digitsAt(text, 17, 2);
-    if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
-    int ms = 0;
-    if (size > 20) {
-        // The fraction as its text reads ("0.ffffff"), rounded to the millisecond: a
-        // whole number of up to 15 digits over its power of ten is that double exactly.
-        const int count = size - 20;
-        double fraction = 0;
-        if (count <= 15) {
-            static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            qint64 whole = 0;
-            for (int i = 20; i < size; ++i) {
-                if (text[i] < '0' || text[i] > '9') return false;
-                whole = whole * 10 + (text[i] - '0');
-            }
-            fraction = double(whole) / kTens[count];
-        } else {
-            for (int i = 20; i < size; ++i)
-                if (text[i] < '0' || text[i] > '9') return false;
-            fraction = (QByteArrayLiteral("0.") + QByteArray::fromRawData(text + 20, count)).toDouble();
-        }
-        ms = qRound(fraction * 1000.0);
-        if (ms >= 1000) return false;
-    }
-    out = m_dayKey + ((h * 60 + mi) * 60 + s) * qint64(1000) + ms;
+    const int ms = db::digits::millisecondsOfDay(text, size);
+    if (ms < 0) return false;
+    out = m_dayKey + ms;
     return true;
 }
 
