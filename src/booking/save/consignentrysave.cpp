@@ -478,10 +478,21 @@ int ConcessionPodDate(QSqlDatabase main, qint64 consignNo, const QDate &bookingD
     return db::toDate(row->value(0)) == bookingDate ? 1 : 2;
 }
 
+namespace {
+
+// The day's rows of the working branch, every mode, cancelled ones too: the record count.
+const QString kRecordCount = QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?");
+QVariantList recordCountValues(const QString &branchCode, const QDate &bookingDate)
+{
+    return {branchCode, QDateTime(bookingDate, QTime(0, 0))};
+}
+
+}  // namespace
+
 qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &bookingDate)
 {
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?");
-    const QVariantList values{branchCode, QDateTime(bookingDate, QTime(0, 0))};
+    const QString &sql = kRecordCount;
+    const QVariantList values = recordCountValues(branchCode, bookingDate);
     // PostgreSQL plans a kept statement once for any day after a few runs: after a day of
     // many rows that plan scans the whole table, and then counts every quiet day that way
     // too. Prepared anew, the count is planned for its own day. SQLite counts by the
@@ -510,9 +521,7 @@ void countRecordsBeside(QSqlDatabase main, const QString &branchCode, const QDat
         // kept statements belong to the program's thread. Read without the memory map: a
         // map of the month file beside the counter's own connection slowed its saves
         // (every page the counter's checkpoints write is a mapped one).
-        const qint64 n = db::scalar(side, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
-                                    {branch, QDateTime(bookingDate, QTime(0, 0))})
-                             .toLongLong();
+        const qint64 n = db::scalar(side, kRecordCount, recordCountValues(branch, bookingDate)).toLongLong();
         QMetaObject::invokeMethod(QCoreApplication::instance(), [target, shown, n] {
             if (*target) shown(n);
         }, Qt::QueuedConnection);
