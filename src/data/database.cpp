@@ -34,6 +34,19 @@ Q_LOGGING_CATEGORY(lcDb, "tamsell.db")
 
 namespace {
 
+// The pages a savepoint or a statement inside a transaction would put back (the library's
+// statement journal, one per file of a connection) stay in memory up to this size, then go
+// to a temporary file. The library's own threshold, 64 KiB, is outgrown by a save's
+// after-commit steps: a step's savepoint with a manifest row touches the Manifest table
+// and its ten indexes, the weight row's table and indexes (about sixteen pages of 4 KiB),
+// so every manifesting save wrote and read a temporary file. 4 MiB holds any save's steps;
+// a longer transaction of many rows spills as before. The library takes the setting only
+// before it is first initialised: set while the program's static objects are made, before
+// any connection opens (too late, the library keeps its own and nothing else changes).
+// Sorts and temporary tables keep their own way to the disk (temp_store is not touched).
+constexpr int kJournalInMemory = 4 * 1024 * 1024;
+const bool g_journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kJournalInMemory) == SQLITE_OK;
+
 struct ConnInfo {
     ServerSetting dbServer;
     QString database;
