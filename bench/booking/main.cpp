@@ -493,10 +493,10 @@ void manifestingSaves(const QString &label, const booking::SaveContext &ctx, Sav
         c.pcNow = QDateTime::currentDateTime();
     };
     const auto scaleSave = [&](int) {
-        const booking::SaveResult r = booking::saveBooking(e, c, booking::weighScaleMFChecks(), booking::weighScaleColumns());
-        if (r.kind != booking::SaveResult::Kind::Stored) refused("scale-MF save", e.consignNo, r.msg.message);
-        const booking::StoredPacket p = booking::fileStoredBooking(c, e, r.row, QStringLiteral("RWK"));
-        if (!p.failure.isEmpty()) refused("scale-MF packet", e.consignNo, p.failure);
+        const booking::MassSaved r =
+            booking::saveAndFileBooking(e, c, booking::weighScaleColumns(), booking::counterSeries(), QStringLiteral("RWK"));
+        if (r.save.kind != booking::SaveResult::Kind::Stored) refused("scale-MF save", e.consignNo, r.save.msg.message);
+        if (!r.save.afterCommitFailures.isEmpty()) refused("scale-MF packet", e.consignNo, r.save.afterCommitFailures.join(u' '));
     };
     bench::timeBeside(&anchor, label, saveLine("scale-MF + packet"), n, {scaleEntry, scaleSave});
     const auto massEntry = [&](int i) {

@@ -1,4 +1,5 @@
 #include "booking/save/bulksheets.h"
+#include "booking/save/concessionsave.h"
 #include "booking/save/consignentrysave.h"
 #include "booking/save/invoicerow.h"
 #include "booking/save/save.h"
@@ -124,6 +125,34 @@ ConsignEntry consignNote()
     return e;
 }
 
+// A "Paid" concession parcel to Kochi under the branch's Paid series number typed, filed
+// into the automatic manifest of `destination` (none: the counter does not manifest).
+ConcessionResult saveConcession(const SaveContext &base, qint64 number, const QString &destination)
+{
+    ConcessionEntry e;
+    static_cast<BookingEntry &>(e) = paidEntry(QString::number(number));
+    e.consignNoChecked = true;
+    e.docWeightLimit = 0.25;
+    e.bookingType = QStringLiteral("Normal");
+    e.branchCode = QStringLiteral("MO");
+    e.postalCodeText = QStringLiteral("682016");
+    e.toAddr[2] = QStringLiteral("ERNAKULAM");
+    e.amountText = QStringLiteral("100.00");
+    e.payment = QStringLiteral("Cash");
+    e.ccPriority = e.packing = QStringLiteral("No");
+    e.packingAmount = e.codInvAmount = QStringLiteral("0");
+    e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                    QStringLiteral("1.200")};
+    e.mfDestination = destination;
+    ConcessionContext ctx;
+    static_cast<SaveContext &>(ctx) = base;
+    ctx.volumetricSetting = QStringLiteral("FORMULA 5000");
+    ctx.gtaStatus = 1;
+    ctx.centreCode = QStringLiteral("MO1");
+    ctx.manifesting = !destination.isEmpty();
+    return saveConcessionBooking(e, ctx);
+}
+
 }  // namespace
 
 class TstSaveFaults : public QObject {
@@ -239,6 +268,75 @@ private slots:
             QCOMPARE(next.row.ConsignmentNo, stored + 1);
         }
         QCOMPARE(db::scalar(cn.main, storedCount, {stored}).toInt(), 1);
+    }
+
+    // The power goes right after concession saves were told stored: without a manifest,
+    // with one (the third save fills the destination's packet of three, which is numbered),
+    // and with a manifest that fails (its step writes nothing: only the booking's commit
+    // wrote the month). Each save waited for the month's disk once, for the booking and its
+    // packet row together, and the restarted machine has every booking told stored and its
+    // packet row. The steps' savepoints kept their journals in memory.
+    void concessionPowerCut_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("manifestFails");
+        QTest::newRow("no manifest") << QStringLiteral("sqlite") << QString() << false;
+        QTest::newRow("manifest, packet closed") << QStringLiteral("sqlite") << QStringLiteral("KTM") << false;
+        QTest::newRow("manifest failing") << QStringLiteral("sqlite") << QStringLiteral("KTM") << true;
+    }
+    void concessionPowerCut()
+    {
+        QFETCH(QString, destination);
+        QFETCH(bool, manifestFails);
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QString monthLog = db::monthDatabaseName(testsupport::today()) + QStringLiteral(".sqlite-wal");
+        const int saves = 3;
+        {
+            testsupport::PowerCut power;  // before the connections: they write through it
+            {
+                const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+                if (manifestFails) db::exec(cn.main, QStringLiteral("DROP TABLE TBL_MANIFEST_WEIGHT_DET"));
+                const SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
+                const QString configLog = db::kConfigDb + QStringLiteral(".sqlite-wal");
+                for (int i = 0; i < saves; ++i) {
+                    const int synced = power.syncs(monthLog), configSynced = power.syncs(configLog);
+                    const ConcessionResult r = saveConcession(ctx, kNumber + i, destination);
+                    QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+                    QCOMPARE(r.afterCommitFailures.size(), manifestFails ? 1 : 0);
+                    if (!destination.isEmpty() && !manifestFails)
+                        QCOMPARE(r.manifestMessage.startsWith(QLatin1String("Manifest Completed.")), i == saves - 1);
+                    if (i == 0) continue;  // the first also waits for each log's header
+                    QCOMPARE(power.syncs(monthLog) - synced, 1);
+                }
+                QCOMPARE(power.journalFiles(), 0);
+                power.cut();
+            }
+            db::close(QStringLiteral("gcnMain"));
+            db::close(QStringLiteral("gcnConfig"));
+            power.restart();
+        }
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        const QVariantList numbers{kNumber, kNumber + saves - 1};
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"), numbers)
+                     .toInt(),
+                 saves);
+        const int filed = destination.isEmpty() || manifestFails ? 0 : saves;
+        const QString numbered = QStringLiteral("SELECT COUNT(DISTINCT ManifestNo), MAX(ManifestNo), COUNT(*) FROM Manifest"
+                                                " WHERE ConsignmentNo BETWEEN ? AND ? AND ManifestNo > 0");
+        const auto first = db::firstRow(cn.main, numbered, numbers);
+        QCOMPARE(first->value(2).toInt(), filed);
+        if (filed == 0) return;
+        // The range's last number may be lost with the power: the next packet's is still new.
+        const SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
+        for (int i = saves; i < 2 * saves; ++i) {
+            const ConcessionResult r = saveConcession(ctx, kNumber + i, destination);
+            QVERIFY2(r.kind == SaveResult::Kind::Stored && r.afterCommitFailures.isEmpty(), qPrintable(r.msg.message));
+        }
+        const auto both = db::firstRow(cn.main, numbered, {kNumber, kNumber + 2 * saves - 1});
+        QCOMPARE(both->value(0).toInt(), 2);
+        QCOMPARE(both->value(1).toLongLong(), first->value(1).toLongLong() + 1);
     }
 
     // The connection breaks at the store: after the server has done the statement that

@@ -21,6 +21,7 @@ bool g_cut = false;        // its power is gone
 // What the disk holds of each file written since the PowerCut was made (none: no file).
 QHash<QString, std::optional<QByteArray>> g_disk;
 QHash<QString, int> g_syncs;
+int g_journalFiles = 0;
 
 sqlite3_vfs *g_real = nullptr;
 sqlite3_vfs g_vfs;
@@ -113,6 +114,10 @@ int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int 
     File *file = of(f);
     file->path = name;
     file->base.pMethods = nullptr;
+    if (flags & SQLITE_OPEN_SUBJOURNAL) {
+        const QMutexLocker locker(&g_lock);
+        if (g_following) ++g_journalFiles;
+    }
     keepBefore(name);  // a file the open makes did not exist on the disk before
     const int rc = g_real->xOpen(g_real, name, file->real(), flags, outFlags);
     if (rc == SQLITE_OK && file->real()->pMethods) file->base.pMethods = &kMethods;
@@ -151,6 +156,7 @@ PowerCut::PowerCut()
     const QMutexLocker locker(&g_lock);
     g_disk.clear();
     g_syncs.clear();
+    g_journalFiles = 0;
     g_cut = false;
     g_following = true;
 }
@@ -185,6 +191,12 @@ void PowerCut::restart()
     g_disk.clear();
     g_syncs.clear();
     g_cut = false;
+}
+
+int PowerCut::journalFiles() const
+{
+    const QMutexLocker locker(&g_lock);
+    return g_journalFiles;
 }
 
 int PowerCut::syncs(const QString &pathEnd) const

@@ -26,6 +26,9 @@ public:
     void restart();
     // Waits for the disk since the PowerCut was made on files whose path ends with `pathEnd`.
     int syncs(const QString &pathEnd) const;
+    // Statement journals (a savepoint's or a statement's pages to put back) the library
+    // wrote to a file of their own since the PowerCut was made, rather than keep in memory.
+    int journalFiles() const;
 };
 
 }  // namespace testsupport

@@ -300,6 +300,9 @@ bool ConcessionRun::add(const QString &bookingType, qint64 number, double docume
 
 ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const ConcessionContext &ctx)
 {
+    // The booking's commit and its steps' commit on the month wait for the disk once, here
+    // at the end (a refused or failed save: when it made the guard wait for anything).
+    db::OneDiskWait wait(ctx.main);
     ConcessionState s(e, ctx);
     s.mode = e.bookingMode.trimmed();
     ConcessionResult r;
@@ -309,6 +312,7 @@ ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const Concessio
     // After the commit the booking stays stored whatever fails: each step runs, and each
     // failure is reported by its name.
     runAfterCommitSteps(afterCommitSteps(s, r.row, r), r);
+    settleDiskWait(wait, r);
     return r;
 }
 

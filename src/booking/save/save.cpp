@@ -287,6 +287,17 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
     return r;
 }
 
+void settleDiskWait(db::OneDiskWait &wait, SaveResult &r)
+{
+    try {
+        wait.settle();
+    } catch (const db::DbError &err) {
+        qWarning("Consignment %lld: %s", static_cast<long long>(r.row.ConsignmentNo), qPrintable(err.message()));
+        const QString region = r.region;
+        r = saveFailure(OutcomeUnknown(err, r.row.ConsignmentNo), region);
+    }
+}
+
 namespace {
 
 // The store's writes (storeBooking), the series upkeep written first: on SQLite the

@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+namespace db {
+class OneDiskWait;
+}
+
 // The save of the base counter booking screen as a function: from what the screen holds
 // to either a refusal (message, title, icon, the field to mend and what to do to the
 // entry) or a stored booking row. The screen shows the message and applies the effects;
@@ -236,6 +240,11 @@ bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const Invoi
 // Error"); any other failure keeps the entry and Save for another try, told as not
 // saved, or as possibly saved (OutcomeUnknown) with the number to look up.
 SaveResult saveFailure(const db::DbError &err, const QString &region);
+
+// The save's one wait for the disk on the month (db::OneDiskWait), before the stored
+// result `r` is told: a disk that did not confirm the writes leaves the booking possibly
+// saved (told as saveFailure tells OutcomeUnknown, with its number to look up).
+void settleDiskWait(db::OneDiskWait &wait, SaveResult &r);
 
 // The insert (the columns given) and the series upkeep, both or neither
 // (insertInvoiceRecordingSeries); a number the source takes at the store is taken in the

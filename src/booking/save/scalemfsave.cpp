@@ -3,6 +3,7 @@
 #include "booking/save/charges.h"
 #include "booking/save/scalesave.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
 
 namespace booking {
 
@@ -44,6 +45,21 @@ StoredPacket fileStoredBooking(const SaveContext &ctx, const BookingEntry &entry
     } catch (const db::DbError &err) {
         out.failure = err.message();
     }
+    return out;
+}
+
+MassSaved saveAndFileBooking(const BookingEntry &entry, const SaveContext &ctx, const InvoiceColumns &columns,
+                             const NumberSource &number, const QString &regionCode)
+{
+    db::OneDiskWait wait(ctx.main);
+    MassSaved out;
+    out.save = saveBooking(entry, ctx, weighScaleMFChecks(), columns, number);
+    if (out.save.kind != SaveResult::Kind::Stored) return out;
+    const StoredPacket filed = fileStoredBooking(ctx, entry, out.save.row, regionCode);
+    if (!filed.failure.isEmpty()) out.save.afterCommitFailures << QStringLiteral("the manifest failed: ") + filed.failure;
+    else out.packet = filed.packet;
+    settleDiskWait(wait, out.save);
+    if (out.save.kind != SaveResult::Kind::Stored) out.packet = {};
     return out;
 }
 

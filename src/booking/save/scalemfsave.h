@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booking/save/automanifest.h"
+#include "booking/save/masssave.h"
 #include "booking/save/save.h"
 
 // The save of the weigh-scale screen that manifests as it books: the scale checks with
@@ -27,5 +28,12 @@ struct StoredPacket {
 // its own; a database failure is returned, never thrown.
 StoredPacket fileStoredBooking(const SaveContext &ctx, const BookingEntry &entry, const InvoiceRow &row,
                                const QString &regionCode);
+
+// The screen's store: saveBooking (weighScaleMFChecks()), then, once stored,
+// fileStoredBooking, whose failure is told after the commit ("the manifest failed: <text>"
+// in afterCommitFailures, the booking stays). The booking's commit and its packet's wait
+// for the disk once, at the end (db::OneDiskWait).
+MassSaved saveAndFileBooking(const BookingEntry &entry, const SaveContext &ctx, const InvoiceColumns &columns,
+                             const NumberSource &number, const QString &regionCode);
 
 }  // namespace booking

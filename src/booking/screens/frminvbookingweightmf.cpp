@@ -29,13 +29,7 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     // The booking, then its filing into the "Auto" packet of its manifest destination (a
     // failure told after the commit, the booking stored); the form shows the packet.
     t.store = [columns = t.columns, number = t.number](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
-        MassSaved out;
-        out.save = saveBooking(entry, ctx, weighScaleMFChecks(), columns, number);
-        if (out.save.kind != SaveResult::Kind::Stored) return out;
-        const StoredPacket filed = fileStoredBooking(ctx, entry, out.save.row, session().gstrRegionCode);
-        if (!filed.failure.isEmpty()) out.save.afterCommitFailures << QStringLiteral("the manifest failed: ") + filed.failure;
-        else out.packet = filed.packet;
-        return out;
+        return saveAndFileBooking(entry, ctx, columns, number, session().gstrRegionCode);
     };
     t.packetPlace = {true, true};
     using namespace fieldtable;
