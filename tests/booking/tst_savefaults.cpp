@@ -309,6 +309,7 @@ private slots:
                         QCOMPARE(r.manifestMessage.startsWith(QLatin1String("Manifest Completed.")), i == saves - 1);
                     if (i == 0) continue;  // the first also waits for each log's header
                     QCOMPARE(power.syncs(monthLog) - synced, 1);
+                    QCOMPARE(power.syncs(configLog) - configSynced, 0);  // a closed packet's number: not waited for
                 }
                 QCOMPARE(power.journalFiles(), 0);
                 power.cut();

@@ -179,7 +179,10 @@ qint64 ClosePacket(QSqlDatabase main, QSqlDatabase config, const QString &branch
                                         packet.packetNo);
     const QVariant modiDate = stampModiDate ? QVariant(db::serverNow(main)) : QVariant();
     db::qualified(main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));  // an attach cannot happen inside the transaction
-    db::Transaction tx(main);  // numbered and marked printed together
+    // Numbered and marked printed together. The range's last number kept in the
+    // configuration is one the month's rows prove again (never issued at or below the
+    // month's highest): the month's commit alone waits for the disk.
+    db::Transaction tx(main, db::Transaction::Kind::MonthDecides);
     const qint64 no = db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode,
                                                plan.type, packet.packetNo);
     if (stampModiDate)

@@ -93,8 +93,11 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
         const ConcessionResult before = r;
         QStringList kept;
         size_t reached = i;  // the steps before it have run (or been told failed)
+        bool monthDecides = true;
+        for (size_t k = i; k < end; ++k)
+            if (runs[k - i] && !steps[k].monthDecides) monthDecides = false;
         try {
-            db::Transaction group(steps[i].db);
+            db::Transaction group(steps[i].db, monthDecides ? db::Transaction::Kind::MonthDecides : db::Transaction::Kind::Write);
             for (; reached < end; ++reached) {
                 const size_t k = reached;
                 if (!runs[k - i]) {
@@ -174,7 +177,7 @@ AfterCommitStep autoManifestStep(const ConcessionState &s, const InvoiceRow &row
                 r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
                 r.manifestTitle = QStringLiteral("Auto Manifest");
             },
-            [files] { return files; }};
+            [files] { return files; }, true};  // a completed packet's number: the month's rows prove it
 }
 
 AfterCommitStep seriesCloseStep(QSqlDatabase config, qint64 n, std::function<bool()> close, ConcessionResult &r)
@@ -194,7 +197,7 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
     std::vector<AfterCommitStep> steps = {
         {QStringLiteral("the pincode log"), ctx.main,
          [&, n, pin] { db::proc::sp_No_Service_Pincode(ctx.main, pin, n, ctx.loginUser.trimmed()); },
-         [&ctx, pin] { return !db::proc::IsZipcodeKnown(ctx.main, pin); }},
+         [&ctx, pin] { return !db::proc::IsZipcodeKnown(ctx.main, pin); }, true},  // the month alone
         autoManifestStep(s, row, r),
     };
     const std::vector<AfterCommitStep> customer = customerRecordSteps(s, row);

@@ -78,11 +78,17 @@ InvoiceRow concessionRow(const ConcessionState &s);
 // write (from the entry, or one read at most, outside any transaction): a step that has
 // not is not run, and a group of steps none of which has takes no write transaction (no
 // write turn, lock, commit or wait for the disk).
+// `monthDecides`: what the step writes to the configuration file through the month's
+// connection only keeps what its month rows prove again (a manifest range's last number,
+// never issued at or below the month's highest); a group on the month's connection whose
+// running steps all say so commits as db::Transaction::Kind::MonthDecides (on SQLite the
+// configuration's part without its own wait for the disk).
 struct AfterCommitStep {
     QString name;
     QSqlDatabase db;
     std::function<void()> run;
     std::function<bool()> writes = {};
+    bool monthDecides = false;
 };
 // Runs each step on its own: a failure is added to afterCommitFailures as
 // "<step> failed: <database text>" (a failing `writes` too: the step is then not run)

@@ -204,7 +204,8 @@ ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const
                                                         ctx.hostName, e.clock};
                              r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
                              r.manifestTitle = QStringLiteral("Auto Manifest");
-                         }});
+                         },
+                         {}, true});  // a completed packet's number: the month's rows prove it
     }
     steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch}, n); }, r));
     runAfterCommitSteps(steps, r);
