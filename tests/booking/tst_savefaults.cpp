@@ -2,6 +2,8 @@
 #include "booking/save/concessionsave.h"
 #include "booking/save/consignentrysave.h"
 #include "booking/save/invoicerow.h"
+#include "booking/save/scalemfsave.h"
+#include "booking/save/scalesave.h"
 #include "booking/save/save.h"
 #include "booking/save/seasonalsave.h"
 #include "booking/screens/frminvbookingauto.h"
@@ -153,6 +155,21 @@ ConcessionResult saveConcession(const SaveContext &base, qint64 number, const QS
     return saveConcessionBooking(e, ctx);
 }
 
+// The save of the named screen, told as the concession's result: the concession counter, or
+// the weigh-scale screen that files its booking into the "Auto" packet of `destination`.
+ConcessionResult saveOn(const QString &screen, const SaveContext &ctx, qint64 number, const QString &destination)
+{
+    if (screen == u"concession") return saveConcession(ctx, number, destination);
+    BookingEntry e = paidEntry(QString::number(number));
+    e.mfDestination = destination;
+    e.docWeightLimit = 0.5;
+    const MassSaved saved = saveAndFileBooking(e, ctx, weighScaleColumns(), counterSeries(), QStringLiteral("RWK"));
+    ConcessionResult r;
+    static_cast<SaveResult &>(r) = saved.save;
+    r.manifestMessage = saved.packet.message;
+    return r;
+}
+
 }  // namespace
 
 class TstSaveFaults : public QObject {
@@ -273,20 +290,24 @@ private slots:
     // The power goes right after concession saves were told stored: without a manifest,
     // with one (the third save fills the destination's packet of three, which is numbered),
     // and with a manifest that fails (its step writes nothing: only the booking's commit
-    // wrote the month). Each save waited for the month's disk once, for the booking and its
+    // wrote the month); and after the weigh-scale screen's saves that file their bookings. Each save waited for the month's disk once, for the booking and its
     // packet row together, and the restarted machine has every booking told stored and its
     // packet row. The steps' savepoints kept their journals in memory.
-    void concessionPowerCut_data()
+    void manifestingPowerCut_data()
     {
         QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<bool>("manifestFails");
-        QTest::newRow("no manifest") << QStringLiteral("sqlite") << QString() << false;
-        QTest::newRow("manifest, packet closed") << QStringLiteral("sqlite") << QStringLiteral("KTM") << false;
-        QTest::newRow("manifest failing") << QStringLiteral("sqlite") << QStringLiteral("KTM") << true;
+        const QString sqlite = QStringLiteral("sqlite"), concession = QStringLiteral("concession"), ktm = QStringLiteral("KTM");
+        QTest::newRow("no manifest") << sqlite << concession << QString() << false;
+        QTest::newRow("manifest, packet closed") << sqlite << concession << ktm << false;
+        QTest::newRow("manifest failing") << sqlite << concession << ktm << true;
+        QTest::newRow("weigh-scale, packet closed") << sqlite << QStringLiteral("scale-MF") << ktm << false;
     }
-    void concessionPowerCut()
+    void manifestingPowerCut()
     {
+        QFETCH(QString, screen);
         QFETCH(QString, destination);
         QFETCH(bool, manifestFails);
         TEST_SERVER(server);
@@ -302,7 +323,7 @@ private slots:
                 const QString configLog = db::kConfigDb + QStringLiteral(".sqlite-wal");
                 for (int i = 0; i < saves; ++i) {
                     const int synced = power.syncs(monthLog), configSynced = power.syncs(configLog);
-                    const ConcessionResult r = saveConcession(ctx, kNumber + i, destination);
+                    const ConcessionResult r = saveOn(screen, ctx, kNumber + i, destination);
                     QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
                     QCOMPARE(r.afterCommitFailures.size(), manifestFails ? 1 : 0);
                     if (!destination.isEmpty() && !manifestFails)
@@ -332,7 +353,7 @@ private slots:
         // The range's last number may be lost with the power: the next packet's is still new.
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
         for (int i = saves; i < 2 * saves; ++i) {
-            const ConcessionResult r = saveConcession(ctx, kNumber + i, destination);
+            const ConcessionResult r = saveOn(screen, ctx, kNumber + i, destination);
             QVERIFY2(r.kind == SaveResult::Kind::Stored && r.afterCommitFailures.isEmpty(), qPrintable(r.msg.message));
         }
         const auto both = db::firstRow(cn.main, numbered, {kNumber, kNumber + 2 * saves - 1});
