@@ -233,9 +233,10 @@ const InvoiceColumns &manualColumns()
     return columns;
 }
 
-bool writesCustomerRecords(const ConcessionEntry &e)
+bool recordsBeside(const ConcessionEntry &e, const SaveContext &ctx)
 {
-    return !e.custGstId.trimmed().isEmpty() || !e.mobileNo.trimmed().isEmpty() || !e.toAddr[4].trimmed().isEmpty();
+    const bool writes = !e.custGstId.trimmed().isEmpty() || !e.mobileNo.trimmed().isEmpty() || !e.toAddr[4].trimmed().isEmpty();
+    return writes && ctx.config.connectionName() != ctx.main.connectionName();
 }
 
 void runAfterCommit(const std::vector<AfterCommitStep> &month, const std::vector<AfterCommitStep> &config, ConcessionResult &r,
@@ -258,7 +259,7 @@ ConcessionResult saveManualBooking(const ManualEntry &e, const ManualContext &ct
     // The customer records go to the configuration file after the booking: the booking's
     // wait for the disk runs beside their commit.
     std::optional<db::SyncBeside> beside;
-    if (writesCustomerRecords(e)) beside.emplace(ctx.main);
+    if (recordsBeside(e, ctx)) beside.emplace(ctx.main);
     if (!checkAndStore(s, r, manualSaveChecks(), [&s] { return manualRow(s); }, manualColumns(), prePrintedBooks())) return r;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
     std::vector<AfterCommitStep> steps = customerRecordSteps(s, r.row);

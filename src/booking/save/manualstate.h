@@ -35,8 +35,9 @@ SaveCheck step(const QString &name, std::function<void(ManualState &)> prepare);
 
 // Whether a stored booking of the entry writes customer records to the configuration
 // file after its commit (its GST id, the sender's or the consignee's mobile number given;
-// as customerRecordSteps decides).
-bool writesCustomerRecords(const ConcessionEntry &e);
+// as customerRecordSteps decides) on a connection other than the month's: then the
+// booking's wait for the disk can run beside their commit.
+bool recordsBeside(const ConcessionEntry &e, const SaveContext &ctx);
 
 // A typed-number save's after-commit steps: `month` on the month's connection, then
 // `config` (the customer records and the configuration's upkeep), as runAfterCommitSteps

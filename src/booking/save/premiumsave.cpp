@@ -160,7 +160,7 @@ ConcessionResult savePremiumBooking(const PremiumEntry &e, const PremiumContext 
     // The customer records go to the configuration file after the booking: the booking's
     // wait for the disk runs beside their commit.
     std::optional<db::SyncBeside> beside;
-    if (writesCustomerRecords(e)) beside.emplace(ctx.main);
+    if (recordsBeside(e, ctx)) beside.emplace(ctx.main);
     if (!checkAndStore(s, r, premiumSaveChecks(), [&s] { return premiumRow(s); }, premiumColumns(), typedPrePrinted())) return r;
     r.amount = s.result.amount;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
