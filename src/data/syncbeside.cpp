@@ -93,9 +93,10 @@ int syncFile(sqlite3_file *file)
     return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
 }
 
+// The library's words for the failed wait ("disk I/O error").
 QString failureText(int rc)
 {
-    return QStringLiteral("the disk did not confirm the write (%1)").arg(QString::fromUtf8(sqlite3_errstr(rc)));
+    return QString::fromUtf8(sqlite3_errstr(rc));
 }
 
 }  // namespace

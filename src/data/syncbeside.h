@@ -38,8 +38,8 @@ public:
     // caller writes no more on the first connection until finish().
     void start();
     // Waits until the side wait has ended and restores the connection's own wait. The
-    // disk's failure, when the wait failed: the commits stand (every connection sees them)
-    // but the disk did not confirm them.
+    // library's words for the failure when the wait failed ("disk I/O error"): the
+    // commits stand (every connection sees them) but the disk did not confirm them.
     std::optional<QString> finish();
 
     // Whether the first file's commits go without their own wait (SQLite, no outer transaction).

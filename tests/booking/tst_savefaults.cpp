@@ -344,6 +344,30 @@ private slots:
                  1);
     }
 
+    // The disk does not confirm the booking's write (its wait for the disk fails) while
+    // the records' commit goes on beside it: the booking stands and is told stored, with
+    // the failed wait among the after-commit failures; the records are stored.
+    void bookingWaitFails_data() { powerCutWithRecords_data(); }
+    void bookingWaitFails()
+    {
+        QFETCH(QString, screen);
+        QFETCH(qint64, first);
+        testsupport::FullDisk disk;  // before the connections: they write through it
+        TEST_SERVER(server);
+        const testsupport::DemoCounter cn(server);
+        QCOMPARE(saveWithRecords(screen, first, cn.ctx).kind, SaveResult::Kind::Stored);  // the log's header waited for
+        disk.failSyncs(db::monthDatabaseName(testsupport::today()) + QStringLiteral(".sqlite-wal"));
+        const ConcessionResult r = saveWithRecords(screen, first + 1, cn.ctx);
+        disk.clear();
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        QCOMPARE(r.afterCommitFailures, QStringList{QStringLiteral("the booking's wait for the disk failed: disk I/O error")});
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {first + 1}).toInt(), 1);
+        QCOMPARE(db::scalar(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE Address1 = ?"),
+                            {QStringLiteral("RECEIVER %1").arg(first + 1)})
+                     .toInt(),
+                 1);
+    }
+
     // The connection breaks at the store: after the server has done the statement that
     // stores the row (its answer lost), or before it got it. Told as stored either way;
     // when the server cannot be asked afterwards, the save says it may have been saved.
