@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <sqlite3.h>
 #include <thread>
 
@@ -39,8 +40,9 @@ public:
         std::future<int> done = task.get_future();
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            m_tasks.push_back(std::move(task));
+            // Started before the wait is queued: when no thread can be had, nothing is left queued.
             if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+            m_tasks.push_back(std::move(task));
         }
         m_wake.notify_one();
         return done;
@@ -160,7 +162,13 @@ void SyncBeside::start()
         m_wait = none.get_future();
         return;
     }
-    m_wait = SideWaits::instance().post([file] { return syncFile(file); });
+    try {
+        m_wait = SideWaits::instance().post([file] { return syncFile(file); });
+    } catch (const std::system_error &) {  // no thread to be had: waited for here instead
+        std::promise<int> here;
+        here.set_value(syncFile(file));
+        m_wait = here.get_future();
+    }
 }
 
 std::optional<QString> SyncBeside::finish()
