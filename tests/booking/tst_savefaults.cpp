@@ -2,6 +2,8 @@
 #include "booking/save/concessionsave.h"
 #include "booking/save/consignentrysave.h"
 #include "booking/save/invoicerow.h"
+#include "booking/save/manualsave.h"
+#include "booking/save/premiumsave.h"
 #include "booking/save/scalemfsave.h"
 #include "booking/save/scalesave.h"
 #include "booking/save/save.h"
@@ -168,6 +170,52 @@ ConcessionResult saveOn(const QString &screen, const SaveContext &ctx, qint64 nu
     static_cast<SaveResult &>(r) = saved.save;
     r.manifestMessage = saved.packet.message;
     return r;
+}
+
+// A save whose customer records go to the configuration file after its booking: the
+// premium counter's (an "Orvane" parcel) or the manual-number counter's, on note `n`;
+// sender and consignee by mobile number, their first lines telling one save from another.
+ConcessionResult saveWithRecords(const QString &screen, qint64 n, const SaveContext &base)
+{
+    ConcessionEntry e;
+    static_cast<BookingEntry &>(e) = paidEntry(QString::number(n));
+    e.docWeightLimit = 0.5;
+    e.branchCode = QStringLiteral("MO");
+    e.mobileNo = QStringLiteral("9847012345");
+    e.fromAddr[0] = QStringLiteral("SENDER %1").arg(n);
+    e.toAddr[0] = QStringLiteral("RECEIVER %1").arg(n);
+    e.toAddr[2] = QStringLiteral("ERNAKULAM");
+    e.toAddr[4] = QStringLiteral("9123456789");
+    e.ccPriority = e.packing = QStringLiteral("No");
+    e.codInvAmount = QStringLiteral("0");
+    if (screen == u"premium") {
+        PremiumEntry p;
+        static_cast<ConcessionEntry &>(p) = e;
+        p.partyCode.clear();
+        p.bookingType = QStringLiteral("Orvane");
+        p.payment = QStringLiteral("Cash");
+        p.fromAddr[2] = QStringLiteral("CHITTOOR ROAD");
+        p.fromAddr[3] = QStringLiteral("ERNAKULAM");
+        p.fromAddr[4] = p.mobileNo;
+        p.toAddr[3] = QStringLiteral("KOCHI");
+        p.contain[2] = QStringLiteral("FL0001");
+        p.pickup = QStringLiteral("RAVI");
+        p.amountText = QStringLiteral("250.00");
+        PremiumContext ctx;
+        static_cast<SaveContext &>(ctx) = base;
+        ctx.gtaStatus = 1;
+        return savePremiumBooking(p, ctx);
+    }
+    ManualEntry m;
+    static_cast<ConcessionEntry &>(m) = e;
+    m.bookingType = QStringLiteral("Normal");
+    m.pickupCentre = QStringLiteral("MO");
+    m.amountText = QStringLiteral("100.00");
+    m.amount = 100;
+    ManualContext ctx;
+    static_cast<SaveContext &>(ctx) = base;
+    ctx.gtaStatus = 1;
+    return saveManualBooking(m, ctx);
 }
 
 }  // namespace
@@ -359,6 +407,85 @@ private slots:
         const auto both = db::firstRow(cn.main, numbered, {kNumber, kNumber + 2 * saves - 1});
         QCOMPARE(both->value(0).toInt(), 2);
         QCOMPARE(both->value(1).toLongLong(), first->value(1).toLongLong() + 1);
+    }
+
+    // The power goes right after a save that wrote its booking and then the customer's
+    // records (two files, each waited for): the booking's wait ran beside the records'
+    // commit, and the save returned once both were on the disk. After the restart the
+    // booking and the records of that last save are there.
+    void powerCutWithRecords_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<qint64>("first");
+        QTest::newRow("premium number") << QStringLiteral("sqlite") << QStringLiteral("premium") << qint64(88100001);
+        QTest::newRow("manual number") << QStringLiteral("sqlite") << QStringLiteral("manual") << qint64(70200001);
+    }
+    void powerCutWithRecords()
+    {
+        QFETCH(QString, screen);
+        QFETCH(qint64, first);
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QString monthLog = db::monthDatabaseName(testsupport::today()) + QStringLiteral(".sqlite-wal");
+        const QString configLog = db::kConfigDb + QStringLiteral(".sqlite-wal");
+        const qint64 last = first + 1;
+        {
+            testsupport::PowerCut power;  // before the connections: they write through it
+            {
+                const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+                const SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
+                // Two saves: the first into a fresh log also waits for each log's header.
+                for (qint64 n = first; n <= last; ++n) {
+                    const int synced = power.syncs(monthLog), configSynced = power.syncs(configLog);
+                    const ConcessionResult r = saveWithRecords(screen, n, ctx);
+                    QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+                    QVERIFY2(r.afterCommitFailures.isEmpty(), qPrintable(r.afterCommitFailures.join(u'\n')));
+                    if (n == first) continue;
+                    QCOMPARE(power.syncs(monthLog) - synced, 1);  // the booking's, beside the records'
+                    QCOMPARE(power.syncs(configLog) - configSynced, 1);
+                }
+                power.cut();
+            }
+            db::close(QStringLiteral("gcnMain"));
+            db::close(QStringLiteral("gcnConfig"));
+            power.restart();
+        }
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        const auto count = [](QSqlDatabase db, const QString &sql, const QVariantList &values) {
+            return db::scalar(db, sql, values).toInt();
+        };
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {last}), 1);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = ? AND Customer_Name = ?"),
+                       {QStringLiteral("9847012345"), QStringLiteral("SENDER %1").arg(last)}),
+                 1);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE MOBILENO = ? AND Address1 = ?"),
+                       {QStringLiteral("9123456789"), QStringLiteral("RECEIVER %1").arg(last)}),
+                 1);
+    }
+
+    // The disk does not confirm the booking's write (its wait for the disk fails) while
+    // the records' commit goes on beside it: the booking stands and is told stored, with
+    // the failed wait among the after-commit failures; the records are stored.
+    void bookingWaitFails_data() { powerCutWithRecords_data(); }
+    void bookingWaitFails()
+    {
+        QFETCH(QString, screen);
+        QFETCH(qint64, first);
+        testsupport::FullDisk disk;  // before the connections: they write through it
+        TEST_SERVER(server);
+        const testsupport::DemoCounter cn(server);
+        QCOMPARE(saveWithRecords(screen, first, cn.ctx).kind, SaveResult::Kind::Stored);  // the log's header waited for
+        disk.failSyncs(db::monthDatabaseName(testsupport::today()) + QStringLiteral(".sqlite-wal"));
+        const ConcessionResult r = saveWithRecords(screen, first + 1, cn.ctx);
+        disk.clear();
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        QCOMPARE(r.afterCommitFailures, QStringList{QStringLiteral("the booking's wait for the disk failed: disk I/O error")});
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {first + 1}).toInt(), 1);
+        QCOMPARE(db::scalar(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE Address1 = ?"),
+                            {QStringLiteral("RECEIVER %1").arg(first + 1)})
+                     .toInt(),
+                 1);
     }
 
     // The connection breaks at the store: after the server has done the statement that

@@ -14,6 +14,7 @@ namespace {
 
 QMutex g_lock;
 QByteArray g_pathEnd;  // empty: every write goes through
+QByteArray g_syncEnd;  // empty: every wait for the disk goes through
 std::atomic<int> g_refused{0};
 
 sqlite3_vfs *g_real = nullptr;
@@ -29,13 +30,18 @@ struct File {
 File *of(sqlite3_file *f) { return reinterpret_cast<File *>(f); }
 sqlite3_file *real(sqlite3_file *f) { return of(f)->real(); }
 
-bool full(const char *path)
+bool endsWith(const char *path, const QByteArray &end)
 {
     if (!path) return false;
     const QMutexLocker locker(&g_lock);
-    if (g_pathEnd.isEmpty()) return false;
-    const size_t n = std::strlen(path), m = size_t(g_pathEnd.size());
-    return n >= m && std::memcmp(path + n - m, g_pathEnd.constData(), m) == 0;
+    if (end.isEmpty()) return false;
+    const size_t n = std::strlen(path), m = size_t(end.size());
+    return n >= m && std::memcmp(path + n - m, end.constData(), m) == 0;
+}
+
+bool full(const char *path)
+{
+    return endsWith(path, g_pathEnd);
 }
 
 int xClose(sqlite3_file *f)
@@ -54,7 +60,11 @@ int xWrite(sqlite3_file *f, const void *p, int n, sqlite3_int64 at)
     return real(f)->pMethods->xWrite(real(f), p, n, at);
 }
 int xTruncate(sqlite3_file *f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
-int xSync(sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+int xSync(sqlite3_file *f, int flags)
+{
+    if (endsWith(of(f)->path, g_syncEnd)) return SQLITE_IOERR_FSYNC;
+    return real(f)->pMethods->xSync(real(f), flags);
+}
 int xFileSize(sqlite3_file *f, sqlite3_int64 *size) { return real(f)->pMethods->xFileSize(real(f), size); }
 int xLock(sqlite3_file *f, int l) { return real(f)->pMethods->xLock(real(f), l); }
 int xUnlock(sqlite3_file *f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
@@ -118,10 +128,17 @@ void FullDisk::fill(const QString &pathEnd)
     g_refused = 0;
 }
 
+void FullDisk::failSyncs(const QString &pathEnd)
+{
+    const QMutexLocker locker(&g_lock);
+    g_syncEnd = pathEnd.toUtf8();
+}
+
 void FullDisk::clear()
 {
     const QMutexLocker locker(&g_lock);
     g_pathEnd.clear();
+    g_syncEnd.clear();
 }
 
 int FullDisk::refused() const { return g_refused; }

@@ -20,7 +20,10 @@ public:
 
     // Writes to files whose path ends with `pathEnd` fail from now on ("RWKAdminConfig.sqlite-wal").
     void fill(const QString &pathEnd);
-    // Writes succeed again.
+    // The waits for the disk (fsync) of files whose path ends with `pathEnd` fail from now
+    // on, as a disk's I/O error does ("disk I/O error"); their writes go through.
+    void failSyncs(const QString &pathEnd);
+    // Writes and waits succeed again.
     void clear();
     // Writes refused since the last fill.
     int refused() const;

@@ -233,18 +233,39 @@ const InvoiceColumns &manualColumns()
     return columns;
 }
 
+bool recordsBeside(const ConcessionEntry &e, const SaveContext &ctx)
+{
+    const bool writes = !e.custGstId.trimmed().isEmpty() || !e.mobileNo.trimmed().isEmpty() || !e.toAddr[4].trimmed().isEmpty();
+    return writes && ctx.config.connectionName() != ctx.main.connectionName();
+}
+
+void runAfterCommit(const std::vector<AfterCommitStep> &month, const std::vector<AfterCommitStep> &config, ConcessionResult &r,
+                    db::SyncBeside *beside)
+{
+    runAfterCommitSteps(month, r);
+    if (beside) beside->start();  // nothing more on the month's connection until it ends
+    runAfterCommitSteps(config, r);
+    if (!beside) return;
+    if (const std::optional<QString> failed = beside->finish())
+        r.afterCommitFailures << QStringLiteral("the booking's wait for the disk failed: ") + *failed;
+}
+
 ConcessionResult saveManualBooking(const ManualEntry &e, const ManualContext &ctx)
 {
     ManualState s(e, ctx);
     s.mode = e.bookingMode.trimmed();
     s.result.amount = e.amount;
     ConcessionResult r;
+    // The customer records go to the configuration file after the booking: the booking's
+    // wait for the disk runs beside their commit.
+    std::optional<db::SyncBeside> beside;
+    if (recordsBeside(e, ctx)) beside.emplace(ctx.main);
     if (!checkAndStore(s, r, manualSaveChecks(), [&s] { return manualRow(s); }, manualColumns(), prePrintedBooks())) return r;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
     std::vector<AfterCommitStep> steps = customerRecordSteps(s, r.row);
     const qint64 n = r.row.ConsignmentNo;
     steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return prePrintedBooks().afterStore(ctx, s, n); }, r));
-    runAfterCommitSteps(steps, r);
+    runAfterCommit({}, steps, r, beside ? &*beside : nullptr);
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "booking/save/concessionstate.h"
 #include "booking/save/manualsave.h"
+#include "data/syncbeside.h"
 
 // The working values of one Save on the manual-number screen; its checks run only on
 // one (the premium counter's save runs on one too, and so shares them by name).
@@ -31,5 +32,19 @@ SaveCheck check(const QString &name, std::function<bool(const ManualState &)> re
 // Refuses nothing: works out values for the checks after it.
 SaveCheck step(const QString &name, std::function<void(ManualState &)> prepare);
 }  // namespace manualsteps
+
+// Whether a stored booking of the entry writes customer records to the configuration
+// file after its commit (its GST id, the sender's or the consignee's mobile number given;
+// as customerRecordSteps decides) on a connection other than the month's: then the
+// booking's wait for the disk can run beside their commit.
+bool recordsBeside(const ConcessionEntry &e, const SaveContext &ctx);
+
+// A typed-number save's after-commit steps: `month` on the month's connection, then
+// `config` (the customer records and the configuration's upkeep), as runAfterCommitSteps
+// runs them. `beside`, when set, holds the booking's commit not yet waited for: its wait
+// for the disk runs beside the configuration's commits and ends before this returns (a
+// failure of it is told in r.afterCommitFailures; the booking stays stored).
+void runAfterCommit(const std::vector<AfterCommitStep> &month, const std::vector<AfterCommitStep> &config, ConcessionResult &r,
+                    db::SyncBeside *beside);
 
 }  // namespace booking

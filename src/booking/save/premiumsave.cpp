@@ -157,13 +157,14 @@ ConcessionResult savePremiumBooking(const PremiumEntry &e, const PremiumContext 
     ManualState s(e, ctx);
     s.mode = e.bookingMode.trimmed();
     ConcessionResult r;
+    // The customer records go to the configuration file after the booking: the booking's
+    // wait for the disk runs beside their commit.
+    std::optional<db::SyncBeside> beside;
+    if (recordsBeside(e, ctx)) beside.emplace(ctx.main);
     if (!checkAndStore(s, r, premiumSaveChecks(), [&s] { return premiumRow(s); }, premiumColumns(), typedPrePrinted())) return r;
     r.amount = s.result.amount;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
-    std::vector<AfterCommitStep> steps{autoManifestStep(s, r.row, r)};
-    const std::vector<AfterCommitStep> customer = customerRecordSteps(s, r.row);
-    steps.insert(steps.end(), customer.begin(), customer.end());
-    runAfterCommitSteps(steps, r);
+    runAfterCommit({autoManifestStep(s, r.row, r)}, customerRecordSteps(s, r.row), r, beside ? &*beside : nullptr);
     return r;
 }
 
