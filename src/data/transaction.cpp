@@ -12,11 +12,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-#include <utility>
-
 namespace db {
 
 namespace {
@@ -262,85 +257,6 @@ void Transaction::restoreConfigSync()
     if (!m_configRelaxed) return;
     m_configRelaxed = false;
     setConfigSync(m_db, true);
-}
-
-namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3 *const *>(h.data());
-}
-
-// A file's wait for the disk at its commits (may not change inside a transaction). Not
-// kept prepared: the library takes the setting when the statement is prepared.
-bool setOwnSync(QSqlDatabase &db, const QString &file, bool full)
-{
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("PRAGMA ") + file + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL")));
-}
-
-}  // namespace
-
-OneDiskWait::OneDiskWait(QSqlDatabase db) : m_db(db)
-{
-    if (!m_db.isOpen() || !isSqlite(m_db) || Transaction::depth(m_db) > 0) return;
-    sqlite3 *handle = handleOf(m_db);
-    if (!handle) return;
-    QString file;
-    try {
-        file = databaseOf(m_db);
-    } catch (const DbError &) {  // not opened through the layer
-        return;
-    }
-    const char *path = sqlite3_db_filename(handle, file.toUtf8().constData());
-    if (!path || !*path) return;
-    if (!setOwnSync(m_db, file, false)) return;  // the commits keep their own wait
-    m_file = file;
-    m_log = QByteArray(path) + "-wal";
-    m_handle = handle;
-    m_changes = sqlite3_total_changes64(handle);
-}
-
-OneDiskWait::~OneDiskWait()
-{
-    try {
-        settle();
-    } catch (const DbError &err) {
-        qWarning("%s", qPrintable(err.message()));
-    }
-}
-
-void OneDiskWait::settle()
-{
-    if (m_file.isEmpty()) return;
-    const QString file = std::exchange(m_file, QString());
-    sqlite3 *handle = m_db.isOpen() ? handleOf(m_db) : nullptr;
-    if (handle != m_handle) {
-        // Closed or opened again since (a lost connection): the log synced by its name.
-        const int fd = ::open(m_log.constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) return;  // no log: the library's close put it into the file and waited
-        const int rc = ::fdatasync(fd);
-        ::close(fd);
-        if (rc != 0) throw DbError(ErrorKind::Other, QStringLiteral("The disk did not confirm the writes to %1.").arg(file));
-        return;
-    }
-    if (!setOwnSync(m_db, file, true))
-        qCritical("The database %s still commits without waiting for the disk.", qPrintable(file));
-    if (sqlite3_total_changes64(handle) == m_changes) return;
-    // The file's log (WAL) as the library has it open; without one, the file itself.
-    const QByteArray name = file.toUtf8();
-    sqlite3_file *f = nullptr;
-    if (sqlite3_file_control(handle, name.constData(), SQLITE_FCNTL_JOURNAL_POINTER, &f) != SQLITE_OK || !f || !f->pMethods) {
-        f = nullptr;
-        if (sqlite3_file_control(handle, name.constData(), SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK) f = nullptr;
-    }
-    if (!f || !f->pMethods) return;
-    const int rc = f->pMethods->xSync(f, SQLITE_SYNC_NORMAL);
-    if (rc != SQLITE_OK)
-        throw DbError(ErrorKind::Other, QStringLiteral("The disk did not confirm the writes to %1 (%2).")
-                                            .arg(file, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 }  // namespace db

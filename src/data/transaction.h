@@ -5,8 +5,6 @@
 
 #include <QSqlDatabase>
 
-struct sqlite3;
-
 namespace db {
 
 // A write transaction on one connection. The outermost guard begins it
@@ -79,37 +77,6 @@ private:
     void begin(Kind kind);
     void beginOneByOne(const QList<Statement> &first, QList<StatementRows> &answers);
     void restoreConfigSync();
-};
-
-// A save's one wait for the disk on its connection's own SQLite file (the month), made
-// before the save's first write and ended before the save tells the operator anything.
-// While it lives, the connection's commits to that file go without their own wait
-// (synchronous=NORMAL: each commit is written to the file's log, not waited for); settle()
-// (or the guard's end, however the save ends: a refusal, a failed step, an exception)
-// waits once for the disk by syncing the log itself. The log is written in order, so that
-// wait makes every commit before it durable: the booking and its after-commit steps on the
-// month (the pincode log, the manifest row, the e-invoice queue) wait together once, where
-// each commit waited before. Nothing committed since it was made (no row changed): no
-// wait. A power cut before the wait loses what the save wrote to the month, never a row it
-// told stored. Other files (the configuration, another month attached) keep their setting.
-// Made inside a transaction (the commit is then the caller's) or on PostgreSQL: nothing.
-class OneDiskWait {
-public:
-    explicit OneDiskWait(QSqlDatabase db);
-    ~OneDiskWait();  // settles; a failed wait is only logged here
-    OneDiskWait(const OneDiskWait &) = delete;
-    OneDiskWait &operator=(const OneDiskWait &) = delete;
-
-    // Waits for the disk when a commit went without; throws DbError when the disk
-    // refused the wait (what was committed may then not be on the disk).
-    void settle();
-
-private:
-    QSqlDatabase m_db;
-    QString m_file;             // the own file's name on the connection; empty: nothing to wait for
-    QByteArray m_log;           // its log's path
-    sqlite3 *m_handle = nullptr;  // the library's connection when made
-    qint64 m_changes = 0;       // the connection's changed rows when made
 };
 
 }  // namespace db

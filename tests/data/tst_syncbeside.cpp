@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "data/syncbeside.h"
+#include "data/diskwait.h"
 #include "support/powercut.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -5,6 +5,7 @@
 #include "booking/save/invoicefit.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
+#include "data/diskwait.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "data/procedures/customer.h"

@@ -2,7 +2,7 @@
 
 #include "booking/save/concessionstate.h"
 #include "booking/save/manualsave.h"
-#include "data/syncbeside.h"
+#include "data/diskwait.h"
 
 // The working values of one Save on the manual-number screen; its checks run only on
 // one (the premium counter's save runs on one too, and so shares them by name).

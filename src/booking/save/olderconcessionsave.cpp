@@ -6,7 +6,7 @@
 #include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
-#include "data/transaction.h"
+#include "data/diskwait.h"
 
 namespace booking {
 

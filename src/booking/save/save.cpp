@@ -7,6 +7,7 @@
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
+#include "data/diskwait.h"
 #include "data/transaction.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"

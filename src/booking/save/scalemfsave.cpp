@@ -3,7 +3,7 @@
 #include "booking/save/charges.h"
 #include "booking/save/scalesave.h"
 #include "data/dberror.h"
-#include "data/transaction.h"
+#include "data/diskwait.h"
 
 namespace booking {
 
