@@ -126,9 +126,10 @@ int oneNoteCounter(const QStringList &args)
 }
 TAMSELL_WORKER("one note counter", oneNoteCounter)
 
-// The killed counter's own book: MO's hand-numbered notes 71000000..71000199, all issued.
+// The killed counter's own book: MO's hand-numbered notes 71000000..71000999, all issued
+// (more than eight runs of saves until a kill up to 40 ms after the first can use up).
 const qint64 kKilledFirst = 71000000;
-const int kKilledBook = 200;
+const int kKilledBook = 1000;
 
 // What the killed counter types on note n: its own weight, sender and consignee.
 ManualEntry killedEntry(qint64 n)
