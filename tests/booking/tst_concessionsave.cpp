@@ -21,23 +21,7 @@ using testsupport::validGstId;
 // A complete "Paid" "Normal" parcel to Kochi, 1.2 kg, number of the branch's Paid series.
 ConcessionEntry paidEntry(const QString &number = QStringLiteral("50101000"))
 {
-    ConcessionEntry e;
-    static_cast<BookingEntry &>(e) = testsupport::paidEntry(number);
-    e.consignNoChecked = true;
-    e.docWeightLimit = 0.25;
-    e.bookingType = QStringLiteral("Normal");
-    e.branchCode = QStringLiteral("MO");
-    e.postalCodeText = QStringLiteral("682016");
-    e.toAddr[2] = QStringLiteral("ERNAKULAM");
-    e.amountText = QStringLiteral("100.00");
-    e.payment = QStringLiteral("Cash");
-    e.ccPriority = QStringLiteral("No");
-    e.packing = QStringLiteral("No");
-    e.packingAmount = QStringLiteral("0");
-    e.codInvAmount = QStringLiteral("0");
-    e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                    QStringLiteral("1.200")};
-    return e;
+    return testsupport::concessionPaidEntry(number);
 }
 
 ConcessionContext context(QSqlDatabase main, QSqlDatabase config)

@@ -133,20 +133,7 @@ ConsignEntry consignNote()
 // into the automatic manifest of `destination` (none: the counter does not manifest).
 ConcessionResult saveConcession(const SaveContext &base, qint64 number, const QString &destination)
 {
-    ConcessionEntry e;
-    static_cast<BookingEntry &>(e) = paidEntry(QString::number(number));
-    e.consignNoChecked = true;
-    e.docWeightLimit = 0.25;
-    e.bookingType = QStringLiteral("Normal");
-    e.branchCode = QStringLiteral("MO");
-    e.postalCodeText = QStringLiteral("682016");
-    e.toAddr[2] = QStringLiteral("ERNAKULAM");
-    e.amountText = QStringLiteral("100.00");
-    e.payment = QStringLiteral("Cash");
-    e.ccPriority = e.packing = QStringLiteral("No");
-    e.packingAmount = e.codInvAmount = QStringLiteral("0");
-    e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                    QStringLiteral("1.200")};
+    ConcessionEntry e = testsupport::concessionPaidEntry(QString::number(number));
     e.mfDestination = destination;
     ConcessionContext ctx;
     static_cast<SaveContext &>(ctx) = base;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/save/concessionsave.h"
 #include "booking/save/save.h"
 #include "data/database.h"
 #include "session/session.h"
@@ -95,6 +96,27 @@ inline booking::BookingEntry paidEntry(const QString &number = QStringLiteral("5
     e.pinCode = QStringLiteral("682016");
     e.postId = 10012;
     e.clock = QTime(14, 5, 9);
+    return e;
+}
+
+// The same parcel as the concession counter's "Paid" "Normal" entry, its number checked, under
+// the branch's Paid series: cash, no packing, no volume.
+inline booking::ConcessionEntry concessionPaidEntry(const QString &number = QStringLiteral("50101000"))
+{
+    booking::ConcessionEntry e;
+    static_cast<booking::BookingEntry &>(e) = paidEntry(number);
+    e.consignNoChecked = true;
+    e.docWeightLimit = 0.25;
+    e.bookingType = QStringLiteral("Normal");
+    e.branchCode = QStringLiteral("MO");
+    e.postalCodeText = QStringLiteral("682016");
+    e.toAddr[2] = QStringLiteral("ERNAKULAM");
+    e.amountText = QStringLiteral("100.00");
+    e.payment = QStringLiteral("Cash");
+    e.ccPriority = e.packing = QStringLiteral("No");
+    e.packingAmount = e.codInvAmount = QStringLiteral("0");
+    e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                    QStringLiteral("1.200")};
     return e;
 }
 
