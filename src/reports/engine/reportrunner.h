@@ -2,6 +2,7 @@
 
 #include "reports/engine/celltexts.h"
 #include "reports/engine/reportdefinition.h"
+#include "reports/engine/rowkeys.h"
 
 #include <QColor>
 #include <QHash>
@@ -100,6 +101,16 @@ QList<ReportQuery> dayParts(QSqlDatabase cn, const ReportQuery &query, int most)
 // again after it when the parts are joined.
 using RowShape = std::function<void(QVariantList &row)>;
 using RowShapes = std::function<RowShape()>;
+
+// The rows of a definition held by column that a report read and joined in parts of its
+// own (a join made in the program): each part's columns (one a definition column, all of
+// one length; a Serial column's left empty) and, when the rows are not in order as read
+// (the parts in turn), each row's key (a day and a number, and its row in the part), one
+// list a part; joined as run() joins its parts: the rows follow their keys (each part's
+// put in order, rows of one key in the order read, the parts merged) and the Serial
+// columns number them. No totals are taken.
+ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<db::ValueColumn>> parts,
+                          std::vector<std::vector<RowKey>> keys = {});
 
 // Runs the query on the connection (throws db::DbError). Each column reads the
 // query column named by its field (case-insensitive); Serial columns number the rows.
