@@ -673,15 +673,17 @@ private slots:
         fixture(db);
         const QDate first(2026, 12, 1);
         // Bookings over twenty days, light ones of pincode 1 (TVM), a heavy one in three
-        // (MAA); two bookings a day, the second's number below the first's (2001 the day's
-        // first: light, manifested for TVM).
-        for (int i = 0; i < 40; ++i) {
+        // (MAA); thirty a day, each second one's number below the one before's (2001 the
+        // month's first: light, manifested for TVM).
+        db::Transaction written(db);
+        for (int i = 0; i < 600; ++i) {
             const qint64 n = 2000 + (i % 2 ? i - 1 : i + 1);
-            const QDate day = first.addDays(i / 2);
+            const QDate day = first.addDays(i / 30);
             booked(db, n, 1, i % 3 == 2 ? 2.0 : 0.3, 0, day);
             manifested(db, n, i % 3 == 2 ? QStringLiteral("MAA") : QStringLiteral("TVM"), day);
         }
         for (const QString &change : changes) db::exec(db, change);
+        written.commit();
         const SortingScope month{first, first.addDays(19), {}, {}, {}};
         QStringList sent;
         QMutex lock;
@@ -700,6 +702,12 @@ private slots:
         QCOMPARE(numbers(read, 2).count(QString::number(number)), listed);
         for (int r = 0; r < read.rowCount(); ++r) QCOMPARE(read.value(r, 0).toInt(), r + 1);
         QCOMPARE(std::any_of(sent.cbegin(), sent.cend(), [](const QString &sql) { return sql.contains("JOIN Manifest m"); }), !joined);
+        // Inside a transaction the parts are read in turn, the manifest first: each run
+        // then joins its bookings as they are read (past the first few hundred, kept aside
+        // until it looks).
+        db::Transaction inTurn(db, db::Transaction::Kind::Snapshot);
+        QCOMPARE(rowTexts(readSorting(db, month, false), def), before);
+        inTurn.commit();
     }
 
     void pincodeScreen_data() { testsupport::addEngineColumn(); }

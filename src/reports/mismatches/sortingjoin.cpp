@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <limits>
 #include <unordered_map>
@@ -158,45 +159,6 @@ int codeFor(const db::BulkRead &q, const db::BulkRead::Cell &w)
     return d < 0.5 ? 0 : d > 0.5 ? 1 : -1;
 }
 
-// One run of days' bookings that may be listed: their shown columns, and each one's
-// number, master row and code.
-struct Kept {
-    std::vector<db::ValueColumn> columns;  // Day, Number, City, Region, Mode, Branch
-    std::vector<qint64> numbers;
-    std::vector<int> masterRows;
-    std::vector<char> codes;
-    bool usual = true;
-};
-
-void readBookings(QSqlDatabase cn, const ReportQuery &part, const Master &master, Kept &out)
-{
-    out = Kept{};
-    out.columns.resize(6);
-    db::readInBulk(cn);
-    db::BulkRead q(cn, part.unorderedSql(db::dialect(cn)), part.values(), db::BulkRead::Delivery::Streamed);
-    const int from[] = {Day, Number, City, Region, Mode, Branch};
-    db::ValueColumn *const into[] = {&out.columns[0], &out.columns[1], &out.columns[2], &out.columns[3], &out.columns[4], &out.columns[5]};
-    while (q.next()) {
-        db::BulkRead::Cell c[Weight + 1];
-        q.cells(c, Weight + 1);
-        if (c[Number].kind != db::BulkRead::Cell::Whole) {
-            out.usual = false;
-            return;
-        }
-        // A pincode held otherwise than as a whole number matches no master key (every
-        // one is), as the join of the two whole-number columns compares them.
-        if (c[Pincode].kind != db::BulkRead::Cell::Whole) continue;
-        const int row = master.rowOf(c[Pincode].whole);
-        if (row < 0) continue;
-        const int code = codeFor(q, c[Weight]);
-        if (code < 0 || !(code == 0 ? master.hasSort : master.hasDisp)[size_t(row)]) continue;
-        out.numbers.push_back(c[Number].whole);
-        out.masterRows.push_back(row);
-        out.codes.push_back(char(code));
-        q.readInto(from, into, 6);
-    }
-}
-
 // The first manifest row of the number at or after `from`, or the end: a booking's
 // number mostly lies a little after the one before's (the day's numbers rise).
 size_t firstOf(const std::vector<qint64> &numbers, size_t from, qint64 number)
@@ -212,35 +174,127 @@ size_t firstOf(const std::vector<qint64> &numbers, size_t from, qint64 number)
     return size_t(std::lower_bound(numbers.begin() + qsizetype(low), numbers.begin() + qsizetype(high), number) - numbers.begin());
 }
 
-// The part's rows of the list: each kept booking once for each of its manifest rows for
-// its expected code, in the order read, its columns those of the grid.
-std::vector<db::ValueColumn> joined(const Kept &kept, const Master &master, const ManifestRows &manifest,
-                                    const std::vector<Source> &sources)
-{
-    std::vector<db::ValueColumn> out(sources.size());
-    size_t at = 0;
-    for (size_t b = 0; b < kept.numbers.size(); ++b) {
-        const qint64 number = kept.numbers[b];
-        at = firstOf(manifest.numbers, at, number);
-        const int row = kept.masterRows[b];
-        const QByteArray &code = (kept.codes[b] == 0 ? master.sortCode : master.dispCode)[size_t(row)];
-        for (size_t j = at; j < manifest.numbers.size() && manifest.numbers[j] == number; ++j) {
-            const quint32 start = manifest.at[j];
-            if (!sameWithoutCase(manifest.bytes.constData() + start, int(manifest.at[j + 1] - start), code.constData(), int(code.size())))
+using ManifestFuture = std::shared_future<std::shared_ptr<const ManifestRows>>;
+
+// One run of days' rows of the list, its columns those of the grid: each booking that
+// may be listed once for each of its manifest rows for its expected code, in the order
+// read. Until the manifest is read the bookings are kept aside (their shown columns, and
+// each one's number, master row and code) and joined once it is; after it, each is joined
+// as it is read, its values appended straight to the grid's columns. False where a
+// number or a destination is held otherwise (the engine's statement then reads the list).
+class RunJoin {
+public:
+    RunJoin(const Master &master, const ManifestFuture &manifest, const std::vector<Source> &sources)
+        : m_master(master), m_future(manifest), m_sources(sources), m_out(sources.size())
+    {
+        m_kept.resize(6);
+    }
+
+    bool read(QSqlDatabase cn, const ReportQuery &part)
+    {
+        db::readInBulk(cn);
+        db::BulkRead q(cn, part.unorderedSql(db::dialect(cn)), part.values(), db::BulkRead::Delivery::Streamed);
+        const int from[] = {Day, Number, City, Region, Mode, Branch};
+        db::ValueColumn *const kept[] = {&m_kept[0], &m_kept[1], &m_kept[2], &m_kept[3], &m_kept[4], &m_kept[5]};
+        // The grid's columns of the booking's own values, read straight into them.
+        std::vector<int> shownFrom;
+        std::vector<db::ValueColumn *> shownInto;
+        for (size_t c = 0; c < m_sources.size(); ++c)
+            if (m_sources[c].from == Source::Booking) {
+                shownFrom.push_back(from[m_sources[c].column]);
+                shownInto.push_back(&m_out[c]);
+            }
+        qint64 seen = 0;
+        while (q.next()) {
+            db::BulkRead::Cell c[Weight + 1];
+            q.cells(c, Weight + 1);
+            if (c[Number].kind != db::BulkRead::Cell::Whole) return false;
+            // A pincode held otherwise than as a whole number matches no master key (every
+            // one is), as the join of the two whole-number columns compares them.
+            if (c[Pincode].kind != db::BulkRead::Cell::Whole) continue;
+            const int row = m_master.rowOf(c[Pincode].whole);
+            if (row < 0) continue;
+            const int code = codeFor(q, c[Weight]);
+            if (code < 0 || !(code == 0 ? m_master.hasSort : m_master.hasDisp)[size_t(row)]) continue;
+            // Whether the manifest is in, looked at every few hundred bookings.
+            if (!m_manifest && ++seen % 256 == 0 && m_future.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !joinKept())
+                return false;
+            if (!m_manifest) {
+                m_numbers.push_back(c[Number].whole);
+                m_masterRows.push_back(row);
+                m_codes.push_back(char(code));
+                q.readInto(from, kept, 6);
                 continue;
-            for (size_t c = 0; c < sources.size(); ++c) {
-                const Source &s = sources[c];
-                switch (s.from) {
-                case Source::Booking: out[c].appendFrom(kept.columns[size_t(s.column)], qsizetype(b)); break;
-                case Source::Master: out[c].appendFrom(master.shown[size_t(s.column)], row); break;
-                case Source::Manifest: out[c].appendFrom(s.column == 0 ? manifest.destination : manifest.day, qsizetype(j)); break;
-                case Source::None: break;
-                }
+            }
+            forEachListed(c[Number].whole, row, code, [&](size_t j) {
+                q.readInto(shownFrom.data(), shownInto.data(), int(shownFrom.size()));
+                appendJoined(row, j, -1);
+            });
+        }
+        return m_manifest || joinKept();
+    }
+
+    std::vector<db::ValueColumn> take() { return std::move(m_out); }
+
+private:
+    // The manifest rows of the number for the booking's code, each in turn.
+    template <typename Listed>
+    void forEachListed(qint64 number, int masterRow, int code, Listed listed)
+    {
+        const ManifestRows &manifest = *m_manifest;
+        m_at = firstOf(manifest.numbers, m_at, number);
+        const QByteArray &wanted = (code == 0 ? m_master.sortCode : m_master.dispCode)[size_t(masterRow)];
+        for (size_t j = m_at; j < manifest.numbers.size() && manifest.numbers[j] == number; ++j) {
+            const quint32 start = manifest.at[j];
+            if (sameWithoutCase(manifest.bytes.constData() + start, int(manifest.at[j + 1] - start), wanted.constData(), int(wanted.size())))
+                listed(j);
+        }
+    }
+
+    // The master's and the manifest row's values of a listed row; the booking's too from
+    // its kept row when there is one (else they were read).
+    void appendJoined(int masterRow, size_t j, qsizetype kept)
+    {
+        for (size_t c = 0; c < m_sources.size(); ++c) {
+            const Source &s = m_sources[c];
+            switch (s.from) {
+            case Source::Booking:
+                if (kept >= 0) m_out[c].appendFrom(m_kept[size_t(s.column)], kept);
+                break;
+            case Source::Master: m_out[c].appendFrom(m_master.shown[size_t(s.column)], masterRow); break;
+            case Source::Manifest: m_out[c].appendFrom(s.column == 0 ? m_manifest->destination : m_manifest->day, qsizetype(j)); break;
+            case Source::None: break;
             }
         }
     }
-    return out;
-}
+
+    // Waits for the manifest and joins the bookings kept aside.
+    bool joinKept()
+    {
+        m_manifest = m_future.get();
+        if (!m_manifest->usual) return false;
+        for (size_t b = 0; b < m_numbers.size(); ++b)
+            forEachListed(m_numbers[b], m_masterRows[b], m_codes[b], [&](size_t j) { appendJoined(m_masterRows[b], j, qsizetype(b)); });
+        std::vector<db::ValueColumn>().swap(m_kept);
+        m_numbers = {};
+        m_masterRows = {};
+        m_codes = {};
+        return true;
+    }
+
+    const Master &m_master;
+    const ManifestFuture m_future;  // its own copy: the runs wait on it side by side
+    const std::vector<Source> &m_sources;
+    std::shared_ptr<const ManifestRows> m_manifest;
+    std::vector<db::ValueColumn> m_out;
+    // The bookings kept aside: Day, Number, City, Region, Mode, Branch; and each one's
+    // number, master row and code.
+    std::vector<db::ValueColumn> m_kept;
+    std::vector<qint64> m_numbers;
+    std::vector<int> m_masterRows;
+    std::vector<char> m_codes;
+    size_t m_at = 0;  // the manifest row the booking before was looked up at
+};
 
 }  // namespace
 }  // namespace sortingjoin
@@ -293,7 +347,6 @@ std::optional<ReportData> readSortingBookingsJoined(QSqlDatabase cn, const Sorti
     // bookings are read.
     std::promise<std::shared_ptr<const ManifestRows>> manifestRead;
     const std::shared_future<std::shared_ptr<const ManifestRows>> manifest = manifestRead.get_future().share();
-    std::vector<Kept> kept(size_t(runs.size()));
     std::vector<std::vector<db::ValueColumn>> parts(size_t(runs.size()));
     std::atomic<bool> usual{true};
     db::readSideBySide(cn, int(runs.size()) + 1, [&](int part, QSqlDatabase partCn) {
@@ -308,15 +361,12 @@ std::optional<ReportData> readSortingBookingsJoined(QSqlDatabase cn, const Sorti
             }
             return;
         }
-        Kept &mine = kept[size_t(part - 1)];
-        readBookings(partCn, runs.at(part - 1), *master, mine);
-        const std::shared_ptr<const ManifestRows> rows = manifest.get();
-        if (!mine.usual || !rows->usual) {
+        RunJoin run(*master, manifest, sources);
+        if (!run.read(partCn, runs.at(part - 1))) {
             usual = false;
             return;
         }
-        parts[size_t(part - 1)] = joined(mine, *master, *rows, sources);
-        mine = Kept{};
+        parts[size_t(part - 1)] = run.take();
     });
     if (!usual) return std::nullopt;
     return joinedByColumn(def, std::move(parts));
