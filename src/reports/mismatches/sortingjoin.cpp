@@ -22,11 +22,14 @@ namespace reports {
 namespace sortingjoin {
 namespace {
 
-// The bookings' columns a part reads, in this order: the four it looks at, then the ones
-// it shows as read.
-enum BookingField { Day, Number, Pincode, Weight, City, Region, Mode, Branch, kBookingFields };
-const char *const kBookingSelect = "SELECT i.BookingDate, i.ConsignmentNo, i.Pincode, i.Weight, i.CityCode, i.Region, i.BookingMode, "
-                                   "i.BranchCode FROM Invoice i";
+// The bookings' columns a part reads, in this order: the three it looks at, then the ones
+// it shows as read. The code a booking is to be manifested for is the engine's own
+// comparison of its weight (the list's CASE): 0 the sorting code, 1 the parcel code, null
+// none (a null weight, exactly half a kilo).
+enum BookingField { Day, Number, Pincode, Code, City, Region, Mode, Branch, kBookingFields };
+const char *const kBookingSelect = "SELECT i.BookingDate, i.ConsignmentNo, i.Pincode, "
+                                   "CASE WHEN i.Weight < 0.5 THEN 0 WHEN i.Weight > 0.5 THEN 1 END AS WeightCode, "
+                                   "i.CityCode, i.Region, i.BookingMode, i.BranchCode FROM Invoice i";
 
 // A value a list shows, by the grid column's field: a booking's (its column in the part's
 // kept bookings), the pincode master's or the manifest row's.
@@ -141,24 +144,6 @@ std::shared_ptr<const ManifestRows> readManifest(QSqlDatabase cn)
     return m;
 }
 
-// Which code a booking of this weight is to be manifested for, as the engine's
-// "CASE WHEN i.Weight < 0.5 THEN SORT_CODE WHEN i.Weight > 0.5 THEN DISP_CODE END" takes
-// it: 0 the sorting code, 1 the parcel code, -1 none (a null weight, exactly half a
-// kilo). A text or blob weight sorts after every number (the parcel code).
-int codeFor(const db::BulkRead &q, const db::BulkRead::Cell &w)
-{
-    switch (w.kind) {
-    case db::BulkRead::Cell::Null: return -1;
-    case db::BulkRead::Cell::Whole: return w.whole <= 0 ? 0 : 1;
-    case db::BulkRead::Cell::Text: return 1;
-    case db::BulkRead::Cell::Other: break;
-    }
-    const QVariant v = q.value(Weight);
-    if (v.typeId() != QMetaType::Double) return 1;  // a blob
-    const double d = v.toDouble();
-    return d < 0.5 ? 0 : d > 0.5 ? 1 : -1;
-}
-
 // The first manifest row of the number at or after `from`, or the end: a booking's
 // number mostly lies a little after the one before's (the day's numbers rise).
 size_t firstOf(const std::vector<qint64> &numbers, size_t from, qint64 number)
@@ -206,16 +191,17 @@ public:
             }
         qint64 seen = 0;
         while (q.next()) {
-            db::BulkRead::Cell c[Weight + 1];
-            q.cells(c, Weight + 1);
+            db::BulkRead::Cell c[Code + 1];
+            q.cells(c, Code + 1);
             if (c[Number].kind != db::BulkRead::Cell::Whole) return false;
             // A pincode held otherwise than as a whole number matches no master key (every
             // one is), as the join of the two whole-number columns compares them.
             if (c[Pincode].kind != db::BulkRead::Cell::Whole) continue;
             const int row = m_master.rowOf(c[Pincode].whole);
             if (row < 0) continue;
-            const int code = codeFor(q, c[Weight]);
-            if (code < 0 || !(code == 0 ? m_master.hasSort : m_master.hasDisp)[size_t(row)]) continue;
+            if (c[Code].kind != db::BulkRead::Cell::Whole) continue;  // no code
+            const int code = int(c[Code].whole);
+            if (!(code == 0 ? m_master.hasSort : m_master.hasDisp)[size_t(row)]) continue;
             // Whether the manifest is in, looked at every few hundred bookings.
             if (!m_manifest && ++seen % 256 == 0 && m_future.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !joinKept())
                 return false;
