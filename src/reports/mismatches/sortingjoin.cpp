@@ -282,24 +282,8 @@ private:
     size_t m_at = 0;  // the manifest row the booking before was looked up at
 };
 
-}  // namespace
-}  // namespace sortingjoin
-
-bool sameWithoutCase(const char *a, int aSize, const char *b, int bSize)
+std::optional<ReportData> readJoined(QSqlDatabase cn, const SortingScope &s)
 {
-    if (aSize != bSize) return false;
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    for (int i = 0; i < aSize; ++i) {
-        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x == 0) return y == 0;  // the collation stops at a zero byte
-        if (lower(x) != lower(y)) return false;
-    }
-    return true;
-}
-
-std::optional<ReportData> readSortingBookingsJoined(QSqlDatabase cn, const SortingScope &s)
-{
-    using namespace sortingjoin;
     if (!db::isSqlite(cn)) return std::nullopt;
     const ReportDefinition def = sortingDefinition();
     ReportQuery bookings;
@@ -329,8 +313,8 @@ std::optional<ReportData> readSortingBookingsJoined(QSqlDatabase cn, const Sorti
     const std::unique_ptr<const Master> master = readMaster(cn);
     if (!master) return std::nullopt;
     // Part 0, on the connection itself and so read first wherever the parts cannot be
-    // read side by side, reads the manifest; each run of days waits for it once its own
-    // bookings are read.
+    // read side by side, reads the manifest; each run of days keeps its bookings aside
+    // until it is in.
     std::promise<std::shared_ptr<const ManifestRows>> manifestRead;
     const std::shared_future<std::shared_ptr<const ManifestRows>> manifest = manifestRead.get_future().share();
     std::vector<std::vector<db::ValueColumn>> parts(size_t(runs.size()));
@@ -356,6 +340,26 @@ std::optional<ReportData> readSortingBookingsJoined(QSqlDatabase cn, const Sorti
     });
     if (!usual) return std::nullopt;
     return joinedByColumn(def, std::move(parts));
+}
+
+}  // namespace
+}  // namespace sortingjoin
+
+bool sameWithoutCase(const char *a, int aSize, const char *b, int bSize)
+{
+    if (aSize != bSize) return false;
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (int i = 0; i < aSize; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == 0) return y == 0;  // the collation stops at a zero byte
+        if (lower(x) != lower(y)) return false;
+    }
+    return true;
+}
+
+std::optional<ReportData> readSortingBookingsJoined(QSqlDatabase cn, const SortingScope &s)
+{
+    return sortingjoin::readJoined(cn, s);
 }
 
 }  // namespace reports
