@@ -296,6 +296,7 @@ std::optional<ReportData> readJoined(QSqlDatabase cn, const SortingScope &s)
                         << Condition{QStringLiteral("i.BookingMode = ?"), s.bookingMode};
     // The bookings' index holds them by day and number: each run's rows come in the list's order.
     bookings.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
+    bookings.runsPerCore = 2;  // most of a month's bookings, each one's manifest rows found by the program
     const QList<ReportQuery> runs = dayParts(cn, bookings, 8);
     if (runs.size() < 2) return std::nullopt;  // a short range: the engine's statement whole
     std::vector<Source> sources;
