@@ -22,8 +22,8 @@ namespace reports {
 namespace sortingjoin {
 namespace {
 
-// The bookings' columns a part reads, in this order: the three it looks at, then the ones
-// it shows as read. The code a booking is to be manifested for is the engine's own
+// The bookings' columns a part reads, in this order: the day and number, the pincode and
+// code it looks at, then the ones it shows as read. The code a booking is to be manifested for is the engine's own
 // comparison of its weight (the list's CASE): 0 the sorting code, 1 the parcel code, null
 // none (a null weight, exactly half a kilo).
 enum BookingField { Day, Number, Pincode, Code, City, Region, Mode, Branch, kBookingFields };
