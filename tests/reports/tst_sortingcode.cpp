@@ -625,6 +625,8 @@ private slots:
         };
         row("for its code", {}, 2001, 1);
         row("no manifest row", {"DELETE FROM Manifest WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("no manifest at all", {"DELETE FROM Manifest"}, 2001, 0);
+        row("one manifest row", {"DELETE FROM Manifest WHERE ConsignmentNo <> 2001"}, 2001, 1);
         row("three manifest rows, two for its code, a later row of an earlier day",
             {"UPDATE Manifest SET ManifestDate = '2026-12-09' WHERE ConsignmentNo = 2001",
              "INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestMode) "
@@ -697,7 +699,7 @@ private slots:
         whole.whole = true;
         const ReportDefinition def = sortingDefinition();
         const QStringList rows = rowTexts(read, def), before = rowTexts(run(db, def, whole), def);
-        QVERIFY(before.size() > 10);
+        if (!changes.join(' ').contains("DELETE FROM Manifest")) QVERIFY(before.size() > 10);
         QCOMPARE(rows, before);
         QCOMPARE(numbers(read, 2).count(QString::number(number)), listed);
         for (int r = 0; r < read.rowCount(); ++r) QCOMPARE(read.value(r, 0).toInt(), r + 1);
