@@ -642,8 +642,7 @@ QList<ReportQuery> dayParts(QSqlDatabase cn, const ReportQuery &query, int most)
     return partsOf(query, most, readByServer(cn, query));
 }
 
-ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<db::ValueColumn>> columns,
-                          std::vector<std::vector<RowKey>> keys)
+ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<db::ValueColumn>> columns)
 {
     std::vector<PartRows> parts(columns.size());
     for (size_t p = 0; p < parts.size(); ++p) {
@@ -651,13 +650,7 @@ ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<d
         part.columns = std::move(columns[p]);
         part.columns.resize(size_t(def.columns.size()));
         for (const Column &c : def.columns) part.index << (c.format == Format::Serial ? -1 : 0);
-        if (keys.empty()) {
-            for (const db::ValueColumn &c : part.columns) part.count = qMax(part.count, int(c.size()));
-            continue;
-        }
-        part.keys = std::move(keys.at(p));
-        part.count = int(part.keys.size());
-        orderKeys(part.keys);
+        for (const db::ValueColumn &c : part.columns) part.count = qMax(part.count, int(c.size()));
     }
     ReportDefinition held = def;
     held.byColumn = true;

@@ -2,7 +2,6 @@
 
 #include "reports/engine/celltexts.h"
 #include "reports/engine/reportdefinition.h"
-#include "reports/engine/rowkeys.h"
 
 #include <QColor>
 #include <QHash>
@@ -103,14 +102,10 @@ using RowShape = std::function<void(QVariantList &row)>;
 using RowShapes = std::function<RowShape()>;
 
 // The rows of a definition held by column that a report read and joined in parts of its
-// own (a join made in the program): each part's columns (one a definition column, all of
-// one length; a Serial column's left empty) and, when the rows are not in order as read
-// (the parts in turn), each row's key (a day and a number, and its row in the part), one
-// list a part; joined as run() joins its parts: the rows follow their keys (each part's
-// put in order, rows of one key in the order read, the parts merged) and the Serial
-// columns number them. No totals are taken.
-ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<db::ValueColumn>> parts,
-                          std::vector<std::vector<RowKey>> keys = {});
+// own (a join made in the program), in order as read: each part's columns (one a
+// definition column, all of one length; a Serial column's left empty), the parts in turn,
+// the Serial columns numbering the rows as run() numbers them. No totals are taken.
+ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<db::ValueColumn>> parts);
 
 // Runs the query on the connection (throws db::DbError). Each column reads the
 // query column named by its field (case-insensitive); Serial columns number the rows.
