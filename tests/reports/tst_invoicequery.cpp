@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QThread>
 #include <QtTest>
 
 using namespace reports;
@@ -55,6 +56,25 @@ QString numbers(QSqlDatabase db, const ReportQuery &q)
     const ReportData d = run(db, invoiceQueryDefinition(), q);
     for (int r = 0; r < d.rowCount(); ++r) out << d.value(r, 1).toString();
     return out.join(QLatin1Char(','));
+}
+// A month of five bookings a day: two at the day's first second and one at its last (the
+// runs' edges), numbers against the time order within the day, senders in mixed case,
+// one in ten cancelled, a few manual ones.
+void monthOfSenders(QSqlDatabase db, const QDate &first)
+{
+    const qint64 n = 5000000;
+    for (int d = 0; d < 31; ++d)
+        for (int i = 0; i < 5; ++i) {
+            FixtureBooking b;
+            b.number = n + (i * 37 + d * 11) % 97 + d * 100;  // against the time order within the day
+            b.at = QDateTime(first.addDays(d), i < 2 ? QTime(0, 0) : i == 2 ? QTime(12, 0) : QTime(23, 59, 59));
+            b.name = QString::fromLatin1(i == 0 ? "Malabar Traders" : i == 1 ? "MALABAR SPICES" : i == 2 ? "meera nair" : i == 3 ? "Kochi Stores" : "MALA");
+            b.destination = i % 2 ? QStringLiteral("ALUVA") : QStringLiteral("KOCHI");
+            b.cancel = i == 4 && d % 2;
+            b.bookingMode = i == 3 && d % 3 == 0 ? QStringLiteral("Manual") : QStringLiteral("Computer");
+            b.weight = 0.5 + d + i / 1000.0;
+            insertBooking(db, b);
+        }
 }
 }  // namespace
 
@@ -189,19 +209,7 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("invoicewhole"));
         const QDate first(2026, 12, 1);
-        qint64 n = 5000000;
-        for (int d = 0; d < 31; ++d)
-            for (int i = 0; i < 5; ++i) {
-                FixtureBooking b;
-                b.number = n + (i * 37 + d * 11) % 97 + d * 100;  // against the time order within the day
-                b.at = QDateTime(first.addDays(d), i < 2 ? QTime(0, 0) : i == 2 ? QTime(12, 0) : QTime(23, 59, 59));
-                b.name = QString::fromLatin1(i == 0 ? "Malabar Traders" : i == 1 ? "MALABAR SPICES" : i == 2 ? "meera nair" : i == 3 ? "Kochi Stores" : "MALA");
-                b.destination = i % 2 ? QStringLiteral("ALUVA") : QStringLiteral("KOCHI");
-                b.cancel = i == 4 && d % 2;
-                b.bookingMode = i == 3 && d % 3 == 0 ? QStringLiteral("Manual") : QStringLiteral("Computer");
-                b.weight = 0.5 + d + i / 1000.0;
-                insertBooking(db, b);
-            }
+        monthOfSenders(db, first);
         filter.from = first;
         filter.to = first.addDays(30);
         ReportQuery query = invoiceQuery(filter, db::dialect(db));
@@ -229,6 +237,38 @@ private slots:
                 const QVariant a = got.value(r, c), b = want.value(r, c);
                 QVERIFY2(a == b && a.isNull() == b.isNull() && cellText(def.columns[c], a, r + 1) == cellText(def.columns[c], b, r + 1),
                          qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(r).arg(c).arg(a.toString(), b.toString())));
+            }
+    }
+
+    // The month's Show, read in two runs of days a core on SQLite (at most eight), gives
+    // the rows, values and order of its statement read whole: no day lost or read twice
+    // at a run's edge, numbers against the time order within a day, one moment for two
+    // numbers.
+    void monthShowInRuns_data() { testsupport::addEngineColumn(); }
+    void monthShowInRuns()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("invoiceruns"));
+        const QDate first(2026, 12, 1);
+        monthOfSenders(db, first);
+        const ReportQuery month = invoiceQuery({first, first.addDays(30)}, db::dialect(db));
+        int reads = 0;
+        db::setStatementWatch([&](const QString &sql, const QVariantList &) {
+            if (sql.startsWith(QLatin1String("SELECT BookingDate"))) ++reads;
+        });
+        const ReportDefinition def = invoiceQueryDefinition();
+        const ReportData got = run(db, def, month);
+        db::setStatementWatch({});
+        QCOMPARE(reads, db::isSqlite(db) ? qBound(2, 2 * QThread::idealThreadCount(), 8) : 4);
+        ReportQuery whole = month;
+        whole.whole = true;
+        const ReportData want = run(db, def, whole);
+        QCOMPARE(want.rowCount(), 155 - 15 - 11);  // less the cancelled and the manual ones
+        QCOMPARE(got.rowCount(), want.rowCount());
+        for (int r = 0; r < want.rowCount(); ++r)
+            for (int c = 0; c < def.columns.size(); ++c) {
+                const QVariant a = got.value(r, c), b = want.value(r, c);
+                QVERIFY2(a == b && a.isNull() == b.isNull(), qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(r).arg(c).arg(a.toString(), b.toString())));
             }
     }
 

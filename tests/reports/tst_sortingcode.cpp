@@ -488,10 +488,16 @@ private slots:
                                      [&](const QString &sql) { return sql.contains(bounded) && sql.contains("TBL_PINCODE_MASTER"); }),
                          !entryOnServer);
             QCOMPARE(sent.count(QStringLiteral("SELECT POST_ID, PINCODE, SORT_CODE FROM TBL_PINCODE_MASTER")), list.name == QLatin1String("entry") ? 1 : 0);
+            // On SQLite the bookings list joins in the program: the master and the month's
+            // manifest are each read once, the runs of days read the bookings alone.
+            const bool joinedHere = list.name == QLatin1String("bookings") && db::isSqlite(db);
+            QCOMPARE(sent.count(QStringLiteral("SELECT POST_ID, PINCODE, SORT_CODE, DISP_CODE FROM TBL_PINCODE_MASTER")), joinedHere ? 1 : 0);
+            QCOMPARE(std::count_if(sent.cbegin(), sent.cend(), [](const QString &sql) { return sql.contains("FROM Manifest ORDER BY"); }),
+                     joinedHere ? 1 : 0);
             // The parts' statements join the master only where the program does not.
             QCOMPARE(std::any_of(sent.cbegin(), sent.cend(),
                                  [&](const QString &sql) { return sql.contains("Manifest m") && sql.contains("TBL_PINCODE_MASTER p"); }),
-                     list.name != QLatin1String("entry"));
+                     list.name != QLatin1String("entry") && !joinedHere);
             QVERIFY(!wholeAsBefore(list.query).sql(dialect).contains(bounded));
         }
         // The destinations in small letters are the bookings' codes: in the bookings list,
@@ -599,6 +605,111 @@ private slots:
         QCOMPARE(tiesSorted(bookings), tiesSorted(bookingsBefore));
         for (int r = 0; r < bookings.size(); ++r)
             QVERIFY2(bookings.at(r).section('/', 0, 1) == bookingsBefore.at(r).section('/', 0, 1), qPrintable(QString::number(r)));
+    }
+
+    // On SQLite a month's bookings list is joined in the program (the month's manifest read
+    // once by number, the master once): each case changes the month, and the list gives
+    // the rows of the engine's statement read whole, in its order, ties too (a booking's
+    // manifest rows in the order of the manifest's number index), with the booking listed
+    // or not as the engine compares the values. A value the program's comparison cannot
+    // take as the engine does (a number or a master key held as a text, a blob
+    // destination) leaves the list to the engine's statement.
+    void bookingsJoinedInProgram_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<int>("listed");  // the booking's rows in the list
+        QTest::addColumn<bool>("joined");  // by the program
+        const auto row = [](const char *name, QStringList changes, qint64 n, int listed, bool joined = true) {
+            QTest::newRow(name) << changes << n << listed << joined;
+        };
+        row("for its code", {}, 2001, 1);
+        row("no manifest row", {"DELETE FROM Manifest WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("no manifest at all", {"DELETE FROM Manifest"}, 2001, 0);
+        row("one manifest row", {"DELETE FROM Manifest WHERE ConsignmentNo <> 2001"}, 2001, 1);
+        row("three manifest rows, two for its code, a later row of an earlier day",
+            {"UPDATE Manifest SET ManifestDate = '2026-12-09' WHERE ConsignmentNo = 2001",
+             "INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestMode) "
+             "VALUES ('2026-12-05', 'tvm', 2001, 'RWK', 1, 1, 'Air'), ('2026-12-07', 'BLR', 2001, 'RWK', 1, 1, 'Air')"},
+            2001, 2);
+        row("destination in small letters", {"UPDATE Manifest SET Destination = 'tVm' WHERE ConsignmentNo = 2001"}, 2001, 1);
+        row("destination with a space after", {"UPDATE Manifest SET Destination = 'TVM ' WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("letters beyond ASCII in another case",
+            {"UPDATE TBL_PINCODE_MASTER SET SORT_CODE = 'ÉTV' WHERE POST_ID = 1", "UPDATE Manifest SET Destination = 'éTV' WHERE ConsignmentNo = 2001"},
+            2001, 0);
+        row("letters beyond ASCII alike",
+            {"UPDATE TBL_PINCODE_MASTER SET SORT_CODE = 'ÉTV' WHERE POST_ID = 1", "UPDATE Manifest SET Destination = 'éTV' WHERE ConsignmentNo = 2001",
+             "UPDATE Manifest SET Destination = 'ÉTV' WHERE ConsignmentNo = 2006"},
+            2006, 1);
+        row("weight half a kilo", {"UPDATE Invoice SET Weight = 0.5 WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("weight null", {"UPDATE Invoice SET Weight = NULL WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("weight a whole number, none", {"UPDATE Invoice SET Weight = 0 WHERE ConsignmentNo = 2001"}, 2001, 1);
+        row("weight a whole number, one", {"UPDATE Invoice SET Weight = 1 WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("weight held as a text: the parcel code",
+            {"UPDATE Invoice SET Weight = 'heavy' WHERE ConsignmentNo = 2001", "UPDATE Manifest SET Destination = 'MAA' WHERE ConsignmentNo = 2001"},
+            2001, 1);
+        row("the expected code null", {"UPDATE TBL_PINCODE_MASTER SET SORT_CODE = NULL WHERE POST_ID = 1"}, 2001, 0);
+        row("pincode held as a real", {"UPDATE Invoice SET Pincode = 1.5 WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("pincode without a master row", {"UPDATE Invoice SET Pincode = 77 WHERE ConsignmentNo = 2001"}, 2001, 0);
+        row("manifest rows of no booking",
+            {"INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestMode) "
+             "VALUES ('2026-12-05', 'TVM', 1, 'RWK', 1, 1, 'Air'), ('2026-12-05', 'TVM', 99999, 'RWK', 1, 1, 'Air')"},
+            2001, 1);
+        row("a manifest number held as a text",
+            {"INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestMode) "
+             "VALUES ('2026-12-05', 'TVM', 'n2001', 'RWK', 1, 1, 'Air')"},
+            2001, 1, false);
+        row("a master key held as a text",
+            {"INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES ('P9', '695009', 'TVM', 'TVM')"}, 2001, 1, false);
+        row("a blob destination", {"UPDATE Manifest SET Destination = CAST('TVM' AS BLOB) WHERE ConsignmentNo = 2006"}, 2001, 1, false);
+    }
+    void bookingsJoinedInProgram()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        if (!server.available()) QSKIP(qPrintable(server.reason()));
+        QFETCH(QStringList, changes);
+        QFETCH(qint64, number);
+        QFETCH(int, listed);
+        QFETCH(bool, joined);
+        QSqlDatabase db = openMonth(server, QStringLiteral("joined"));
+        fixture(db);
+        const QDate first(2026, 12, 1);
+        // Bookings over twenty days, light ones of pincode 1 (TVM), a heavy one in three
+        // (MAA); thirty a day, each second one's number below the one before's (2001 the
+        // month's first: light, manifested for TVM).
+        db::Transaction written(db);
+        for (int i = 0; i < 600; ++i) {
+            const qint64 n = 2000 + (i % 2 ? i - 1 : i + 1);
+            const QDate day = first.addDays(i / 30);
+            booked(db, n, 1, i % 3 == 2 ? 2.0 : 0.3, 0, day);
+            manifested(db, n, i % 3 == 2 ? QStringLiteral("MAA") : QStringLiteral("TVM"), day);
+        }
+        for (const QString &change : changes) db::exec(db, change);
+        written.commit();
+        const SortingScope month{first, first.addDays(19), {}, {}, {}};
+        QStringList sent;
+        QMutex lock;
+        db::setStatementWatch([&](const QString &sql, const QVariantList &) {
+            const QMutexLocker hold(&lock);
+            sent << sql;
+        });
+        const ReportData read = readSorting(db, month, false);
+        db::setStatementWatch({});
+        ReportQuery whole = sortingQuery(month, false, db::dialect(db));
+        whole.whole = true;
+        const ReportDefinition def = sortingDefinition();
+        const QStringList rows = rowTexts(read, def), before = rowTexts(run(db, def, whole), def);
+        if (!changes.join(' ').contains("DELETE FROM Manifest")) QVERIFY(before.size() > 10);
+        QCOMPARE(rows, before);
+        QCOMPARE(numbers(read, 2).count(QString::number(number)), listed);
+        for (int r = 0; r < read.rowCount(); ++r) QCOMPARE(read.value(r, 0).toInt(), r + 1);
+        QCOMPARE(std::any_of(sent.cbegin(), sent.cend(), [](const QString &sql) { return sql.contains("JOIN Manifest m"); }), !joined);
+        // Inside a transaction the parts are read in turn, the manifest first: each run
+        // then joins its bookings as they are read (past the first few hundred, kept aside
+        // until it looks).
+        db::Transaction inTurn(db, db::Transaction::Kind::Snapshot);
+        QCOMPARE(rowTexts(readSorting(db, month, false), def), before);
+        inTurn.commit();
     }
 
     void pincodeScreen_data() { testsupport::addEngineColumn(); }

@@ -111,6 +111,12 @@ struct ReportQuery {
     // null bound unbounded. numberPart: read without the tail's ORDER BY.
     QVariant numbersFrom, numbersBelow;
     bool numberPart = false;
+    // Runs of days a core where the program's cores set their number (SQLite, a grouped
+    // read on PostgreSQL), up to the read's most: two for a month whose every row the
+    // engine reads and decodes (a month's wide grid), which on a counter of two cores
+    // under load ended sooner in four runs than in two, the runs that end first leaving
+    // their core to the others.
+    int runsPerCore = 1;
     // Read in one statement, never in runs of days side by side: for a query narrowed by
     // another index than the day's (a number), whose every run of days would walk that
     // index's range again to keep its own days, and whose few rows cost less than the

@@ -252,14 +252,15 @@ bool orderedByDayFirst(const ReportQuery &query)
     return true;
 }
 
-// The runs of days a read takes: one a core, two to `most`; where the server's read of
+// The runs of days a read takes: one a core (or as many a core as the query asks), two
+// to `most`; where the server's read of
 // the rows is the cost (`byServer`: PostgreSQL's rows, not its groups) `most` whatever
 // the counter's cores: each run is one server process's read, which costs more than the
 // program's work on its rows, so a two-core counter reading a month in halves waited on
 // two server processes while the server had more.
-int runsOfDays(int most, bool byServer)
+int runsOfDays(int most, bool byServer, int perCore = 1)
 {
-    return byServer ? qMax(2, most) : qBound(2, QThread::idealThreadCount(), most);
+    return byServer ? qMax(2, most) : qBound(2, QThread::idealThreadCount() * qMax(1, perCore), most);
 }
 
 // The parts a run reads side by side: a range of a week or more, when the program
@@ -269,7 +270,7 @@ int runsOfDays(int most, bool byServer)
 bool readsInParts(const ReportQuery &query, int most, bool byServer = false)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
-    if (query.whole || query.dayColumn.isEmpty() || days < 7 || qMin<qint64>(days, runsOfDays(most, byServer)) < 2)
+    if (query.whole || query.dayColumn.isEmpty() || days < 7 || qMin<qint64>(days, runsOfDays(most, byServer, query.runsPerCore)) < 2)
         return false;
     return query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
 }
@@ -278,7 +279,7 @@ QList<ReportQuery> partsOf(const ReportQuery &query, int most, bool byServer = f
 {
     if (!readsInParts(query, most, byServer)) return {query};
     const qint64 days = query.from.daysTo(query.to) + 1;
-    const int n = int(qMin<qint64>(days, runsOfDays(most, byServer)));
+    const int n = int(qMin<qint64>(days, runsOfDays(most, byServer, query.runsPerCore)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
         ReportQuery q = query;
@@ -639,6 +640,21 @@ QList<ReportQuery> dayParts(const ReportQuery &query, int most)
 QList<ReportQuery> dayParts(QSqlDatabase cn, const ReportQuery &query, int most)
 {
     return partsOf(query, most, readByServer(cn, query));
+}
+
+ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<db::ValueColumn>> columns)
+{
+    std::vector<PartRows> parts(columns.size());
+    for (size_t p = 0; p < parts.size(); ++p) {
+        PartRows &part = parts[p];
+        part.columns = std::move(columns[p]);
+        part.columns.resize(size_t(def.columns.size()));
+        for (const Column &c : def.columns) part.index << (c.format == Format::Serial ? -1 : 0);
+        for (const db::ValueColumn &c : part.columns) part.count = qMax(part.count, int(c.size()));
+    }
+    ReportDefinition held = def;
+    held.byColumn = true;
+    return join(parts, held);
 }
 
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress,

@@ -101,6 +101,12 @@ QList<ReportQuery> dayParts(QSqlDatabase cn, const ReportQuery &query, int most)
 using RowShape = std::function<void(QVariantList &row)>;
 using RowShapes = std::function<RowShape()>;
 
+// The rows of a definition held by column that a report read and joined in parts of its
+// own (a join made in the program), in order as read: each part's columns (one a
+// definition column, all of one length; a Serial column's left empty), the parts in turn,
+// the Serial columns numbering the rows as run() numbers them. No totals are taken.
+ReportData joinedByColumn(const ReportDefinition &def, std::vector<std::vector<db::ValueColumn>> parts);
+
 // Runs the query on the connection (throws db::DbError). Each column reads the
 // query column named by its field (case-insensitive); Serial columns number the rows.
 ReportData run(QSqlDatabase db, const ReportDefinition &def, const ReportQuery &query, const Progress &progress = {},

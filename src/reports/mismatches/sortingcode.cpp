@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/procedures/sortingmismatch.h"
+#include "reports/mismatches/sortingjoin.h"
 
 namespace reports {
 
@@ -126,6 +127,10 @@ ReportDefinition sortingDefinition()
 
 ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
 {
+    // A month's bookings list on SQLite: joined in the program, the manifest read once
+    // by number instead of looked up for each booking.
+    if (!mismatch)
+        if (std::optional<ReportData> joined = readSortingBookingsJoined(cn, s)) return std::move(*joined);
     return run(cn, sortingDefinition(), sortingQuery(s, mismatch, db::dialect(cn)));
 }
 

@@ -46,6 +46,8 @@ ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q = rangeOf(f, kColumns);
     q.tail = QStringLiteral("ORDER BY BookingDate, ConsignmentNo");
+    // A month's 25 columns of most of its bookings: two runs of days a core.
+    q.runsPerCore = 2;
     const QString live = QStringLiteral("CancelStatus = 0");
     if (!f.number.isEmpty()) {
         bool ok = false;
