@@ -11,6 +11,7 @@
 #include "support/testdb.h"
 #include "support/testmain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -86,7 +87,10 @@ int killedCounter(const QStringList &args)
             }
             log.write(QByteArray("S\t") + QByteArray::number(n) + '\n');
             if (first) {
-                std::fputs("ready\n", stdout);
+                // The server's process of the month's connection (PostgreSQL; 0 on SQLite),
+                // so that the next start waits until a killed save has ended there.
+                const qint64 backend = db::isSqlite(main) ? 0 : db::scalar(main, QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+                std::printf("ready %lld\n", static_cast<long long>(backend));
                 std::fflush(stdout);
             }
         }
@@ -167,8 +171,11 @@ private slots:
                     {QStringLiteral("--worker"), QStringLiteral("killed-counter"), QStringLiteral("0"),
                      server.dbServer().toString(), logPath});
             // Ready after a first booking, or gone at once when the series is used up.
+            qint64 backend = 0;
             if (p.waitForReadyRead(30000)) {
-                QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));
+                const QList<QByteArray> ready = p.readLine().trimmed().split(' ');
+                QCOMPARE(ready.value(0), QByteArray("ready"));
+                backend = ready.value(1).toLongLong();
                 QThread::usleep(random.bounded(25000));
             }
             if (p.state() == QProcess::Running) {
@@ -176,6 +183,16 @@ private slots:
                 ++killed;
             }
             if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(30000));
+            // A save the kill cut short may still be committing on the server: the next
+            // counter starts once its server process has gone, as a counter started again
+            // after a crash finds it.
+            QElapsedTimer gone;
+            gone.start();
+            while (backend > 0
+                   && db::scalar(setup, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {backend}).toInt() > 0) {
+                QVERIFY2(gone.elapsed() < 30000, "the killed counter's server process stayed");
+                QThread::msleep(5);
+            }
             if (p.exitStatus() == QProcess::NormalExit) {
                 QCOMPARE(p.exitCode(), 0);  // the series was used up
                 addSeries();
