@@ -55,8 +55,11 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
                                 const AutoManifestPlan &plan, AheadOfPacket *ahead)
 {
     AutoManifestResult r;
-    const int packetSize =
-        plan.packetSize == AutoManifestPlan::kCityDocs ? CityManifestDocs(main, in.destination) : plan.packetSize;
+    // SQLite reads the city's MF_Docs with the row's own statements (addManifestRow).
+    const bool docsWithRow = plan.packetSize == AutoManifestPlan::kCityDocs && db::isSqlite(main);
+    int packetSize = docsWithRow                                        ? db::proc::kDestinationDocs
+                     : plan.packetSize == AutoManifestPlan::kCityDocs ? CityManifestDocs(main, in.destination)
+                                                                      : plan.packetSize;
     db::proc::ManifestEntry e;
     e.manifestDate = in.bookingDate;
     e.destination = in.destination;
@@ -111,7 +114,8 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
         const bool together = insertAnswer.has_value();
         const db::proc::ManifestAdded added =
             together ? db::proc::manifestRowAdded(*insertAnswer)
-                     : db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs, packetSize);  // the city's, read above
+                     : db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs, packetSize,  // the city's, read above
+                                                docsWithRow ? &packetSize : nullptr);                 // or with the row
         if (added.consignFlag) {
             if (tx) tx->commit();
             endWhole();
@@ -177,19 +181,16 @@ qint64 ClosePacket(QSqlDatabase main, QSqlDatabase config, const QString &branch
     if (!plan.printedMark)
         return db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode, plan.type,
                                         packet.packetNo);
-    const QVariant modiDate = stampModiDate ? QVariant(db::serverNow(main)) : QVariant();
+    db::proc::PacketMark mark;
+    mark.printed = true;
+    if (stampModiDate) mark.modiDate = db::serverNow(main);
     db::qualified(main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));  // an attach cannot happen inside the transaction
     // Numbered and marked printed together. The range's last number kept in the
     // configuration is one the month's rows prove again (never issued at or below the
     // month's highest): the month's commit alone waits for the disk.
     db::Transaction tx(main, db::Transaction::Kind::MonthDecides);
     const qint64 no = db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode,
-                                               plan.type, packet.packetNo);
-    if (stampModiDate)
-        db::proc::cachedExecCount(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"),
-                                  {modiDate, no});
-    else
-        db::proc::cachedExecCount(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {no});
+                                               plan.type, packet.packetNo, mark);
     tx.commit();
     return no;
 }

@@ -143,10 +143,72 @@ ManifestAdded refused(ManifestRefusal why)
 
 void lockManifestPackets(QSqlDatabase cn, const QDate &manifestDate, const QString &manifestMode)
 {
+    if (isSqlite(cn)) return;  // (the lock's name is not even made: every row asks for it)
     advisoryLock(cn, QStringLiteral("Manifest/%1/%2").arg(manifestDate.toString(Qt::ISODate), manifestMode));
 }
 
-ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule rule, int packetSize)
+namespace {
+
+void insertManifestRow(QSqlDatabase cn, const ManifestEntry &e, const QString &destination, const QString &origin,
+                       const ManifestAdded &out)
+{
+    cachedExecCount(cn,
+         QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                        " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"
+                        " CreateUser, CreateDate, MachineID, PrintStatus)"
+                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+         {e.manifestDate, destination, e.consignmentNo, origin.isEmpty() ? QVariant() : QVariant(origin), out.sNo,
+          out.packetNo, std::max<qint64>(e.manifestNo, 0), e.manifestMode, e.manifestType, e.weight, e.remarks, e.manifestBy.trimmed(),
+          e.branchCode.trimmed(), e.entryTime, e.createUser, e.createDate, e.machineId});
+}
+
+// A row without a number on SQLite: the duplicate check rides on the read of this PC's
+// open packet (with the destination's MF_Docs when they size it), so a row that the open
+// packet takes costs one read; without an open packet one read gives the check and the
+// next packet number; a full packet reads the next number after. The same reads, choices
+// and refusal as the statements one by one (the write lock is the transaction's already).
+ManifestAdded addPlainRowSqlite(QSqlDatabase cn, const ManifestEntry &e, const QString &destination, const QString &origin,
+                                PacketRule rule, int packetSize, int *docsRead)
+{
+    const bool cityDocs = rule == PacketRule::CloseAtDocs && packetSize == kDestinationDocs;
+    const QString checks = QStringLiteral(
+        "EXISTS (SELECT 1 FROM Manifest WHERE ManifestDate = ? AND ConsignmentNo = ? AND COALESCE(OriginCode, '') = ?"
+        " AND ManifestMode = ?)%1")
+        .arg(cityDocs ? QStringLiteral(", (SELECT MF_Docs FROM CityMaster WHERE CityCode = ?)") : QString());
+    QVariantList checkValues{e.manifestDate, e.consignmentNo, origin, e.manifestMode};
+    if (cityDocs) checkValues << destination;
+    const auto open = cachedFirstRow(
+        cn,
+        QStringLiteral("SELECT PacketNo, MAX(SlNo), COUNT(*), ") + checks
+            + QStringLiteral(" FROM Manifest WHERE ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?"
+                             " AND ManifestType = ? AND ManifestNo = 0 GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1"),
+        checkValues + QVariantList{e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
+    std::optional<QSqlRecord> none;  // no open packet: the checks with the next packet number
+    if (!open)
+        none = cachedFirstRow(cn,
+                              QStringLiteral("SELECT MAX(PacketNo), ") + checks
+                                  + QStringLiteral(" FROM Manifest WHERE ManifestDate = ? AND Destination = ? AND ManifestMode = ?"),
+                              checkValues + QVariantList{e.manifestDate, destination, e.manifestMode});
+    const QSqlRecord &row = open ? *open : *none;
+    const int at = open ? 3 : 1;  // the checks' first column
+    if (row.value(at).toInt() != 0) return refused(ManifestRefusal::Duplicate);
+    const int docs = rule != PacketRule::CloseAtDocs ? 0 : cityDocs ? row.value(at + 1).toInt() : packetSize;
+    if (cityDocs && docsRead) *docsRead = docs;
+    ManifestAdded out;
+    if (open && (docs <= 0 || open->value(2).toInt() < docs)) {
+        out.packetNo = open->value(0).toInt();
+        out.sNo = open->value(1).toInt() + 1;
+    } else {
+        out.packetNo = open ? nextPacketNo(cn, e, destination) : none->value(0).toInt() + 1;
+        out.sNo = 1;
+    }
+    insertManifestRow(cn, e, destination, origin, out);
+    return out;
+}
+
+}  // namespace
+
+ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule rule, int packetSize, int *docsRead)
 {
     if (!e.manifestDate.isValid())
         fail(QStringLiteral("Manifest date missing."));
@@ -155,6 +217,14 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     const bool typed = rule == PacketRule::TypedNumber;
     if (typed && e.manifestNo <= 0)
         fail(QStringLiteral("A manifest number above 0 is needed."));
+    if (!typed && e.manifestNo <= 0 && isSqlite(cn)) {
+        // One statement writes: inside the caller's transaction it needs no savepoint of its own.
+        std::optional<Transaction> tx;
+        if (Transaction::depth(cn) == 0) tx.emplace(cn);
+        const ManifestAdded out = addPlainRowSqlite(cn, e, destination, origin, rule, packetSize, docsRead);
+        if (tx) tx->commit();
+        return out;
+    }
     Transaction tx(cn);
     lockManifestPackets(cn, e.manifestDate, e.manifestMode);
     if (e.manifestNo > 0)  // the number may be continued under another (date, mode)
@@ -172,17 +242,12 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
         tx.commit();
         return refused(ManifestRefusal::OwnedElsewhere);
     }
+    if (docsRead && rule == PacketRule::CloseAtDocs && packetSize == kDestinationDocs)
+        packetSize = *docsRead = mfDocs(cn, destination);  // read once: the packet's choice takes it as its size
     const ManifestAdded out = typed              ? chooseTypedPacket(cn, e, destination)
                               : e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination)
                                                  : choosePacket(cn, e, destination, rule, packetSize);
-    cachedExecCount(cn,
-         QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
-                        " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"
-                        " CreateUser, CreateDate, MachineID, PrintStatus)"
-                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-         {e.manifestDate, destination, e.consignmentNo, origin.isEmpty() ? QVariant() : QVariant(origin), out.sNo,
-          out.packetNo, std::max<qint64>(e.manifestNo, 0), e.manifestMode, e.manifestType, e.weight, e.remarks, e.manifestBy.trimmed(),
-          e.branchCode.trimmed(), e.entryTime, e.createUser, e.createDate, e.machineId});
+    insertManifestRow(cn, e, destination, origin, out);
     tx.commit();
     return out;
 }
@@ -376,9 +441,32 @@ namespace {
 // packets' lock, the branch's range and the packet's rows; the range's next number (past
 // any the month carries already, as sp_AutoManifestNo takes it) and the packet's rows
 // numbered with it, in one statement; the commit. The same checks, messages and outcome.
+void markNumber(QSqlDatabase cn, qint64 no, const PacketMark &mark)
+{
+    if (!mark.printed) return;
+    if (mark.modiDate.isValid())
+        cachedExecCount(cn, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"),
+                        {mark.modiDate, no});
+    else
+        cachedExecCount(cn, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {no});
+}
+
+// The columns a newly issued number's rows are marked with as they are numbered (no row
+// carried the number before: it is above every number of the range the month carries),
+// and their values.
+QString markColumns(const PacketMark &mark)
+{
+    if (!mark.printed) return {};
+    return mark.modiDate.isValid() ? QStringLiteral(", PrintStatus = 1, ModiDate = ?") : QStringLiteral(", PrintStatus = 1");
+}
+QVariantList markValues(const PacketMark &mark)
+{
+    return mark.printed && mark.modiDate.isValid() ? QVariantList{mark.modiDate} : QVariantList{};
+}
+
 qint64 nextManifestNoTogether(QSqlDatabase cn, const QString &branchCode, const QDate &manifestDate,
                               const QString &destination, const QString &manifestMode, const QString &manifestType,
-                              int packetNo)
+                              int packetNo, const PacketMark &mark)
 {
     if (packetNo <= 0)
         fail(QStringLiteral("Packet number %1 cannot be numbered.").arg(packetNo));
@@ -399,16 +487,17 @@ qint64 nextManifestNoTogether(QSqlDatabase cn, const QString &branchCode, const 
     if (rows.value(0).toInt() == 0)
         fail(QStringLiteral("Packet %1 of %2 has no manifest entries.").arg(packetNo).arg(destination.trimmed()));
     if (const qint64 had = rows.value(1).toLongLong(); had > 0) {
+        markNumber(cn, had, mark);
         tx.commit();
         return had;
     }
     const QList<StatementRows> numbered = sendTogether(
         cn, {{QStringLiteral("WITH r AS (UPDATE %1 SET LAST_NO = GREATEST(LAST_NO + 1, COALESCE((SELECT MAX(ManifestNo) FROM Manifest"
                              " WHERE ManifestNo BETWEEN ? AND ?), 0) + 1) WHERE START_NO = ? AND END_NO = ? RETURNING LAST_NO),"
-                             " m AS (UPDATE Manifest SET ManifestNo = (SELECT LAST_NO FROM r) WHERE (SELECT LAST_NO FROM r)"
+                             " m AS (UPDATE Manifest SET ManifestNo = (SELECT LAST_NO FROM r)%3 WHERE (SELECT LAST_NO FROM r)"
                              " BETWEEN ? AND ? AND ManifestNo = 0 AND %2 RETURNING 1) SELECT (SELECT LAST_NO FROM r)")
-                  .arg(range, kPacketWhere),
-              QVariantList{startNo, endNo, startNo, endNo, startNo, endNo} + packet}});
+                  .arg(range, kPacketWhere, markColumns(mark)),
+              QVariantList{startNo, endNo, startNo, endNo} + markValues(mark) + QVariantList{startNo, endNo} + packet}});
     const QVariant got = numbered.value(0).value(0).value(0);
     if (got.isNull()) fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
     const qint64 n = got.toLongLong();
@@ -419,14 +508,80 @@ qint64 nextManifestNoTogether(QSqlDatabase cn, const QString &branchCode, const 
     return n;
 }
 
+// NextManifestNo on a SQLite month: sp_GetManifestLimit and sp_AutoManifestNo's reads and
+// writes in one savepoint instead of four, the range read through the month's connection
+// (its configuration file attached, under the write lock the transaction holds), and a
+// newly issued number's rows marked as they are numbered. The same checks, in the same
+// order, the same messages and outcome.
+qint64 nextManifestNoSqlite(QSqlDatabase cn, const QString &branchCode, const QDate &manifestDate,
+                            const QString &destination, const QString &manifestMode, const QString &manifestType,
+                            int packetNo, const PacketMark &mark)
+{
+    const QString range = qualified(cn, kConfigDb, kRangeTable);  // before the transaction: may attach
+    Transaction tx(cn);
+    const auto limits =
+        cachedFirstRow(cn, QStringLiteral("SELECT START_NO, END_NO FROM %1 WHERE BranchCode = ?").arg(range), {branchCode.trimmed()});
+    if (!limits)
+        fail(QStringLiteral("No manifest number range for branch %1.").arg(branchCode.trimmed()));
+    const qint64 startNo = limits->value(0).toLongLong();
+    const qint64 endNo = limits->value(1).toLongLong();
+    if (packetNo <= 0)
+        fail(QStringLiteral("Packet number %1 cannot be numbered.").arg(packetNo));
+    const QVariantList packet{manifestDate, destination.trimmed(), manifestMode, manifestType, packetNo};
+    const auto rows = cachedFirstRow(cn, QStringLiteral("SELECT COUNT(*), MAX(ManifestNo) FROM Manifest WHERE ") + kPacketWhere,
+                                     packet);
+    if (!rows || rows->value(0).toInt() == 0)
+        fail(QStringLiteral("Packet %1 of %2 has no manifest entries.").arg(packetNo).arg(destination.trimmed()));
+    if (const qint64 had = rows->value(1).toLongLong(); had > 0) {
+        markNumber(cn, had, mark);
+        tx.commit();
+        return had;
+    }
+    const QString rangeWhere = QStringLiteral("START_NO = ? AND END_NO = ?");
+    // The range's next number (takeNextNumber's statement; no row: no such range).
+    QSqlQuery &taken = cachedExec(cn, QStringLiteral("UPDATE %1 SET LAST_NO = LAST_NO + 1 WHERE %2 RETURNING LAST_NO").arg(range, rangeWhere),
+                                  {startNo, endNo});
+    if (!taken.next()) {
+        taken.finish();
+        fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
+    }
+    qint64 n = taken.value(0).toLongLong();
+    while (taken.next()) {
+    }
+    taken.finish();
+    // The range (configuration file) and the rows (month file) commit separately; never
+    // issue a number the month already carries.
+    const qint64 monthMax = cachedScalar(cn, QStringLiteral("SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN ? AND ?"),
+                                         {startNo, endNo})
+                                .toLongLong();
+    if (n <= monthMax) {
+        n = monthMax + 1;
+        cachedExecCount(cn, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere), {n, startNo, endNo});
+    }
+    if (n > endNo)
+        fail(QStringLiteral("Manifest number range %1 - %2 exhausted.").arg(startNo).arg(endNo));
+    cachedExecCount(cn,
+                    QStringLiteral("UPDATE Manifest SET ManifestNo = ?%1 WHERE ManifestNo = 0 AND ").arg(markColumns(mark))
+                        + kPacketWhere,
+                    QVariantList{n} + markValues(mark) + packet);
+    if (n <= 0)
+        fail(QStringLiteral("The server gave manifest number %1.").arg(n));
+    if (n < startNo)
+        fail(QStringLiteral("Manifest number %1 is outside the range %2 - %3.").arg(n).arg(startNo).arg(endNo));
+    tx.commit();
+    return n;
+}
+
 }  // namespace
 
 qint64 NextManifestNo(QSqlDatabase cn, QSqlDatabase cnConfig, const QString &branchCode,
                       const QDate &manifestDate, const QString &destination, const QString &manifestMode,
-                      const QString &manifestType, int packetNo)
+                      const QString &manifestType, int packetNo, const PacketMark &mark)
 {
     if (canSendTogether(cn, Transaction::depth(cn) > 0))
-        return nextManifestNoTogether(cn, branchCode, manifestDate, destination, manifestMode, manifestType, packetNo);
+        return nextManifestNoTogether(cn, branchCode, manifestDate, destination, manifestMode, manifestType, packetNo, mark);
+    if (isSqlite(cn))
+        return nextManifestNoSqlite(cn, branchCode, manifestDate, destination, manifestMode, manifestType, packetNo, mark);
     const ManifestRange range = sp_GetManifestLimit(cnConfig, branchCode);
     qualified(cn, kConfigDb, kRangeTable);  // reachable before the transaction opens
     Transaction tx(cn);
@@ -437,6 +592,7 @@ qint64 NextManifestNo(QSqlDatabase cn, QSqlDatabase cnConfig, const QString &bra
     if (got.issued && (got.manifestNo < range.start || got.manifestNo > range.end))
         fail(QStringLiteral("Manifest number %1 is outside the range %2 - %3.")
                  .arg(got.manifestNo).arg(range.start).arg(range.end));
+    markNumber(cn, got.manifestNo, mark);
     tx.commit();
     return got.manifestNo;
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -70,8 +71,11 @@ enum class PacketRule {
 // the number is locked too, so the serials of a number run 1..n whichever PC stores.
 // packetSize: the rows a CloseAtDocs packet takes (kDestinationDocs: the destination's MF_Docs).
 inline constexpr int kDestinationDocs = -1;
+// `docsRead`, when given for a CloseAtDocs row of kDestinationDocs, receives the
+// destination's MF_Docs (0 when it has none), read with the row's own statements; for a
+// row it refuses it is left as it was.
 ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &entry, PacketRule rule,
-                             int packetSize = kDestinationDocs);
+                             int packetSize = kDestinationDocs, int *docsRead = nullptr);
 
 inline ManifestAdded sp_Manifest(QSqlDatabase cn, const ManifestEntry &entry)
 {
@@ -138,12 +142,21 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
                                  const QString &manifestMode, const QString &manifestType, int packetNo,
                                  qint64 startNo, qint64 endNo);
 
+// How a numbering marks the rows of the packet's number in its own transaction: printed
+// (PrintStatus 1) and, with a valid modiDate, ModiDate; as
+// "UPDATE Manifest SET PrintStatus = 1[, ModiDate = ?] WHERE ManifestNo = <the number>"
+// run after it.
+struct PacketMark {
+    bool printed = false;
+    QVariant modiDate;  // invalid: ModiDate left as it is
+};
+
 // The closing packet's manifest number: the branch's range, then the packet's
 // number. Throws unless the number is above 0 and, when newly issued, inside
-// the range.
+// the range. `mark`: what the rows of the number are marked with too.
 qint64 NextManifestNo(QSqlDatabase cn, QSqlDatabase cnConfig, const QString &branchCode,
                       const QDate &manifestDate, const QString &destination, const QString &manifestMode,
-                      const QString &manifestType, int packetNo);
+                      const QString &manifestType, int packetNo, const PacketMark &mark = {});
 
 // One consignment of a packet that a delete removes: how it is found and what
 // the delete found. Empty texts and 0 leave a condition out.
