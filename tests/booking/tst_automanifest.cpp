@@ -1,5 +1,6 @@
 #include "booking/save/automanifest.h"
 #include "data/database.h"
+#include "data/procedures/manifest.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -85,6 +86,39 @@ private slots:
         QCOMPARE(closeAllMessage(QDate(2026, 12, 5), f3, open.at(0)),
                  QStringLiteral("Preprint Booking Manifest Completed.\rManifest Date: 05-Dec-2026\rManifestNo : %1\r"
                                 "Destination: COK\rPacket No.: 1").arg(f3));
+    }
+
+    // A city of one document a packet: every booking completes (and numbers) its own
+    // packet. Closing a packet numbered already (by the numbering alone) keeps its number
+    // and still marks its rows printed, and stamps them for F3.
+    void closeEdges_data() { testsupport::addEngineColumn(); }
+    void closeEdges()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        auto [main, config] = testsupport::openBoth(server.dbServer());
+        db::exec(main, QStringLiteral("DELETE FROM Manifest"));
+        db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('ONE', 'ONE DOC CITY', 1)"));
+        qint64 previous = 0;
+        for (qint64 n = 1; n <= 2; ++n) {
+            const AutoManifestResult r = AutoManifest(main, config, consignment(n, QStringLiteral("ONE")));
+            QCOMPARE(qMakePair(r.packetNo, r.sNo), qMakePair(int(n), 1));
+            QVERIFY(r.completedManifestNo > previous);
+            previous = r.completedManifestNo;
+            QCOMPARE(db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Manifest WHERE ConsignmentNo = ?"), {n}).toInt(), 1);
+        }
+
+        for (qint64 n = 10; n <= 11; ++n) AutoManifest(main, config, consignment(n, QStringLiteral("COK")));
+        const QDate day = testsupport::today();
+        const qint64 numbered = db::proc::NextManifestNo(main, config, QStringLiteral("MO"), day, QStringLiteral("COK"), kHotc,
+                                                         kNormalManifest, 1);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT MAX(PrintStatus) FROM Manifest WHERE ManifestNo = ?"), {numbered}).toInt(), 0);
+        QCOMPARE(CloseHotcPacket(main, config, QStringLiteral("MO"), day, {QStringLiteral("COK"), 1}, true), numbered);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 1"
+                                                 " AND ModiDate IS NOT NULL"),
+                            {numbered})
+                     .toInt(),
+                 2);
     }
 };
 

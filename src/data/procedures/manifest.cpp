@@ -538,22 +538,22 @@ qint64 nextManifestNoSqlite(QSqlDatabase cn, const QString &branchCode, const QD
         return had;
     }
     const QString rangeWhere = QStringLiteral("START_NO = ? AND END_NO = ?");
-    // The range's next number (takeNextNumber's statement; no row: no such range).
-    QSqlQuery &taken = cachedExec(cn, QStringLiteral("UPDATE %1 SET LAST_NO = LAST_NO + 1 WHERE %2 RETURNING LAST_NO").arg(range, rangeWhere),
-                                  {startNo, endNo});
-    if (!taken.next()) {
-        taken.finish();
+    // The range's next number, as takeNextNumber takes it (no row: no such range), read
+    // back with the month's highest of the range: the range (configuration file) and the
+    // rows (month file) commit separately, so a number the month carries already is never
+    // issued again. (Read back rather than returned by the update: a returning update
+    // collects its rows in a table of its own, made and freed each time.)
+    if (cachedExecCount(cn, QStringLiteral("UPDATE %1 SET LAST_NO = LAST_NO + 1 WHERE %2").arg(range, rangeWhere), {startNo, endNo})
+        == 0)
         fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
-    }
-    qint64 n = taken.value(0).toLongLong();
-    while (taken.next()) {
-    }
-    taken.finish();
-    // The range (configuration file) and the rows (month file) commit separately; never
-    // issue a number the month already carries.
-    const qint64 monthMax = cachedScalar(cn, QStringLiteral("SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN ? AND ?"),
-                                         {startNo, endNo})
-                                .toLongLong();
+    const auto taken = cachedFirstRow(cn,
+                                      QStringLiteral("SELECT LAST_NO, (SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo"
+                                                     " BETWEEN ? AND ?) FROM %1 WHERE %2")
+                                          .arg(range, rangeWhere),
+                                      {startNo, endNo, startNo, endNo});
+    if (!taken) fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
+    qint64 n = taken->value(0).toLongLong();
+    const qint64 monthMax = taken->value(1).toLongLong();
     if (n <= monthMax) {
         n = monthMax + 1;
         cachedExecCount(cn, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere), {n, startNo, endNo});
