@@ -437,10 +437,7 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
 
 namespace {
 
-// NextManifestNo on PostgreSQL in three round trips instead of a dozen: the begin with the
-// packets' lock, the branch's range and the packet's rows; the range's next number (past
-// any the month carries already, as sp_AutoManifestNo takes it) and the packet's rows
-// numbered with it, in one statement; the commit. The same checks, messages and outcome.
+// The rows of a number marked as `mark` says, by the number (a packet numbered before).
 void markNumber(QSqlDatabase cn, qint64 no, const PacketMark &mark)
 {
     if (!mark.printed) return;
@@ -464,6 +461,10 @@ QVariantList markValues(const PacketMark &mark)
     return mark.printed && mark.modiDate.isValid() ? QVariantList{mark.modiDate} : QVariantList{};
 }
 
+// NextManifestNo on PostgreSQL in three round trips instead of a dozen: the begin with the
+// packets' lock, the branch's range and the packet's rows; the range's next number (past
+// any the month carries already, as sp_AutoManifestNo takes it) and the packet's rows
+// numbered (and marked) with it, in one statement; the commit. The same checks, messages and outcome.
 qint64 nextManifestNoTogether(QSqlDatabase cn, const QString &branchCode, const QDate &manifestDate,
                               const QString &destination, const QString &manifestMode, const QString &manifestType,
                               int packetNo, const PacketMark &mark)
