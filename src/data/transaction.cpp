@@ -183,8 +183,9 @@ void Transaction::begin(Kind kind)
     }
     if (m_level == 1) {
         try {
-            if (kind != Kind::Snapshot) m_turn = turnFor(m_db);
-            run(m_db, kind == Kind::Snapshot ? dialect(m_db).beginSnapshot() : dialect(m_db).begin());
+            const bool reads = kind == Kind::Snapshot || kind == Kind::Reads;
+            if (!reads) m_turn = turnFor(m_db);
+            run(m_db, reads ? dialect(m_db).beginSnapshot() : dialect(m_db).begin());
         } catch (...) {
             m_turn.release();
             restoreConfigSync();

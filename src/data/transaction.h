@@ -23,7 +23,7 @@ void readInBulk(QSqlDatabase db);
 
 class Transaction {
 public:
-    enum class Kind { Write, Snapshot, MonthDecides };
+    enum class Kind { Write, Snapshot, MonthDecides, Reads };
     // MonthDecides: a write transaction whose writes to the configuration file only keep
     // what its writes to the month file prove again (a series' or range's last number,
     // repaired forward from the month's rows at the start, never issued again below
@@ -37,6 +37,9 @@ public:
     // database (PostgreSQL REPEATABLE READ; on SQLite a deferred read transaction);
     // a report reading several tables takes one so its totals match its lines, and
     // reads in bulk (readInBulk).
+    // Reads: a read transaction as Snapshot, without the memory map (as a save reads): a
+    // save's checks take each file's read lock and snapshot once, not once a statement.
+    // No write turn: nothing may write inside it.
     explicit Transaction(QSqlDatabase db, Kind kind = Kind::Write);
     // A write transaction (or savepoint) begun together with its first statements:
     // `answers` their rows, as db::sendTogether gives them. On PostgreSQL, when the

@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 
 #include <QtTest>
+#include <bit>
 
 using namespace booking;
 using namespace booking::charges;
@@ -48,6 +49,46 @@ private slots:
         QCOMPARE(pieceCount(QStringLiteral("3")), 3.0);
         QCOMPARE(plainNumber(85.5), QStringLiteral("85.5"));
         QCOMPARE(plainNumber(120.0), QStringLiteral("120"));
+    }
+
+    // The number a field's text begins with: blanks before it, a sign, one point at most;
+    // anything else ends it, and a text that does not begin with one is 0.
+    void fieldValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("blanks") << QStringLiteral("\t\n\v\f\r 7") << 7.0;
+        QTest::newRow("signs") << QStringLiteral("+3") << 3.0;
+        QTest::newRow("negative") << QStringLiteral("-2.5x") << -2.5;
+        QTest::newRow("trailing point") << QStringLiteral("12.") << 12.0;
+        QTest::newRow("signed point") << QStringLiteral("+.5") << 0.5;
+        QTest::newRow("second point") << QStringLiteral("1.2.3") << 1.2;
+        QTest::newRow("exponent") << QStringLiteral("1e5") << 1.0;
+        QTest::newRow("hex") << QStringLiteral("0x10") << 0.0;
+        QTest::newRow("sign alone") << QStringLiteral("+ 4") << 0.0;
+        QTest::newRow("point alone") << QStringLiteral(". 5") << 0.0;
+        QTest::newRow("sign and point") << QStringLiteral("-.") << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("no-break space") << QStringLiteral("\u00a05") << 0.0;
+        QTest::newRow("other digits") << QStringLiteral("\u0663") << 0.0;
+        QTest::newRow("long") << QStringLiteral("  0012345678901234567890.50") << 12345678901234567890.5;
+    }
+    void fieldValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(fieldValue(text), value);
+    }
+
+    // A number's text is read to the very double its full reading gives (the amounts and
+    // weights are stored as read), the sign of a zero too.
+    void fieldValueExact()
+    {
+        for (const char *t : {"2.675", "0.1", "1.200", "-33.90", "0.000000000000001", "123456789012345", "12345678901234.5",
+                              "1234567890123456", "99999999999999999999.99", "9007199254740993", "-0", "-0.000", "000.0300"}) {
+            const QString text = QLatin1String(t);
+            QVERIFY2(std::bit_cast<quint64>(fieldValue(text)) == std::bit_cast<quint64>(text.toDouble()), t);
+        }
     }
 
     // Enter in the amount field: a number or nothing, zero outside I.O.C., the paid minimum

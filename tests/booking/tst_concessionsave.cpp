@@ -217,9 +217,13 @@ private slots:
         QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")), 1);
         QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE MOBILENO = '9123456789'")), 1);
 
-        // The same number again: refused before anything is written.
+        // The same number again: refused before anything is written, and an upkeep left
+        // behind its row (a counter killed between them) caught up by the refusal.
+        db::exec(cn.config, QStringLiteral("UPDATE InvoiceNoMaster SET LAST_BOOKING_NO = NULL WHERE LAST_BOOKING_NO = 50101000"));
         const ConcessionResult again = saveConcessionBooking(paidEntry(), context(cn.main, cn.config));
         QCOMPARE(again.msg.message, QStringLiteral("Consignment No : 50101000  Already Exists."));
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM InvoiceNoMaster WHERE LAST_BOOKING_NO = 50101000")), 1);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 50101000")), 1);
     }
 
     // The steps after the commit write in one transaction a database, and only where they

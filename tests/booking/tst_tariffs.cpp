@@ -204,6 +204,17 @@ private slots:
             QCOMPARE(paid(day), 60.0);  // the transaction's own change
         }  // rolled back
         QCOMPARE(paid(day), 50.0);
+        {
+            // A save's checks read in one read transaction: what they price stays as its
+            // snapshot saw it, and another PC's change then is in force once it ends.
+            db::Transaction reads(cn, db::Transaction::Kind::Reads);
+            QCOMPARE(paid(day.addSecs(60)), 50.0);
+            db::exec(other, QStringLiteral("UPDATE TBL_PAID_TARIFF SET DocAmount = 58 WHERE Region = 'TESTREG'"));
+            QCOMPARE(paid(day.addSecs(60)), 50.0);
+            reads.commit();
+        }
+        QCOMPARE(paid(day.addSecs(60)), 58.0);
+        QCOMPARE(paid(day), 58.0);
         db::exec(other, QStringLiteral("UPDATE TBL_PAID_TARIFF SET DocAmount = 55 WHERE Region = 'TESTREG'"));
         QCOMPARE(paid(day), 55.0);
         db::exec(cn, QStringLiteral("DELETE FROM TBL_PAID_TARIFF WHERE Region = 'TESTREG'"));

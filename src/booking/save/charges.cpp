@@ -40,9 +40,43 @@ double wholeHalfEven(double v)
 
 double fieldValue(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    // The number the text begins with after blanks (tab, line feed, vertical tab, form
+    // feed, carriage return, space): a sign, then digits with at most one point among or
+    // after them, or a point and digits. A save reads a dozen of them: scanned here, not
+    // matched by a pattern.
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
+    const qsizetype start = i;
+    const bool negative = i < n && text[i] == u'-';
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    qint64 whole = 0;  // the digits without the point
+    int digits = 0, decimals = 0;
+    const auto take = [&](bool decimal) {
+        for (; i < n && digit(text[i]); ++i) {
+            if (++digits <= 15) whole = whole * 10 + (text[i].unicode() - u'0');
+            if (decimal) ++decimals;
+        }
+    };
+    if (i < n && digit(text[i])) {
+        take(false);
+        if (i < n && text[i] == u'.') ++i;
+        take(true);
+    } else if (i + 1 < n && text[i] == u'.' && digit(text[i + 1])) {
+        ++i;
+        take(true);
+    } else {
+        return 0.0;
+    }
+    // Up to 15 digits: the digits and the power of ten of the decimals are exact doubles, so
+    // their one quotient is the nearest double to the text, as the full reading gives it.
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (digits <= 15 && whole != 0) {
+        const double v = static_cast<double>(whole) / kTens[decimals];
+        return negative ? -v : v;
+    }
+    return QStringView(text).sliced(start, i - start).toDouble();
 }
 
 double pieceCount(const QString &piecesText)

@@ -225,7 +225,7 @@ bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &ch
         if (r.region.isEmpty()) r.region = s.result.region;
     };
     try {
-        if (auto refused = runSaveChecks(checks, s)) {
+        if (auto refused = runSaveChecksInOneRead(checks, s)) {
             static_cast<SaveResult &>(r) = *refused;
             found();
             return false;

@@ -132,15 +132,12 @@ SaveCheck bookedCheck()
 {
     SaveCheck c;
     c.name = QStringLiteral("booked");
-    c.refuses = [](const SaveState &s) {
-        if (!ConsignNoExists(s.ctx.main, s.number)) return false;
-        repairAfterStoredNumber(s.ctx.main, s.number);
-        return true;
-    };
+    c.refuses = [](const SaveState &s) { return ConsignNoExists(s.ctx.main, s.number); };
     c.text = [](const SaveState &s) { return alreadyExistsMessage(s.number); };
     c.notice.title = QStringLiteral("Reprinting");
     c.notice.focus = QStringLiteral("txtConsignNo");
-    c.effects = [](const SaveState &, SaveResult &r) {
+    c.effects = [](const SaveState &s, SaveResult &r) {
+        repairAfterStoredNumber(s.ctx.main, s.number);
         r.msg.enableEntryFields = true;
         r.msg.clearConsignNo = true;
     };
@@ -446,7 +443,11 @@ const SaveCheck &namedCheck(const SaveChecks &checks, const QString &name)
     throw std::logic_error("no save check named " + name.toStdString());
 }
 
-std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state)
+namespace {
+
+// `reads`, when given: the read transaction the checks run in, ended before a refusal's
+// effects (which may write).
+std::optional<SaveResult> runChecks(const SaveChecks &checks, SaveState &state, db::Transaction *reads)
 {
     for (const SaveCheck &c : checks) {
         if (c.prepare) c.prepare(state);
@@ -459,12 +460,30 @@ std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &sta
         r.msg.icon = n.icon;
         r.msg.focus = n.focus;
         r.refusedBy = c.name;
+        if (reads) reads->commit();
         if (c.effects) c.effects(state, r);
         r.notices = state.result.notices;
         r.fieldTexts = state.result.fieldTexts + r.fieldTexts;
         return r;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state)
+{
+    return runChecks(checks, state, nullptr);
+}
+
+std::optional<SaveResult> runSaveChecksInOneRead(const SaveChecks &checks, SaveState &state)
+{
+    QSqlDatabase main = state.ctx.main;
+    if (!main.isOpen() || !db::isSqlite(main) || db::Transaction::depth(main) != 0) return runChecks(checks, state, nullptr);
+    db::Transaction reads(main, db::Transaction::Kind::Reads);
+    std::optional<SaveResult> r = runChecks(checks, state, &reads);
+    reads.commit();
+    return r;
 }
 
 QString destinationRegion(const BookingEntry &e)

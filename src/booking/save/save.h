@@ -164,7 +164,8 @@ struct SaveState {
 // One step of the save: a check of the common kind (its notice: message or `text`,
 // title, icon, focus) with `prepare`, which reads or prices what the test needs (may be
 // empty), and `effects`, the flags and values of a refusal. A step without `refuses`
-// only prepares.
+// only prepares. `prepare`, `refuses` and the notice only read (a save may run them in
+// one read transaction); a write a refusal needs is made in `effects`.
 struct SaveCheck : ui::Check<SaveState> {
     std::function<void(SaveState &)> prepare;
     std::function<void(const SaveState &, SaveResult &)> effects;  // flags of the message, values
@@ -194,6 +195,10 @@ const SaveCheck &namedCheck(const SaveChecks &checks, const QString &name);
 
 // Runs the checks in order; the first refusal is returned (Refused), nothing when all pass.
 std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state);
+// As runSaveChecks, the checks' reads on the month's connection in one read transaction on
+// SQLite (each file's read lock and snapshot taken once, not once a statement), ended
+// before a refusal's effects; on PostgreSQL, or inside a transaction, as runSaveChecks.
+std::optional<SaveResult> runSaveChecksInOneRead(const SaveChecks &checks, SaveState &state);
 // The region entry the list takes for the destination's region: the first entry that
 // matches it, else the last entry (the typed region when the list is empty).
 QString destinationRegion(const BookingEntry &entry);

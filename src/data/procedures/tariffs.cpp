@@ -67,7 +67,7 @@ PaidTariff paidTariffOf(const QSqlRecord &r)
 // every insert, update or delete of TBL_PAID_TARIFF, by any connection, counts one up in
 // paid_tariff_changes (the month's triggers), which each look-up reads first, so a tariff
 // loaded by another PC or tool reaches a running counter at its next booking. Kept per
-// thread and connection (opened again: looked up anew); stored only outside a
+// thread and connection (opened again: looked up anew); stored only outside a write
 // transaction (a rolled-back change must not leave its row kept); none on PostgreSQL,
 // nor on a month without the count (its rows are read each time).
 // The connection a kept answer was read on: its driver (null once gone: a connection of
@@ -150,7 +150,9 @@ std::optional<PaidTariff> paidTariffOn(QSqlDatabase cn, const QDateTime &booking
     }
     const std::optional<PaidTariff> row = read();
     sqlite3 *handle = sqliteOf(cn);
-    if (!handle || !sqlite3_get_autocommit(handle)) return row;
+    // Kept when read outside a transaction or in one that has written nothing yet (a save's
+    // checks read in one): what it read is then committed.
+    if (!handle || sqlite3_txn_state(handle, nullptr) == SQLITE_TXN_WRITE) return row;
     // The next row of the same kind to come into force after the date: until then the
     // same row is in force.
     QVariantList values{bookingDate};
