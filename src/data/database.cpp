@@ -54,29 +54,36 @@ const bool g_journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kJou
 
 // The connections' file layer: the library's own (the process's default when the first
 // connection opens) with one change to the write-ahead logs. The library writes each page
-// it logs as two writes, the frame's 24-byte header and then the page right behind it; here
-// the header waits for the page and both go to the file in one write (each write is a system
-// call of its own, and a commit logs some forty pages). A header waits for nothing else:
-// any other call of the file layer on the thread (a read, a wait for the disk, the log's
-// index made visible to other connections, a close) writes it first, so what is in the file
-// whenever the library looks at it, syncs it or tells other connections of it is what it
-// wrote, and a killed process leaves what it left before. A header the library writes
-// over one it has just read (its checksums written again) goes at once. Every other file
-// and call is the library's own.
+// it logs as two writes, the frame's 24-byte header and then the page right behind it,
+// each a system call of its own (a booking's commit logs some forty pages). Here a header
+// waits for its page and both go to the file in one write; and during a commit made
+// through db::Transaction (CommitWrites), its frames wait for the commit's own, the
+// file's last, and all go in one write with it, whose failure the commit tells as it
+// told the first frame's. Whatever waits is written before any other call of the file
+// layer on the thread (a read, a wait for the disk, the log's index shown to the other
+// connections, a close), so what is in the file whenever the library looks at it, syncs
+// it or tells other connections of it is what it wrote, and a commit is whole in the file
+// when it returns: a killed process leaves what it left before. A header the library
+// writes over one it has just read (its checksums written again) goes at once. Every
+// other file and call is the library's own.
 namespace logwrites {
 
 constexpr int kFrameHeader = 24;
+// The most one write takes: the library's own file writes no more than 128 KiB - 1 at once
+// (it masks the length), so a commit of more goes in parts.
+constexpr int kMostHeld = 0x1ffff;
 
 struct File {
     sqlite3_file base;
-    bool log = false;              // a write-ahead log
-    bool held = false;             // a frame header waits for its page
-    int failed = SQLITE_OK;        // a waiting header's write failed: told at the file's next call
-    sqlite3_int64 heldAt = 0;
-    sqlite3_int64 lastReadAt = -1; // where the last read began (-1: a write since)
-    unsigned char header[kFrameHeader];
-    unsigned char *joined = nullptr;  // header and page together
-    int joinedSize = 0;
+    bool log = false;               // a write-ahead log
+    bool endsInHeader = false;      // what waits ends in a frame header (its page next)
+    bool commitNext = false;        // ... the header of the commit's own frame
+    int failed = SQLITE_OK;         // a waiting write failed where it could not be told: told at the file's next call
+    sqlite3_int64 heldAt = 0;       // where what waits goes
+    int heldLen = 0;                // how much waits (0: nothing)
+    sqlite3_int64 lastReadAt = -1;  // where the last read began (-1: a write since)
+    unsigned char *held = nullptr;
+    int heldSize = 0;
     alignas(8) unsigned char realStart[1];
     sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(realStart); }
 };
@@ -85,38 +92,67 @@ constexpr int kOwnPart = int(offsetof(File, realStart));
 File *of(sqlite3_file *f) { return reinterpret_cast<File *>(f); }
 sqlite3_file *real(sqlite3_file *f) { return of(f)->real(); }
 
-// The file whose header waits, on this thread.
+// The file whose writes wait, on this thread; the commits under way there (CommitWrites).
 thread_local File *t_held = nullptr;
+thread_local int t_committing = 0;
 
+// What waits written; a failure kept for the file's next call.
 void writeHeld(File *f)
 {
-    if (!f->held) return;
-    f->held = false;
-    const int rc = f->real()->pMethods->xWrite(f->real(), f->header, kFrameHeader, f->heldAt);
+    if (t_held == f) t_held = nullptr;
+    if (f->heldLen == 0) return;
+    const int len = std::exchange(f->heldLen, 0);
+    f->endsInHeader = f->commitNext = false;
+    const int rc = f->real()->pMethods->xWrite(f->real(), f->held, len, f->heldAt);
     if (rc != SQLITE_OK && f->failed == SQLITE_OK) f->failed = rc;
 }
 
-// Before any call but a header's own page: the waiting header written.
-void settle()
+// What waits written, and its failure told.
+int flush(File *f)
 {
-    if (File *f = std::exchange(t_held, nullptr)) writeHeld(f);
+    writeHeld(f);
+    return std::exchange(f->failed, SQLITE_OK);
 }
 
-// The file's own waiting header (a call from another thread), and a failure to tell.
+// Appends a write to what waits (false: no memory for it).
+bool hold(File *f, const void *p, int n)
+{
+    if (f->heldLen + n > f->heldSize) {
+        const int size = std::max({f->heldLen + n, 2 * f->heldSize, 8 * 1024});
+        auto *grown = static_cast<unsigned char *>(sqlite3_realloc(f->held, size));
+        if (!grown) return false;
+        f->held = grown;
+        f->heldSize = size;
+    }
+    std::memcpy(f->held + f->heldLen, p, size_t(n));
+    f->heldLen += n;
+    const bool header = n == kFrameHeader;
+    const auto *bytes = static_cast<const unsigned char *>(p);
+    f->endsInHeader = header;
+    f->commitNext = header && (bytes[4] | bytes[5] | bytes[6] | bytes[7]) != 0;  // the frame's size of the file after the commit
+    return true;
+}
+
+// Before any call but the next part of what waits: what waits on the thread written.
+void settle()
+{
+    if (File *f = t_held) writeHeld(f);
+}
+
+// As settle(), and the file's own (a call from another thread); a failure to tell.
 int settle(sqlite3_file *file)
 {
     settle();
-    File *f = of(file);
-    writeHeld(f);
-    return std::exchange(f->failed, SQLITE_OK);
+    return flush(of(file));
 }
 
 int xClose(sqlite3_file *file)
 {
     settle(file);
     File *f = of(file);
-    sqlite3_free(f->joined);
-    f->joined = nullptr;
+    sqlite3_free(f->held);
+    f->held = nullptr;
+    f->heldSize = 0;
     const int rc = f->real()->pMethods ? f->real()->pMethods->xClose(f->real()) : SQLITE_OK;
     file->pMethods = nullptr;
     return rc;
@@ -130,34 +166,26 @@ int xRead(sqlite3_file *file, void *p, int n, sqlite3_int64 at)
 int xWrite(sqlite3_file *file, const void *p, int n, sqlite3_int64 at)
 {
     File *f = of(file);
-    if (f->held && t_held == f && at == f->heldAt + kFrameHeader) {
-        t_held = nullptr;
-        f->held = false;
-        const int size = kFrameHeader + n;
-        if (size > f->joinedSize) {
-            auto *grown = static_cast<unsigned char *>(sqlite3_realloc(f->joined, size));
-            if (!grown) {  // no room for the pair: one after the other, as the library writes them
-                f->held = true;
-                writeHeld(f);
-                if (const int rc = std::exchange(f->failed, SQLITE_OK)) return rc;
-                return f->real()->pMethods->xWrite(f->real(), p, n, at);
-            }
-            f->joined = grown;
-            f->joinedSize = size;
+    if (f->heldLen > 0 && t_held == f && at == f->heldAt + f->heldLen && f->heldLen + n <= kMostHeld) {
+        // The next part of what waits: a header's page, or in a commit the next frame.
+        const bool pageOfHeader = f->endsInHeader, endsCommit = f->commitNext;
+        f->lastReadAt = -1;
+        if (!hold(f, p, n)) {
+            if (const int rc = flush(f)) return rc;
+            return f->real()->pMethods->xWrite(f->real(), p, n, at);
         }
-        std::memcpy(f->joined, f->header, kFrameHeader);
-        std::memcpy(f->joined + kFrameHeader, p, size_t(n));
-        return f->real()->pMethods->xWrite(f->real(), f->joined, size, f->heldAt);
+        if (endsCommit || (pageOfHeader && t_committing == 0)) return flush(f);
+        return SQLITE_OK;
     }
     if (const int rc = settle(file)) return rc;
     const bool rewritten = at == f->lastReadAt;
     f->lastReadAt = -1;
-    if (f->log && n == kFrameHeader && !rewritten) {
-        std::memcpy(f->header, p, kFrameHeader);
+    if (f->log && !rewritten && n <= kMostHeld && (n == kFrameHeader || t_committing > 0)) {
         f->heldAt = at;
-        f->held = true;
-        t_held = f;
-        return SQLITE_OK;
+        if (hold(f, p, n)) {
+            t_held = f;
+            return SQLITE_OK;
+        }
     }
     return f->real()->pMethods->xWrite(f->real(), p, n, at);
 }
@@ -810,6 +838,16 @@ QString operatorText(const QString &databaseText, const QString &code)
     return out.trimmed();
 }
 }  // namespace
+
+CommitWrites::CommitWrites()
+{
+    ++logwrites::t_committing;
+}
+
+CommitWrites::~CommitWrites()
+{
+    if (--logwrites::t_committing == 0) logwrites::settle();
+}
 
 bool setSqliteSync(const QSqlDatabase &db, const QString &file, bool full)
 {

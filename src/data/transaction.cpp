@@ -213,7 +213,10 @@ void Transaction::commit()
 {
     if (!m_open) return;
     if (m_level == 1) {
-        run(m_db, QStringLiteral("COMMIT"));
+        {
+            const CommitWrites together;
+            run(m_db, QStringLiteral("COMMIT"));
+        }
         m_turn.release();
         restoreConfigSync();
     } else

@@ -318,28 +318,33 @@ private slots:
     // A SQLite commit is whole in the files the moment it returns, before the connection
     // syncs, writes or closes anything more: a copy of the month's file and its log taken
     // then (what a killed counter leaves) opens with every row committed. With the commit's
-    // own wait for the disk and without (the save's one wait at its end), for a few rows and
-    // for a transaction larger than the connection's cache (its pages logged before the
-    // commit, logged again over themselves, their checksums written anew at the commit).
+    // own wait for the disk and without (the save's one wait at its end), for a few rows, a
+    // commit of some hundred pages (more than one write of the file layer takes), and a
+    // transaction larger than the connection's cache (its pages logged before the commit,
+    // logged again over themselves, their checksums written anew at the commit).
     void commitWholeInTheFiles_data()
     {
         QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cachePages");  // 0: the library's own
         QTest::addColumn<bool>("commitWaits");
-        QTest::newRow("a few rows, the commit waits") << 3 << true;
-        QTest::newRow("a few rows, no wait") << 3 << false;
-        QTest::newRow("more than the cache, the commit waits") << 3000 << true;
-        QTest::newRow("more than the cache, no wait") << 3000 << false;
+        for (const bool waits : {true, false}) {
+            const char *wait = waits ? "the commit waits" : "no wait";
+            QTest::addRow("a few rows, %s", wait) << 3 << 0 << waits;
+            QTest::addRow("some hundred pages, %s", wait) << 3000 << 0 << waits;
+            QTest::addRow("more than the cache, %s", wait) << 3000 << 8 << waits;
+        }
     }
     void commitWholeInTheFiles()
     {
         QFETCH(int, rows);
+        QFETCH(int, cachePages);
         QFETCH(bool, commitWaits);
         TEST_SERVER_ON(server, QStringLiteral("sqlite"));
         const QString month = QStringLiteral("RWKDEC26");
         server.createEmpty({month});
         QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), month);
         QVERIFY(db::setSqliteSync(cn, month, commitWaits));
-        db::exec(cn, QStringLiteral("PRAGMA ") + month + QStringLiteral(".cache_size=8"));
+        if (cachePages > 0) db::exec(cn, QStringLiteral("PRAGMA ") + month + QStringLiteral(".cache_size=%1").arg(cachePages));
         const QString remark(180, QLatin1Char('r'));
         for (int round = 0; round < 2; ++round) {
             db::Transaction tx(cn);
