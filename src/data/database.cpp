@@ -58,8 +58,9 @@ const bool g_journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kJou
 // each a system call of its own (a booking's commit logs some forty pages). Here a header
 // waits for its page and both go to the file in one write; and during a commit made
 // through db::Transaction (CommitWrites), its frames wait for the commit's own, the
-// file's last, and all go in one write with it, whose failure the commit tells as it
-// told the first frame's. Whatever waits is written before any other call of the file
+// file's last, and go with it in as few writes as the library's file takes, a failure of
+// which fails the commit with the code the frame's own write gave. Whatever waits is
+// written before any other call of the file
 // layer on the thread (a read, a wait for the disk, the log's index shown to the other
 // connections, a close), so what is in the file whenever the library looks at it, syncs
 // it or tells other connections of it is what it wrote, and a commit is whole in the file
