@@ -93,10 +93,12 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(h.data());
 }
 
-// A file's wait for the disk at its commits (may not change inside a transaction); kept
-// prepared on the program's own thread, whose statements the cache keeps.
+// A file's wait for the disk at its commits (may not change inside a transaction), through
+// the library's own calls (setSqliteSync); else kept prepared on the program's own thread,
+// whose statements the cache keeps.
 bool setOwnSync(QSqlDatabase &db, const QString &file, bool full)
 {
+    if (setSqliteSync(db, file, full)) return true;
     const QString sql = QStringLiteral("PRAGMA ") + file + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL"));
     const QCoreApplication *app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread()) {

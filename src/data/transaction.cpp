@@ -36,7 +36,7 @@ void setMapped(QSqlDatabase &db, bool on)
 
 // Whether the connection's transaction statements are kept prepared: a SQLite connection
 // used on the program's own thread (the kept statements are that thread's), where a save
-// runs its begin, its commit and the configuration file's setting around them each time.
+// runs its begin and its commit each time.
 bool keepsStatements(const QSqlDatabase &db)
 {
     if (!isSqlite(db)) return false;
@@ -45,9 +45,11 @@ bool keepsStatements(const QSqlDatabase &db)
 }
 
 // The configuration file's wait for the disk at a commit on a monthly SQLite connection
-// (the setting may not change inside a transaction: set before BEGIN, restored after).
+// (the setting may not change inside a transaction: set before BEGIN, restored after),
+// through the library's own calls where it has them (setSqliteSync).
 void setConfigSync(QSqlDatabase &db, bool full)
 {
+    if (setSqliteSync(db, kConfigDb, full)) return;
     const QString sql = QStringLiteral("PRAGMA ") + kConfigDb + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL"));
     if (!keepsStatements(db)) {
         QSqlQuery(db).exec(sql);
@@ -212,7 +214,10 @@ void Transaction::commit()
 {
     if (!m_open) return;
     if (m_level == 1) {
-        run(m_db, QStringLiteral("COMMIT"));
+        {
+            const CommitWrites together;
+            run(m_db, QStringLiteral("COMMIT"));
+        }
         m_turn.release();
         restoreConfigSync();
     } else

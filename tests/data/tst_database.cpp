@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -312,6 +313,70 @@ private slots:
         db::close(QStringLiteral("gcnMain"));
         if (server.dbServer().engine == db::Engine::SQLite)
             QVERIFY(!QFile::exists(server.dbServer().folder + QStringLiteral("/RWKDEC26.sqlite-wal")));
+    }
+
+    // A SQLite commit is whole in the files the moment it returns, before the connection
+    // syncs, writes or closes anything more: a copy of the month's file and its log taken
+    // then (what a killed counter leaves) opens with every row committed. With the commit's
+    // own wait for the disk and without (the save's one wait at its end), for a few rows, a
+    // commit of some hundred pages (more than one write of the file layer takes), and a
+    // transaction larger than the connection's cache (its pages logged before the commit,
+    // logged again over themselves, their checksums written anew at the commit).
+    void commitWholeInTheFiles_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cachePages");  // 0: the library's own
+        QTest::addColumn<bool>("commitWaits");
+        for (const bool waits : {true, false}) {
+            const char *wait = waits ? "the commit waits" : "no wait";
+            QTest::addRow("a few rows, %s", wait) << 3 << 0 << waits;
+            QTest::addRow("some hundred pages, %s", wait) << 3000 << 0 << waits;
+            QTest::addRow("more than the cache, %s", wait) << 3000 << 8 << waits;
+        }
+    }
+    void commitWholeInTheFiles()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cachePages);
+        QFETCH(bool, commitWaits);
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        const QString month = QStringLiteral("RWKDEC26");
+        server.createEmpty({month});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), month);
+        QVERIFY(db::setSqliteSync(cn, month, commitWaits));
+        if (cachePages > 0) db::exec(cn, QStringLiteral("PRAGMA ") + month + QStringLiteral(".cache_size=%1").arg(cachePages));
+        const QString remark(180, QLatin1Char('r'));
+        for (int round = 0; round < 2; ++round) {
+            db::Transaction tx(cn);
+            for (int i = 0; i < rows; ++i)
+                db::proc::cachedExecCount(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin, Remarks) VALUES (?, ?, ?)"),
+                                          {round * rows + i, QStringLiteral("A"), remark});
+            db::exec(cn, QStringLiteral("UPDATE tab_Deleted SET Origin = ? WHERE TransNo >= ?"), {QStringLiteral("B"), round * rows});
+            tx.commit();
+        }
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        const QString file = server.dbServer().folder + QLatin1Char('/') + month + QStringLiteral(".sqlite");
+        QVERIFY(QFile::copy(file, copy.filePath(QStringLiteral("m.sqlite"))));
+        QVERIFY(QFile::copy(file + QStringLiteral("-wal"), copy.filePath(QStringLiteral("m.sqlite-wal"))));
+        sqlite3 *left = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(copy.filePath(QStringLiteral("m.sqlite"))).constData(), &left,
+                                 SQLITE_OPEN_READWRITE, "unix"),
+                 SQLITE_OK);
+        sqlite3_stmt *count = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(left, "SELECT COUNT(*), SUM(Origin = 'B'), SUM(LENGTH(Remarks)) FROM tab_Deleted", -1, &count, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_step(count), SQLITE_ROW);
+        const qint64 found = sqlite3_column_int64(count, 0), updated = sqlite3_column_int64(count, 1),
+                     length = sqlite3_column_int64(count, 2);
+        sqlite3_finalize(count);
+        sqlite3_close(left);
+        QCOMPARE(found, qint64(2 * rows));
+        QCOMPARE(updated, qint64(2 * rows));
+        QCOMPARE(length, qint64(2 * rows) * remark.size());
+        QVERIFY(db::setSqliteSync(cn, month, true));
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
     }
 
     // Statements sent together (PostgreSQL): every value bound, each statement's rows in
