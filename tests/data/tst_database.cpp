@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
@@ -313,6 +315,124 @@ private slots:
         db::close(QStringLiteral("gcnMain"));
         if (server.dbServer().engine == db::Engine::SQLite)
             QVERIFY(!QFile::exists(server.dbServer().folder + QStringLiteral("/RWKDEC26.sqlite-wal")));
+    }
+
+    // On SQLite the kept reads run through the library's own calls: what they give is what
+    // the driver gives for the same statement (callers compare and convert the values and
+    // look fields up by name): each value with its type, a null with its type, each field's
+    // name, table and types, and a failure in the same words and code. Some statements are
+    // read again with other values, a column's kind of value changing between the reads.
+    void keptReadsAsTheDriver_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<QVariantList>>("reads");  // the values of each read in turn
+        QTest::addColumn<int>("policy");                 // -1: the connection's as opened
+        QTest::addColumn<bool>("fails");
+        const QString from = QStringLiteral(" FROM kinds_t WHERE rowid = ?");
+        const QList<QVariantList> first{{1}};
+        QTest::newRow("integer") << QStringLiteral("SELECT n, i") + from << first << -1 << false;
+        QTest::newRow("integer expression") << QStringLiteral("SELECT n + ?, COUNT(*) FROM kinds_t") << QList<QVariantList>{{1}}
+                                            << -1 << false;
+        QTest::newRow("real") << QStringLiteral("SELECT r, d, m, r * 2") + from << first << -1 << false;
+        QTest::newRow("whole number in a numeric column") << QStringLiteral("SELECT m") + from << QList<QVariantList>{{3}} << -1
+                                                          << false;
+        QTest::newRow("real, whole-number policy") << QStringLiteral("SELECT r, d * 3") + from << first
+                                                   << int(QSql::LowPrecisionInt32) << false;
+        QTest::newRow("text") << QStringLiteral("SELECT t, v, '', u") + from << first << -1 << false;
+        QTest::newRow("blob") << QStringLiteral("SELECT b, x'', x'41'") + from << first << -1 << false;
+        QTest::newRow("boolean") << QStringLiteral("SELECT f") + from << first << -1 << false;
+        QTest::newRow("null") << QStringLiteral("SELECT n, r, t, b, f, at, u, NULL") + from << QList<QVariantList>{{2}} << -1 << false;
+        QTest::newRow("column alias") << QStringLiteral("SELECT n AS Number, t AS \"Its Name\", 'a\"b'") + from << first << -1
+                                      << false;
+        QTest::newRow("date text") << QStringLiteral("SELECT at, date(at), ?") + from
+                                   << QList<QVariantList>{{QDate(2026, 12, 28), 1}, {QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6)), 1}}
+                                   << -1 << false;
+        QTest::newRow("bound values") << QStringLiteral("SELECT ?, ?, ?, ?, ?, ?")
+                                      << QList<QVariantList>{{qlonglong(1) << 40, 2.5, QStringLiteral("tx"), QByteArray("\0b", 2),
+                                                              QVariant(), true}}
+                                      << -1 << false;
+        QTest::newRow("whole row") << QStringLiteral("SELECT *") + from << QList<QVariantList>{{1}, {2}, {3}, {1}} << -1 << false;
+        QTest::newRow("kind changes between reads")
+            << QStringLiteral("SELECT u, n + 0, ?") + from << QList<QVariantList>{{1, 1}, {QStringLiteral("x"), 2}, {2.5, 3}, {1, 1}}
+            << -1 << false;
+        QTest::newRow("empty result") << QStringLiteral("SELECT n, t") + from << QList<QVariantList>{{99}, {1}, {98}} << -1 << false;
+        QTest::newRow("no columns") << QStringLiteral("UPDATE kinds_t SET u = u WHERE rowid = ?") << QList<QVariantList>{{1}} << -1
+                                    << false;
+        QTest::newRow("missing table") << QStringLiteral("SELECT n FROM no_such_t WHERE n = ?") << first << -1 << true;
+        QTest::newRow("fails at the step") << QStringLiteral("SELECT abs(?)") << QList<QVariantList>{{qlonglong(1) << 63}} << -1
+                                           << true;
+        QTest::newRow("too many values") << QStringLiteral("SELECT ?") << QList<QVariantList>{{1, 2}} << -1 << true;
+    }
+    void keptReadsAsTheDriver()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<QVariantList>, reads);
+        QFETCH(int, policy);
+        QFETCH(bool, fails);
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE kinds_t (n INTEGER, i INT, r REAL, d DOUBLE, m NUMERIC(10,2), t TEXT, "
+                                    "v VARCHAR(20), b BLOB, f BOOLEAN, at DATETIME, u)"));
+        db::exec(cn, QStringLiteral("INSERT INTO kinds_t VALUES (7, -8, 1.5, 2.25, 3.1, 'tëxt', 'vc', x'00ff', 1, "
+                                    "'2026-12-28 13:45:00.123', 'untyped')"));
+        db::exec(cn, QStringLiteral("INSERT INTO kinds_t (n) VALUES (NULL)"));
+        db::exec(cn, QStringLiteral("INSERT INTO kinds_t VALUES (9, 9, 4, 4.0, 4.0, '', '', x'', 0, '2026-12-28', 12)"));
+        if (policy >= 0) cn.setNumericalPrecisionPolicy(QSql::NumericalPrecisionPolicy(policy));
+        struct Answer {
+            std::optional<QSqlRecord> row;
+            QVariant scalar;
+            QString error;
+        };
+        const auto answer = [&](const QVariantList &values, bool own) {
+            Answer a;
+            if (fails) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+            try {
+                if (own) {
+                    a.row = db::proc::cachedFirstRow(cn, sql, values);
+                    a.scalar = db::proc::cachedScalar(cn, sql, values);
+                } else {
+                    QSqlQuery &q = db::proc::cachedExec(cn, sql, values);
+                    if (q.next()) {
+                        a.row = q.record();
+                        a.scalar = q.value(0);
+                    }
+                    q.finish();
+                }
+            } catch (const db::DbError &e) {
+                a.error = QStringLiteral("%1 %2 %3").arg(int(e.kind())).arg(e.nativeCode(), e.message());
+            }
+            return a;
+        };
+        const auto sameValue = [](const QVariant &own, const QVariant &driver) {
+            QCOMPARE(own.metaType().name(), driver.metaType().name());
+            QCOMPARE(own.isNull(), driver.isNull());
+            QCOMPARE(own, driver);
+        };
+        for (const QVariantList &values : reads) {
+            const Answer driver = answer(values, false);
+            const Answer own = answer(values, true);
+            // Read, the statement holds no lock or snapshot.
+            sqlite3 *handle = *static_cast<sqlite3 *const *>(cn.driver()->handle().data());
+            for (sqlite3_stmt *st = sqlite3_next_stmt(handle, nullptr); st; st = sqlite3_next_stmt(handle, st))
+                QVERIFY(!sqlite3_stmt_busy(st));
+            QCOMPARE(own.error, driver.error);
+            QCOMPARE(own.error.isEmpty(), !fails);
+            sameValue(own.scalar, driver.scalar);
+            QCOMPARE(own.row.has_value(), driver.row.has_value());
+            if (!own.row) continue;
+            QCOMPARE(own.row->count(), driver.row->count());
+            for (int i = 0; i < own.row->count(); ++i) {
+                const QSqlField o = own.row->field(i), d = driver.row->field(i);
+                QCOMPARE(o.name(), d.name());
+                QCOMPARE(o.tableName(), d.tableName());
+                QCOMPARE(o.metaType().name(), d.metaType().name());
+                QCOMPARE(o.typeID(), d.typeID());
+                sameValue(o.value(), d.value());
+                QCOMPARE(own.row->indexOf(d.name()), i);
+            }
+            QVERIFY(*own.row == *driver.row);
+        }
     }
 
     // A SQLite commit is whole in the files the moment it returns, before the connection

@@ -11,8 +11,10 @@
 #include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace db::proc {
 
@@ -26,6 +28,17 @@ struct Entry {
     sqlite3 *ownHandle = nullptr;  // the library's connection it was prepared on
     bool lent = false;             // a kept read's statement handed out (keptSqlite)
     quint64 used = 0;              // a kept read's: when it was last handed out
+    // An own read's columns as the driver names and types them (read once a preparing),
+    // and the record of the last first row's kinds of value, its values to be set.
+    struct Column {
+        QString name;
+        QString table;
+        int declared = QMetaType::UnknownType;  // the declared type's; none: the value's kind decides
+    };
+    std::vector<Column> columns;
+    int reprepared = -1;            // the library's count of its own re-preparings they were read at
+    std::vector<int> shapeKinds;    // each column's kind of value the record was built for
+    QSqlRecord shape;
     Entry() = default;
     Entry(const Entry &) = delete;
     Entry &operator=(const Entry &) = delete;
@@ -49,6 +62,10 @@ void Entry::dropOwn()
     if (!own) return;
     sqlite3_finalize(own);
     own = nullptr;
+    columns.clear();
+    reprepared = -1;
+    shapeKinds.clear();
+    shape = QSqlRecord();
     if (handleOf(driver.data()) != ownHandle && !sqlite3_next_stmt(ownHandle, nullptr)) sqlite3_close(ownHandle);
     ownHandle = nullptr;
 }
@@ -70,16 +87,49 @@ QSqlError sqliteError(sqlite3 *handle, const char *what, QSqlError::ErrorType ty
                      QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(handle))), type, QString::number(code));
 }
 
+// A statement's text as Qt's SQLite driver prepares it: each `?` outside quotes (', ", `
+// and [ ]) named by its place (":0", ":1", ...), as a column named after its expression
+// and the library's words of a failure show it.
+QString driverText(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size() + sql.size() / 4);
+    QChar closing;
+    int count = 0;
+    for (qsizetype i = 0, n = sql.size(); i < n; ++i) {
+        const QChar ch = sql.at(i);
+        if (!closing.isNull()) {
+            if (ch == closing) {
+                if (closing == u']' && i + 1 < n && sql.at(i + 1) == closing) {
+                    ++i;  // "]]" inside brackets: a bracket of the name
+                    out += ch;
+                } else {
+                    closing = QChar();
+                }
+            }
+            out += ch;
+        } else if (ch == u'?') {
+            out += QLatin1Char(':') + QString::number(count++);
+        } else {
+            if (ch == u'\'' || ch == u'"' || ch == u'`') closing = ch;
+            else if (ch == u'[') closing = QLatin1Char(']');
+            out += ch;
+        }
+    }
+    return out;
+}
+
 // The entry's statement of the library's own, prepared on `handle` for `sql` unless it was
 // already, on this very connection as it is open now (the entry under `key` goes when the
 // text does not prepare).
-void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const QString &key, const QString &sql)
+void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const QString &key, const QString &sql, bool asTheDriver = false)
 {
     const int generation = connectionGeneration(cn);
     if (e.own && !e.driver.isNull() && e.driver == cn.driver() && e.generation == generation && e.ownHandle == handle) return;
     e.dropOwn();
     sqlite3_stmt *stmt = nullptr;
-    const int rc = sqlite3_prepare16_v3(handle, sql.utf16(), int((sql.size() + 1) * sizeof(char16_t)), SQLITE_PREPARE_PERSISTENT,
+    const QString text = asTheDriver ? driverText(sql) : sql;
+    const int rc = sqlite3_prepare16_v3(handle, text.utf16(), int((text.size() + 1) * sizeof(char16_t)), SQLITE_PREPARE_PERSISTENT,
                                         &stmt, nullptr);
     if (rc != SQLITE_OK || !stmt) {
         const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
@@ -93,15 +143,18 @@ void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const QString &key, 
     e.generation = generation;
 }
 
-// cachedExecCount on a listed SQLite connection: the statement prepared, bound and run
-// with the library's own calls (binding through the driver took a tenth of a booking's
-// work: a text key and a hash look-up a value), as the driver runs it: one step, then a
-// reset, so it holds no lock.
-int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values)
+// A statement run on a listed SQLite connection with the library's own calls (binding
+// through the driver took a tenth of a booking's work: a text key and a hash look-up a
+// value), as the driver runs it: prepared once under `marker`, its values bound, one step.
+// Returns the entry standing on its first row (SQLITE_ROW in `rc`) or past its end
+// (SQLITE_DONE); the caller resets the statement, so it holds no lock or snapshot. A
+// failure is told in the driver's words and codes, the statement reset.
+Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values, QChar marker, int &rc,
+               bool asTheDriver = false)
 {
-    const QString key = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1e') + sql;
+    const QString key = cn.connectionName() + QLatin1Char('\x1f') + marker + sql;
     Entry &e = cache()[key];
-    prepareOwn(e, handle, cn, key, sql);
+    prepareOwn(e, handle, cn, key, sql, asTheDriver);
     sqlite3_stmt *stmt = e.own;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -110,23 +163,136 @@ int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVa
                                               QSqlError::StatementError),
                                     sql, cn);
     for (int i = 0; i < values.size(); ++i) {
-        const int rc = bindSqlite(stmt, i + 1, toSqlValue(cn, values.at(i)));
-        if (rc != SQLITE_OK) {
-            const QSqlError err = sqliteError(handle, "Unable to bind parameters", QSqlError::StatementError, rc);
+        const int bound = bindSqlite(stmt, i + 1, toSqlValue(cn, values.at(i)));
+        if (bound != SQLITE_OK) {
+            const QSqlError err = sqliteError(handle, "Unable to bind parameters", QSqlError::StatementError, bound);
             sqlite3_reset(stmt);
             throw DbError::fromSqlError(err, sql, cn);
         }
     }
-    int rc = sqlite3_step(stmt);
+    rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         if (rc == SQLITE_ERROR) rc = sqlite3_reset(stmt);  // the specific code, as the driver asks it
         const QSqlError err = sqliteError(handle, "Unable to fetch row", QSqlError::ConnectionError, rc);
         sqlite3_reset(stmt);
         throw DbError::fromSqlError(err, sql, cn);
     }
+    return e;
+}
+
+// cachedExecCount on a listed SQLite connection: one step, the rows it changed, a reset.
+int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values)
+{
+    int rc = SQLITE_OK;
+    sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, QLatin1Char('\x1e'), rc).own;
     const int changed = sqlite3_changes(handle);
     sqlite3_reset(stmt);
     return changed;
+}
+
+// Resets an own read's statement however its read ends.
+struct ResetAtEnd {
+    sqlite3_stmt *stmt;
+    ~ResetAtEnd() { sqlite3_reset(stmt); }
+};
+
+// A column of the row the statement stands on, as Qt's SQLite driver gives it: a whole
+// number as a qlonglong, a real as a double (or a whole number, as the connection's
+// precision policy asks), a blob as bytes, a NULL as a null text, anything else as text.
+QVariant ownValue(sqlite3_stmt *stmt, int i, int kind, QSql::NumericalPrecisionPolicy policy)
+{
+    switch (kind) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        switch (policy) {
+        case QSql::LowPrecisionInt32: return sqlite3_column_int(stmt, i);
+        case QSql::LowPrecisionInt64: return qlonglong(sqlite3_column_int64(stmt, i));
+        default: return sqlite3_column_double(stmt, i);
+        }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        const auto *text = reinterpret_cast<const QChar *>(sqlite3_column_text16(stmt, i));
+        return QString(text, sqlite3_column_bytes16(stmt, i) / qsizetype(sizeof(QChar)));
+    }
+    }
+}
+
+// The field type the driver gives a column of a declared type.
+int declaredFieldType(const QString &declared)
+{
+    const QString t = declared.toLower();
+    if (t == QLatin1String("integer") || t == QLatin1String("int")) return QMetaType::Int;
+    if (t == QLatin1String("double") || t == QLatin1String("float") || t == QLatin1String("real")
+        || t.startsWith(QLatin1String("numeric")))
+        return QMetaType::Double;
+    if (t == QLatin1String("blob")) return QMetaType::QByteArray;
+    if (t == QLatin1String("boolean") || t == QLatin1String("bool")) return QMetaType::Bool;
+    return QMetaType::QString;
+}
+
+// The field type of a column of no declared type: its first row's value's kind decides.
+int valueFieldType(int kind)
+{
+    switch (kind) {
+    case SQLITE_INTEGER: return QMetaType::Int;
+    case SQLITE_FLOAT: return QMetaType::Double;
+    case SQLITE_BLOB: return QMetaType::QByteArray;
+    case SQLITE_TEXT: return QMetaType::QString;
+    default: return QMetaType::UnknownType;
+    }
+}
+
+QString textOf(const void *utf16)
+{
+    return QString(reinterpret_cast<const QChar *>(utf16)).remove(QLatin1Char('"'));
+}
+
+// The record of the first row of an own read as the driver builds it: each column's name
+// and table (double quotes dropped), its field type by its declared type or else by its
+// value's kind, the kind as the field's SQL type, and the row's values.
+QSqlRecord ownRecord(Entry &e, QSql::NumericalPrecisionPolicy policy)
+{
+    sqlite3_stmt *stmt = e.own;
+    const int n = sqlite3_column_count(stmt);
+    // The names and types are the statement's until the library prepares it anew (the
+    // schema changed).
+    const int reprepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (int(e.columns.size()) != n || e.reprepared != reprepared) {
+        e.columns.clear();
+        e.columns.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const auto *declared = sqlite3_column_decltype16(stmt, i);
+            e.columns.push_back({textOf(sqlite3_column_name16(stmt, i)), textOf(sqlite3_column_table_name16(stmt, i)),
+                                 declared && *static_cast<const char16_t *>(declared)
+                                     ? declaredFieldType(QString(reinterpret_cast<const QChar *>(declared)))
+                                     : int(QMetaType::UnknownType)});
+        }
+        e.reprepared = reprepared;
+        e.shapeKinds.clear();
+    }
+    int kinds[16];
+    std::vector<int> more;
+    int *kind = n <= 16 ? kinds : (more.resize(size_t(n)), more.data());
+    for (int i = 0; i < n; ++i) kind[i] = sqlite3_column_type(stmt, i);
+    if (e.shapeKinds.size() != size_t(n) || !std::equal(kind, kind + n, e.shapeKinds.begin())) {
+        QSqlRecord shape;
+        for (int i = 0; i < n; ++i) {
+            const Entry::Column &c = e.columns[size_t(i)];
+            const int type = c.declared != QMetaType::UnknownType ? c.declared : valueFieldType(kind[i]);
+            QSqlField field(c.name, QMetaType(type), c.table);
+            field.setSqlType(kind[i]);
+            shape.append(field);
+        }
+        e.shape = shape;
+        e.shapeKinds.assign(kind, kind + n);
+    }
+    QSqlRecord r = e.shape;
+    for (int i = 0; i < n; ++i) r.setValue(i, ownValue(stmt, i, kind[i], policy));
+    return r;
 }
 
 std::unordered_map<QString, Entry> &cache()
@@ -223,8 +389,19 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
     return q;
 }
 
+// The own reads' statements are kept apart from the driver's (cachedExec's) of the same text.
+constexpr char16_t kOwnRead = u'\x1c';
+
 QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
+    if (sqlite3 *handle = listedSqlite(cn)) {
+        requireOpen(cn);
+        int rc = SQLITE_OK;
+        sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, QChar(kOwnRead), rc, true).own;
+        const ResetAtEnd reset{stmt};
+        if (rc != SQLITE_ROW || sqlite3_column_count(stmt) == 0) return {};
+        return ownValue(stmt, 0, sqlite3_column_type(stmt, 0), cn.driver()->numericalPrecisionPolicy());
+    }
     QSqlQuery &q = cachedExec(cn, sql, values);
     QVariant v;
     if (q.next()) v = q.value(0);
@@ -234,6 +411,14 @@ QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &v
 
 std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
+    if (sqlite3 *handle = listedSqlite(cn)) {
+        requireOpen(cn);
+        int rc = SQLITE_OK;
+        Entry &e = stepOwn(cn, handle, sql, values, QChar(kOwnRead), rc, true);
+        const ResetAtEnd reset{e.own};
+        if (rc != SQLITE_ROW || sqlite3_column_count(e.own) == 0) return std::nullopt;
+        return ownRecord(e, cn.driver()->numericalPrecisionPolicy());
+    }
     QSqlQuery &q = cachedExec(cn, sql, values);
     std::optional<QSqlRecord> r;
     if (q.next()) r = q.record();

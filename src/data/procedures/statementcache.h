@@ -13,7 +13,9 @@ struct sqlite3_stmt;
 // Prepared statements kept per connection for the hot paths of the booking save and the
 // tariff functions (one round trip per call on PostgreSQL instead of prepare, execute and
 // deallocate). Same contract as db::exec: every value bound, DbError on failure. A
-// statement is reset after its first row is read, so it holds no lock or snapshot.
+// statement is reset after its first row is read, so it holds no lock or snapshot. On a
+// listed SQLite connection cachedScalar, cachedFirstRow and cachedExecCount run through
+// the library's own calls, their values, fields and failures as the driver gives them.
 namespace db::proc {
 
 // Runs a cached statement; the caller reads the rows and must not keep the query.
