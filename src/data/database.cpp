@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/dialect.h"
+#include "data/logwrites.h"
 #include "data/pipeline.h"
 #include "data/procedures/statementcache.h"
 #include "data/sidebyside.h"
@@ -21,12 +22,7 @@
 #include <QSqlError>
 #include <QSysInfo>
 
-#include <algorithm>
 #include <chrono>
-#include <cstddef>
-#include <cstring>
-#include <new>
-#include <utility>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -52,284 +48,6 @@ namespace {
 constexpr int kJournalInMemory = 4 * 1024 * 1024;
 const bool g_journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kJournalInMemory) == SQLITE_OK;
 
-// The connections' file layer: the library's own (the process's default when the first
-// connection opens) with one change to the write-ahead logs. The library writes each page
-// it logs as two writes, the frame's 24-byte header and then the page right behind it,
-// each a system call of its own (a booking's commit logs some forty pages). Here a header
-// waits for its page and both go to the file in one write; and during a commit made
-// through db::Transaction (CommitWrites), its frames wait for the commit's own, the
-// file's last, and go with it in as few writes as the library's file takes, a failure of
-// which fails the commit with the code the frame's own write gave. Whatever waits is
-// written before any other call of the file
-// layer on the thread (a read, a wait for the disk, the log's index shown to the other
-// connections, a close), so what is in the file whenever the library looks at it, syncs
-// it or tells other connections of it is what it wrote, and a commit is whole in the file
-// when it returns: a killed process leaves what it left before. A header the library
-// writes over one it has just read (its checksums written again) goes at once. Every
-// other file and call is the library's own.
-namespace logwrites {
-
-constexpr int kFrameHeader = 24;
-// The most one write takes: the library's own file writes no more than 128 KiB - 1 at once
-// (it masks the length), so a commit of more goes in parts.
-constexpr int kMostHeld = 0x1ffff;
-
-struct File {
-    sqlite3_file base;
-    bool log = false;               // a write-ahead log
-    bool endsInHeader = false;      // what waits ends in a frame header (its page next)
-    bool commitNext = false;        // ... the header of the commit's own frame
-    int failed = SQLITE_OK;         // a waiting write failed where it could not be told: told at the file's next call
-    sqlite3_int64 heldAt = 0;       // where what waits goes
-    int heldLen = 0;                // how much waits (0: nothing)
-    sqlite3_int64 lastReadAt = -1;  // where the last read began (-1: a write since)
-    unsigned char *held = nullptr;
-    int heldSize = 0;
-    alignas(8) unsigned char realStart[1];
-    sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(realStart); }
-};
-constexpr int kOwnPart = int(offsetof(File, realStart));
-
-File *of(sqlite3_file *f) { return reinterpret_cast<File *>(f); }
-sqlite3_file *real(sqlite3_file *f) { return of(f)->real(); }
-
-// The file whose writes wait, on this thread; the commits under way there (CommitWrites).
-thread_local File *t_held = nullptr;
-thread_local int t_committing = 0;
-
-// What waits written; a failure kept for the file's next call.
-void writeHeld(File *f)
-{
-    if (t_held == f) t_held = nullptr;
-    if (f->heldLen == 0) return;
-    const int len = std::exchange(f->heldLen, 0);
-    f->endsInHeader = f->commitNext = false;
-    const int rc = f->real()->pMethods->xWrite(f->real(), f->held, len, f->heldAt);
-    if (rc != SQLITE_OK && f->failed == SQLITE_OK) f->failed = rc;
-}
-
-// What waits written, and its failure told.
-int flush(File *f)
-{
-    writeHeld(f);
-    return std::exchange(f->failed, SQLITE_OK);
-}
-
-// Appends a write to what waits (false: no memory for it).
-bool hold(File *f, const void *p, int n)
-{
-    if (f->heldLen + n > f->heldSize) {
-        const int size = std::max({f->heldLen + n, 2 * f->heldSize, 8 * 1024});
-        auto *grown = static_cast<unsigned char *>(sqlite3_realloc(f->held, size));
-        if (!grown) return false;
-        f->held = grown;
-        f->heldSize = size;
-    }
-    std::memcpy(f->held + f->heldLen, p, size_t(n));
-    f->heldLen += n;
-    const bool header = n == kFrameHeader;
-    const auto *bytes = static_cast<const unsigned char *>(p);
-    f->endsInHeader = header;
-    f->commitNext = header && (bytes[4] | bytes[5] | bytes[6] | bytes[7]) != 0;  // the frame's size of the file after the commit
-    return true;
-}
-
-// Before any call but the next part of what waits: what waits on the thread written.
-void settle()
-{
-    if (File *f = t_held) writeHeld(f);
-}
-
-// As settle(), and the file's own (a call from another thread); a failure to tell.
-int settle(sqlite3_file *file)
-{
-    settle();
-    return flush(of(file));
-}
-
-int xClose(sqlite3_file *file)
-{
-    settle(file);
-    File *f = of(file);
-    sqlite3_free(f->held);
-    f->held = nullptr;
-    f->heldSize = 0;
-    const int rc = f->real()->pMethods ? f->real()->pMethods->xClose(f->real()) : SQLITE_OK;
-    file->pMethods = nullptr;
-    return rc;
-}
-int xRead(sqlite3_file *file, void *p, int n, sqlite3_int64 at)
-{
-    if (const int rc = settle(file)) return rc;
-    of(file)->lastReadAt = at;
-    return real(file)->pMethods->xRead(real(file), p, n, at);
-}
-int xWrite(sqlite3_file *file, const void *p, int n, sqlite3_int64 at)
-{
-    File *f = of(file);
-    if (f->heldLen > 0 && t_held == f && at == f->heldAt + f->heldLen && f->heldLen + n <= kMostHeld) {
-        // The next part of what waits: a header's page, or in a commit the next frame.
-        const bool pageOfHeader = f->endsInHeader, endsCommit = f->commitNext;
-        f->lastReadAt = -1;
-        if (!hold(f, p, n)) {
-            if (const int rc = flush(f)) return rc;
-            return f->real()->pMethods->xWrite(f->real(), p, n, at);
-        }
-        if (endsCommit || (pageOfHeader && t_committing == 0)) return flush(f);
-        return SQLITE_OK;
-    }
-    if (const int rc = settle(file)) return rc;
-    const bool rewritten = at == f->lastReadAt;
-    f->lastReadAt = -1;
-    if (f->log && !rewritten && n <= kMostHeld && (n == kFrameHeader || t_committing > 0)) {
-        f->heldAt = at;
-        if (hold(f, p, n)) {
-            t_held = f;
-            return SQLITE_OK;
-        }
-    }
-    return f->real()->pMethods->xWrite(f->real(), p, n, at);
-}
-int xTruncate(sqlite3_file *file, sqlite3_int64 size)
-{
-    if (const int rc = settle(file)) return rc;
-    return real(file)->pMethods->xTruncate(real(file), size);
-}
-int xSync(sqlite3_file *file, int flags)
-{
-    if (const int rc = settle(file)) return rc;
-    return real(file)->pMethods->xSync(real(file), flags);
-}
-int xFileSize(sqlite3_file *file, sqlite3_int64 *size)
-{
-    if (const int rc = settle(file)) return rc;
-    return real(file)->pMethods->xFileSize(real(file), size);
-}
-int xLock(sqlite3_file *file, int level)
-{
-    if (const int rc = settle(file)) return rc;
-    return real(file)->pMethods->xLock(real(file), level);
-}
-int xUnlock(sqlite3_file *file, int level)
-{
-    settle(file);
-    return real(file)->pMethods->xUnlock(real(file), level);
-}
-int xCheckReservedLock(sqlite3_file *file, int *out)
-{
-    if (const int rc = settle(file)) return rc;
-    return real(file)->pMethods->xCheckReservedLock(real(file), out);
-}
-int xFileControl(sqlite3_file *file, int op, void *arg)
-{
-    settle();
-    return real(file)->pMethods->xFileControl(real(file), op, arg);
-}
-int xSectorSize(sqlite3_file *file)
-{
-    settle();
-    return real(file)->pMethods->xSectorSize(real(file));
-}
-int xDeviceCharacteristics(sqlite3_file *file)
-{
-    settle();
-    return real(file)->pMethods->xDeviceCharacteristics(real(file));
-}
-int xShmMap(sqlite3_file *file, int region, int size, int extend, void volatile **p)
-{
-    settle();
-    return real(file)->pMethods->xShmMap(real(file), region, size, extend, p);
-}
-int xShmLock(sqlite3_file *file, int offset, int n, int flags)
-{
-    settle();
-    return real(file)->pMethods->xShmLock(real(file), offset, n, flags);
-}
-void xShmBarrier(sqlite3_file *file)
-{
-    settle();
-    real(file)->pMethods->xShmBarrier(real(file));
-}
-int xShmUnmap(sqlite3_file *file, int deleteFlag)
-{
-    settle();
-    return real(file)->pMethods->xShmUnmap(real(file), deleteFlag);
-}
-int xFetch(sqlite3_file *file, sqlite3_int64 at, int n, void **p)
-{
-    settle();
-    return real(file)->pMethods->xFetch(real(file), at, n, p);
-}
-int xUnfetch(sqlite3_file *file, sqlite3_int64 at, void *p)
-{
-    settle();
-    return real(file)->pMethods->xUnfetch(real(file), at, p);
-}
-
-// The methods, one set for each version of the library's own file (a file offers no more than it has).
-constexpr sqlite3_io_methods methodsOf(int version)
-{
-    return {version,   xClose,    xRead,     xWrite,      xTruncate,  xSync,       xFileSize,
-            xLock,     xUnlock,   xCheckReservedLock,     xFileControl, xSectorSize, xDeviceCharacteristics,
-            xShmMap,   xShmLock,  xShmBarrier,            xShmUnmap,  xFetch,      xUnfetch};
-}
-const sqlite3_io_methods kMethods[3] = {methodsOf(1), methodsOf(2), methodsOf(3)};
-
-sqlite3_vfs g_layer;
-sqlite3_vfs *realVfs(sqlite3_vfs *layer) { return static_cast<sqlite3_vfs *>(layer->pAppData); }
-
-int xOpen(sqlite3_vfs *layer, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
-{
-    File *f = new (file) File;
-    f->base.pMethods = nullptr;
-    f->log = (flags & SQLITE_OPEN_WAL) != 0;
-    const int rc = realVfs(layer)->xOpen(realVfs(layer), name, f->real(), flags, outFlags);
-    if (f->real()->pMethods) f->base.pMethods = &kMethods[std::clamp(f->real()->pMethods->iVersion, 1, 3) - 1];
-    return rc;
-}
-
-// Made the default once, over the default of the time (a file layer of the tests is then
-// over this one or under it).
-void install()
-{
-    static const bool done = [] {
-        sqlite3_vfs *below = sqlite3_vfs_find(nullptr);
-        if (!below) return false;
-        g_layer = *below;
-        g_layer.iVersion = std::min(below->iVersion, 3);
-        g_layer.szOsFile = kOwnPart + below->szOsFile;
-        g_layer.zName = "tamsell-logwrites";
-        g_layer.pAppData = below;
-        g_layer.pNext = nullptr;
-        g_layer.xOpen = xOpen;
-        g_layer.xDelete = [](sqlite3_vfs *v, const char *n, int syncDir) { return realVfs(v)->xDelete(realVfs(v), n, syncDir); };
-        g_layer.xAccess = [](sqlite3_vfs *v, const char *n, int flags, int *out) { return realVfs(v)->xAccess(realVfs(v), n, flags, out); };
-        g_layer.xFullPathname = [](sqlite3_vfs *v, const char *n, int size, char *out) {
-            return realVfs(v)->xFullPathname(realVfs(v), n, size, out);
-        };
-        g_layer.xDlOpen = [](sqlite3_vfs *v, const char *n) { return realVfs(v)->xDlOpen(realVfs(v), n); };
-        g_layer.xDlError = [](sqlite3_vfs *v, int n, char *out) { realVfs(v)->xDlError(realVfs(v), n, out); };
-        g_layer.xDlSym = [](sqlite3_vfs *v, void *h, const char *n) { return realVfs(v)->xDlSym(realVfs(v), h, n); };
-        g_layer.xDlClose = [](sqlite3_vfs *v, void *h) { realVfs(v)->xDlClose(realVfs(v), h); };
-        g_layer.xRandomness = [](sqlite3_vfs *v, int n, char *out) { return realVfs(v)->xRandomness(realVfs(v), n, out); };
-        g_layer.xSleep = [](sqlite3_vfs *v, int us) { return realVfs(v)->xSleep(realVfs(v), us); };
-        g_layer.xCurrentTime = [](sqlite3_vfs *v, double *t) { return realVfs(v)->xCurrentTime(realVfs(v), t); };
-        g_layer.xGetLastError = [](sqlite3_vfs *v, int n, char *out) { return realVfs(v)->xGetLastError(realVfs(v), n, out); };
-        if (below->iVersion >= 2 && below->xCurrentTimeInt64)
-            g_layer.xCurrentTimeInt64 = [](sqlite3_vfs *v, sqlite3_int64 *t) { return realVfs(v)->xCurrentTimeInt64(realVfs(v), t); };
-        if (below->iVersion >= 3) {
-            g_layer.xSetSystemCall = [](sqlite3_vfs *v, const char *n, sqlite3_syscall_ptr p) {
-                return realVfs(v)->xSetSystemCall(realVfs(v), n, p);
-            };
-            g_layer.xGetSystemCall = [](sqlite3_vfs *v, const char *n) { return realVfs(v)->xGetSystemCall(realVfs(v), n); };
-            g_layer.xNextSystemCall = [](sqlite3_vfs *v, const char *n) { return realVfs(v)->xNextSystemCall(realVfs(v), n); };
-        }
-        return sqlite3_vfs_register(&g_layer, 1) == SQLITE_OK;
-    }();
-    (void)done;
-}
-
-}  // namespace logwrites
 
 struct ConnInfo {
     ServerSetting dbServer;
@@ -571,7 +289,7 @@ void setUpSqlite(QSqlDatabase &db)
 QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, const QString &database, ConnInfo &info)
 {
     requireSqliteFiles(dbServer, database);
-    logwrites::install();
+    installLogWrites();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // The main database is private to the connection; every real database is
     // attached under its own name and "DB.Table" reaches it. Unqualified names resolve
@@ -839,16 +557,6 @@ QString operatorText(const QString &databaseText, const QString &code)
     return out.trimmed();
 }
 }  // namespace
-
-CommitWrites::CommitWrites()
-{
-    ++logwrites::t_committing;
-}
-
-CommitWrites::~CommitWrites()
-{
-    if (--logwrites::t_committing == 0) logwrites::settle();
-}
 
 bool setSqliteSync(const QSqlDatabase &db, const QString &file, bool full)
 {

@@ -63,18 +63,6 @@ int connectionGeneration(const QSqlDatabase &db);
 void requireOpen(const QSqlDatabase &db);
 QSqlDatabase connection(const QString &connectionName);
 
-// While one lives on a thread, each SQLite commit made there writes the pages it logs to a
-// file's log in one write, with the commit's own frame, instead of one write a page (what
-// is committed, and where and how a failure is told, stay as they were: made around a
-// COMMIT by db::Transaction). Nothing on PostgreSQL.
-class CommitWrites {
-public:
-    CommitWrites();
-    ~CommitWrites();
-    CommitWrites(const CommitWrites &) = delete;
-    CommitWrites &operator=(const CommitWrites &) = delete;
-};
-
 // SQLite: a file's wait for the disk at its commits (`PRAGMA file.synchronous`, FULL or
 // NORMAL), set through the library's own calls: read and run once. (The library applies
 // this setting while it reads the statement and then marks the statement stale, so a

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/logwrites.h"
 #include "data/procedures/statementcache.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "support/fulldisk.h"
-#include "support/vfsshim.h"
+
+#include "data/filelayer.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -101,7 +102,7 @@ void install()
 {
     static const bool done = [] {
         g_real = sqlite3_vfs_find(nullptr);
-        testsupport::initShimVfs(g_vfs, g_real, "tamsell-fulldisk", int(sizeof(File)));
+        db::initForwardingVfs(g_vfs, g_real, "tamsell-fulldisk", int(sizeof(File)));
         g_vfs.xOpen = xOpen;
         // Delete is the library's own.
         g_vfs.xDelete = [](sqlite3_vfs *, const char *n, int sync) { return g_real->xDelete(g_real, n, sync); };

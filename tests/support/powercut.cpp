@@ -1,5 +1,6 @@
 #include "support/powercut.h"
-#include "support/vfsshim.h"
+
+#include "data/filelayer.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -139,7 +140,7 @@ void install()
 {
     static const bool done = [] {
         g_real = sqlite3_vfs_find(nullptr);
-        testsupport::initShimVfs(g_vfs, g_real, "tamsell-powercut", int(sizeof(File)));
+        db::initForwardingVfs(g_vfs, g_real, "tamsell-powercut", int(sizeof(File)));
         g_vfs.xOpen = xOpen;
         g_vfs.xDelete = xDelete;
         sqlite3_vfs_register(&g_vfs, 1);  // stays for the process: open connections use it
