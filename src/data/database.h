@@ -64,11 +64,11 @@ void requireOpen(const QSqlDatabase &db);
 QSqlDatabase connection(const QString &connectionName);
 
 // SQLite: a file's wait for the disk at its commits (`PRAGMA file.synchronous`, FULL or
-// NORMAL), set through the library's own calls: read and run once. (The library applies
-// this setting while it reads the statement and then marks the statement stale, so a
-// statement kept prepared is read again at each run, and its old form copied and freed
-// besides.) False when it was not set so (no library connection, or the library refused
-// it, as inside a transaction): nothing changed, the caller sets it its own way.
+// NORMAL; it may not change inside a transaction), set through the library's own calls:
+// read and run once. (The library applies this setting while it reads the statement and
+// then marks the statement stale, so a statement kept prepared is read again at each run,
+// and its old form copied and freed besides.) A setting the library refuses is run as a
+// statement, whose failure is logged. False when it was not set: nothing changed.
 bool setSqliteSync(const QSqlDatabase &db, const QString &file, bool full);
 
 // Whether the connection was opened by open() and is still listed (not closed by close()).

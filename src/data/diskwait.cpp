@@ -1,14 +1,10 @@
 #include "data/diskwait.h"
 
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSqlDriver>
-#include <QSqlQuery>
-#include <QThread>
 
 #include <condition_variable>
 #include <deque>
@@ -93,26 +89,6 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(h.data());
 }
 
-// A file's wait for the disk at its commits (may not change inside a transaction), through
-// the library's own calls (setSqliteSync); else kept prepared on the program's own thread,
-// whose statements the cache keeps.
-bool setOwnSync(QSqlDatabase &db, const QString &file, bool full)
-{
-    if (setSqliteSync(db, file, full)) return true;
-    const QString sql = QStringLiteral("PRAGMA ") + file + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL"));
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread()) {
-        try {
-            proc::cachedExecCount(db, sql);
-            return true;
-        } catch (const DbError &) {
-            return false;
-        }
-    }
-    QSqlQuery q(db);
-    return q.exec(sql);
-}
-
 QString failureText(const QString &file, int rc)
 {
     return QStringLiteral("The disk did not confirm the writes to %1 (%2).").arg(file, QString::fromUtf8(sqlite3_errstr(rc)));
@@ -135,7 +111,7 @@ bool RelaxedFile::relax(QSqlDatabase db)
     }
     const char *path = sqlite3_db_filename(handle, file.toUtf8().constData());
     if (!path || !*path) return false;
-    if (!setOwnSync(db, file, false)) return false;  // the commits keep their own wait
+    if (!setSqliteSync(db, file, false)) return false;  // the commits keep their own wait
     m_db = db;
     m_schema = file;
     m_log = QByteArray(path) + "-wal";
@@ -187,7 +163,7 @@ void RelaxedFile::restore()
     if (!active()) return;
     const QString file = std::exchange(m_schema, QString());
     if (handleOf(m_db) != m_handle) return;  // a connection opened again starts with its wait
-    if (!setOwnSync(m_db, file, true))
+    if (!setSqliteSync(m_db, file, true))
         qCCritical(lcDiskWait, "The database %s still commits without waiting for the disk.", qPrintable(file));
 }
 

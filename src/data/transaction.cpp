@@ -45,23 +45,6 @@ bool keepsStatements(const QSqlDatabase &db)
     return app && QThread::currentThread() == app->thread();
 }
 
-// The configuration file's wait for the disk at a commit on a monthly SQLite connection
-// (the setting may not change inside a transaction: set before BEGIN, restored after),
-// through the library's own calls where it has them (setSqliteSync).
-void setConfigSync(QSqlDatabase &db, bool full)
-{
-    if (setSqliteSync(db, kConfigDb, full)) return;
-    const QString sql = QStringLiteral("PRAGMA ") + kConfigDb + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL"));
-    if (!keepsStatements(db)) {
-        QSqlQuery(db).exec(sql);
-        return;
-    }
-    try {
-        proc::cachedExecCount(db, sql);
-    } catch (const DbError &) {  // as the plain run: the setting stays as it was
-    }
-}
-
 // A SQLite connection of another file than the configuration (which it attaches).
 bool attachesConfig(const QSqlDatabase &db)
 {
@@ -181,7 +164,7 @@ void Transaction::begin(Kind kind)
     if (kind == Kind::Snapshot) readInBulk(m_db);
     else if (m_level == 1 && m_db.isOpen() && isSqlite(m_db)) setMapped(m_db, false);
     if (m_level == 1 && kind == Kind::MonthDecides && attachesConfig(m_db)) {
-        setConfigSync(m_db, false);
+        setSqliteSync(m_db, kConfigDb, false);  // the configuration's commits without their wait
         m_configRelaxed = true;
     }
     if (m_level == 1) {
@@ -263,7 +246,7 @@ void Transaction::restoreConfigSync()
 {
     if (!m_configRelaxed) return;
     m_configRelaxed = false;
-    setConfigSync(m_db, true);
+    setSqliteSync(m_db, kConfigDb, true);
 }
 
 }  // namespace db
