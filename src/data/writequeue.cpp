@@ -4,15 +4,12 @@
 #include <QFile>
 #include <QHash>
 
-#include <utility>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -38,63 +35,6 @@ QHash<QString, int> &heldHere()
 {
     thread_local QHash<QString, int> held;
     return held;
-}
-
-// The lock file of each folder this thread took a turn of, kept open between its turns
-// (opening the file and closing it was a tenth of a write transaction's begin): a turn
-// ends by giving up every lock of the descriptor, as its close did. A file removed or put
-// back since (another file under the name) is opened anew.
-class KeptFiles {
-public:
-    ~KeptFiles()
-    {
-        for (const int fd : std::as_const(m_fds)) ::close(fd);
-    }
-    // The folder's lock file open, or -1.
-    int open(const QString &key, const QByteArray &path)
-    {
-        auto it = m_fds.find(key);
-        if (it != m_fds.end()) {
-            struct stat named {}, kept {};
-            if (::stat(path.constData(), &named) == 0 && ::fstat(*it, &kept) == 0 && named.st_dev == kept.st_dev
-                && named.st_ino == kept.st_ino)
-                return *it;
-            ::close(*it);
-            m_fds.erase(it);
-        }
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd >= 0) m_fds.insert(key, fd);
-        return fd;
-    }
-    // A descriptor whose locks could not all be given up: closed, which does.
-    void drop(const QString &key)
-    {
-        const auto it = m_fds.find(key);
-        if (it == m_fds.end()) return;
-        ::close(*it);
-        m_fds.erase(it);
-    }
-
-private:
-    QHash<QString, int> m_fds;
-};
-
-KeptFiles &keptFiles()
-{
-    thread_local KeptFiles kept;
-    return kept;
-}
-
-// The folder's name as its turns know it (the last one given by its full path kept: a
-// counter asks for one).
-const QString &folderKey(const QString &folder)
-{
-    thread_local QString asked, key;
-    if (folder != asked || key.isEmpty() || !QDir::isAbsolutePath(folder)) {
-        key = QDir::cleanPath(QDir(folder).absolutePath());
-        asked = folder;
-    }
-    return key;
 }
 
 int setLock(int fd, int cmd, short type, off_t start, off_t len)
@@ -229,15 +169,15 @@ WriteTurn::~WriteTurn()
 WriteTurn WriteTurn::take(const QString &folder, std::chrono::milliseconds wait)
 {
     WriteTurn turn;
-    const QString key = folderKey(folder);
+    const QString key = QDir::cleanPath(QDir(folder).absolutePath());
     if (key.isEmpty() || heldHere().value(key) > 0) return turn;
-    const QByteArray path = QFile::encodeName(key + QLatin1Char('/') + QLatin1String(kLockFile));
-    const int fd = keptFiles().open(key, path);
+    const QByteArray path = QFile::encodeName(QDir(key).filePath(QLatin1String(kLockFile)));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return turn;
     const Clock::time_point at = Clock::now() + wait;
     const qint64 ticket = drawTicket(fd, at);
     if (ticket < 0) {
-        keptFiles().drop(key);  // whatever lock it took goes with it
+        ::close(fd);
         return turn;
     }
     turn.m_fd = fd;
@@ -254,7 +194,7 @@ WriteTurn WriteTurn::take(const QString &folder, std::chrono::milliseconds wait)
 void WriteTurn::release()
 {
     if (m_fd < 0) return;
-    if (setLock(m_fd, F_OFD_SETLK, F_UNLCK, 0, 0) != 0) keptFiles().drop(m_folder);  // every lock of the descriptor
+    ::close(m_fd);  // every lock of the descriptor with it
     m_fd = -1;
     m_held = false;
     auto &held = heldHere();

@@ -5,7 +5,6 @@
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
-#include <QFile>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -117,32 +116,6 @@ private slots:
         std::thread again([&] { held = db::WriteTurn::take(dir.path(), 10s).held(); });
         again.join();
         QVERIFY(held);  // the one that gave up left no ticket in the way
-    }
-
-    // A thread keeps the folder's lock file open between its turns: each turn it ends frees
-    // the next in line at once, and a lock file removed and made again (the folder put
-    // back) is the one its next turn queues on, with the other counters.
-    void turnsOfAKeptLockFile()
-    {
-        QTemporaryDir dir;
-        for (int i = 0; i < 3; ++i) {
-            db::WriteTurn mine = db::WriteTurn::take(dir.path(), 10s);
-            QVERIFY(mine.held());
-            mine.release();
-            bool held = false;
-            std::thread other([&] { held = db::WriteTurn::take(dir.path(), 200ms).held(); });
-            other.join();
-            QVERIFY2(held, "an ended turn still held up the next");
-        }
-        QCOMPARE(testsupport::writeTurnsDrawn(dir.path()), 6);
-        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("tamsell-writes.lock"))));
-        db::WriteTurn mine = db::WriteTurn::take(dir.path(), 10s);
-        QVERIFY(mine.held());
-        QCOMPARE(testsupport::writeTurnsDrawn(dir.path()), 1);
-        bool held = true;
-        std::thread other([&] { held = db::WriteTurn::take(dir.path(), 200ms).held(); });
-        other.join();
-        QVERIFY2(!held, "two turns at once: one of them on the removed file");
     }
 
     // A SQLite write transaction holds the folder's turn from its begin to its end,
