@@ -128,11 +128,20 @@ private slots:
             {"a premium booking walks every consignee line: line 3 gives line 4 the destination, an empty line 4 is refused",
              "orvane",
              concessionToMode()
-                 + steps("key Return;key Return;type 686001;key Return;key Return;type A;key Return;key Return;key Return;"
-                         "key Return;focus txtTAddr5;type 9000000000;focus txtTAddr1;type MEERA;type MG ROAD;focus txtTAddr3;"
+                 + steps("key Return;key Return;type 686001;key Return;key Return;type A;key Return;type B;type C;"
+                         "type 9876543210;focus txtTAddr5;type 9000000000;focus txtTAddr1;type MEERA;type MG ROAD;focus txtTAddr3;"
                          "text txtTAddr3=KOTTAYAM;type NEAR CHURCH;focus txtTAddr4;text txtTAddr4=KOTTAYAM;key Ctrl+A;"
                          "key Backspace;mark;key Return;message Enter To Address 4;focus txtTAddr4;type KERALA;focus txtPickup;"
                          "messages 1")},
+            {"a premium sender needs lines 3 and 4 and a mobile of ten digits in line 5", "orvane",
+             concessionToMode()
+                 + steps("key Return;key Return;type 686001;key Return;key Return;type A;focus txtFAddr2;key Return;"
+                         "focus txtFAddr3;key Return;said Enter From Address 3;title Orvane Booking;focus txtFAddr3;type B;"
+                         "focus txtFAddr4;key Return;said Enter From Address 4;title Orvane Booking;focus txtFAddr4;type C;"
+                         "focus txtFAddr5;key Return;said Enter Mobile/Phone No.;title Orvane Booking;focus txtFAddr5;"
+                         "type 98765;said Enter Valid Mobile No;text txtFAddr5=;focus txtFAddr5;set txtFAddr5=98A;key Return;"
+                         "said Enter Valid Mobile/Phone No;title Orvane;text txtFAddr5=;type 9876543210;silent;"
+                         "focus txtTAddr5")},
             {"consignee line 1's Enter keeps a line 4 the address book filled", "",
              toConsignee("type 9447055555;focus txtTAddr1;key Return;focus txtTAddr2;text txtTAddr4=KERALA")},
             {"consignee lines 1 and 4: the hot cities, F3 the destination, F4 the empty last entry", "",

@@ -62,6 +62,7 @@ private:
     void buildConsignee();
     bool onConsigneeMobile(QKeyEvent *k);
     bool consigneeLineEnter(int i);
+    bool consignorLineEnter(int i);
     void fillBranches();
     void checkPartyOnLeaving();
     bool partyLooked();

@@ -48,6 +48,8 @@ void ConcessionBookingWindow::registerEntryKeys()
         return true;
     });
     m_from->line(1)->installEventFilter(this);
+    for (int i : {1, 2, 3, 4})
+        onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return isEnter(k) && consignorLineEnter(i); });
     // Consignee lines 1 and 4: F4 takes the line of the last weighed entry, F3 (line 4) the
     // destination's city, F5 to F12 (with or without Shift) the counter's hot cities.
     // Line 1's Enter gives an empty line 4 the destination's name.
@@ -73,6 +75,56 @@ void ConcessionBookingWindow::registerEntryKeys()
         }
         return false;
     });
+}
+
+// Enter on sender line 2 (i 1) to 5 (i 4). A "Normal" sender leaves the block from line 2,
+// every other type except the premium service from line 3, which it needs; the premium
+// service walks all five lines and needs line 4 and the sender's mobile in line 5.
+bool ConcessionBookingWindow::consignorLineEnter(int i)
+{
+    QLineEdit *line = m_from->line(i);
+    const QString type = bookingType();
+    const bool premium = type == u"Orvane", hasText = filled(line);
+    QLineEdit *consigneeMobile = m_to->line(4);
+    switch (i) {
+    case 1:
+        if (hasText) focus(type == kNormalType ? consigneeMobile : m_from->line(2));
+        return true;
+    case 2:
+        if (!hasText) {
+            if (premium) ui::showMessage(QStringLiteral("Enter From Address 3"), QStringLiteral("Orvane Booking"));
+            else ui::showMessage(QStringLiteral("Enter From Address3"));
+            return true;
+        }
+        focus(premium ? m_from->line(3) : consigneeMobile);
+        return true;
+    case 3:
+        if (!hasText && premium) {
+            ui::showMessage(QStringLiteral("Enter From Address 4"), QStringLiteral("Orvane Booking"));
+            return true;
+        }
+        focus(hasText || filled(m_from->line(4)) ? m_from->line(4) : m_to->line(0));
+        return true;
+    default:
+        break;
+    }
+    if (!premium) {
+        focus(consigneeMobile);
+        return true;
+    }
+    const QString no = line->text().trimmed();
+    bool numeric = false;
+    no.toDouble(&numeric);
+    if (no.isEmpty()) {
+        ui::showMessage(QStringLiteral("Enter Mobile/Phone No."), QStringLiteral("Orvane Booking"));
+    } else if (numeric && no.size() == 10) {
+        focus(consigneeMobile);
+    } else {
+        if (numeric) ui::showMessage(QStringLiteral("Enter Valid Mobile No"));
+        else ui::showMessage(QStringLiteral("Enter Valid Mobile/Phone No"), QStringLiteral("Orvane"));
+        line->clear();
+    }
+    return true;
 }
 
 QString ConcessionBookingWindow::bookingType() const
