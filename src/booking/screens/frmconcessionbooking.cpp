@@ -338,8 +338,13 @@ void ConcessionBookingWindow::registerKeys()
 bool ConcessionBookingWindow::onMobile(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    if (mode() == charges::kAcctParty) {
-        focus(e("txtPartyCode"));
+    if (mode() == charges::kAcctParty) {  // the party gives the sender: the party code opens
+        for (const char *name : {"txtMobileNo", "txtCustGSTId"}) e(name)->setEnabled(false);
+        label(QStringLiteral("lblAcctCode"))->show();
+        QLineEdit *party = e("txtPartyCode");
+        party->show();
+        party->setEnabled(true);
+        focus(party);
         return true;
     }
     try {
