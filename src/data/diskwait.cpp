@@ -116,6 +116,7 @@ bool RelaxedFile::relax(QSqlDatabase db)
     if (!leaveCommitWaits(handle, schema.constData(), true)) return false;  // the commits keep their own wait
     m_db = db;
     m_schema = file;
+    m_schemaName = schema;
     m_log = QByteArray(path) + "-wal";
     m_handle = handle;
     m_changes = sqlite3_total_changes64(handle);
@@ -130,7 +131,7 @@ bool RelaxedFile::changed() const
 
 sqlite3_file *RelaxedFile::logFile() const
 {
-    const QByteArray schema = m_schema.toUtf8();
+    const QByteArray &schema = m_schemaName;
     sqlite3_file *file = nullptr;
     // The log when the file has one open (WAL), else its rollback journal; the file itself
     // when neither is open.
@@ -163,10 +164,10 @@ std::function<int()> RelaxedFile::syncer() const
 void RelaxedFile::restore()
 {
     if (!active()) return;
-    const QString file = std::exchange(m_schema, QString());
+    m_schema.clear();
     if (handleOf(m_db) != m_handle) return;  // a connection opened again starts with its wait
     // The log the library has open now (a log closed since: one opened again starts with its wait).
-    leaveCommitWaits(m_handle, file.toUtf8().constData(), false);
+    leaveCommitWaits(m_handle, m_schemaName.constData(), false);
 }
 
 }  // namespace detail

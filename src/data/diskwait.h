@@ -49,6 +49,7 @@ public:
 private:
     QSqlDatabase m_db;
     QString m_schema;             // the own file's name on the connection; empty: nothing to wait for
+    QByteArray m_schemaName;      // ... as the library takes it
     QByteArray m_log;             // its log's path
     sqlite3 *m_handle = nullptr;  // the library's connection when relaxed
     std::int64_t m_changes = 0;   // the connection's changed rows when relaxed
