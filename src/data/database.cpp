@@ -9,8 +9,6 @@
 
 #include <QLoggingCategory>
 
-#include <QCoreApplication>
-#include <QThread>
 
 #include <QDir>
 #include <QFile>
@@ -557,37 +555,6 @@ QString operatorText(const QString &databaseText, const QString &code)
     return out.trimmed();
 }
 }  // namespace
-
-bool setSqliteSync(const QSqlDatabase &db, const QString &file, bool full)
-{
-    if (!db.isOpen() || !isSqlite(db) || !db.driver()) return false;
-    const QString text = QStringLiteral("PRAGMA ") + file + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL"));
-    const QVariant h = db.driver()->handle();
-    sqlite3 *handle = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(h.data()) : nullptr;
-    if (handle) {
-        const QByteArray sql = text.toUtf8();
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK && stmt) {
-            const int rc = sqlite3_step(stmt);
-            sqlite3_finalize(stmt);
-            return rc == SQLITE_DONE || rc == SQLITE_ROW;
-        }
-        sqlite3_finalize(stmt);
-    }
-    // Refused by the library (inside a transaction), or no library connection: the statement
-    // as any other, so a refusal is logged as a failed statement; kept prepared on the
-    // program's own thread, whose statements the cache keeps.
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread()) {
-        try {
-            proc::cachedExecCount(db, text);
-            return true;
-        } catch (const DbError &) {
-            return false;
-        }
-    }
-    return QSqlQuery(db).exec(text);
-}
 
 DbError DbError::fromSqlError(const QSqlError &e, const QString &statement)
 {

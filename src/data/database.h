@@ -63,14 +63,6 @@ int connectionGeneration(const QSqlDatabase &db);
 void requireOpen(const QSqlDatabase &db);
 QSqlDatabase connection(const QString &connectionName);
 
-// SQLite: a file's wait for the disk at its commits (`PRAGMA file.synchronous`, FULL or
-// NORMAL; it may not change inside a transaction), set through the library's own calls:
-// read and run once. (The library applies this setting while it reads the statement and
-// then marks the statement stale, so a statement kept prepared is read again at each run,
-// and its old form copied and freed besides.) A setting the library refuses is run as a
-// statement, whose failure is logged. False when it was not set: nothing changed.
-bool setSqliteSync(const QSqlDatabase &db, const QString &file, bool full);
-
 // Whether the connection was opened by open() and is still listed (not closed by close()).
 bool isListed(const QSqlDatabase &db);
 // The server and database a connection was opened on.

@@ -1,6 +1,7 @@
 #include "data/diskwait.h"
 
 #include "data/database.h"
+#include "data/logwrites.h"
 #include "data/transaction.h"
 
 #include <QLoggingCategory>
@@ -109,11 +110,13 @@ bool RelaxedFile::relax(QSqlDatabase db)
     } catch (const DbError &) {  // not opened through the layer
         return false;
     }
-    const char *path = sqlite3_db_filename(handle, file.toUtf8().constData());
+    const QByteArray schema = file.toUtf8();
+    const char *path = sqlite3_db_filename(handle, schema.constData());
     if (!path || !*path) return false;
-    if (!setSqliteSync(db, file, false)) return false;  // the commits keep their own wait
+    if (!leaveCommitWaits(handle, schema.constData(), true)) return false;  // the commits keep their own wait
     m_db = db;
     m_schema = file;
+    m_schemaName = schema;
     m_log = QByteArray(path) + "-wal";
     m_handle = handle;
     m_changes = sqlite3_total_changes64(handle);
@@ -128,7 +131,7 @@ bool RelaxedFile::changed() const
 
 sqlite3_file *RelaxedFile::logFile() const
 {
-    const QByteArray schema = m_schema.toUtf8();
+    const QByteArray &schema = m_schemaName;
     sqlite3_file *file = nullptr;
     // The log when the file has one open (WAL), else its rollback journal; the file itself
     // when neither is open.
@@ -155,16 +158,16 @@ std::function<int()> RelaxedFile::syncer() const
     }
     sqlite3_file *file = logFile();
     if (!file) return [] { return SQLITE_OK; };
-    return [file] { return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL); };
+    return [file] { return syncLog(file); };
 }
 
 void RelaxedFile::restore()
 {
     if (!active()) return;
-    const QString file = std::exchange(m_schema, QString());
+    m_schema.clear();
     if (handleOf(m_db) != m_handle) return;  // a connection opened again starts with its wait
-    if (!setSqliteSync(m_db, file, true))
-        qCCritical(lcDiskWait, "The database %s still commits without waiting for the disk.", qPrintable(file));
+    // The log the library has open now (a log closed since: one opened again starts with its wait).
+    leaveCommitWaits(m_handle, m_schemaName.constData(), false);
 }
 
 }  // namespace detail

@@ -16,9 +16,11 @@ namespace db {
 
 // A save's waits for the disk on its connection's own SQLite file (the month), taken out
 // of its commits: while one of the guards below lives, the connection's commits to that
-// file go without their own wait (synchronous=NORMAL: each commit is written to the file's
-// log, not waited for), and the guard syncs the log itself (the file the library has open,
-// through its file layer) before the save tells the operator anything. The log is written
+// file go without their own wait (the file stays at synchronous=FULL; its log in the
+// connections' file layer skips the commits' waits, as synchronous=NORMAL would: each
+// commit is written to the log, not waited for, and the log is on the disk before a
+// checkpoint copies it into the file), and the guard syncs the log itself (the file the
+// library has open, through its file layer) before the save tells the operator anything. The log is written
 // in order, so that one wait makes every commit before it durable. Nothing committed since
 // the guard was made (no row changed): no wait. Other files (the configuration, another
 // month attached) keep their setting. Made inside a transaction (the commit is then the
@@ -29,7 +31,8 @@ namespace detail {
 // The connection's own file with its commits' waits left to syncer(): what both guards share.
 class RelaxedFile {
 public:
-    // Whether the commits now go without their wait (SQLite, no open transaction, a file).
+    // Whether the commits now go without their wait (SQLite, no open transaction, a file
+    // whose log is open in the connections' file layer).
     bool relax(QSqlDatabase db);
     bool active() const { return !m_schema.isEmpty(); }
     // A row changed on the connection since relax().
@@ -39,13 +42,14 @@ public:
     // thread; a connection closed or opened again since relax() (a lost connection): the
     // log synced by its name.
     std::function<int()> syncer() const;
-    // The commits wait again (told in the log when the setting is refused); ends active().
+    // The commits wait again; ends active().
     void restore();
     const QString &schema() const { return m_schema; }
 
 private:
     QSqlDatabase m_db;
     QString m_schema;             // the own file's name on the connection; empty: nothing to wait for
+    QByteArray m_schemaName;      // ... as the library takes it
     QByteArray m_log;             // its log's path
     sqlite3 *m_handle = nullptr;  // the library's connection when relaxed
     std::int64_t m_changes = 0;   // the connection's changed rows when relaxed
@@ -69,6 +73,9 @@ public:
     // Waits for the disk when a commit went without; throws DbError when the disk
     // refused the wait (what was committed may then not be on the disk).
     void settle();
+
+    // Whether the own file's commits go without their own wait (SQLite, no outer transaction).
+    bool active() const { return m_file.active(); }
 
 private:
     detail::RelaxedFile m_file;

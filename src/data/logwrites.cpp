@@ -3,11 +3,13 @@
 #include "data/filelayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <new>
 #include <sqlite3.h>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -26,10 +28,22 @@ namespace {
 // connections, a close), so what is in the file whenever the library looks at it, syncs
 // it or tells other connections of it is what it wrote, and a commit is whole in the file
 // when it returns: a killed process leaves what it left before. A header the library
-// writes over one it has just read (its checksums written again) goes at once. Every
+// writes over one it has just read (its checksums written again) goes at once.
+//
+// A log can also leave out the waits for the disk that end its connection's commits
+// (leaveCommitWaits): the files stay at synchronous=FULL and the library asks for every
+// wait it always does; the layer skips each wait of the log but one, the wait for the log's
+// header after the log starts again from its beginning (the library waits for it at every
+// setting but OFF). A checkpoint's wait for the log (the log on the disk before its pages
+// are copied into the database file) is skipped too, and done before the first call that
+// can change the database file: while a wait of the log is owed, the database file's
+// checkpoint start, size hint, write, truncation or wait for the disk first waits for the
+// log on its own. So the database file never holds a page whose log is not on the disk,
+// as with synchronous=NORMAL, whose commits the library writes without their wait. Every
 // other file and call is the library's own.
 namespace logwrites {
 
+constexpr int kLogHeader = 32;
 constexpr int kFrameHeader = 24;
 // The most one write takes: the library's own file writes no more than 128 KiB - 1 at once
 // (it masks the length), so a commit of more goes in parts.
@@ -44,6 +58,12 @@ struct File {
     sqlite3_int64 heldAt = 0;       // where what waits goes
     int heldLen = 0;                // how much waits (0: nothing)
     sqlite3_int64 lastReadAt = -1;  // where the last read began (-1: a write since)
+    bool leavesWaits = false;       // a log: its waits for the disk skipped (leaveCommitWaits) but the header's
+    bool headerWritten = false;     // a log: its last write was its header (the log started again)
+    std::atomic<bool> owed{false};  // a log: a wait skipped since its last own wait
+    int owedFlags = 0;              // ... the flags the library asked it with
+    File *logOf = nullptr;          // a database file: its connection's log whose waits are skipped
+    File *databaseOf = nullptr;     // a log: the database file that knows it as logOf
     unsigned char *held = nullptr;
     int heldSize = 0;
     alignas(8) unsigned char realStart[1];
@@ -108,10 +128,31 @@ int settle(sqlite3_file *file)
     return flush(of(file));
 }
 
+// The log's own wait for the disk (what waits in the layer written first); a wait owed
+// is then done.
+int syncNow(File *log, int flags)
+{
+    if (const int rc = settle(&log->base)) return rc;
+    const int rc = log->real()->pMethods->xSync(log->real(), flags);
+    if (rc == SQLITE_OK) log->owed.store(false, std::memory_order_relaxed);
+    return rc;
+}
+
+// Before a call that can change a database file: a wait skipped of its log done first.
+int payOwed(File *f)
+{
+    File *log = f->logOf;
+    if (!log || !log->owed.load(std::memory_order_relaxed)) return SQLITE_OK;
+    return syncNow(log, log->owedFlags);
+}
+
 int xClose(sqlite3_file *file)
 {
     settle(file);
     File *f = of(file);
+    if (f->logOf) f->logOf->databaseOf = nullptr;
+    if (f->databaseOf) f->databaseOf->logOf = nullptr;
+    f->logOf = f->databaseOf = nullptr;
     sqlite3_free(f->held);
     f->held = nullptr;
     f->heldSize = 0;
@@ -128,6 +169,8 @@ int xRead(sqlite3_file *file, void *p, int n, sqlite3_int64 at)
 int xWrite(sqlite3_file *file, const void *p, int n, sqlite3_int64 at)
 {
     File *f = of(file);
+    f->headerWritten = f->log && at == 0 && n == kLogHeader;
+    if (const int rc = payOwed(f)) return rc;
     if (f->heldLen > 0 && t_held == f && at == f->heldAt + f->heldLen && f->heldLen + n <= kMostHeld) {
         // The next part of what waits: a header's page, or in a commit the next frame.
         const bool pageOfHeader = f->endsInHeader, endsCommit = f->commitNext;
@@ -153,13 +196,24 @@ int xWrite(sqlite3_file *file, const void *p, int n, sqlite3_int64 at)
 }
 int xTruncate(sqlite3_file *file, sqlite3_int64 size)
 {
+    of(file)->headerWritten = false;
+    if (const int rc = payOwed(of(file))) return rc;
     if (const int rc = settle(file)) return rc;
     return real(file)->pMethods->xTruncate(real(file), size);
 }
 int xSync(sqlite3_file *file, int flags)
 {
-    if (const int rc = settle(file)) return rc;
-    return real(file)->pMethods->xSync(real(file), flags);
+    File *f = of(file);
+    const bool header = std::exchange(f->headerWritten, false);
+    if (f->leavesWaits && !header) {
+        // A commit's wait (or a checkpoint's, done before the database file changes): owed.
+        if (const int rc = settle(file)) return rc;
+        f->owedFlags = flags;
+        f->owed.store(true, std::memory_order_relaxed);
+        return SQLITE_OK;
+    }
+    if (const int rc = payOwed(f)) return rc;
+    return syncNow(f, flags);
 }
 int xFileSize(sqlite3_file *file, sqlite3_int64 *size)
 {
@@ -183,6 +237,8 @@ int xCheckReservedLock(sqlite3_file *file, int *out)
 }
 int xFileControl(sqlite3_file *file, int op, void *arg)
 {
+    if (op == SQLITE_FCNTL_CKPT_START || op == SQLITE_FCNTL_SIZE_HINT)
+        if (const int rc = payOwed(of(file))) return rc;
     settle();
     return real(file)->pMethods->xFileControl(real(file), op, arg);
 }
@@ -236,6 +292,11 @@ constexpr sqlite3_io_methods methodsOf(int version)
 }
 const sqlite3_io_methods kMethods[3] = {methodsOf(1), methodsOf(2), methodsOf(3)};
 
+bool isOwn(const sqlite3_file *file)
+{
+    return file && file->pMethods >= &kMethods[0] && file->pMethods <= &kMethods[2];
+}
+
 sqlite3_vfs g_layer;
 sqlite3_vfs *realVfs(sqlite3_vfs *layer) { return static_cast<sqlite3_vfs *>(layer->pAppData); }
 
@@ -264,10 +325,51 @@ bool install()
 
 }  // namespace
 
+namespace {
+// The layers to go under the connections' one; made on first use (given by static objects).
+std::vector<void (*)()> &layersUnder()
+{
+    static std::vector<void (*)()> layers;
+    return layers;
+}
+}  // namespace
+
+void installUnderLogWrites(void (*install)())
+{
+    layersUnder().push_back(install);
+}
+
 void installLogWrites()
 {
-    static const bool installed = logwrites::install();
+    static const bool installed = [] {
+        for (void (*install)() : layersUnder()) install();
+        return logwrites::install();
+    }();
     (void)installed;
+}
+
+bool leaveCommitWaits(sqlite3 *connection, const char *schema, bool leave)
+{
+    using namespace logwrites;
+    sqlite3_file *database = nullptr, *log = nullptr;
+    if (!connection || sqlite3_file_control(connection, schema, SQLITE_FCNTL_FILE_POINTER, &database) != SQLITE_OK
+        || !isOwn(database))
+        return false;
+    if (sqlite3_file_control(connection, schema, SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !isOwn(log) || !of(log)->log)
+        return false;
+    File *d = of(database), *l = of(log);
+    if (l->databaseOf) l->databaseOf->logOf = nullptr;
+    if (d->logOf) d->logOf->databaseOf = nullptr;
+    l->databaseOf = leave ? d : nullptr;
+    d->logOf = leave ? l : nullptr;
+    l->leavesWaits = leave;
+    return true;
+}
+
+int syncLog(sqlite3_file *log)
+{
+    if (logwrites::isOwn(log)) return logwrites::syncNow(logwrites::of(log), SQLITE_SYNC_NORMAL);
+    return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
 }
 
 CommitWrites::CommitWrites()

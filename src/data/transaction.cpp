@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 namespace db {
 
 namespace {
@@ -72,6 +74,16 @@ WriteTurn turnFor(const QSqlDatabase &db)
         return {};
     }
     return WriteTurn::take(folder, kTurnWait);
+}
+
+// The configuration's commits' waits on the connection left out (or asked for again) in
+// the connections' file layer: false when the layer has no log of the file open.
+bool leaveConfigWaits(const QSqlDatabase &db, bool leave)
+{
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    static const QByteArray schema = kConfigDb.toUtf8();
+    return leaveCommitWaits(*static_cast<sqlite3 *const *>(h.data()), schema.constData(), leave);
 }
 
 void run(QSqlDatabase &db, const QString &sql)
@@ -163,10 +175,8 @@ void Transaction::begin(Kind kind)
     m_level = d + 1;
     if (kind == Kind::Snapshot) readInBulk(m_db);
     else if (m_level == 1 && m_db.isOpen() && isSqlite(m_db)) setMapped(m_db, false);
-    if (m_level == 1 && kind == Kind::MonthDecides && attachesConfig(m_db)) {
-        setSqliteSync(m_db, kConfigDb, false);  // the configuration's commits without their wait
-        m_configRelaxed = true;
-    }
+    if (m_level == 1 && kind == Kind::MonthDecides && attachesConfig(m_db))
+        m_configRelaxed = leaveConfigWaits(m_db, true);  // the configuration's commits without their wait
     if (m_level == 1) {
         try {
             const bool reads = kind == Kind::Snapshot || kind == Kind::Reads;
@@ -246,7 +256,7 @@ void Transaction::restoreConfigSync()
 {
     if (!m_configRelaxed) return;
     m_configRelaxed = false;
-    setSqliteSync(m_db, kConfigDb, true);
+    if (m_db.isOpen()) leaveConfigWaits(m_db, false);
 }
 
 }  // namespace db

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/diskwait.h"
 #include "data/numbers.h"
 #include "data/pipeline.h"
 #include "data/password.h"
@@ -463,7 +464,8 @@ private slots:
         const QString month = QStringLiteral("RWKDEC26");
         server.createEmpty({month});
         QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), month);
-        QVERIFY(db::setSqliteSync(cn, month, commitWaits));
+        std::optional<db::OneDiskWait> wait;  // the commits' own waits left to it (waited for at its end)
+        if (!commitWaits) QVERIFY(wait.emplace(cn).active());
         if (cachePages > 0) db::exec(cn, QStringLiteral("PRAGMA ") + month + QStringLiteral(".cache_size=%1").arg(cachePages));
         const QString remark(180, QLatin1Char('r'));
         for (int round = 0; round < 2; ++round) {
@@ -494,7 +496,7 @@ private slots:
         QCOMPARE(found, qint64(2 * rows));
         QCOMPARE(updated, qint64(2 * rows));
         QCOMPARE(length, qint64(2 * rows) * remark.size());
-        QVERIFY(db::setSqliteSync(cn, month, true));
+        wait.reset();
         cn = QSqlDatabase();
         db::close(QStringLiteral("gcnMain"));
     }

@@ -6,7 +6,8 @@
 // be written: while a FullDisk is armed, every write of the database library to a file
 // whose path ends with the given text fails as a full disk does ("database or disk is
 // full"). The files are written through a layer put before the library's own file layer
-// (the default for connections opened afterwards), which passes everything else through.
+// at the program's first connection (under the connections' own layer, so it sees the waits
+// for the disk that reach the disk), which passes everything else through.
 // Reads, locks and the other files are untouched, so a commit over several files can be
 // cut between two of them.
 namespace testsupport {

@@ -1,6 +1,7 @@
 #include "support/powercut.h"
 
 #include "data/filelayer.h"
+#include "data/logwrites.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -148,6 +149,11 @@ void install()
     }();
     (void)done;
 }
+
+// Installed just before the connections' own file layer (at the program's first
+// connection), which goes over this one: what reaches it is what the disk is asked for
+// (not a commit's wait that layer leaves out).
+const bool g_installedUnder = (db::installUnderLogWrites(install), true);
 
 }  // namespace
 

@@ -4,8 +4,9 @@
 
 // A power cut under SQLite, for tests of what a save leaves when the machine stops: from
 // the moment a PowerCut is made, the files the database library writes are followed
-// through a layer put before the library's own file layer (the default for connections
-// opened afterwards; everything passes through). restart() puts every such file back to
+// through a layer put before the library's own file layer at the program's first connection
+// (under the connections' own layer, so it sees the waits for the disk that reach the
+// disk; everything passes through). restart() puts every such file back to
 // what it held at its last wait for the disk (fsync) before cut(): the writes the library
 // did not wait for are lost, as on a disk whose cache dies with the power. A file written
 // but never waited for goes back to what it held before; one made and never waited for
