@@ -73,7 +73,14 @@ WriteTurn turnFor(const QSqlDatabase &db)
     } catch (const DbError &) {  // not opened through the layer
         return {};
     }
-    return WriteTurn::take(folder, kTurnWait);
+    return OneWriteTurn::keep(WriteTurn::take(folder, kTurnWait));
+}
+
+// The thread's innermost OneWriteTurn.
+OneWriteTurn *&currentTurnGuard()
+{
+    thread_local OneWriteTurn *current = nullptr;
+    return current;
 }
 
 // The configuration's commits' waits on the connection left out (or asked for again) in
@@ -98,6 +105,31 @@ void run(QSqlDatabase &db, const QString &sql)
         throw DbError::fromSqlError(q.lastError(), sql, db);
 }
 }  // namespace
+
+OneWriteTurn::OneWriteTurn() : m_outer(currentTurnGuard())
+{
+    currentTurnGuard() = this;
+}
+
+OneWriteTurn::~OneWriteTurn()
+{
+    release();
+    currentTurnGuard() = m_outer;
+}
+
+void OneWriteTurn::release()
+{
+    m_turn.release();
+}
+
+WriteTurn OneWriteTurn::keep(WriteTurn turn)
+{
+    OneWriteTurn *guard = currentTurnGuard();
+    // An outer guard that keeps a turn of the folder: WriteTurn::take gave none here.
+    if (!guard || !turn.held() || guard->m_turn.held()) return turn;
+    guard->m_turn = std::move(turn);
+    return {};
+}
 
 void readInBulk(QSqlDatabase db)
 {

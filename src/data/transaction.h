@@ -21,6 +21,37 @@ namespace db {
 // follow the files as checkpoints grow them). Nothing on PostgreSQL.
 void readInBulk(QSqlDatabase db);
 
+// One write turn for a save's write transactions one after another (the booking's commit,
+// then its after-commit steps' commit): while a guard lives on a thread, the first write
+// transaction there on a SQLite folder takes the folder's turn (`WriteTurn`) into the guard
+// instead of holding it to its own end, and the write transactions after it on the folder go
+// in that turn, where each took one of its own. release() (or the guard's end, however the
+// save ends: a refusal, a failure, an exception) gives it back: the save gives it back after
+// its last commit, before it waits for the disk or tells the operator anything. Nothing is
+// taken until a write transaction begins, so the save's checks run outside the turn. A turn
+// whose wait ran out is not kept (the next transaction asks again, as without the guard).
+// A guard inside another on one thread: the transactions go in the outer's turn when it
+// keeps one, else the inner keeps its own. Nothing on PostgreSQL.
+class OneWriteTurn {
+public:
+    OneWriteTurn();
+    ~OneWriteTurn();
+    OneWriteTurn(const OneWriteTurn &) = delete;
+    OneWriteTurn &operator=(const OneWriteTurn &) = delete;
+
+    void release();
+    // Whether a turn is kept (a write transaction began under the guard).
+    bool held() const { return m_turn.held(); }
+
+    // A turn just taken for a write transaction: kept by the innermost guard of the
+    // thread when it keeps none yet (returned empty then), else returned as it is.
+    static WriteTurn keep(WriteTurn turn);
+
+private:
+    WriteTurn m_turn;
+    OneWriteTurn *m_outer = nullptr;
+};
+
 class Transaction {
 public:
     enum class Kind { Write, Snapshot, MonthDecides, Reads };

@@ -169,9 +169,17 @@ WriteTurn::~WriteTurn()
 WriteTurn WriteTurn::take(const QString &folder, std::chrono::milliseconds wait)
 {
     WriteTurn turn;
-    const QString key = QDir::cleanPath(QDir(folder).absolutePath());
+    // The folder's key and its lock file's name, kept for the folder asked last (a save
+    // asks for one folder each time); a relative folder is found anew, the working folder
+    // may have changed.
+    thread_local QString lastFolder, key;
+    thread_local QByteArray path;
+    if (folder != lastFolder || lastFolder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+        lastFolder = folder;
+        key = QDir::cleanPath(QDir(folder).absolutePath());
+        path = QFile::encodeName(QDir(key).filePath(QLatin1String(kLockFile)));
+    }
     if (key.isEmpty() || heldHere().value(key) > 0) return turn;
-    const QByteArray path = QFile::encodeName(QDir(key).filePath(QLatin1String(kLockFile)));
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return turn;
     const Clock::time_point at = Clock::now() + wait;

@@ -10,7 +10,10 @@
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
+#include <QSqlDriver>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace booking;
 
@@ -34,6 +37,34 @@ ConcessionContext context(QSqlDatabase main, QSqlDatabase config)
     c.centreCode = QStringLiteral("MO1");
     return c;
 }
+
+// The write transactions begun (their BEGIN IMMEDIATE) on SQLite connections while it lives.
+class WriteBegins {
+public:
+    explicit WriteBegins(const QList<QSqlDatabase> &cns)
+    {
+        for (const QSqlDatabase &cn : cns) {
+            sqlite3 *h = *static_cast<sqlite3 *const *>(cn.driver()->handle().data());
+            if (m_handles.contains(h)) continue;
+            sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &WriteBegins::seen, this);
+            m_handles << h;
+        }
+    }
+    ~WriteBegins()
+    {
+        for (sqlite3 *h : m_handles) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    }
+    int count() const { return m_count; }
+
+private:
+    static int seen(unsigned, void *self, void *, void *sql)
+    {
+        if (qstrncmp(static_cast<const char *>(sql), "BEGIN IMMEDIATE", 15) == 0) ++static_cast<WriteBegins *>(self)->m_count;
+        return 0;
+    }
+    QList<sqlite3 *> m_handles;
+    int m_count = 0;
+};
 
 int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
 {
@@ -227,15 +258,16 @@ private slots:
     }
 
     // The steps after the commit write in one transaction a database, and only where they
-    // have something to write: a save draws the folder's write turn for its store, and one
-    // more for each database its steps write (a group with nothing to write begins none).
+    // have something to write: a save begins a write transaction for its store, and one
+    // more for each database its steps write (a group with nothing to write begins none),
+    // all in the one write turn of the folder the save draws.
     void turnsAfterTheStore_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<QString>("postalCode");
         QTest::addColumn<QString>("gstId");
-        QTest::addColumn<int>("turns");
+        QTest::addColumn<int>("transactions");
         const QString none;
         QTest::newRow("nothing to write") << "sqlite" << none << "682016" << none << 1;
         QTest::newRow("the sender's address") << "sqlite" << "9876543210" << "682016" << none << 2;
@@ -247,7 +279,7 @@ private slots:
         QFETCH(QString, mobile);
         QFETCH(QString, postalCode);
         QFETCH(QString, gstId);
-        QFETCH(int, turns);
+        QFETCH(int, transactions);
         TEST_SERVER(server);
         server.loadDemo();
         const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
@@ -256,10 +288,12 @@ private slots:
         e.postalCodeText = postalCode;
         e.custGstId = gstId;
         const qint64 before = testsupport::writeTurnsDrawn(server.dbServer().folder);
+        const WriteBegins begins({cn.main, cn.config});
         const ConcessionResult r = saveConcessionBooking(e, context(cn.main, cn.config));
         QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
         QCOMPARE(r.afterCommitFailures, QStringList());
-        QCOMPARE(testsupport::writeTurnsDrawn(server.dbServer().folder) - before, qint64(turns));
+        QCOMPARE(begins.count(), transactions);
+        QCOMPARE(testsupport::writeTurnsDrawn(server.dbServer().folder) - before, qint64(1));
         QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")),
                  mobile.isEmpty() ? 0 : 1);
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_NO_SERVICE_PINCODE WHERE ConsignmentNo = 50101000")),

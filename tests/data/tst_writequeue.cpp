@@ -158,6 +158,60 @@ private slots:
         cn = QSqlDatabase();
         db::close(QStringLiteral("turnTx"));
     }
+
+    // A save's write transactions one after another go in one turn of the folder: taken
+    // at the first one's begin (the save's checks before it run outside the turn), kept
+    // between the commits, given back by release() or however the save ends.
+    void saveKeepsOneTurn_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("released after the last commit") << "release";
+        QTest::newRow("last transaction rolled back") << "rollback";
+        QTest::newRow("thrown out between the two") << "throw";
+    }
+    void saveKeepsOneTurn()
+    {
+        QFETCH(QString, end);
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.createEmpty();
+        QSqlDatabase cn = db::open(QStringLiteral("turnSave"), server.dbServer(), db::kConfigDb);
+        const QString folder = server.dbServer().folder;
+        const auto otherGetsTurn = [&] {
+            bool held = false;
+            std::thread other([&] { held = db::WriteTurn::take(folder, 200ms).held(); });
+            other.join();
+            return held;
+        };
+        try {
+            db::OneWriteTurn turn;
+            {
+                db::Transaction checks(cn, db::Transaction::Kind::Reads);
+                QVERIFY(otherGetsTurn());
+            }
+            QVERIFY(!turn.held());
+            {
+                db::Transaction booking(cn, db::Transaction::Kind::MonthDecides);
+                booking.commit();
+            }
+            QVERIFY(turn.held());
+            QVERIFY(!otherGetsTurn());  // no other writer between the two
+            if (end == QLatin1String("throw")) throw std::runtime_error("save failed");
+            {
+                db::Transaction steps(cn);
+                if (end == QLatin1String("rollback")) steps.rollback();
+                else steps.commit();
+            }
+            QVERIFY(!otherGetsTurn());
+            if (end == QLatin1String("release")) {
+                turn.release();
+                QVERIFY(otherGetsTurn());
+            }
+        } catch (const std::runtime_error &) {
+        }
+        QVERIFY(otherGetsTurn());
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("turnSave"));
+    }
 };
 
 TAMSELL_TEST(TstWriteQueue)

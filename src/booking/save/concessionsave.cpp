@@ -307,6 +307,7 @@ ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const Concessio
     // The booking's commit and its steps' commit on the month wait for the disk once, here
     // at the end (a refused or failed save: when it made the guard wait for anything).
     db::OneDiskWait wait(ctx.main);
+    db::OneWriteTurn turn;  // the booking's commit and its steps' in one turn of the folder
     ConcessionState s(e, ctx);
     s.mode = e.bookingMode.trimmed();
     ConcessionResult r;
@@ -316,6 +317,7 @@ ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const Concessio
     // After the commit the booking stays stored whatever fails: each step runs, and each
     // failure is reported by its name.
     runAfterCommitSteps(afterCommitSteps(s, r.row, r), r);
+    turn.release();
     settleDiskWait(wait, r);
     return r;
 }

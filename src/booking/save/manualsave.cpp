@@ -240,11 +240,12 @@ bool recordsBeside(const ConcessionEntry &e, const SaveContext &ctx)
 }
 
 void runAfterCommit(const std::vector<AfterCommitStep> &month, const std::vector<AfterCommitStep> &config, ConcessionResult &r,
-                    db::SyncBeside *beside)
+                    db::SyncBeside *beside, db::OneWriteTurn &turn)
 {
     runAfterCommitSteps(month, r);
     if (beside) beside->start();  // nothing more on the month's connection until it ends
     runAfterCommitSteps(config, r);
+    turn.release();
     if (!beside) return;
     if (const std::optional<QString> failed = beside->finish())
         r.afterCommitFailures << QStringLiteral("the booking's wait for the disk failed: ") + *failed;
@@ -260,12 +261,13 @@ ConcessionResult saveManualBooking(const ManualEntry &e, const ManualContext &ct
     // wait for the disk runs beside their commit.
     std::optional<db::SyncBeside> beside;
     if (recordsBeside(e, ctx)) beside.emplace(ctx.main);
+    db::OneWriteTurn turn;  // the booking's commit and its steps' in one turn of the folder
     if (!checkAndStore(s, r, manualSaveChecks(), [&s] { return manualRow(s); }, manualColumns(), prePrintedBooks())) return r;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
     std::vector<AfterCommitStep> steps = customerRecordSteps(s, r.row);
     const qint64 n = r.row.ConsignmentNo;
     steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return prePrintedBooks().afterStore(ctx, s, n); }, r));
-    runAfterCommit({}, steps, r, beside ? &*beside : nullptr);
+    runAfterCommit({}, steps, r, beside ? &*beside : nullptr, turn);
     return r;
 }
 

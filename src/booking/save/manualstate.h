@@ -3,6 +3,7 @@
 #include "booking/save/concessionstate.h"
 #include "booking/save/manualsave.h"
 #include "data/diskwait.h"
+#include "data/transaction.h"
 
 // The working values of one Save on the manual-number screen; its checks run only on
 // one (the premium counter's save runs on one too, and so shares them by name).
@@ -43,8 +44,9 @@ bool recordsBeside(const ConcessionEntry &e, const SaveContext &ctx);
 // `config` (the customer records and the configuration's upkeep), as runAfterCommitSteps
 // runs them. `beside`, when set, holds the booking's commit not yet waited for: its wait
 // for the disk runs beside the configuration's commits and ends before this returns (a
-// failure of it is told in r.afterCommitFailures; the booking stays stored).
+// failure of it is told in r.afterCommitFailures; the booking stays stored). `turn`, the
+// save's turn of the folder, is given back after the last commit, before that wait ends.
 void runAfterCommit(const std::vector<AfterCommitStep> &month, const std::vector<AfterCommitStep> &config, ConcessionResult &r,
-                    db::SyncBeside *beside);
+                    db::SyncBeside *beside, db::OneWriteTurn &turn);
 
 }  // namespace booking

@@ -7,6 +7,7 @@
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
 #include "data/diskwait.h"
+#include "data/transaction.h"
 
 namespace booking {
 
@@ -182,6 +183,7 @@ OlderConcessionEntry olderConcessionEntryOf(const BookingEntry &entry)
 ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const ConcessionContext &ctx)
 {
     db::OneDiskWait wait(ctx.main);  // the booking and its packet row: one wait for the disk, at the end
+    db::OneWriteTurn turn;           // and one turn of the folder
     ConcessionState s(e, ctx);
     s.mode = e.bookingMode.trimmed();
     ConcessionResult r;
@@ -209,6 +211,7 @@ ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const
     }
     steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch}, n); }, r));
     runAfterCommitSteps(steps, r);
+    turn.release();
     noteSorting(ctx.main, e, r);  // the form's note prints its sector
     settleDiskWait(wait, r);
     return r;

@@ -161,10 +161,11 @@ ConcessionResult savePremiumBooking(const PremiumEntry &e, const PremiumContext 
     // wait for the disk runs beside their commit.
     std::optional<db::SyncBeside> beside;
     if (recordsBeside(e, ctx)) beside.emplace(ctx.main);
+    db::OneWriteTurn turn;  // the booking's commit and its steps' in one turn of the folder
     if (!checkAndStore(s, r, premiumSaveChecks(), [&s] { return premiumRow(s); }, premiumColumns(), typedPrePrinted())) return r;
     r.amount = s.result.amount;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
-    runAfterCommit({autoManifestStep(s, r.row, r)}, customerRecordSteps(s, r.row), r, beside ? &*beside : nullptr);
+    runAfterCommit({autoManifestStep(s, r.row, r)}, customerRecordSteps(s, r.row), r, beside ? &*beside : nullptr, turn);
     return r;
 }
 

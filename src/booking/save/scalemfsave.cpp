@@ -4,6 +4,7 @@
 #include "booking/save/scalesave.h"
 #include "data/dberror.h"
 #include "data/diskwait.h"
+#include "data/transaction.h"
 
 namespace booking {
 
@@ -52,12 +53,14 @@ MassSaved saveAndFileBooking(const BookingEntry &entry, const SaveContext &ctx, 
                              const NumberSource &number, const QString &regionCode)
 {
     db::OneDiskWait wait(ctx.main);
+    db::OneWriteTurn turn;  // the booking and its packet row in one turn of the folder
     MassSaved out;
     out.save = saveBooking(entry, ctx, weighScaleMFChecks(), columns, number);
     if (out.save.kind != SaveResult::Kind::Stored) return out;
     const StoredPacket filed = fileStoredBooking(ctx, entry, out.save.row, regionCode);
     if (!filed.failure.isEmpty()) out.save.afterCommitFailures << QStringLiteral("the manifest failed: ") + filed.failure;
     else out.packet = filed.packet;
+    turn.release();
     settleDiskWait(wait, out.save);
     if (out.save.kind != SaveResult::Kind::Stored) out.packet = {};
     return out;
