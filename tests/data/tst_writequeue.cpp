@@ -24,6 +24,15 @@ bool waitForTickets(const QString &folder, qint64 n)
     return testsupport::writeTurnsDrawn(folder) >= n;
 }
 
+// Whether another thread of this process gets the folder's turn within 200 ms.
+bool otherThreadGetsTurn(const QString &folder)
+{
+    bool held = false;
+    std::thread other([&] { held = db::WriteTurn::take(folder, 200ms).held(); });
+    other.join();
+    return held;
+}
+
 // A counter in a process of its own: "hold" takes the folder's turn and says "ready";
 // "wait" waits for it. Either then stays until it is killed.
 int turnWorker(const QStringList &args)
@@ -135,12 +144,7 @@ private slots:
         server.createEmpty();
         QSqlDatabase cn = db::open(QStringLiteral("turnTx"), server.dbServer(), db::kConfigDb);
         const QString folder = server.dbServer().folder;
-        const auto otherGetsTurn = [&] {
-            bool held = false;
-            std::thread other([&] { held = db::WriteTurn::take(folder, 200ms).held(); });
-            other.join();
-            return held;
-        };
+        const auto otherGetsTurn = [&] { return otherThreadGetsTurn(folder); };
         try {
             db::Transaction tx(cn, end == QLatin1String("snapshot") ? db::Transaction::Kind::Snapshot
                                                                     : db::Transaction::Kind::MonthDecides);
@@ -176,12 +180,7 @@ private slots:
         server.createEmpty();
         QSqlDatabase cn = db::open(QStringLiteral("turnSave"), server.dbServer(), db::kConfigDb);
         const QString folder = server.dbServer().folder;
-        const auto otherGetsTurn = [&] {
-            bool held = false;
-            std::thread other([&] { held = db::WriteTurn::take(folder, 200ms).held(); });
-            other.join();
-            return held;
-        };
+        const auto otherGetsTurn = [&] { return otherThreadGetsTurn(folder); };
         try {
             db::OneWriteTurn turn;
             {
