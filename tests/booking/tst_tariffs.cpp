@@ -465,6 +465,43 @@ private slots:
         s = db::proc::fn_GET_PAID_GST_RATE(cn, QDate(2017, 6, 30), 200, QString());
         QCOMPARE(s.CGST_AMT + s.SGST_AMT + s.IGST_AMT, 0.0);  // before GST
     }
+
+    // The rates in force on a booking day: the row of the latest EffectDate up to the
+    // day's end, for the GST and the GTA rates alike.
+    void gstRatesInForce_data() { testsupport::addEngineColumn(); }
+    void gstRatesInForce()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        const QDate first(2020, 4, 1), second(2023, 10, 1), third(2099, 1, 1);
+        for (const QString table : {QStringLiteral("GST_MASTER"), QStringLiteral("TBL_GTA_RATE")}) {
+            db::exec(cn, QStringLiteral("DELETE FROM ") + table);
+            // The second rate from noon of its day: in force for the whole of that day.
+            const struct {
+                QDateTime from;
+                double cgst;
+            } rows[] = {{QDateTime(second, QTime(12, 0)), 6}, {QDateTime(first, QTime(0, 0)), 5}, {QDateTime(third, QTime(0, 0)), 9}};
+            for (const auto &r : rows)
+                db::exec(cn, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (EffectDate, IGST, CGST, SGST) VALUES (?, ?, ?, ?)"),
+                         {r.from, 2 * r.cgst, r.cgst, r.cgst});
+        }
+        const struct {
+            const char *name;
+            QDate day;
+            double cgst;
+        } cases[] = {
+            {"before the first", first.addDays(-1), 0},   {"the first's day", first, 5},
+            {"between", second.addDays(-1), 5},           {"the second's day", second, 6},
+            {"before a later one", third.addDays(-1), 6}, {"the last", third.addDays(30), 9},
+        };
+        Mismatches m;
+        for (const auto &c : cases) {
+            m.check(c.name, db::proc::fn_GET_PAID_GST_RATE(cn, c.day, 100, QString()).CGST_RATE, c.cgst);
+            m.check(c.name, db::proc::fn_GET_PAID_GTA_RATE(cn, c.day, 100, QString()).CGST_RATE, c.cgst);
+        }
+        QVERIFY2(m.ok(), m.text());
+    }
 };
 
 TAMSELL_TEST(TstTariffs)
