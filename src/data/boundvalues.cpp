@@ -23,9 +23,21 @@ bool boundNull(const QVariant &v)
 
 namespace {
 
+// A text all of whose characters are ASCII goes in as the library's own UTF-8 (the same
+// bytes the library would make of it): bound as UTF-16 it was copied, then translated to
+// UTF-8 again where a statement compares or stores it. Any other text goes in as UTF-16.
 int bindText(sqlite3_stmt *stmt, int at, const QString &text)
 {
-    return sqlite3_bind_text16(stmt, at, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    constexpr qsizetype kShort = 256;
+    const qsizetype n = text.size();
+    const auto *u = reinterpret_cast<const char16_t *>(text.utf16());
+    if (n <= kShort) {
+        char ascii[kShort];
+        qsizetype i = 0;
+        for (; i < n && u[i] < 0x80; ++i) ascii[i] = char(u[i]);
+        if (i == n) return sqlite3_bind_text(stmt, at, ascii, int(n), SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_text16(stmt, at, u, int(n * sizeof(char16_t)), SQLITE_TRANSIENT);
 }
 
 }  // namespace

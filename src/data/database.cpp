@@ -312,8 +312,17 @@ QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, cons
 
 bool isValidName(const QString &name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
-    return re.match(name).hasMatch();
+    // ^[A-Za-z_][A-Za-z0-9_]{0,62}$ (whose "$" lets one line break at the end through),
+    // checked character by character: a qualified name is checked at each statement.
+    qsizetype n = name.size();
+    if (n > 0 && name.at(n - 1) == u'\n') --n;
+    if (n < 1 || n > 63) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (i == 0 || c < u'0' || c > u'9')) return false;
+    }
+    return true;
 }
 
 bool isMonthDatabaseName(const QString &name)

@@ -1,3 +1,4 @@
+#include "booking/save/invoicefit.h"
 #include "booking/save/invoicerow.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/save.h"
@@ -94,6 +95,36 @@ private slots:
     void init() { resetSession(); }
 
     // The save's checks in their fixed order, each with its exact message and field.
+    // A text as its column takes it: control characters dropped, cut to the width (a letter
+    // outside the basic plane one character); nothing left, or nothing given, is the null
+    // text (the column's NULL).
+    void fittedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("fitted");
+        const QString pair = QStringLiteral("\U0001F4E6");  // one letter, two UTF-16 units
+        QTest::newRow("fits") << "KOCHI" << 10 << "KOCHI";
+        QTest::newRow("the width itself") << "KOCHI" << 5 << "KOCHI";
+        QTest::newRow("cut") << "KOCHI" << 3 << "KOC";
+        QTest::newRow("a control character dropped") << "KO\tCHI" << 10 << "KOCHI";
+        QTest::newRow("a C1 control dropped") << QStringLiteral("KO\u0085CHI") << 10 << "KOCHI";
+        QTest::newRow("DEL dropped") << "KO\x7f" << 10 << "KO";
+        QTest::newRow("not a control: NBSP") << QStringLiteral("A\u00a0B") << 3 << QStringLiteral("A\u00a0B");
+        QTest::newRow("a pair is one letter") << pair + QStringLiteral("AB") << 2 << pair + QStringLiteral("A");
+        QTest::newRow("empty") << "" << 5 << QString();
+        QTest::newRow("only controls") << "\r\n" << 5 << QString();
+    }
+    void fittedTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, fitted);
+        const QString got = fitText(text, width);
+        QCOMPARE(got, fitted);
+        QCOMPARE(got.isNull(), fitted.isNull());
+    }
+
     void checksInOrder_data()
     {
         QTest::addColumn<QString>("engine");

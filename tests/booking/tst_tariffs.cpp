@@ -308,6 +308,47 @@ private slots:
         QVERIFY2(m.ok(), m.text());
     }
 
+    // The rate type rule: the highest MIN_VALUE not above the value, over the document
+    // type's rows (matched without regard to case) and 'ALL''s; at the same MIN_VALUE the
+    // document type's row; no row at all: NORMAL.
+    void rateTypeRule_data() { testsupport::addEngineColumn(); }
+    void rateTypeRule()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        db::exec(cn, QStringLiteral("DELETE FROM TBL_RATE_TYPE_RULE"));
+        const struct {
+            const char *doc;
+            double minValue;
+            const char *rateType;
+        } rules[] = {{"ALL", 0, "BASE"},         {"ALL", 10000, "SPECIAL"}, {"ALL", 15000, "ALLTOP"},
+                     {"Doc", 5000, "DOCHIGH"},   {"Doc", 10000, "DOCTIE"},  {"Box", -100, "BOXLOW"}};
+        for (const auto &r : rules)
+            db::exec(cn, QStringLiteral("INSERT INTO TBL_RATE_TYPE_RULE (DocumentType, MIN_VALUE, RATE_TYPE) VALUES (?, ?, ?)"),
+                     {QLatin1String(r.doc), r.minValue, QLatin1String(r.rateType)});
+        const struct {
+            const char *name, *doc;
+            double value;
+            const char *want;
+        } cases[] = {
+            {"below the type's rows: ALL's", "Doc", 4000, "BASE"},
+            {"the type's above ALL's", "Doc", 6000, "DOCHIGH"},
+            {"the type in other case", " doc ", 6000, "DOCHIGH"},
+            {"same MIN_VALUE: the type's", "Doc", 12000, "DOCTIE"},
+            {"ALL's above the type's", "Doc", 20000, "ALLTOP"},
+            {"a type without rows", "Parcel", 12000, "SPECIAL"},
+            {"the type ALL itself", "ALL", 12000, "SPECIAL"},
+            {"below every row", "Doc", -1, "NORMAL"},
+            {"the type's alone, none of ALL's", "Box", -1, "BOXLOW"},
+            {"ALL's above a low row of the type", "Box", 100, "BASE"},
+        };
+        Mismatches m;
+        for (const auto &c : cases)
+            m.check(c.name, db::proc::UDF_GET_RATE_TYPE(cn, QLatin1String(c.doc), c.value), QString::fromLatin1(c.want));
+        QVERIFY2(m.ok(), m.text());
+    }
+
     // Premium service, rate type, packing and tax rates of a period.
     void serverRates_data() { testsupport::addEngineColumn(); }
     void serverRates()
@@ -423,6 +464,43 @@ private slots:
         QCOMPARE(s.CGST_AMT, 4.76);  // 200 x 2.5 / 105
         s = db::proc::fn_GET_PAID_GST_RATE(cn, QDate(2017, 6, 30), 200, QString());
         QCOMPARE(s.CGST_AMT + s.SGST_AMT + s.IGST_AMT, 0.0);  // before GST
+    }
+
+    // The rates in force on a booking day: the row of the latest EffectDate up to the
+    // day's end, for the GST and the GTA rates alike.
+    void gstRatesInForce_data() { testsupport::addEngineColumn(); }
+    void gstRatesInForce()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        const QDate first(2020, 4, 1), second(2023, 10, 1), third(2099, 1, 1);
+        for (const QString table : {QStringLiteral("GST_MASTER"), QStringLiteral("TBL_GTA_RATE")}) {
+            db::exec(cn, QStringLiteral("DELETE FROM ") + table);
+            // The second rate from noon of its day: in force for the whole of that day.
+            const struct {
+                QDateTime from;
+                double cgst;
+            } rows[] = {{QDateTime(second, QTime(12, 0)), 6}, {QDateTime(first, QTime(0, 0)), 5}, {QDateTime(third, QTime(0, 0)), 9}};
+            for (const auto &r : rows)
+                db::exec(cn, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (EffectDate, IGST, CGST, SGST) VALUES (?, ?, ?, ?)"),
+                         {r.from, 2 * r.cgst, r.cgst, r.cgst});
+        }
+        const struct {
+            const char *name;
+            QDate day;
+            double cgst;
+        } cases[] = {
+            {"before the first", first.addDays(-1), 0},   {"the first's day", first, 5},
+            {"between", second.addDays(-1), 5},           {"the second's day", second, 6},
+            {"before a later one", third.addDays(-1), 6}, {"the last", third.addDays(30), 9},
+        };
+        Mismatches m;
+        for (const auto &c : cases) {
+            m.check(c.name, db::proc::fn_GET_PAID_GST_RATE(cn, c.day, 100, QString()).CGST_RATE, c.cgst);
+            m.check(c.name, db::proc::fn_GET_PAID_GTA_RATE(cn, c.day, 100, QString()).CGST_RATE, c.cgst);
+        }
+        QVERIFY2(m.ok(), m.text());
     }
 };
 

@@ -71,6 +71,11 @@ private slots:
         QTest::newRow("empty bytes") << QVariant(QByteArray(""));
         // Values.
         QTest::newRow("text") << QVariant(QStringLiteral("KÖLN – ₹ 'x'"));
+        // ASCII goes in as UTF-8, any other text as UTF-16: the last character decides.
+        QTest::newRow("ascii text") << QVariant(QStringLiteral("KOLN 682016 'x'"));
+        QTest::newRow("ascii, the last character not") << QVariant(QString(255, u'a') + QChar(0x20b9));
+        QTest::newRow("ascii of 257 characters") << QVariant(QString(257, u'a'));
+        QTest::newRow("ascii with a NUL inside") << QVariant(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
         QTest::newRow("date") << QVariant(QDate(2026, 12, 31));
         QTest::newRow("time") << QVariant(QTime(23, 59, 58, 120));
         QTest::newRow("whole second") << QVariant(QTime(8, 0));

@@ -161,6 +161,37 @@ private slots:
         QCOMPARE(db::toDate(QVariant(text)), db::toDateTime(QVariant(text)).date());
     }
 
+    // A name put into a statement's text: a letter or "_", then up to 62 letters, digits
+    // and "_"; one line break at the very end is let through, as it always was.
+    void validNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("table") << "TBL_GTA_RATE" << true;
+        QTest::newRow("underscore first") << "_x9" << true;
+        QTest::newRow("one letter") << "a" << true;
+        QTest::newRow("63 characters") << QString(63, u'a') << true;
+        QTest::newRow("64 characters") << QString(64, u'a') << false;
+        QTest::newRow("digit first") << "9RWK" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank inside") << "RWK DEC26" << false;
+        QTest::newRow("a statement") << "x;DROP" << false;
+        QTest::newRow("a dot") << "main.Invoice" << false;
+        QTest::newRow("not ASCII") << QStringLiteral("Rüb") << false;
+        QTest::newRow("line break at the end") << "Invoice\n" << true;
+        QTest::newRow("63 and a line break") << QString(63, u'a') + u'\n' << true;
+        QTest::newRow("line break alone") << "\n" << false;
+        QTest::newRow("two line breaks") << "Invoice\n\n" << false;
+        QTest::newRow("line break inside") << "Inv\noice" << false;
+        QTest::newRow("return at the end") << "Invoice\r" << false;
+    }
+    void validNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(db::isValidName(name), valid);
+    }
+
     void qualifiedNames_data() { testsupport::addEngineColumn(); }
     void qualifiedNames()
     {

@@ -295,7 +295,8 @@ SaveChecks concessionChargeChecks()
         g.custGstId = s.custGstId;
         g.gtaStatus = s.cx.gtaStatus;
         g.chargeWeight = s.chargeWeight;
-        g.gtaWeight = GetGtaWeight(s.ctx.main, s.mode);
+        // The GTA weight counts only where the GTA rates are in use (gtaApplies).
+        if (g.gtaStatus == 1) g.gtaWeight = GetGtaWeight(s.ctx.main, s.mode);
         g.regionTakesGta = s.mode == kPaidMode && charges::gtaApplies(g.gtaStatus, g.chargeWeight, g.gtaWeight)
             && db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
         s.gst = charges::gstSplit(s.ctx.main, g);

@@ -1,5 +1,6 @@
 #include "booking/save/invoicefit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,13 @@ namespace booking {
 
 QString fitText(const QString &text, int width)
 {
+    // A text that fits and has nothing to drop is itself (shared, not copied); an empty one
+    // is the null text, as below.
+    if (!text.isEmpty() && text.size() <= width
+        && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+               return c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0);
+           }))
+        return text;
     QString out;
     int count = 0;
     for (int i = 0; i < text.size() && count < width; ++i) {

@@ -15,12 +15,15 @@ const QString kAlphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")
 GstSplit split(QSqlDatabase cn, const QString &rateTable, const QDate &date, double amount, const QString &gstNo)
 {
     GstSplit s;
-    // Rates in force and the company's GST number, in one statement.
+    // Rates in force and the company's GST number, in one statement. The row in force is
+    // found by its key (EffectDate, the table's primary key): the planner scans and sorts
+    // a table of a few rows for ORDER BY ... LIMIT 1, but finds a MAX by one seek.
     const auto r = cachedFirstRow(cn,
                             QStringLiteral("SELECT g.IGST, g.CGST, g.SGST, (SELECT c.GST_ID FROM ")
                                 + qualified(cn, kConfigDb, QStringLiteral("CompanyMaster"))
                                 + QStringLiteral(" c ORDER BY c.CompanyCode LIMIT 1) FROM ") + rateTable
-                                + QStringLiteral(" g WHERE g.EffectDate <= ? ORDER BY g.EffectDate DESC LIMIT 1"),
+                                + QStringLiteral(" g WHERE g.EffectDate = (SELECT MAX(m.EffectDate) FROM ") + rateTable
+                                + QStringLiteral(" m WHERE m.EffectDate <= ?)"),
                             {QDateTime(date, QTime(23, 59, 59, 999))});
     if (!r) return s;
     const QString customer = gstNo.trimmed().toUpper();

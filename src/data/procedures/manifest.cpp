@@ -171,24 +171,30 @@ ManifestAdded addPlainRowSqlite(QSqlDatabase cn, const ManifestEntry &e, const Q
                                 PacketRule rule, int packetSize, int *docsRead)
 {
     const bool cityDocs = rule == PacketRule::CloseAtDocs && packetSize == kDestinationDocs;
-    const QString checks = QStringLiteral(
-        "EXISTS (SELECT 1 FROM Manifest WHERE ManifestDate = ? AND ConsignmentNo = ? AND COALESCE(OriginCode, '') = ?"
-        " AND ManifestMode = ?)%1")
-        .arg(cityDocs ? QStringLiteral(", (SELECT MF_Docs FROM CityMaster WHERE CityCode = ?)") : QString());
+    // The two reads' texts, without and with the city's MF_Docs (made once).
+    struct Texts {
+        QString open, none;
+    };
+    static const auto textsOf = [](bool withDocs) {
+        const QString checks = QStringLiteral(
+            "EXISTS (SELECT 1 FROM Manifest WHERE ManifestDate = ? AND ConsignmentNo = ? AND COALESCE(OriginCode, '') = ?"
+            " AND ManifestMode = ?)%1")
+            .arg(withDocs ? QStringLiteral(", (SELECT MF_Docs FROM CityMaster WHERE CityCode = ?)") : QString());
+        return Texts{QStringLiteral("SELECT PacketNo, MAX(SlNo), COUNT(*), ") + checks
+                         + QStringLiteral(" FROM Manifest WHERE ManifestDate = ? AND Destination = ? AND MachineID = ?"
+                                          " AND ManifestMode = ? AND ManifestType = ? AND ManifestNo = 0 GROUP BY PacketNo"
+                                          " ORDER BY PacketNo DESC LIMIT 1"),
+                     QStringLiteral("SELECT MAX(PacketNo), ") + checks
+                         + QStringLiteral(" FROM Manifest WHERE ManifestDate = ? AND Destination = ? AND ManifestMode = ?")};
+    };
+    static const Texts plain = textsOf(false), withDocs = textsOf(true);
+    const Texts &texts = cityDocs ? withDocs : plain;
     QVariantList checkValues{e.manifestDate, e.consignmentNo, origin, e.manifestMode};
     if (cityDocs) checkValues << destination;
-    const auto open = cachedFirstRow(
-        cn,
-        QStringLiteral("SELECT PacketNo, MAX(SlNo), COUNT(*), ") + checks
-            + QStringLiteral(" FROM Manifest WHERE ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?"
-                             " AND ManifestType = ? AND ManifestNo = 0 GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1"),
-        checkValues + QVariantList{e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
+    const auto open = cachedFirstRow(cn, texts.open,
+                                     checkValues + QVariantList{e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
     std::optional<QSqlRecord> none;  // no open packet: the checks with the next packet number
-    if (!open)
-        none = cachedFirstRow(cn,
-                              QStringLiteral("SELECT MAX(PacketNo), ") + checks
-                                  + QStringLiteral(" FROM Manifest WHERE ManifestDate = ? AND Destination = ? AND ManifestMode = ?"),
-                              checkValues + QVariantList{e.manifestDate, destination, e.manifestMode});
+    if (!open) none = cachedFirstRow(cn, texts.none, checkValues + QVariantList{e.manifestDate, destination, e.manifestMode});
     const QSqlRecord &row = open ? *open : *none;
     const int at = open ? 3 : 1;  // the checks' first column
     if (row.value(at).toInt() != 0) return refused(ManifestRefusal::Duplicate);

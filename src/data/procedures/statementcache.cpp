@@ -4,6 +4,7 @@
 #include "data/database.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -70,7 +71,21 @@ void Entry::dropOwn()
     ownHandle = nullptr;
 }
 
-std::unordered_map<QString, Entry> &cache();
+// A kept statement's key: its connection, the kind of statement (kDriver: the driver's
+// query of cachedExec; else one of the library's own) and its text. Looked up as three
+// values, so a call builds no joined text to hash.
+constexpr char16_t kDriver = 0;
+struct Key {
+    QString connection;
+    char16_t kind = kDriver;
+    QString sql;
+    bool operator==(const Key &) const = default;
+};
+struct KeyHash {
+    size_t operator()(const Key &k) const noexcept { return qHashMulti(0, k.connection, k.kind, k.sql); }
+};
+using Cache = std::unordered_map<Key, Entry, KeyHash>;
+Cache &cache();
 
 // The SQLite library's handle of a connection open() made and close() has not closed
 // (close() and a reopen forget its statements first), else null.
@@ -122,7 +137,7 @@ QString driverText(const QString &sql)
 // The entry's statement of the library's own, prepared on `handle` for `sql` unless it was
 // already, on this very connection as it is open now (the entry under `key` goes when the
 // text does not prepare).
-void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const QString &key, const QString &sql, bool asTheDriver = false)
+void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const Key &key, const QString &sql, bool asTheDriver = false)
 {
     const int generation = connectionGeneration(cn);
     if (e.own && !e.driver.isNull() && e.driver == cn.driver() && e.generation == generation && e.ownHandle == handle) return;
@@ -149,10 +164,10 @@ void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const QString &key, 
 // Returns the entry standing on its first row (SQLITE_ROW in `rc`) or past its end
 // (SQLITE_DONE); the caller resets the statement, so it holds no lock or snapshot. A
 // failure is told in the driver's words and codes, the statement reset.
-Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values, QChar marker, int &rc,
+Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values, char16_t kind, int &rc,
                bool asTheDriver = false)
 {
-    const QString key = cn.connectionName() + QLatin1Char('\x1f') + marker + sql;
+    const Key key{cn.connectionName(), kind, sql};
     Entry &e = cache()[key];
     prepareOwn(e, handle, cn, key, sql, asTheDriver);
     sqlite3_stmt *stmt = e.own;
@@ -180,11 +195,14 @@ Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVari
     return e;
 }
 
+// cachedExecCount's statements, apart from the own reads of the same text.
+constexpr char16_t kOwnCount = u'\x1e';
+
 // cachedExecCount on a listed SQLite connection: one step, the rows it changed, a reset.
 int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values)
 {
     int rc = SQLITE_OK;
-    sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, QLatin1Char('\x1e'), rc).own;
+    sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnCount, rc).own;
     const int changed = sqlite3_changes(handle);
     sqlite3_reset(stmt);
     return changed;
@@ -295,13 +313,16 @@ QSqlRecord ownRecord(Entry &e, QSql::NumericalPrecisionPolicy policy)
     return r;
 }
 
-std::unordered_map<QString, Entry> &cache()
+Cache &cache()
 {
-    static std::unordered_map<QString, Entry> c;
+    static Cache c;
     return c;
 }
 
 }  // namespace
+
+// The kept reads' statements (keptSqlite), apart from the own reads of the same text.
+constexpr char16_t kKeptRead = u'\x1d';
 
 // The kept reads' statements a connection holds at most.
 constexpr int kMostKeptReads = 8;
@@ -312,18 +333,17 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
     if (!app || QThread::currentThread() != app->thread()) return nullptr;
     sqlite3 *handle = listedSqlite(cn);
     if (!handle) return nullptr;
-    const QString key = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1d') + sql;
+    const Key key{cn.connectionName(), kKeptRead, sql};
     Entry &e = cache()[key];
     if (e.lent) return nullptr;
     if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != connectionGeneration(cn) || e.ownHandle != handle) {
         e.dropOwn();
         // A connection keeps the reads of its last few texts (each filter and range a
         // text of its own): the one used longest ago goes.
-        const QString prefix = cn.connectionName() + QLatin1Char('\x1f') + QLatin1Char('\x1d');
         int kept = 0;
         auto oldest = cache().end();
         for (auto it = cache().begin(); it != cache().end(); ++it)
-            if (it->second.own && !it->second.lent && it->first.startsWith(prefix)) {
+            if (it->second.own && !it->second.lent && it->first.kind == kKeptRead && it->first.connection == key.connection) {
                 ++kept;
                 if (oldest == cache().end() || it->second.used < oldest->second.used) oldest = it;
             }
@@ -353,14 +373,13 @@ void releaseKeptSqlite(sqlite3_stmt *statement)
 
 void forgetStatements(const QString &connectionName)
 {
-    const QString prefix = connectionName + QLatin1Char('\x1f');
     for (auto it = cache().begin(); it != cache().end();)
-        it = it->first.startsWith(prefix) ? cache().erase(it) : std::next(it);
+        it = it->first.connection == connectionName ? cache().erase(it) : std::next(it);
 }
 
 QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
-    const QString key = cn.connectionName() + QLatin1Char('\x1f') + sql;
+    const Key key{cn.connectionName(), kDriver, sql};
     requireOpen(cn);
     Entry &e = cache()[key];
     const int generation = connectionGeneration(cn);
@@ -397,7 +416,7 @@ QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &v
     if (sqlite3 *handle = listedSqlite(cn)) {
         requireOpen(cn);
         int rc = SQLITE_OK;
-        sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, QChar(kOwnRead), rc, true).own;
+        sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnRead, rc, true).own;
         const ResetAtEnd reset{stmt};
         if (rc != SQLITE_ROW || sqlite3_column_count(stmt) == 0) return {};
         return ownValue(stmt, 0, sqlite3_column_type(stmt, 0), cn.driver()->numericalPrecisionPolicy());
@@ -414,7 +433,7 @@ std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, co
     if (sqlite3 *handle = listedSqlite(cn)) {
         requireOpen(cn);
         int rc = SQLITE_OK;
-        Entry &e = stepOwn(cn, handle, sql, values, QChar(kOwnRead), rc, true);
+        Entry &e = stepOwn(cn, handle, sql, values, kOwnRead, rc, true);
         const ResetAtEnd reset{e.own};
         if (rc != SQLITE_ROW || sqlite3_column_count(e.own) == 0) return std::nullopt;
         return ownRecord(e, cn.driver()->numericalPrecisionPolicy());

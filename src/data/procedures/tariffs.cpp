@@ -256,12 +256,21 @@ QVariant UDF_GET_ODA_CHARGE(QSqlDatabase cn, const QDateTime &bookingDate, const
 
 QString UDF_GET_RATE_TYPE(QSqlDatabase cn, const QString &documentType, double declaredValue)
 {
+    // The row of the highest MIN_VALUE not above the value, the document type's before
+    // 'ALL''s at the same MIN_VALUE: the document type's best row when it stands at or above
+    // 'ALL''s best, else 'ALL''s. Each part one seek of the key (DocumentType, MIN_VALUE), so
+    // no rows are gathered and sorted.
+    const QString doc = documentType.trimmed();
     const QVariant v = cachedScalar(cn,
-                              QStringLiteral("SELECT RATE_TYPE FROM TBL_RATE_TYPE_RULE"
-                                             " WHERE (DocumentType = ? OR DocumentType = 'ALL') AND MIN_VALUE <= ?"
-                                             " ORDER BY MIN_VALUE DESC, CASE WHEN DocumentType = 'ALL' THEN 1 ELSE 0 END"
-                                             " LIMIT 1"),
-                              {documentType.trimmed(), declaredValue});
+                              QStringLiteral("SELECT COALESCE("
+                                             "(SELECT d.RATE_TYPE FROM TBL_RATE_TYPE_RULE d WHERE d.DocumentType = ? AND d.MIN_VALUE <= ?"
+                                             " AND d.MIN_VALUE >= COALESCE("
+                                             "(SELECT MAX(a.MIN_VALUE) FROM TBL_RATE_TYPE_RULE a WHERE a.DocumentType = 'ALL' AND a.MIN_VALUE <= ?),"
+                                             " (SELECT MIN(b.MIN_VALUE) FROM TBL_RATE_TYPE_RULE b WHERE b.DocumentType = ?))"
+                                             " ORDER BY d.MIN_VALUE DESC LIMIT 1),"
+                                             " (SELECT a.RATE_TYPE FROM TBL_RATE_TYPE_RULE a WHERE a.DocumentType = 'ALL' AND a.MIN_VALUE <= ?"
+                                             " ORDER BY a.MIN_VALUE DESC LIMIT 1))"),
+                              {doc, declaredValue, declaredValue, doc, declaredValue});
     return v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("NORMAL");
 }
 
