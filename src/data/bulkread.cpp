@@ -193,13 +193,6 @@ private:
 
 
 
-sqlite3 *sqliteHandle(const QSqlDatabase &cn)
-{
-    if (!isSqlite(cn) || !cn.driver()) return nullptr;
-    const QVariant h = cn.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3 *const *>(h.data());
-}
 
 
 }  // namespace

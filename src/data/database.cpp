@@ -279,9 +279,7 @@ int waitForLock(void *, int tries)
 void setUpSqlite(QSqlDatabase &db)
 {
     QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    const QVariant h = db.driver()->handle();
-    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-        if (sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data())) sqlite3_busy_handler(handle, waitForLock, nullptr);
+    if (sqlite3 *handle = sqliteHandle(db)) sqlite3_busy_handler(handle, waitForLock, nullptr);
 }
 
 QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, const QString &database, ConnInfo &info)
@@ -309,6 +307,14 @@ QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, cons
 }
 
 }  // namespace
+
+sqlite3 *sqliteHandle(const QSqlDriver *driver)
+{
+    if (!driver) return nullptr;
+    const QVariant h = driver->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
+}
 
 bool isValidName(const QString &name)
 {

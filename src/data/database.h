@@ -13,6 +13,9 @@
 #include <functional>
 #include <optional>
 
+class QSqlDriver;
+struct sqlite3;
+
 // The database layer: named connections on either engine, statements with bound
 // values only, names of other databases' tables, and the server clock.
 namespace db {
@@ -37,6 +40,10 @@ QString monthDatabaseName(const QDate &date, const QString &region = QStringLite
 
 Engine engineOf(const QSqlDatabase &db);
 inline bool isSqlite(const QSqlDatabase &db) { return engineOf(db) == Engine::SQLite; }
+// The library's own connection under a SQLite connection's driver (null for another
+// driver, none, or a closed connection).
+sqlite3 *sqliteHandle(const QSqlDriver *driver);
+inline sqlite3 *sqliteHandle(const QSqlDatabase &db) { return sqliteHandle(db.driver()); }
 
 // Opens (or reopens) the named connection with `database` as its own database.
 // The other fixed databases are reachable by qualified names. Throws DbError:

@@ -84,10 +84,7 @@ private:
 
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
-    if (!db.isOpen()) return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3 *const *>(h.data());
+    return db.isOpen() ? sqliteHandle(db) : nullptr;
 }
 
 QString failureText(const QString &file, int rc)

@@ -87,10 +87,10 @@ OneWriteTurn *&currentTurnGuard()
 // the connections' file layer: false when the layer has no log of the file open.
 bool leaveConfigWaits(const QSqlDatabase &db, bool leave)
 {
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle) return false;
     static const QByteArray schema = kConfigDb.toUtf8();
-    return leaveCommitWaits(*static_cast<sqlite3 *const *>(h.data()), schema.constData(), leave);
+    return leaveCommitWaits(handle, schema.constData(), leave);
 }
 
 void run(QSqlDatabase &db, const QString &sql)

@@ -59,8 +59,7 @@ RowWriter::RowWriter(QSqlDatabase cn, QString head, QString marks, int perStatem
 {
     m_full.setForwardOnly(true);
     if (db::isSqlite(cn) && cn.driver()) {
-        const QVariant h = cn.driver()->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) m_handle = *static_cast<sqlite3 *const *>(h.data());
+        m_handle = db::sqliteHandle(cn);
     } else if (cn.driver() && planCopy()) {
         const QVariant h = cn.driver()->handle();
         if (h.isValid() && (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0))

@@ -47,13 +47,6 @@ struct Entry {
     void dropOwn();
 };
 
-sqlite3 *handleOf(const QSqlDriver *driver)
-{
-    if (!driver) return nullptr;
-    const QVariant h = driver->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3 *const *>(h.data());
-}
 
 // The library cannot close a connection while a statement of it is left (the driver's
 // close then only lets go of it): one closed past close() (which forgets its statements
@@ -67,7 +60,7 @@ void Entry::dropOwn()
     reprepared = -1;
     shapeKinds.clear();
     shape = QSqlRecord();
-    if (handleOf(driver.data()) != ownHandle && !sqlite3_next_stmt(ownHandle, nullptr)) sqlite3_close(ownHandle);
+    if (sqliteHandle(driver.data()) != ownHandle && !sqlite3_next_stmt(ownHandle, nullptr)) sqlite3_close(ownHandle);
     ownHandle = nullptr;
 }
 
@@ -92,7 +85,7 @@ Cache &cache();
 sqlite3 *listedSqlite(const QSqlDatabase &cn)
 {
     if (!isSqlite(cn) || !cn.driver() || !isListed(cn)) return nullptr;
-    return handleOf(cn.driver());
+    return sqliteHandle(cn.driver());
 }
 
 // A failure of SQLite's own library, in the words Qt's driver gives it.

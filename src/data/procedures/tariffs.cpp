@@ -103,13 +103,6 @@ std::unordered_map<QString, TariffMonth> &tariffMonths()
     return months;
 }
 
-sqlite3 *sqliteOf(const QSqlDatabase &cn)
-{
-    if (!cn.driver()) return nullptr;
-    const QVariant h = cn.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3 *const *>(h.data());
-}
 
 // The month's count of tariff changes, or -1 when it keeps none.
 qint64 tariffChanges(QSqlDatabase cn, int generation)
@@ -149,7 +142,7 @@ std::optional<PaidTariff> paidTariffOn(QSqlDatabase cn, const QDateTime &booking
             return k.row;
     }
     const std::optional<PaidTariff> row = read();
-    sqlite3 *handle = sqliteOf(cn);
+    sqlite3 *handle = sqliteHandle(cn);
     // Kept when read outside a transaction or in one that has written nothing yet (a save's
     // checks read in one): what it read is then committed.
     if (!handle || sqlite3_txn_state(handle, nullptr) == SQLITE_TXN_WRITE) return row;
