@@ -38,11 +38,31 @@ QString dayText(const QDate &d)
     return QString(reinterpret_cast<const QChar *>(text), 10);
 }
 
-QString stampText(const QDateTime &dt)
+char16_t *putClock(char16_t *at, const QTime &t)
+{
+    at = putDigits(at, t.hour(), 2);
+    *at++ = u':';
+    at = putDigits(at, t.minute(), 2);
+    *at++ = u':';
+    return putDigits(at, t.second(), 2);
+}
+
+}  // namespace
+
+QString clockText(const QTime &t)
+{
+    if (!t.isValid()) return t.toString(QStringLiteral("HH:mm:ss"));
+    char16_t text[8];
+    putClock(text, t);
+    return QString(reinterpret_cast<const QChar *>(text), 8);
+}
+
+QString stampText(const QDateTime &dt, bool withMilliseconds)
 {
     const QDate d = dt.date();
     const QTime t = dt.time();
-    if (d.year() < 1000 || d.year() > 9999 || !t.isValid()) return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (d.year() < 1000 || d.year() > 9999 || !t.isValid())
+        return dt.toString(withMilliseconds ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     char16_t text[23];
     char16_t *at = putDigits(text, d.year(), 4);
     *at++ = u'-';
@@ -50,17 +70,12 @@ QString stampText(const QDateTime &dt)
     *at++ = u'-';
     at = putDigits(at, d.day(), 2);
     *at++ = u' ';
-    at = putDigits(at, t.hour(), 2);
-    *at++ = u':';
-    at = putDigits(at, t.minute(), 2);
-    *at++ = u':';
-    at = putDigits(at, t.second(), 2);
+    at = putClock(at, t);
+    if (!withMilliseconds) return QString(reinterpret_cast<const QChar *>(text), 19);
     *at++ = u'.';
     putDigits(at, t.msec(), 3);
     return QString(reinterpret_cast<const QChar *>(text), 23);
 }
-
-}  // namespace
 
 QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v)
 {

@@ -18,49 +18,6 @@ QString dayText(const QDate &d)
     return QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy"));
 }
 
-char16_t *putDigits(char16_t *at, int value, int count)
-{
-    for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = char16_t(u'0' + value % 10);
-    return at + count;
-}
-
-char16_t *putClock(char16_t *at, const QTime &t)
-{
-    at = putDigits(at, t.hour(), 2);
-    *at++ = u':';
-    at = putDigits(at, t.minute(), 2);
-    *at++ = u':';
-    return putDigits(at, t.second(), 2);
-}
-
-// t.toString("HH:mm:ss"), written directly for a valid time (the format's parser costs a
-// save more than the text).
-QString clockText(const QTime &t)
-{
-    if (!t.isValid()) return t.toString(QStringLiteral("HH:mm:ss"));
-    char16_t text[8];
-    putClock(text, t);
-    return QString(reinterpret_cast<const QChar *>(text), 8);
-}
-
-// dt.toString("yyyy-MM-dd HH:mm:ss"), written directly for a valid one of a four-digit year.
-QString stampText(const QDateTime &dt)
-{
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    if (!d.isValid() || !t.isValid() || d.year() < 1000 || d.year() > 9999)
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    char16_t text[19];
-    char16_t *at = putDigits(text, d.year(), 4);
-    *at++ = u'-';
-    at = putDigits(at, d.month(), 2);
-    *at++ = u'-';
-    at = putDigits(at, d.day(), 2);
-    *at++ = u' ';
-    putClock(at, t);
-    return QString(reinterpret_cast<const QChar *>(text), 19);
-}
-
 }  // namespace
 
 AutoManifestPlan AutoManifestPlan::scale()
@@ -115,8 +72,8 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     e.originCode = in.regionCode;
     e.manifestType = plan.type;
     e.branchCode = in.branchCode;
-    e.entryTime = clockText(in.clock);
-    e.createDate = in.createDate.isEmpty() ? stampText(db::serverNow(main)) : in.createDate;
+    e.entryTime = db::clockText(in.clock);
+    e.createDate = in.createDate.isEmpty() ? db::stampText(db::serverNow(main), false) : in.createDate;
     e.machineId = in.hostName;
     // plan.wholeGuarded: the row, its weight row and a completed packet's numbering.
     std::optional<db::Transaction> whole;
