@@ -21,6 +21,9 @@
 #include <QSysInfo>
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -45,6 +48,17 @@ namespace {
 // Sorts and temporary tables keep their own way to the disk (temp_store is not touched).
 constexpr int kJournalInMemory = 4 * 1024 * 1024;
 const bool g_journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kJournalInMemory) == SQLITE_OK;
+
+// The library keeps such a journal in one block of the spill size, taken at its first
+// write and freed at the transaction's end: with the C library's own thresholds the
+// block was served from the heap's top, and its free gave the top back to the system
+// (a brk each save, and another to take it again at the next). Blocks up to a little
+// more than one journal come from the heap, and a free top of up to four journals (the
+// files of a connection) is kept for the next save; untouched pages of it cost nothing.
+#ifdef __GLIBC__
+const bool g_journalHeapKept = mallopt(M_MMAP_THRESHOLD, kJournalInMemory + 1024 * 1024) == 1
+                               && mallopt(M_TRIM_THRESHOLD, 4 * kJournalInMemory) == 1;
+#endif
 
 
 struct ConnInfo {
