@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -35,6 +36,62 @@ QHash<QString, int> &heldHere()
 {
     thread_local QHash<QString, int> held;
     return held;
+}
+
+// The lock file of the folder this thread took its last turn in, kept open between its
+// turns (no locks held on it then): the next turn there opens it no more. A descriptor is
+// the thread's own (its locks are its own description's, as a new one's would be); it is
+// taken again only while the folder's path still names that file (device and inode: a
+// lock file removed and made again, or replaced, is opened anew, so the thread queues
+// with the other counters in the file they use).
+struct KeptLockFile {
+    QString key;
+    int fd = -1;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    KeptLockFile() = default;
+    KeptLockFile(const KeptLockFile &) = delete;
+    KeptLockFile &operator=(const KeptLockFile &) = delete;
+    ~KeptLockFile() { drop(); }
+    void drop()
+    {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        key.clear();
+    }
+};
+KeptLockFile &keptHere()
+{
+    thread_local KeptLockFile kept;
+    return kept;
+}
+
+// The folder's lock file opened (the thread's kept one while it is still the path's
+// file), with its device and inode; -1 when it cannot be opened.
+int openLockFile(const QString &key, const QByteArray &path, dev_t &dev, ino_t &ino)
+{
+    KeptLockFile &kept = keptHere();
+    if (kept.fd >= 0) {
+        struct stat st {};
+        if (kept.key == key && ::stat(path.constData(), &st) == 0 && st.st_dev == kept.dev && st.st_ino == kept.ino) {
+            dev = kept.dev;
+            ino = kept.ino;
+            const int fd = std::exchange(kept.fd, -1);
+            kept.key.clear();
+            return fd;
+        }
+        kept.drop();
+    }
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    dev = st.st_dev;
+    ino = st.st_ino;
+    return fd;
 }
 
 int setLock(int fd, int cmd, short type, off_t start, off_t len)
@@ -146,7 +203,8 @@ qint64 drawTicket(int fd, Clock::time_point at)
 }  // namespace
 
 WriteTurn::WriteTurn(WriteTurn &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_held(std::exchange(other.m_held, false)), m_folder(std::move(other.m_folder))
+    : m_fd(std::exchange(other.m_fd, -1)), m_held(std::exchange(other.m_held, false)), m_dev(other.m_dev), m_ino(other.m_ino),
+      m_folder(std::move(other.m_folder))
 {
 }
 
@@ -156,6 +214,8 @@ WriteTurn &WriteTurn::operator=(WriteTurn &&other) noexcept
         release();
         m_fd = std::exchange(other.m_fd, -1);
         m_held = std::exchange(other.m_held, false);
+        m_dev = other.m_dev;
+        m_ino = other.m_ino;
         m_folder = std::move(other.m_folder);
     }
     return *this;
@@ -180,7 +240,9 @@ WriteTurn WriteTurn::take(const QString &folder, std::chrono::milliseconds wait)
         path = QFile::encodeName(QDir(key).filePath(QLatin1String(kLockFile)));
     }
     if (key.isEmpty() || heldHere().value(key) > 0) return turn;
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    dev_t dev = 0;
+    ino_t ino = 0;
+    const int fd = openLockFile(key, path, dev, ino);
     if (fd < 0) return turn;
     const Clock::time_point at = Clock::now() + wait;
     const qint64 ticket = drawTicket(fd, at);
@@ -189,20 +251,31 @@ WriteTurn WriteTurn::take(const QString &folder, std::chrono::milliseconds wait)
         return turn;
     }
     turn.m_fd = fd;
+    turn.m_dev = dev;
+    turn.m_ino = ino;
     turn.m_folder = key;
     ++heldHere()[key];
-    // Every earlier ticket's byte free: the turn. The wait's own lock is given up at once.
-    if (ticket == 0 || lockUntil(fd, F_RDLCK, kTickets, off_t(ticket), at)) {
-        if (ticket > 0) setLock(fd, F_OFD_SETLK, F_UNLCK, kTickets, off_t(ticket));
-        turn.m_held = true;
-    }
+    // Every earlier ticket's byte free: the turn. The wait's own lock (a read lock on the
+    // earlier tickets' bytes, which no one locks again: each was locked by its drawer
+    // before the counter moved past it) goes with the turn's end.
+    if (ticket == 0 || lockUntil(fd, F_RDLCK, kTickets, off_t(ticket), at)) turn.m_held = true;
     return turn;
 }
 
 void WriteTurn::release()
 {
     if (m_fd < 0) return;
-    ::close(m_fd);  // every lock of the descriptor with it
+    // Every lock of the descriptor given up (the ticket's byte, the wait's): the file is
+    // kept open for the thread's next turn, or closed, and its locks with it.
+    KeptLockFile &kept = keptHere();
+    if (kept.fd < 0 && setLock(m_fd, F_OFD_SETLK, F_UNLCK, 0, 0) == 0) {
+        kept.key = m_folder;
+        kept.fd = m_fd;
+        kept.dev = m_dev;
+        kept.ino = m_ino;
+    } else {
+        ::close(m_fd);
+    }
     m_fd = -1;
     m_held = false;
     auto &held = heldHere();

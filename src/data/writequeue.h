@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <sys/types.h>
 
 namespace db {
 
@@ -23,6 +24,9 @@ namespace db {
 // its "database is locked" when that too runs out), so a turn never deadlocks, whatever
 // holds it. A folder where the lock file cannot be made or locked (read-only, a file
 // system without these locks) has no queue: its writers wait on SQLite's lock alone.
+// A thread keeps the lock file of its last folder open between its turns, with no lock
+// on it: its next turn there opens it again only when the folder's path names another
+// file (removed and made again, or replaced).
 class WriteTurn {
 public:
     WriteTurn() = default;
@@ -45,6 +49,8 @@ public:
 private:
     int m_fd = -1;
     bool m_held = false;
+    dev_t m_dev = 0;  // the lock file's device and inode
+    ino_t m_ino = 0;
     QString m_folder;
 };
 

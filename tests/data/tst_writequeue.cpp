@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
+#include <semaphore>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -125,6 +127,45 @@ private slots:
         std::thread again([&] { held = db::WriteTurn::take(dir.path(), 10s).held(); });
         again.join();
         QVERIFY(held);  // the one that gave up left no ticket in the way
+    }
+
+    // A thread keeps its lock file open between turns; one that was removed and made
+    // again, or replaced, is not the file the other counters queue in: the thread's next
+    // turn waits in theirs.
+    void remadeLockFileStillQueues_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("removed, made again by the next counter") << false;
+        QTest::newRow("replaced by another file") << true;
+    }
+    void remadeLockFileStillQueues()
+    {
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString lockFile = dir.filePath(QStringLiteral("tamsell-writes.lock"));
+        db::WriteTurn::take(dir.path(), 10s).release();  // this thread's file, kept
+        QVERIFY(QFile::remove(lockFile));
+        if (replaced) {
+            QFile other(dir.filePath(QStringLiteral("other")));
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.close();
+            QVERIFY(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(lockFile).constData()) == 0);
+        }
+        std::binary_semaphore holding(0), done(0);
+        bool otherHeld = false;
+        std::thread other([&] {
+            db::WriteTurn t = db::WriteTurn::take(dir.path(), 10s);
+            otherHeld = t.held();
+            holding.release();
+            done.acquire();
+        });
+        holding.acquire();
+        const bool heldBeside = db::WriteTurn::take(dir.path(), 200ms).held();
+        done.release();
+        other.join();
+        QVERIFY(otherHeld);
+        QVERIFY(!heldBeside);  // it waited for the other counter's turn
+        QVERIFY(db::WriteTurn::take(dir.path(), 10s).held());
     }
 
     // A SQLite write transaction holds the folder's turn from its begin to its end,
