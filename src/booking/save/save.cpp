@@ -551,7 +551,7 @@ InvoiceRow buildBookingRow(const SaveState &s)
     for (int i = 0; i < 3; ++i) row.Contain[i] = e.contain[i].trimmed();
     row.ContainValue = numberOf(e.containValue);
     row.BranchCode = ctx.workBranch;
-    row.BookingTime = e.clock.toString(QStringLiteral("HH:mm:ss"));
+    row.BookingTime = db::clockText(e.clock);
     row.BookingMode = kComputer;
     row.DeliveryStatus = QStringLiteral("N");
     row.CreateUser = ctx.loginUser;
