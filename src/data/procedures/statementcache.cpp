@@ -81,17 +81,18 @@ struct KeyHash {
 using Cache = std::unordered_map<Key, Entry, KeyHash>;
 Cache &cache();
 
-// The entries of the texts looked up last, each in a slot chosen by where its text and
-// connection name lie: a save runs a few dozen statements, most of them the very same
-// text each time (a literal, or a text kept by its caller), so a look-up compares two
-// texts (equal at once when they are the same one) instead of hashing a long one. Any
-// text is found all the same (a slot's key is compared whole); every erase of the cache
-// forgets them (an entry's place holds until its erase).
+// The entries of the texts looked up last, each in a set of slots chosen by a few of its
+// characters and its length: a save runs a few dozen statements, most of them the same
+// text each time (a literal, or a text made again at each call), so a look-up compares
+// two texts instead of hashing a long one. Any text is found all the same (a slot's key
+// is compared whole); every erase of the cache forgets them (an entry's place holds until
+// its erase).
 struct Recent {
     Key key;
     Entry *entry = nullptr;
 };
-constexpr size_t kRecentSlots = 64;
+constexpr size_t kRecentWays = 4;  // the slots of a set
+constexpr size_t kRecentSlots = 64 * kRecentWays;
 std::array<Recent, kRecentSlots> &recent()
 {
     static std::array<Recent, kRecentSlots> r;
@@ -102,17 +103,31 @@ void forgetRecent()
     for (Recent &r : recent()) r = Recent();
 }
 
-// The cache's entry of a key (made when there is none).
+// The first of a key's set of slots: by its statement's length and characters at six
+// places, its connection's name and its kind.
+size_t recentSlot(const Key &k)
+{
+    const auto at = [](const QString &t, qsizetype i) { return i >= 0 && i < t.size() ? size_t(t.at(i).unicode()) : 0; };
+    const qsizetype n = k.sql.size();
+    size_t h = (size_t(n) ^ (size_t(k.kind) << 16)) * 0x9E3779B1u;
+    for (const qsizetype i : {n - 1, n - 2, n - 3, n / 2, n / 3, (n * 3) / 4}) h = (h ^ at(k.sql, i)) * 0x01000193u;
+    for (const QChar c : k.connection) h = (h ^ c.unicode()) * 0x01000193u;
+    return ((h ^ (h >> 15)) % (kRecentSlots / kRecentWays)) * kRecentWays;
+}
+
+// The cache's entry of a key (made when there is none). A set's slots hold the keys found
+// or made there, the last first.
 Entry &entryOf(const Key &key)
 {
-    const auto place = [](const QString &t) { return quintptr(t.constData()) ^ quintptr(t.size()); };
-    const quintptr at = place(key.sql) * 31 + place(key.connection) + key.kind;
-    Recent &r = recent()[(at ^ (at >> 7) ^ (at >> 13)) % kRecentSlots];
-    if (r.entry && r.key == key) return *r.entry;
-    Entry &e = cache()[key];
-    r.key = key;
-    r.entry = &e;
-    return e;
+    Recent *set = recent().data() + recentSlot(key);
+    size_t way = 0;
+    while (way < kRecentWays && !(set[way].entry && set[way].key == key)) ++way;
+    if (way == kRecentWays) {
+        way = kRecentWays - 1;
+        set[way] = Recent{key, &cache()[key]};
+    }
+    std::rotate(set, set + way, set + way + 1);
+    return *set[0].entry;
 }
 
 // Erases a key's entry of the cache.
