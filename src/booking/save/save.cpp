@@ -222,7 +222,9 @@ SaveChecks makeBaseChecks()
     SaveCheck weight;
     weight.name = QStringLiteral("weight");
     weight.refuses = [](const SaveState &s) {
-        return blank(s.entry.weight) || numberOf(s.entry.weight) == 0 || !weightFits(numberOf(s.entry.weight));
+        if (blank(s.entry.weight)) return true;
+        const double w = numberOf(s.entry.weight);
+        return w == 0 || !weightFits(w);
     };
     weight.notice.message = QStringLiteral("Enter Correct Weight");
     weight.notice.focus = QStringLiteral("txtWeight");
