@@ -26,16 +26,21 @@ namespace {
 // A text all of whose characters are ASCII goes in as the library's own UTF-8 (the same
 // bytes the library would make of it): bound as UTF-16 it was copied, then translated to
 // UTF-8 again where a statement compares or stores it. Any other text goes in as UTF-16.
-int bindText(sqlite3_stmt *stmt, int at, const QString &text)
+// With `texts`, the ASCII bytes are kept there and bound by reference when it has room.
+int bindText(sqlite3_stmt *stmt, int at, const QString &text, BoundTexts *texts)
 {
     constexpr qsizetype kShort = 256;
     const qsizetype n = text.size();
     const auto *u = reinterpret_cast<const char16_t *>(text.utf16());
     if (n <= kShort) {
-        char ascii[kShort];
+        char local[kShort];
+        const qsizetype mark = texts ? texts->mark() : 0;
+        char *kept = texts ? texts->take(n) : nullptr;
+        char *ascii = kept ? kept : local;
         qsizetype i = 0;
         for (; i < n && u[i] < 0x80; ++i) ascii[i] = char(u[i]);
-        if (i == n) return sqlite3_bind_text(stmt, at, ascii, int(n), SQLITE_TRANSIENT);
+        if (i == n) return sqlite3_bind_text(stmt, at, ascii, int(n), kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        if (kept) texts->release(mark);
     }
     return sqlite3_bind_text16(stmt, at, u, int(n * sizeof(char16_t)), SQLITE_TRANSIENT);
 }
@@ -43,6 +48,11 @@ int bindText(sqlite3_stmt *stmt, int at, const QString &text)
 }  // namespace
 
 int bindSqlite(sqlite3_stmt *stmt, int at, const QVariant &v)
+{
+    return bindSqlite(stmt, at, v, nullptr);
+}
+
+int bindSqlite(sqlite3_stmt *stmt, int at, const QVariant &v, BoundTexts *texts)
 {
     if (boundNull(v)) return sqlite3_bind_null(stmt, at);
     switch (v.typeId()) {
@@ -55,10 +65,10 @@ int bindSqlite(sqlite3_stmt *stmt, int at, const QVariant &v)
     case QMetaType::UInt:
     case QMetaType::LongLong: return sqlite3_bind_int64(stmt, at, v.toLongLong());
     case QMetaType::Double: return sqlite3_bind_double(stmt, at, v.toDouble());
-    case QMetaType::QDateTime: return bindText(stmt, at, v.toDateTime().toString(Qt::ISODateWithMs));
-    case QMetaType::QTime: return bindText(stmt, at, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    case QMetaType::QString: return bindText(stmt, at, *static_cast<const QString *>(v.constData()));
-    default: return bindText(stmt, at, v.toString());
+    case QMetaType::QDateTime: return bindText(stmt, at, v.toDateTime().toString(Qt::ISODateWithMs), texts);
+    case QMetaType::QTime: return bindText(stmt, at, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")), texts);
+    case QMetaType::QString: return bindText(stmt, at, *static_cast<const QString *>(v.constData()), texts);
+    default: return bindText(stmt, at, v.toString(), texts);
     }
 }
 

@@ -23,4 +23,31 @@ bool boundNull(const QVariant &v);
 // Returns SQLite's result code.
 int bindSqlite(sqlite3_stmt *stmt, int at, const QVariant &v);
 
+// Room for the bytes of the short ASCII texts of a statement's values, bound by reference
+// (SQLITE_STATIC) instead of copied by the library (a copy is an allocation and a free
+// each). Whoever binds into it clears the statement's bindings before giving its part of
+// the room back (release), so no statement refers to bytes that are written again.
+class BoundTexts {
+public:
+    // A place for `n` bytes, kept till release() of a mark taken before; null without room.
+    char *take(qsizetype n)
+    {
+        if (n > kRoom - m_used) return nullptr;
+        char *at = m_bytes + m_used;
+        m_used += n;
+        return at;
+    }
+    qsizetype mark() const { return m_used; }
+    void release(qsizetype mark) { m_used = mark; }
+
+private:
+    static constexpr qsizetype kRoom = 16384;
+    char m_bytes[kRoom];
+    qsizetype m_used = 0;
+};
+
+// bindSqlite with a short ASCII text's bytes kept in `texts` (when it has room) and bound
+// by reference: the same value bound.
+int bindSqlite(sqlite3_stmt *stmt, int at, const QVariant &v, BoundTexts *texts);
+
 }  // namespace db

@@ -4,6 +4,8 @@
 #include "booking/save/save.h"
 #include "booking/save/series.h"
 #include "data/database.h"
+#include "data/dialect.h"
+#include "data/pipeline.h"
 #include "data/transaction.h"
 #include "session/session.h"
 #include "support/counter.h"
@@ -281,6 +283,43 @@ private slots:
         QCOMPARE(o.kind, SaveResult::Kind::Stored);
         QCOMPARE(readInvoice(cn.main, 50101002).Region, QStringLiteral("WEST"));
         QCOMPARE(o.row.Amount, 165.0);
+    }
+
+    // The insert's text is its own columns' whatever was inserted before: lists of one size
+    // apart by a name or by a column the server's clock fills, a list made anew equal to an
+    // earlier one, more lists than are kept, each in turn twice.
+    void insertTextOfItsColumns_data() { testsupport::addEngineColumn(); }
+    void insertTextOfItsColumns()
+    {
+        TEST_SERVER(server);
+        const DemoCounter cn(server);
+        const auto number = [](const InvoiceRow &r) { return QVariant(r.ConsignmentNo); };
+        const QString now = db::dialect(cn.main).now();
+        struct Case {
+            InvoiceColumns columns;
+            QString text;
+            int values;
+        };
+        QList<Case> cases = {
+            {{{QStringLiteral("ConsignmentNo"), number}, {QStringLiteral("Destination"), number}},
+             QStringLiteral("INSERT INTO Invoice (ConsignmentNo, Destination) VALUES (?, ?)"), 2},
+            {{{QStringLiteral("ConsignmentNo"), number}, {QStringLiteral("CityCode"), number}},
+             QStringLiteral("INSERT INTO Invoice (ConsignmentNo, CityCode) VALUES (?, ?)"), 2},
+            {{{QStringLiteral("ConsignmentNo"), number}, {QStringLiteral("Destination"), number, true}},
+             QStringLiteral("INSERT INTO Invoice (ConsignmentNo, Destination) VALUES (?, ") + now + QLatin1Char(')'), 1},
+            {{{QStringLiteral("Consignment") + QStringLiteral("No"), number}, {QStringLiteral("Destination"), number}},
+             QStringLiteral("INSERT INTO Invoice (ConsignmentNo, Destination) VALUES (?, ?)"), 2},
+            {{{QStringLiteral("ConsignmentNo"), number}}, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (?)"), 1},
+        };
+        for (int i = 1; i <= 8; ++i)
+            cases.append({{{QStringLiteral("ConsignmentNo"), number}, {QStringLiteral("Contain%1").arg(i), number}},
+                          QStringLiteral("INSERT INTO Invoice (ConsignmentNo, Contain%1) VALUES (?, ?)").arg(i), 2});
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Case &c : cases) {
+                const db::Statement insert = invoiceInsert(cn.main, InvoiceRow(), c.columns);
+                QCOMPARE(insert.sql, c.text);
+                QCOMPARE(insert.values.size(), c.values);
+            }
     }
 
     // Another counter stores the same number between the check and the insert: the save

@@ -467,6 +467,75 @@ private slots:
         }
     }
 
+    // The own statements' short texts are bound by reference to a room of their own, and a
+    // statement is found again by its text from a slot of the last ones used: each
+    // statement reads back and stores exactly its own values, statements in turn, a
+    // statement whose texts overflow the room, texts outside ASCII, a statement failing at
+    // its step, a text run again after it failed to prepare, and texts equal but made
+    // apart; no statement keeps a value bound once its use is over.
+    void ownStatementsTexts()
+    {
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE texts_t (k INTEGER, t TEXT)"));
+        const auto row = [&](const QString &sql, const QVariantList &values) {
+            const auto r = db::proc::cachedFirstRow(cn, sql, values);
+            QStringList out;
+            for (int i = 0; r && i < r->count(); ++i) out << r->value(i).toString();
+            return out;
+        };
+        const QString two = QStringLiteral("SELECT ?, ? || '|' || ?");
+        QCOMPARE(row(two, {QStringLiteral("first"), QStringLiteral("a"), QStringLiteral("bc")}),
+                 (QStringList{QStringLiteral("first"), QStringLiteral("a|bc")}));
+        QCOMPARE(db::proc::cachedScalar(cn, QStringLiteral("SELECT length(?) + length(?)"), {QStringLiteral("xyz"), QString(200, u'q')})
+                     .toInt(),
+                 203);
+        QCOMPARE(row(two, {QStringLiteral("k\u00f6ln"), QString(), QStringLiteral("")}),
+                 (QStringList{QStringLiteral("k\u00f6ln"), QString()}));
+        // The same text made apart from the literal: the same statement, its own values.
+        const QString apart = QStringLiteral("SELECT ?, ? ") + QStringLiteral("|| '|' || ?");
+        QCOMPARE(row(apart, {QStringLiteral("second"), QStringLiteral("d"), QStringLiteral("e")}),
+                 (QStringList{QStringLiteral("second"), QStringLiteral("d|e")}));
+        // 120 rows of 200-character texts: more than the room holds, stored whole.
+        QString insert = QStringLiteral("INSERT INTO texts_t (k, t) VALUES (?, ?)");
+        QVariantList values{0, QString(200, u'a')};
+        for (int i = 1; i < 120; ++i) {
+            insert += QStringLiteral(", (?, ?)");
+            values << i << QString::number(i).rightJustified(200, QChar(u'a' + i % 26));
+        }
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, values), 120);
+        QSqlQuery stored = db::exec(cn, QStringLiteral("SELECT k, t FROM texts_t ORDER BY k"));
+        int rows = 0;
+        for (; stored.next(); ++rows) QCOMPARE(stored.value(1).toString(), values.at(2 * rows + 1).toString());
+        QCOMPARE(rows, 120);
+        // A statement failing at its step, then others with their own texts.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::proc::cachedFirstRow(cn, QStringLiteral("SELECT ?, abs(?)"),
+                                                                       {QStringLiteral("lost"), qlonglong(1) << 63}));
+        QCOMPARE(row(two, {QStringLiteral("third"), QStringLiteral("f"), QStringLiteral("g")}),
+                 (QStringList{QStringLiteral("third"), QStringLiteral("f|g")}));
+        // A text that failed to prepare (its table not made yet) prepares when run again.
+        const QString later = QStringLiteral("SELECT t FROM later_t WHERE t = ?");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:")));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::proc::cachedScalar(cn, later, {QStringLiteral("x")}));
+        db::exec(cn, QStringLiteral("CREATE TABLE later_t (t TEXT)"));
+        db::exec(cn, QStringLiteral("INSERT INTO later_t VALUES ('x')"));
+        QCOMPARE(db::proc::cachedScalar(cn, later, {QStringLiteral("x")}).toString(), QStringLiteral("x"));
+        QCOMPARE(db::proc::cachedExecCount(cn, QStringLiteral("UPDATE later_t SET t = ? WHERE t = ?"),
+                                           {QStringLiteral("y"), QStringLiteral("x")}),
+                 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT t FROM later_t")).toString(), QStringLiteral("y"));
+        sqlite3 *handle = *static_cast<sqlite3 *const *>(cn.driver()->handle().data());
+        for (sqlite3_stmt *st = sqlite3_next_stmt(handle, nullptr); st; st = sqlite3_next_stmt(handle, st)) {
+            char *expanded = sqlite3_expanded_sql(st);
+            const QString text = QString::fromUtf8(expanded);
+            sqlite3_free(expanded);
+            for (const char *value : {"first", "second", "third", "lost", "aaaaaaaaaa", "'y'"})
+                QVERIFY2(!text.contains(QLatin1String(value)), qPrintable(text));
+        }
+    }
+
     // A SQLite commit is whole in the files the moment it returns, before the connection
     // syncs, writes or closes anything more: a copy of the month's file and its log taken
     // then (what a killed counter leaves) opens with every row committed. With the commit's

@@ -174,6 +174,50 @@ private slots:
         QVERIFY(readManifestSummary(db, kDay, SummaryScope::User, QStringLiteral("O'Brien%_")).lines.isEmpty());
     }
 
+    // A user's reports of a day on SQLite, which keeps no index of the day's users, under
+    // the planner statistics of a month of a million manifest rows: each is read from the
+    // day's entries of an index led by the day, never by a walk of the month's rows.
+    void userPlans()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        if (!server.available()) QSKIP(qPrintable(server.reason()));
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfplans"));
+        seed(db);
+        const QString month = db::databaseOf(db);
+        db::exec(db, QStringLiteral("ANALYZE %1").arg(month));
+        db::exec(db, QStringLiteral("DELETE FROM %1.sqlite_stat1 WHERE tbl = 'Manifest'").arg(month));
+        const QList<std::pair<const char *, const char *>> stats{
+            {"ix_Manifest_ConsCover", "1000011 1 1 1 1"},   {"ix_Manifest_OpenPacket", "100006 20002 407 405 222 40"},
+            {"ix_Manifest_PacketKey", "1000011 32259 528 256 40"}, {"ix_Manifest_Machine", "1000011 32259 25001 11495"},
+            {"ix_Manifest_Packet", "1000011 32259 528 468 224 40"}, {"ix_Manifest_No", "1000011 45 45"},
+            {"ix_Manifest_Consign", "1000011 32259 1 1"}};
+        for (const auto &[index, stat] : stats)
+            db::exec(db, QStringLiteral("INSERT INTO %1.sqlite_stat1 (tbl, idx, stat) VALUES ('Manifest', ?, ?)").arg(month),
+                     {QString::fromLatin1(index), QString::fromLatin1(stat)});
+        db::exec(db, QStringLiteral("ANALYZE %1.sqlite_schema").arg(month));  // the statistics read again
+        const auto plan = [&](const ReportQuery &q) {
+            QStringList steps;
+            for (QSqlQuery p = db::exec(db, QStringLiteral("EXPLAIN QUERY PLAN ") + q.unorderedSql(db::dialect(db)), q.values()); p.next();)
+                steps << p.value(3).toString();
+            return steps.join(QStringLiteral("; "));
+        };
+        const EntryTimeFilter user{kDay, {}, QStringLiteral("ADMIN"), {}, false, true};
+        const std::pair<const char *, ReportQuery> queries[] = {
+            {"summary of a user", summaryQuery(kDay, SummaryScope::User, QStringLiteral("ADMIN"))},
+            {"the day's users", summaryOptionsQuery(kDay, SummaryScope::User)},
+            {"the entry times' users", entryTimeListQuery(EntryTimeList::User, user)},
+            {"a user's packets", entryTimeListQuery(EntryTimeList::Packet, user)},
+            {"a user's packet times", packetTimesQuery(user)},
+            {"a user's consignment times", consignmentTimesQuery(user, db::dialect(db))}};
+        for (const auto &[name, q] : queries) {
+            const QString steps = plan(q);
+            QVERIFY2(!steps.contains(QLatin1String("SCAN ")),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), steps)));
+            QVERIFY2(steps.contains(QLatin1String("INDEX ix_Manifest_")) && steps.contains(QLatin1String("(ManifestDate=?")),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), steps)));
+        }
+    }
+
     // The branch manifest report's views: per day and branch, per destination (the open
     // packets one manifest), per packet and maker; the branch narrows.
     void branchViews_data() { testsupport::addEngineColumn(); }

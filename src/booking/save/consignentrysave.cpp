@@ -213,7 +213,7 @@ InvoiceRow consignRow(const ConsignState &s, double amount, const QString &party
     r.TransactionMode = s.mode;
     r.PartyCode = partyCode;
     r.BranchCode = workBranch;
-    r.BookingTime = serverNow.time().toString(QStringLiteral("HH:mm:ss"));
+    r.BookingTime = db::clockText(serverNow.time());
     r.EntryDate = serverNow;
     r.BookingMode = kManualBookingMode;
     r.DeliveryStatus = QStringLiteral("N");

@@ -8,6 +8,9 @@
 #include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
+#include <utility>
+#include <vector>
+
 namespace booking {
 
 namespace {
@@ -110,9 +113,9 @@ InvoiceColumns fullColumnTable()
     return c;
 }
 
-QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns, const QString &table = QStringLiteral("Invoice"))
+QString buildInsertStatement(QSqlDatabase main, const InvoiceColumns &columns, const QString &table)
 {
-    // Built at each save: one text appended to, without lists to join.
+    // One text appended to, without lists to join.
     QString names, marks;
     names.reserve(static_cast<qsizetype>(columns.size()) * 16);
     marks.reserve(static_cast<qsizetype>(columns.size()) * 3);
@@ -127,6 +130,40 @@ QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns, const 
     }
     return QLatin1String("INSERT INTO ") + table + QLatin1String(" (") + names + QLatin1String(") VALUES (") + marks
         + QLatin1Char(')');
+}
+
+// The insert's text of a table, its columns and the connection's engine, built once: a
+// screen saves with one of a few column lists, and building the text took a twentieth of
+// a booking's work. The last few are kept, each told by its table, engine and every
+// column's name and kind of mark (a list equal by content finds its text, however made).
+QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns, const QString &table = QStringLiteral("Invoice"))
+{
+    struct Made {
+        QString table;
+        db::Engine engine;
+        std::vector<std::pair<QString, bool>> columns;
+        QString text;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::vector<Made> made;
+    const db::Engine engine = db::engineOf(main);
+    const auto same = [&](const Made &m) {
+        if (m.engine != engine || m.columns.size() != columns.size() || m.table != table) return false;
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (m.columns[i].second != columns[i].serverNow || m.columns[i].first != columns[i].name) return false;
+        return true;
+    };
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (!same(made[i])) continue;
+        if (i > 0) std::swap(made[i], made[0]);  // the last one used is looked at first
+        return made.front().text;
+    }
+    Made m{table, engine, {}, buildInsertStatement(main, columns, table)};
+    m.columns.reserve(columns.size());
+    for (const InvoiceColumn &c : columns) m.columns.emplace_back(c.name, c.serverNow);
+    if (made.size() == kKept) made.pop_back();
+    made.insert(made.begin(), std::move(m));
+    return made.front().text;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ SaveCheck modeSeriesCheck()
     const auto seriesMode = [](const SaveState &s) -> std::optional<QString> {
         const auto row = db::proc::cachedFirstRow(s.ctx.config,
                                       QStringLiteral("SELECT BookingMode FROM InvoiceNoMaster WHERE BranchCode = ? AND BookingType = 'Computer'"
-                                                     " AND ActiveStatus = 0 AND ? BETWEEN InvoiceStartNo AND InvoiceEndNo ORDER BY ISSUEID"),
+                                                     " AND ActiveStatus = 0 AND ? BETWEEN InvoiceStartNo AND InvoiceEndNo ORDER BY +ISSUEID"),
                                       {s.ctx.branch, s.number});
         if (!row) return std::nullopt;
         return row->value(0).toString();

@@ -222,7 +222,9 @@ SaveChecks makeBaseChecks()
     SaveCheck weight;
     weight.name = QStringLiteral("weight");
     weight.refuses = [](const SaveState &s) {
-        return blank(s.entry.weight) || numberOf(s.entry.weight) == 0 || !weightFits(numberOf(s.entry.weight));
+        if (blank(s.entry.weight)) return true;
+        const double w = numberOf(s.entry.weight);
+        return w == 0 || !weightFits(w);
     };
     weight.notice.message = QStringLiteral("Enter Correct Weight");
     weight.notice.focus = QStringLiteral("txtWeight");
@@ -551,7 +553,7 @@ InvoiceRow buildBookingRow(const SaveState &s)
     for (int i = 0; i < 3; ++i) row.Contain[i] = e.contain[i].trimmed();
     row.ContainValue = numberOf(e.containValue);
     row.BranchCode = ctx.workBranch;
-    row.BookingTime = e.clock.toString(QStringLiteral("HH:mm:ss"));
+    row.BookingTime = db::clockText(e.clock);
     row.BookingMode = kComputer;
     row.DeliveryStatus = QStringLiteral("N");
     row.CreateUser = ctx.loginUser;

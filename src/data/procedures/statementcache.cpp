@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,62 @@ struct KeyHash {
 using Cache = std::unordered_map<Key, Entry, KeyHash>;
 Cache &cache();
 
+// The entries of the texts looked up last, each in a set of slots chosen by a few of its
+// characters and its length: a save runs a few dozen statements, most of them the same
+// text each time (a literal, or a text made again at each call), so a look-up compares
+// two texts instead of hashing a long one. Any text is found all the same (a slot's key
+// is compared whole); every erase of the cache forgets them (an entry's place holds until
+// its erase).
+struct Recent {
+    Key key;
+    Entry *entry = nullptr;
+};
+constexpr size_t kRecentWays = 4;  // the slots of a set
+constexpr size_t kRecentSlots = 64 * kRecentWays;
+std::array<Recent, kRecentSlots> &recent()
+{
+    static std::array<Recent, kRecentSlots> r;
+    return r;
+}
+void forgetRecent()
+{
+    for (Recent &r : recent()) r = Recent();
+}
+
+// The first of a key's set of slots: by its statement's length and characters at six
+// places, its connection's name and its kind.
+size_t recentSlot(const Key &k)
+{
+    const auto at = [](const QString &t, qsizetype i) { return i >= 0 && i < t.size() ? size_t(t.at(i).unicode()) : 0; };
+    const qsizetype n = k.sql.size();
+    size_t h = (size_t(n) ^ (size_t(k.kind) << 16)) * 0x9E3779B1u;
+    for (const qsizetype i : {n - 1, n - 2, n - 3, n / 2, n / 3, (n * 3) / 4}) h = (h ^ at(k.sql, i)) * 0x01000193u;
+    for (const QChar c : k.connection) h = (h ^ c.unicode()) * 0x01000193u;
+    return ((h ^ (h >> 15)) % (kRecentSlots / kRecentWays)) * kRecentWays;
+}
+
+// The cache's entry of a key (made when there is none). A set's slots hold the keys found
+// or made there, the last first.
+Entry &entryOf(const Key &key)
+{
+    Recent *set = recent().data() + recentSlot(key);
+    size_t way = 0;
+    while (way < kRecentWays && !(set[way].entry && set[way].key == key)) ++way;
+    if (way == kRecentWays) {
+        way = kRecentWays - 1;
+        set[way] = Recent{key, &cache()[key]};
+    }
+    std::rotate(set, set + way, set + way + 1);
+    return *set[0].entry;
+}
+
+// Erases a key's entry of the cache.
+void eraseEntry(const Key &key)
+{
+    forgetRecent();
+    cache().erase(key);
+}
+
 // The SQLite library's handle of a connection open() made and close() has not closed
 // (close() and a reopen forget its statements first), else null.
 sqlite3 *listedSqlite(const QSqlDatabase &cn)
@@ -142,7 +199,7 @@ void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const Key &key, cons
     if (rc != SQLITE_OK || !stmt) {
         const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
         if (stmt) sqlite3_finalize(stmt);
-        cache().erase(key);
+        eraseEntry(key);
         throw DbError::fromSqlError(err, sql, cn);
     }
     e.own = stmt;
@@ -151,17 +208,34 @@ void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const Key &key, cons
     e.generation = generation;
 }
 
+// The room of the texts the own statements bind by reference (this thread's).
+BoundTexts &boundTexts()
+{
+    thread_local BoundTexts texts;
+    return texts;
+}
+
+// Ends the use of an own statement stepped by stepOwn: reset (it holds no lock or
+// snapshot), its bindings cleared (no reference is left to the texts' room) and the room
+// it took given back (`mark`, from stepOwn).
+void endOwn(sqlite3_stmt *stmt, qsizetype mark)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    boundTexts().release(mark);
+}
+
 // A statement run on a listed SQLite connection with the library's own calls (binding
 // through the driver took a tenth of a booking's work: a text key and a hash look-up a
 // value), as the driver runs it: prepared once under `marker`, its values bound, one step.
 // Returns the entry standing on its first row (SQLITE_ROW in `rc`) or past its end
-// (SQLITE_DONE); the caller resets the statement, so it holds no lock or snapshot. A
-// failure is told in the driver's words and codes, the statement reset.
+// (SQLITE_DONE); the caller ends its use with endOwn(statement, mark). A failure is told
+// in the driver's words and codes, the statement's use ended.
 Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values, char16_t kind, int &rc,
-               bool asTheDriver = false)
+               qsizetype &mark, bool asTheDriver = false)
 {
     const Key key{cn.connectionName(), kind, sql};
-    Entry &e = cache()[key];
+    Entry &e = entryOf(key);
     prepareOwn(e, handle, cn, key, sql, asTheDriver);
     sqlite3_stmt *stmt = e.own;
     sqlite3_reset(stmt);
@@ -170,11 +244,13 @@ Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVari
         throw DbError::fromSqlError(QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"), QString(),
                                               QSqlError::StatementError),
                                     sql, cn);
+    BoundTexts &texts = boundTexts();
+    mark = texts.mark();
     for (int i = 0; i < values.size(); ++i) {
-        const int bound = bindSqlite(stmt, i + 1, toSqlValue(cn, values.at(i)));
+        const int bound = bindSqlite(stmt, i + 1, toSqlValue(cn, values.at(i)), &texts);
         if (bound != SQLITE_OK) {
             const QSqlError err = sqliteError(handle, "Unable to bind parameters", QSqlError::StatementError, bound);
-            sqlite3_reset(stmt);
+            endOwn(stmt, mark);
             throw DbError::fromSqlError(err, sql, cn);
         }
     }
@@ -182,7 +258,7 @@ Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVari
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         if (rc == SQLITE_ERROR) rc = sqlite3_reset(stmt);  // the specific code, as the driver asks it
         const QSqlError err = sqliteError(handle, "Unable to fetch row", QSqlError::ConnectionError, rc);
-        sqlite3_reset(stmt);
+        endOwn(stmt, mark);
         throw DbError::fromSqlError(err, sql, cn);
     }
     return e;
@@ -195,16 +271,18 @@ constexpr char16_t kOwnCount = u'\x1e';
 int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values)
 {
     int rc = SQLITE_OK;
-    sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnCount, rc).own;
+    qsizetype mark = 0;
+    sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnCount, rc, mark).own;
     const int changed = sqlite3_changes(handle);
-    sqlite3_reset(stmt);
+    endOwn(stmt, mark);
     return changed;
 }
 
-// Resets an own read's statement however its read ends.
+// Ends an own read's statement's use however its read ends.
 struct ResetAtEnd {
     sqlite3_stmt *stmt;
-    ~ResetAtEnd() { sqlite3_reset(stmt); }
+    qsizetype mark;
+    ~ResetAtEnd() { endOwn(stmt, mark); }
 };
 
 // A column of the row the statement stands on, as Qt's SQLite driver gives it: a whole
@@ -340,7 +418,10 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
                 ++kept;
                 if (oldest == cache().end() || it->second.used < oldest->second.used) oldest = it;
             }
-        if (kept >= kMostKeptReads && oldest != cache().end()) cache().erase(oldest);
+        if (kept >= kMostKeptReads && oldest != cache().end()) {
+            forgetRecent();
+            cache().erase(oldest);
+        }
         prepareOwn(e, handle, cn, key, sql);
     }
     static quint64 uses = 0;
@@ -366,6 +447,7 @@ void releaseKeptSqlite(sqlite3_stmt *statement)
 
 void forgetStatements(const QString &connectionName)
 {
+    forgetRecent();
     for (auto it = cache().begin(); it != cache().end();)
         it = it->first.connection == connectionName ? cache().erase(it) : std::next(it);
 }
@@ -374,7 +456,7 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
 {
     const Key key{cn.connectionName(), kDriver, sql};
     requireOpen(cn);
-    Entry &e = cache()[key];
+    Entry &e = entryOf(key);
     const int generation = connectionGeneration(cn);
     if (!e.query || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation) {
         e.query.reset();
@@ -382,7 +464,7 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
         q->setForwardOnly(true);
         if (!q->prepare(sql)) {
             const QSqlError err = q->lastError();
-            cache().erase(key);
+            eraseEntry(key);
             throw DbError::fromSqlError(err, sql, cn);
         }
         e.driver = cn.driver();
@@ -409,8 +491,9 @@ QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &v
     if (sqlite3 *handle = listedSqlite(cn)) {
         requireOpen(cn);
         int rc = SQLITE_OK;
-        sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnRead, rc, true).own;
-        const ResetAtEnd reset{stmt};
+        qsizetype mark = 0;
+        sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnRead, rc, mark, true).own;
+        const ResetAtEnd reset{stmt, mark};
         if (rc != SQLITE_ROW || sqlite3_column_count(stmt) == 0) return {};
         return ownValue(stmt, 0, sqlite3_column_type(stmt, 0), cn.driver()->numericalPrecisionPolicy());
     }
@@ -426,8 +509,9 @@ std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, co
     if (sqlite3 *handle = listedSqlite(cn)) {
         requireOpen(cn);
         int rc = SQLITE_OK;
-        Entry &e = stepOwn(cn, handle, sql, values, kOwnRead, rc, true);
-        const ResetAtEnd reset{e.own};
+        qsizetype mark = 0;
+        Entry &e = stepOwn(cn, handle, sql, values, kOwnRead, rc, mark, true);
+        const ResetAtEnd reset{e.own, mark};
         if (rc != SQLITE_ROW || sqlite3_column_count(e.own) == 0) return std::nullopt;
         return ownRecord(e, cn.driver()->numericalPrecisionPolicy());
     }
