@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "print/linedocument.h"
+#include "reports/engine/reportdefinition.h"
 #include "reports/engine/reportgridmodel.h"
 #include "support/golden.h"
 #include "support/testdb.h"
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QVariant>
 #include <QtTest>
+
+#include <utility>
 
 // A printed line's text without its fonts; a page's lines joined by newlines.
 inline QString lineText(const print::LineDocument::Line &l)
@@ -104,4 +107,25 @@ inline void insertBooking(QSqlDatabase db, const FixtureBooking &b)
               b.payment, b.rate, b.name, b.destination, b.weight, b.amount, b.cancel, b.party, b.bookedBranch});
 }
 
+// The planner statistics of `table` in the month of `db` replaced by `stats` (an index's
+// name and its sqlite_stat1 figures: those of a real month's size), read again by the
+// library. SQLite only.
+inline void setPlannerStatistics(QSqlDatabase db, const QString &table, const QList<std::pair<const char *, const char *>> &stats)
+{
+    const QString month = db::databaseOf(db);
+    db::exec(db, QStringLiteral("ANALYZE %1").arg(month));
+    db::exec(db, QStringLiteral("DELETE FROM %1.sqlite_stat1 WHERE tbl = ?").arg(month), {table});
+    for (const auto &[index, stat] : stats)
+        db::exec(db, QStringLiteral("INSERT INTO %1.sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)").arg(month),
+                 {table, QString::fromLatin1(index), QString::fromLatin1(stat)});
+    db::exec(db, QStringLiteral("ANALYZE %1.sqlite_schema").arg(month));  // the statistics read again
+}
 
+// The steps of a report statement's plan on SQLite, joined by "; ".
+inline QString queryPlan(QSqlDatabase db, const reports::ReportQuery &q)
+{
+    QStringList steps;
+    for (QSqlQuery p = db::exec(db, QStringLiteral("EXPLAIN QUERY PLAN ") + q.unorderedSql(db::dialect(db)), q.values()); p.next();)
+        steps << p.value(3).toString();
+    return steps.join(QStringLiteral("; "));
+}

@@ -68,9 +68,6 @@ private slots:
         testsupport::TestServer server(QStringLiteral("sqlite"));
         if (!server.available()) QSKIP(qPrintable(server.reason()));
         QSqlDatabase db = openMonth(server, QStringLiteral("plans"));
-        const QString month = db::databaseOf(db);
-        db::exec(db, QStringLiteral("ANALYZE %1").arg(month));
-        db::exec(db, QStringLiteral("DELETE FROM %1.sqlite_stat1 WHERE tbl = 'Invoice'").arg(month));
         const QList<std::pair<const char *, const char *>> stats{
             {"ix_Invoice_DateMode", "1000034 30305 15626 5320 5320 2612"},
             {"ix_Stmt_TypeGroups", "1000034 200007 7875 5209 1069 536 272 196 9"},
@@ -87,16 +84,8 @@ private slots:
             {"ix_Invoice_ModeDate", "1000034 200007 6370"},
             {"ix_Invoice_Machine", "1000034 166673 111115 111115 7463 2"},
             {"sqlite_autoindex_Invoice_1", "1000034 1"}};
-        for (const auto &[index, stat] : stats)
-            db::exec(db, QStringLiteral("INSERT INTO %1.sqlite_stat1 (tbl, idx, stat) VALUES ('Invoice', ?, ?)").arg(month),
-                     {QString::fromLatin1(index), QString::fromLatin1(stat)});
-        db::exec(db, QStringLiteral("ANALYZE %1.sqlite_schema").arg(month));  // the statistics read again
-        const auto plan = [&](const ReportQuery &q) {
-            QStringList steps;
-            for (QSqlQuery p = db::exec(db, QStringLiteral("EXPLAIN QUERY PLAN ") + q.unorderedSql(db::dialect(db)), q.values()); p.next();)
-                steps << p.value(3).toString();
-            return steps.join(QStringLiteral("; "));
-        };
+        setPlannerStatistics(db, QStringLiteral("Invoice"), stats);
+        const auto plan = [&](const ReportQuery &q) { return queryPlan(db, q); };
         const QDate first(2026, 12, 1), last(2026, 12, 31);
         BookingTypeFilter cumulative{first, last};
         cumulative.detailed = false;

@@ -183,24 +183,13 @@ private slots:
         if (!server.available()) QSKIP(qPrintable(server.reason()));
         QSqlDatabase db = openMonth(server, QStringLiteral("mfplans"));
         seed(db);
-        const QString month = db::databaseOf(db);
-        db::exec(db, QStringLiteral("ANALYZE %1").arg(month));
-        db::exec(db, QStringLiteral("DELETE FROM %1.sqlite_stat1 WHERE tbl = 'Manifest'").arg(month));
         const QList<std::pair<const char *, const char *>> stats{
             {"ix_Manifest_ConsCover", "1000011 1 1 1 1"},   {"ix_Manifest_OpenPacket", "100006 20002 407 405 222 40"},
             {"ix_Manifest_PacketKey", "1000011 32259 528 256 40"}, {"ix_Manifest_Machine", "1000011 32259 25001 11495"},
             {"ix_Manifest_Packet", "1000011 32259 528 468 224 40"}, {"ix_Manifest_No", "1000011 45 45"},
             {"ix_Manifest_Consign", "1000011 32259 1 1"}};
-        for (const auto &[index, stat] : stats)
-            db::exec(db, QStringLiteral("INSERT INTO %1.sqlite_stat1 (tbl, idx, stat) VALUES ('Manifest', ?, ?)").arg(month),
-                     {QString::fromLatin1(index), QString::fromLatin1(stat)});
-        db::exec(db, QStringLiteral("ANALYZE %1.sqlite_schema").arg(month));  // the statistics read again
-        const auto plan = [&](const ReportQuery &q) {
-            QStringList steps;
-            for (QSqlQuery p = db::exec(db, QStringLiteral("EXPLAIN QUERY PLAN ") + q.unorderedSql(db::dialect(db)), q.values()); p.next();)
-                steps << p.value(3).toString();
-            return steps.join(QStringLiteral("; "));
-        };
+        setPlannerStatistics(db, QStringLiteral("Manifest"), stats);
+        const auto plan = [&](const ReportQuery &q) { return queryPlan(db, q); };
         const EntryTimeFilter user{kDay, {}, QStringLiteral("ADMIN"), {}, false, true};
         const std::pair<const char *, ReportQuery> queries[] = {
             {"summary of a user", summaryQuery(kDay, SummaryScope::User, QStringLiteral("ADMIN"))},
