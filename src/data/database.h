@@ -108,6 +108,8 @@ inline const QString kLikeEscape = QStringLiteral(" ESCAPE '\\'");
 
 // Values as both engines store and return them.
 QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v);
+// The same for a connection of `engine` (a statement's values: the engine read once).
+QVariant toSqlValue(Engine engine, const QVariant &v);
 QDateTime toDateTime(const QVariant &v);
 QDate toDate(const QVariant &v);
 // The day and the time of day of a value as toDateTime() reads it (a stored text read

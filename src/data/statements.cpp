@@ -79,9 +79,14 @@ QString stampText(const QDateTime &dt, bool withMilliseconds)
 
 QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v)
 {
+    return toSqlValue(engineOf(db), v);
+}
+
+QVariant toSqlValue(Engine engine, const QVariant &v)
+{
     if (v.isNull()) return v;
     const int type = v.metaType().id();
-    if (engineOf(db) == Engine::SQLite) {
+    if (engine == Engine::SQLite) {
         if (type == QMetaType::QDateTime)
             return stampText(*static_cast<const QDateTime *>(v.constData()));
         if (type == QMetaType::QDate)
@@ -215,8 +220,9 @@ QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
     }
     if (!q.prepare(sql))
         throw DbError::fromSqlError(q.lastError(), sql, db);
+    const Engine engine = engineOf(db);
     for (const QVariant &v : values)
-        q.addBindValue(toSqlValue(db, v));
+        q.addBindValue(toSqlValue(engine, v));
     if (!q.exec())
         throw DbError::fromSqlError(q.lastError(), sql, db);
     return q;

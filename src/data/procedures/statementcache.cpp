@@ -247,7 +247,7 @@ Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVari
     BoundTexts &texts = boundTexts();
     mark = texts.mark();
     for (int i = 0; i < values.size(); ++i) {
-        const int bound = bindSqlite(stmt, i + 1, toSqlValue(cn, values.at(i)), &texts);
+        const int bound = bindSqlite(stmt, i + 1, toSqlValue(Engine::SQLite, values.at(i)), &texts);
         if (bound != SQLITE_OK) {
             const QSqlError err = sqliteError(handle, "Unable to bind parameters", QSqlError::StatementError, bound);
             endOwn(stmt, mark);
@@ -473,8 +473,9 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
     }
     QSqlQuery &q = *e.query;
     q.finish();
+    const Engine engine = engineOf(cn);
     for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, toSqlValue(cn, values.at(i)));
+        q.bindValue(i, toSqlValue(engine, values.at(i)));
     if (!q.exec()) {
         const QSqlError err = q.lastError();
         q.finish();
