@@ -294,6 +294,30 @@ private slots:
     // database's text, any other failure not, a statement the database refuses; and the
     // connection closes for real with such statements kept (SQLite: its log is removed at
     // the close, and the file opens again).
+    // A statement kept for a connection is never used on another connection of the same
+    // name: each answers from the database it has open.
+    void keptStatementsFollowTheConnection_data() { testsupport::addEngineColumn(); }
+    void keptStatementsFollowTheConnection()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKNOV26"), QStringLiteral("RWKDEC26")});
+        const QString insert = QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)");
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE Origin = ?");
+        const QString first = QStringLiteral("SELECT TransNo FROM tab_Deleted WHERE Origin = ? ORDER BY TransNo");
+        for (const QString &month : {QStringLiteral("RWKDEC26"), QStringLiteral("RWKNOV26"), QStringLiteral("RWKDEC26")}) {
+            QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), month);
+            const int rows = db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt();
+            QCOMPARE(db::proc::cachedExecCount(cn, insert, {rows + 1, QStringLiteral("RWK")}), 1);
+            QCOMPARE(db::proc::cachedScalar(cn, count, {QStringLiteral("RWK")}).toInt(), rows + 1);
+            QCOMPARE(db::proc::cachedFirstRow(cn, first, {QStringLiteral("RWK")})->value(0).toInt(), 1);
+            QSqlQuery &q = db::proc::cachedExec(cn, count, {QStringLiteral("RWK")});
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), rows + 1);
+            q.finish();
+        }
+        QCOMPARE(db::scalar(db::connection(QStringLiteral("gcnMain")), QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
+    }
+
     void keptWrites_data() { testsupport::addEngineColumn(); }
     void keptWrites()
     {

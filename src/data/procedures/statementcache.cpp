@@ -15,6 +15,7 @@
 #include <QSqlField>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace {
 struct Entry {
     QPointer<QSqlDriver> driver;  // null once the connection it was prepared on is gone
     int generation = 0;           // the connection opened again since: prepared anew
+    quint64 checkedAt = ~quint64(0);  // forgettings() when `generation` was last found to hold
     std::unique_ptr<QSqlQuery> query;
     sqlite3_stmt *own = nullptr;  // cachedExecCount's statement of SQLite's own library
     sqlite3 *ownHandle = nullptr;  // the library's connection it was prepared on
@@ -80,6 +82,36 @@ struct KeyHash {
 };
 using Cache = std::unordered_map<Key, Entry, KeyHash>;
 Cache &cache();
+
+// How often statements were forgotten. A connection's generation changes only when it is
+// opened again, which forgets its statements first and runs none before the change: while
+// this count holds, a generation read earlier still holds (read once, not per statement:
+// it is a property of the driver, looked up by name).
+std::atomic<quint64> &forgettings()
+{
+    static std::atomic<quint64> n{0};
+    return n;
+}
+
+// Whether the entry was prepared on this very connection as it is open now: its driver
+// (not another connection of the same name), not opened again since.
+bool sameSession(Entry &e, const QSqlDatabase &cn)
+{
+    if (e.driver.isNull() || e.driver != cn.driver()) return false;
+    const quint64 now = forgettings().load(std::memory_order_relaxed);
+    if (e.checkedAt == now) return true;
+    if (e.generation != connectionGeneration(cn)) return false;
+    e.checkedAt = now;
+    return true;
+}
+
+// Marks the entry as prepared on the connection as it is open now.
+void setSession(Entry &e, const QSqlDatabase &cn, int generation, quint64 checkedAt)
+{
+    e.driver = cn.driver();
+    e.generation = generation;
+    e.checkedAt = checkedAt;
+}
 
 // The entries of the texts looked up last, each in a set of slots chosen by a few of its
 // characters and its length: a save runs a few dozen statements, most of them the same
@@ -189,8 +221,9 @@ QString driverText(const QString &sql)
 // text does not prepare).
 void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const Key &key, const QString &sql, bool asTheDriver = false)
 {
+    if (e.own && e.ownHandle == handle && sameSession(e, cn)) return;
+    const quint64 checkedAt = forgettings().load(std::memory_order_relaxed);
     const int generation = connectionGeneration(cn);
-    if (e.own && !e.driver.isNull() && e.driver == cn.driver() && e.generation == generation && e.ownHandle == handle) return;
     e.dropOwn();
     sqlite3_stmt *stmt = nullptr;
     const QString text = asTheDriver ? driverText(sql) : sql;
@@ -204,8 +237,7 @@ void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const Key &key, cons
     }
     e.own = stmt;
     e.ownHandle = handle;
-    e.driver = cn.driver();
-    e.generation = generation;
+    setSession(e, cn, generation, checkedAt);
 }
 
 // The room of the texts the own statements bind by reference (this thread's).
@@ -407,7 +439,7 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
     const Key key{cn.connectionName(), kKeptRead, sql};
     Entry &e = cache()[key];
     if (e.lent) return nullptr;
-    if (!e.own || e.driver.isNull() || e.driver != cn.driver() || e.generation != connectionGeneration(cn) || e.ownHandle != handle) {
+    if (!e.own || e.ownHandle != handle || !sameSession(e, cn)) {
         e.dropOwn();
         // A connection keeps the reads of its last few texts (each filter and range a
         // text of its own): the one used longest ago goes.
@@ -447,6 +479,7 @@ void releaseKeptSqlite(sqlite3_stmt *statement)
 
 void forgetStatements(const QString &connectionName)
 {
+    forgettings().fetch_add(1, std::memory_order_relaxed);
     forgetRecent();
     for (auto it = cache().begin(); it != cache().end();)
         it = it->first.connection == connectionName ? cache().erase(it) : std::next(it);
@@ -457,8 +490,9 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
     const Key key{cn.connectionName(), kDriver, sql};
     requireOpen(cn);
     Entry &e = entryOf(key);
-    const int generation = connectionGeneration(cn);
-    if (!e.query || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation) {
+    if (!e.query || !sameSession(e, cn)) {
+        const quint64 checkedAt = forgettings().load(std::memory_order_relaxed);
+        const int generation = connectionGeneration(cn);
         e.query.reset();
         auto q = std::make_unique<QSqlQuery>(cn);
         q->setForwardOnly(true);
@@ -467,8 +501,7 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
             eraseEntry(key);
             throw DbError::fromSqlError(err, sql, cn);
         }
-        e.driver = cn.driver();
-        e.generation = generation;
+        setSession(e, cn, generation, checkedAt);
         e.query = std::move(q);
     }
     QSqlQuery &q = *e.query;
