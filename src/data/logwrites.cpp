@@ -78,6 +78,21 @@ sqlite3_file *real(sqlite3_file *f) { return of(f)->real(); }
 thread_local File *t_held = nullptr;
 thread_local int t_committing = 0;
 
+// A write given to the library's own file in parts it takes whole: it writes no more than
+// kMostHeld at once and takes a longer write for a full disk (a savepoint's journal
+// spilled from memory comes as blocks of the spill size, 4 MiB).
+int writeReal(File *f, const void *p, int n, sqlite3_int64 at)
+{
+    const auto *bytes = static_cast<const unsigned char *>(p);
+    for (;;) {
+        const int part = std::min(n, kMostHeld);
+        if (const int rc = f->real()->pMethods->xWrite(f->real(), bytes, part, at); rc != SQLITE_OK || part == n) return rc;
+        bytes += part;
+        n -= part;
+        at += part;
+    }
+}
+
 // What waits written; a failure kept for the file's next call.
 void writeHeld(File *f)
 {
@@ -177,7 +192,7 @@ int xWrite(sqlite3_file *file, const void *p, int n, sqlite3_int64 at)
         f->lastReadAt = -1;
         if (!hold(f, p, n)) {
             if (const int rc = flush(f)) return rc;
-            return f->real()->pMethods->xWrite(f->real(), p, n, at);
+            return writeReal(f, p, n, at);
         }
         if (endsCommit || (pageOfHeader && t_committing == 0)) return flush(f);
         return SQLITE_OK;
@@ -192,7 +207,7 @@ int xWrite(sqlite3_file *file, const void *p, int n, sqlite3_int64 at)
             return SQLITE_OK;
         }
     }
-    return f->real()->pMethods->xWrite(f->real(), p, n, at);
+    return writeReal(f, p, n, at);
 }
 int xTruncate(sqlite3_file *file, sqlite3_int64 size)
 {

@@ -625,6 +625,48 @@ private slots:
         db::close(QStringLiteral("gcnMain"));
     }
 
+    // A savepoint whose journal outgrows the memory it is kept in (a sheet of thousands of
+    // bookings after a day's saves): the journal goes to a temporary file and the work is
+    // stored, or taken back alone when the savepoint rolls back.
+    void savepointJournalBeyondMemory_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("released") << true;
+        QTest::newRow("rolled back") << false;
+    }
+    void savepointJournalBeyondMemory()
+    {
+        QFETCH(bool, keep);
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const int rows = 40000;  // about 9 MB of pages, twice what a journal keeps in memory
+        const QString remark(200, QLatin1Char('r'));
+        QList<QVariantList> values;
+        for (int i = 0; i < rows; ++i) values.append({i, QStringLiteral("A"), remark});
+        try {
+            db::Transaction tx(cn);
+            db::proc::insertRows(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin, Remarks) VALUES"),
+                                 QStringLiteral("(?, ?, ?)"), values);
+            {
+                db::Transaction step(cn);
+                db::exec(cn, QStringLiteral("UPDATE tab_Deleted SET Origin = ?, Remarks = Remarks || 'x'"), {QStringLiteral("B")});
+                if (keep) step.commit();
+                else step.rollback();
+            }
+            tx.commit();
+        } catch (const db::DbError &e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        const auto r = db::firstRow(cn, QStringLiteral("SELECT COUNT(*), SUM(Origin = 'B'), SUM(LENGTH(Remarks)) FROM tab_Deleted"));
+        QVERIFY(r);
+        QCOMPARE(r->value(0).toInt(), rows);
+        QCOMPARE(r->value(1).toInt(), keep ? rows : 0);
+        QCOMPARE(r->value(2).toLongLong(), qint64(rows) * (remark.size() + (keep ? 1 : 0)));
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
+    }
+
     // Statements sent together (PostgreSQL): every value bound, each statement's rows in
     // order, one transaction (a failing statement leaves none of them standing, and the
     // connection works on); never inside an open transaction, never on SQLite.
