@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -264,26 +265,36 @@ void bareBeside(const db::ServerSetting &server, const QString &monthDb, bench::
                            {number, number})
                : 0;
 
-    // Fresh numbers of as many digits as the save's: the first free run of n from 9 followed
-    // by zeros, in no range of the configuration and with no row in the tables written.
+    // Fresh numbers above the save's, as a next save's would be (its rows go at the end of
+    // every index the number orders, as the saves' did, not between the saves' rows), a gap
+    // of a thousandth of its magnitude past it (past the numbers the kind's next saves
+    // take), in no range of the configuration and with no row in the tables written: the
+    // first such run of n.
     int digits = 1;
     while (digits < 18 && tenTo(digits) <= number) ++digits;
-    qint64 first = 0;
-    for (qint64 start = 9 * tenTo(digits - 1); start + n < tenTo(digits) && first == 0; start += std::max<qint64>(tenTo(digits - 3), n)) {
-        bool free = !config
-                    || c.integer(QStringLiteral("SELECT COUNT(*) FROM %1.InvoiceNoMaster WHERE InvoiceStartNo <= ? AND InvoiceEndNo >= ?")
-                                     .arg(db::kConfigDb),
-                                 {start + n - 1, start})
-                           == 0;
+    qint64 first = number + tenTo(std::max(digits - 3, 1));
+    for (int tries = 0;; ++tries) {
+        if (tries == 1000 || first > tenTo(18) - n)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("bare rows: no free run of %1 numbers above %2").arg(n).arg(number));
+        const qint64 last = first + n - 1;
+        if (config) {
+            const qint64 rangeEnd = c.integer(
+                QStringLiteral("SELECT MAX(InvoiceEndNo) FROM %1.InvoiceNoMaster WHERE InvoiceStartNo <= ? AND InvoiceEndNo >= ?").arg(db::kConfigDb),
+                {last, first});
+            if (rangeEnd > 0) {
+                first = rangeEnd + 1;
+                continue;
+            }
+        }
+        qint64 taken = 0;
         for (const std::vector<Copy> *set : {&booking, &others})
             for (const Copy &copy : *set)
-                free = free
-                       && c.integer(QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE ConsignmentNo BETWEEN ? AND ?").arg(monthDb, quoted(copy.table)),
-                                    {start, start + n - 1})
-                              == 0;
-        if (free) first = start;
+                taken = std::max(taken, c.integer(QStringLiteral("SELECT MAX(ConsignmentNo) FROM %1.%2 WHERE ConsignmentNo BETWEEN ? AND ?")
+                                                      .arg(monthDb, quoted(copy.table)),
+                                                  {first, last}));
+        if (taken == 0) break;
+        first = taken + 1;
     }
-    if (first == 0) throw db::DbError(db::ErrorKind::Other, QStringLiteral("bare rows: no free run of %1 numbers beside %2").arg(n).arg(number));
 
     const bool twoCommits = !others.empty() && !shape.oneTransaction;
     Statement begin = c.prepare(QStringLiteral("BEGIN IMMEDIATE"));
