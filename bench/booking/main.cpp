@@ -10,7 +10,10 @@
 // save figure beside its engine's anchor timed right after each save (bench::timeBeside).
 // --pod runs only the POD runs of a machine's 500 bookings. only: runs the month's set-up
 // and the named phases alone (saves, sheets, concession, older, manual, consign,
-// correction, seasonal, premium, manifesting, pod, layouts).
+// correction, seasonal, premium, manifesting, pod, layouts). On SQLite each save figure is
+// followed by its rows written bare (benchbooking::bareBeside): the engine's own cost of
+// what the kind's last save stored, beside the same anchor, with the save's ratio to it.
+#include "bare.h"
 #include "benchsupport.h"
 #include "besideanchor.h"
 #include "bookingbench.h"
@@ -86,6 +89,16 @@ QString saveLine(const char *phase)
     return QStringLiteral("save, %1").arg(QLatin1String(phase), -26);
 }
 
+const db::ServerSetting *g_sqlite = nullptr;  // the run's SQLite folder (none on PostgreSQL)
+
+// After a kind's save figure `save`: the rows its last save (of `number`) stored, written
+// bare n times beside the same anchor, on SQLite.
+void bare(const QString &label, const booking::SaveContext &ctx, SaveAnchor &anchor, const QString &kind, qint64 number, int n,
+          const Stats &save, const benchbooking::BareShape &shape = {})
+{
+    if (g_sqlite) benchbooking::bareBeside(*g_sqlite, ctx.monthDb, anchor, label, kind, number, n, save, shape);
+}
+
 // A save the bench expected stored and was told otherwise: the run stops.
 [[noreturn]] void refused(const char *what, const QString &number, const QString &message, const QStringList &afterCommit = {})
 {
@@ -155,12 +168,15 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, Sav
         e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), e.weight};
         ctx.pcNow = QDateTime::currentDateTime();
     };
+    qint64 last = 0;
     const auto save = [&](int) {
         const booking::ConcessionResult r = booking::saveConcessionBooking(e, ctx);
         if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
             refused("concession save", e.consignNo, r.msg.message, r.afterCommitFailures);
+        last = r.row.ConsignmentNo;
     };
-    bench::timeBeside(&anchor, label, saveLine("concession + manifest"), n, {prepare, save});
+    const Stats s = bench::timeBeside(&anchor, label, saveLine("concession + manifest"), n, {prepare, save});
+    bare(label, ctx, anchor, QStringLiteral("concession + manifest"), last, n, s);
 }
 
 // The older concession form's save with its automatic manifest: n "Paid" "Normal"
@@ -191,12 +207,15 @@ void olderConcessionSaves(const QString &label, const booking::SaveContext &base
         e.postId = 0;
         ctx.pcNow = QDateTime::currentDateTime();
     };
+    qint64 last = 0;
     const auto save = [&](int) {
         const booking::ConcessionResult r = booking::saveOlderConcessionBooking(e, ctx);
         if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
             refused("older concession save", e.consignNo, r.msg.message, r.afterCommitFailures);
+        last = r.row.ConsignmentNo;
     };
-    bench::timeBeside(&anchor, label, saveLine("older concession + manifest"), n, {prepare, save});
+    const Stats s = bench::timeBeside(&anchor, label, saveLine("older concession + manifest"), n, {prepare, save});
+    bare(label, ctx, anchor, QStringLiteral("older concession + manifest"), last, n, s);
 }
 
 // The seasonal (mango) save with 200,000 rows in tbl_MInvoice: checks, vendor amount,
@@ -242,12 +261,15 @@ void seasonalSaves(const QString &label, const booking::SaveContext &ctx, SaveAn
         c.pcNow = QDateTime::currentDateTime();
         e.clock = QTime::currentTime();
     };
+    qint64 last = 0;
     const auto save = [&](int) {
         const booking::SaveResult r = booking::seasonal::saveSeasonalBooking(e, c);
         if (r.kind != booking::SaveResult::Kind::Stored) refused("seasonal save", QStringLiteral("(MANGO range)"), r.msg.message);
+        last = r.row.ConsignmentNo;
     };
     // the first 100 warm the caches
-    bench::timeBeside(&anchor, label, saveLine("seasonal, 200,000"), n, {prepare, save}, 100);
+    const Stats s = bench::timeBeside(&anchor, label, saveLine("seasonal, 200,000"), n, {prepare, save}, 100);
+    bare(label, ctx, anchor, QStringLiteral("seasonal, 200,000"), last, n, s, {QStringLiteral("tbl_MInvoice")});
 }
 
 // The manual consignment entry's two saves with the month holding the bulk bookings: an
@@ -295,13 +317,16 @@ void consignEntrySaves(const QString &label, const booking::SaveContext &base, S
             ctx.pcNow = QDateTime::currentDateTime();
             e = note(next++, account, busyDay ? today : otherDay);
         };
+        qint64 last = 0;
         const auto save = [&](int) {
             const booking::ConsignResult r = account ? booking::saveConsignFromWeight(e, ctx) : booking::saveConsignFromAmount(e, ctx);
             if (r.kind != booking::SaveResult::Kind::Stored) refused("manual entry save", e.consignNo, r.msg.message);
+            last = r.row.ConsignmentNo;
         };
         const QString what = QString::asprintf("save, manual entry from %-6s %-17s", account ? "weight" : "amount",
                                                busyDay ? "(day of 200,000)" : "(another day)");
-        bench::timeBeside(&anchor, label, what, n, {prepare, save}, 100);  // the first 100 warm the caches
+        const Stats s = bench::timeBeside(&anchor, label, what, n, {prepare, save}, 100);  // the first 100 warm the caches
+        bare(label, ctx, anchor, what.mid(6), last, n, s);
         if (!account) continue;
         const QDate day = busyDay ? today : otherDay;
         const qint64 expected = db::scalar(ctx.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
@@ -390,12 +415,15 @@ void manualSaves(const QString &label, const booking::SaveContext &base, SaveAnc
         e = bench::manualEntry(start + i, i, ctx.branch);
         ctx.pcNow = QDateTime::currentDateTime();
     };
+    qint64 last = 0;
     const auto save = [&](int) {
         const booking::ConcessionResult r = booking::saveManualBooking(e, ctx);
         if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
             refused("manual save", e.consignNo, r.msg.message, r.afterCommitFailures);
+        last = r.row.ConsignmentNo;
     };
-    bench::timeBeside(&anchor, label, saveLine("manual number"), n, {prepare, save});
+    const Stats s = bench::timeBeside(&anchor, label, saveLine("manual number"), n, {prepare, save});
+    bare(label, ctx, anchor, QStringLiteral("manual number"), last, n, s);
     // The number's Enter on the notes that follow the saved ones reads only: its line has
     // no commit anchor.
     const booking::NumberQuery q{ctx.main, ctx.config, ctx.branch, ctx.userBranch, ctx.hostName, QStringLiteral("Paid")};
@@ -438,12 +466,15 @@ void premiumSaves(const QString &label, const booking::SaveContext &base, SaveAn
         e.docWeightLimit = 0.5;
         ctx.pcNow = QDateTime::currentDateTime();
     };
+    qint64 last = 0;
     const auto save = [&](int) {
         const booking::ConcessionResult r = booking::savePremiumBooking(e, ctx);
         if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty())
             refused("premium save", e.consignNo, r.msg.message, r.afterCommitFailures);
+        last = r.row.ConsignmentNo;
     };
-    bench::timeBeside(&anchor, label, saveLine("premium number"), n, {prepare, save});
+    const Stats s = bench::timeBeside(&anchor, label, saveLine("premium number"), n, {prepare, save});
+    bare(label, ctx, anchor, QStringLiteral("premium number"), last, n, s);
 }
 
 // A 2,000-row sheet of each spreadsheet screen read, checked and booked (one transaction
@@ -492,13 +523,16 @@ void manifestingSaves(const QString &label, const booking::SaveContext &ctx, Sav
         c = ctx;
         c.pcNow = QDateTime::currentDateTime();
     };
+    qint64 last = 0;
     const auto scaleSave = [&](int) {
         const booking::MassSaved r =
             booking::saveAndFileBooking(e, c, booking::weighScaleColumns(), booking::counterSeries(), QStringLiteral("RWK"));
         if (r.save.kind != booking::SaveResult::Kind::Stored) refused("scale-MF save", e.consignNo, r.save.msg.message);
         if (!r.save.afterCommitFailures.isEmpty()) refused("scale-MF packet", e.consignNo, r.save.afterCommitFailures.join(u' '));
+        last = r.save.row.ConsignmentNo;
     };
-    bench::timeBeside(&anchor, label, saveLine("scale-MF + packet"), n, {scaleEntry, scaleSave});
+    const Stats scale = bench::timeBeside(&anchor, label, saveLine("scale-MF + packet"), n, {scaleEntry, scaleSave});
+    bare(label, ctx, anchor, QStringLiteral("scale-MF + packet"), last, n, scale);
     const auto massEntry = [&](int i) {
         e = entry(next++, i);
         e.cityCode = QStringLiteral("KTM");
@@ -510,8 +544,11 @@ void manifestingSaves(const QString &label, const booking::SaveContext &ctx, Sav
     const auto massSave = [&](int) {
         const booking::MassSaved r = booking::saveMassBooking(e, c, QStringLiteral("RWK"), QStringLiteral("Normal"), QStringLiteral("MOCC1"));
         if (r.save.kind != booking::SaveResult::Kind::Stored || r.packet.packetNo <= 0) refused("mass save", e.consignNo, r.save.msg.message);
+        last = r.save.row.ConsignmentNo;
     };
-    bench::timeBeside(&anchor, label, saveLine("mass + packet"), n, {massEntry, massSave});
+    const Stats mass = bench::timeBeside(&anchor, label, saveLine("mass + packet"), n, {massEntry, massSave});
+    // the save and its packet row in one transaction
+    bare(label, ctx, anchor, QStringLiteral("mass + packet"), last, n, mass, {QStringLiteral("Invoice"), true});
 }
 
 // "POD Print" of one machine's day: its 500 unprinted bookings through the POD road
@@ -591,6 +628,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(QDate::currentDate()));
     QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), dbServer, db::kConfigDb);
+    g_sqlite = dbServer.engine == db::Engine::SQLite ? &dbServer : nullptr;
     const qint64 first = 99000000000000LL;
     db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
                                     " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
@@ -618,11 +656,14 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
             e = entry(next++, i);
             e.docWeightLimit = 100;  // the document check runs and refuses none of these weights
         };
+        qint64 last = 0;
         const auto save = [&](int) {
             const booking::SaveResult r = booking::saveBooking(e, ctx, checks, columns);
             if (r.kind != booking::SaveResult::Kind::Stored) refused("save", e.consignNo, r.msg.message);
+            last = r.row.ConsignmentNo;
         };
-        bench::timeBeside(&anchor, label, saveLine(phase), n, {prepare, save});
+        const Stats s = bench::timeBeside(&anchor, label, saveLine(phase), n, {prepare, save});
+        bare(label, ctx, anchor, QLatin1String(phase), last, n, s);
     };
     auto tariffs = [&](const char *phase) {
         std::vector<qint64> ns;
@@ -702,6 +743,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     if (wanted("manifesting")) manifestingSaves(label, ctx, anchor, next, n);
     if (wanted("pod")) podRun(label, main);
     std::fflush(stdout);
+    g_sqlite = nullptr;
 }
 
 }  // namespace
