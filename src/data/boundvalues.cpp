@@ -1,5 +1,7 @@
 #include "data/boundvalues.h"
 
+#include "data/database.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -45,7 +47,80 @@ int bindText(sqlite3_stmt *stmt, int at, const QString &text, BoundTexts *texts)
     return sqlite3_bind_text16(stmt, at, u, int(n * sizeof(char16_t)), SQLITE_TRANSIENT);
 }
 
+// A text as bindSqlite binds a text value: a null text as NULL.
+int bindString(sqlite3_stmt *stmt, int at, const QString &text, BoundTexts *texts)
+{
+    return text.isNull() ? sqlite3_bind_null(stmt, at) : bindText(stmt, at, text, texts);
+}
+
+// The digits of n, `count` of them with leading zeros, at `out`.
+char *putDigits(char *out, int n, int count)
+{
+    for (int i = count - 1; i >= 0; --i, n /= 10) out[i] = char('0' + n % 10);
+    return out + count;
+}
+
+// "yyyy-MM-dd" at `out` (the years 1000 to 9999).
+char *putDay(char *out, int year, int month, int day)
+{
+    out = putDigits(out, year, 4);
+    *out++ = '-';
+    out = putDigits(out, month, 2);
+    *out++ = '-';
+    return putDigits(out, day, 2);
+}
+
+// `n` ASCII bytes that `write` puts at a place, bound as bindText binds such a text: kept in
+// `texts` (when it has room) and bound by reference, else copied by the library.
+template <qsizetype n, typename Write>
+int bindAscii(sqlite3_stmt *stmt, int at, BoundTexts *texts, Write write)
+{
+    char local[n];
+    char *kept = texts ? texts->take(n) : nullptr;
+    write(kept ? kept : local);
+    return sqlite3_bind_text(stmt, at, kept ? kept : local, int(n), kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
+}
+
 }  // namespace
+
+int bindSqliteStored(sqlite3_stmt *stmt, int at, const QVariant &v, BoundTexts *texts)
+{
+    // A null date or date and time (of the type without a value, or a null one) comes out
+    // of either way as NULL; a null bool must not become 0.
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: {
+        // stampText's text (with milliseconds), without the QString; the day read once.
+        const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
+        int year = 0, month = 0, day = 0;
+        dt.date().getDate(&year, &month, &day);
+        const QTime t = dt.time();
+        if (year < 1000 || year > 9999 || !t.isValid()) return bindString(stmt, at, stampText(dt), texts);
+        return bindAscii<23>(stmt, at, texts, [&](char *out) {
+            out = putDay(out, year, month, day);
+            *out++ = ' ';
+            out = putDigits(out, t.hour(), 2);
+            *out++ = ':';
+            out = putDigits(out, t.minute(), 2);
+            *out++ = ':';
+            out = putDigits(out, t.second(), 2);
+            *out++ = '.';
+            putDigits(out, t.msec(), 3);
+        });
+    }
+    case QMetaType::QDate: {
+        const QDate &d = *static_cast<const QDate *>(v.constData());
+        int year = 0, month = 0, day = 0;
+        d.getDate(&year, &month, &day);
+        if (year < 1000 || year > 9999) return bindString(stmt, at, d.toString(QStringLiteral("yyyy-MM-dd")), texts);
+        return bindAscii<10>(stmt, at, texts, [&](char *out) { putDay(out, year, month, day); });
+    }
+    case QMetaType::Bool:
+        if (v.isNull()) break;
+        return sqlite3_bind_int(stmt, at, v.toBool() ? 1 : 0);
+    default: break;
+    }
+    return bindSqlite(stmt, at, v, texts);
+}
 
 int bindSqlite(sqlite3_stmt *stmt, int at, const QVariant &v)
 {

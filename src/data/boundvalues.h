@@ -50,4 +50,10 @@ private:
 // by reference: the same value bound.
 int bindSqlite(sqlite3_stmt *stmt, int at, const QVariant &v, BoundTexts *texts);
 
+// The value as a SQLite connection stores it, bound without the converted copy: the same as
+// bindSqlite(stmt, at, toSqlValue(Engine::SQLite, v), texts) (a date and time as
+// "yyyy-MM-dd HH:mm:ss.zzz", a date as "yyyy-MM-dd", written straight into `texts`; a bool
+// as 0 or 1).
+int bindSqliteStored(sqlite3_stmt *stmt, int at, const QVariant &v, BoundTexts *texts);
+
 }  // namespace db

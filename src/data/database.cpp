@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSysInfo>
 
+#include <atomic>
 #include <chrono>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -48,6 +49,14 @@ namespace {
 // Sorts and temporary tables keep their own way to the disk (temp_store is not touched).
 constexpr int kJournalInMemory = 4 * 1024 * 1024;
 const bool g_journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kJournalInMemory) == SQLITE_OK;
+
+// No count of the library's memory in use: the system's library is built without its
+// own small-block pools (lookaside), so its allocations go to the C library, some twelve
+// thousand in a concession save, and with the count on each one and each free also took
+// the library's memory lock and updated its totals (about 35,000 of the save's million
+// instructions). Nothing here reads the totals or sets a heap limit by them. Set before
+// the library is first initialised, as the journal's threshold.
+const bool g_noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
 // The library keeps such a journal in one block of the spill size, taken at its first
 // write and freed at the transaction's end: with the C library's own thresholds the
@@ -116,6 +125,23 @@ QString plainReason(const QString &text)
         if (text.contains(QLatin1String(k.sign), Qt::CaseInsensitive)) return QLatin1String(k.plain);
     return plainServerText(text);
 }
+
+std::atomic<quint64> &listings()
+{
+    static std::atomic<quint64> n{0};
+    return n;
+}
+
+// Moves listingChanges(): after every change of a connection's listing or its driver's session.
+void listingChanged()
+{
+    listings().fetch_add(1, std::memory_order_relaxed);
+}
+
+// Moves listingChanges() when it ends, however the change it guards ends.
+struct ListingChange {
+    ~ListingChange() { listingChanged(); }
+};
 
 QHash<QString, ConnInfo> &registry()
 {
@@ -370,6 +396,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
     if (!isValidName(database))
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
     close(connectionName);
+    const ListingChange change;
     ConnInfo info{dbServer, database, {}, {}, {}};
     QSqlDatabase db;
     try {
@@ -389,6 +416,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
 
 QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &dbServer, const QString &database)
 {
+    const ListingChange change;
     ConnInfo info{dbServer, database, {}, {}, {}};  // the name is that of a connection open() made
     return dbServer.engine == Engine::SQLite ? openSqlite(connectionName, dbServer, database, info)
                                              : openPostgres(connectionName, dbServer, database);
@@ -396,6 +424,7 @@ QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &db
 
 void close(const QString &connectionName)
 {
+    const ListingChange change;
     closeSideReaders(connectionName);
     proc::forgetStatements(connectionName);  // freed while their connection is open
     forgetTogether(connectionName);
@@ -420,6 +449,7 @@ constexpr const char *kGeneration = "tamsellGeneration";
 // (connectionGeneration).
 void reconnect(QSqlDatabase &db, ConnInfo &info)
 {
+    const ListingChange change;
     closeSideReaders(db.connectionName());
     proc::forgetStatements(db.connectionName());  // freed on the old session, not in the new one's next transaction
     forgetTogether(db.connectionName());
@@ -476,6 +506,11 @@ bool reopenIfLost(const QString &connectionName)
         info.lost = e;  // stays known: a later call tries again
         return false;
     }
+}
+
+quint64 listingChanges()
+{
+    return listings().load(std::memory_order_relaxed);
 }
 
 int connectionGeneration(const QSqlDatabase &db)

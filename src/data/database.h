@@ -66,6 +66,12 @@ bool reopenIfLost(const QString &connectionName);
 // How often the connection was opened again: statements kept prepared on it are prepared
 // anew when this changes.
 int connectionGeneration(const QSqlDatabase &db);
+// A count that moves whenever the layer opens, closes or opens again a connection (any of
+// them, listed or not): while it holds, every connection's driver, whether it is listed and
+// its SQLite library handle (while the driver stays open: a connection closed past the
+// layer has none) are what they were when it was read. Statements check a kept look-up of
+// those against it instead of making it again.
+quint64 listingChanges();
 // Throws the reason (DbError) when the connection is not open.
 void requireOpen(const QSqlDatabase &db);
 QSqlDatabase connection(const QString &connectionName);

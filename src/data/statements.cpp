@@ -317,7 +317,11 @@ QDateTime serverNow(QSqlDatabase db)
 {
     // Kept prepared on the program's own thread, where the saves ask the clock (the kept
     // statements are that thread's); prepared each time on another.
-    const QString sql = QStringLiteral("SELECT ") + dialect(db).nowText();
+    // The statement's text made once an engine (a save asks the clock several times).
+    const Engine engine = engineOf(db);
+    static const QString texts[] = {QStringLiteral("SELECT ") + Dialect(Engine::SQLite).nowText(),
+                                    QStringLiteral("SELECT ") + Dialect(Engine::Postgres).nowText()};
+    const QString &sql = texts[engine == Engine::SQLite ? 0 : 1];
     const QCoreApplication *app = QCoreApplication::instance();
     const bool kept = app && QThread::currentThread() == app->thread();
     const QString text = (kept ? proc::cachedScalar(db, sql) : scalar(db, sql)).toString();

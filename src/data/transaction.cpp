@@ -8,33 +8,85 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <QHash>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
 
+#include <array>
+#include <unordered_map>
+
 namespace db {
 
 namespace {
-QHash<QString, int> &depths()
+// The open guards' depth of each connection by its name. A guard keeps its connection's
+// place (a node of the map stays where it is while the map grows).
+std::unordered_map<QString, int> &depths()
 {
-    static QHash<QString, int> d;
+    static std::unordered_map<QString, int> d;
     return d;
+}
+
+int &depthOf(const QSqlDatabase &db)
+{
+    return depths()[db.connectionName()];
 }
 
 // Whether the connection reads through a memory map (readInBulk); kept on its driver,
 // so a connection opened again starts without.
 constexpr const char *kMapped = "tamsellMapped";
 
+// What a transaction asks of its connection that only an open, a close or an opening
+// again through the layer changes (listingChanges()), kept for the thread's last few
+// listed connections (the layer alone makes and ends their drivers): each transaction
+// looked it up by the connection's name, and read the map's mark as a property of the
+// driver by its name. Another connection's (opened past the layer) is looked up each time.
+struct Facts {
+    const QSqlDriver *driver = nullptr;
+    quint64 at = 0;
+    bool sqlite = false;
+    bool listed = false;          // opened through the layer
+    bool attachesConfig = false;  // SQLite, listed: a connection of another file than the configuration
+    QString folder;               // SQLite, listed: its data folder
+    bool mapped = false;          // the driver's kMapped, as setMapped leaves it
+};
+
+Facts &factsOf(const QSqlDatabase &db)
+{
+    constexpr int kKept = 4;
+    thread_local std::array<Facts, kKept> kept;
+    thread_local int next = 0;
+    const QSqlDriver *driver = db.driver();
+    const quint64 at = listingChanges();
+    for (Facts &f : kept)
+        if (f.driver && f.driver == driver && f.at == at) return f;
+    thread_local Facts other;
+    other = Facts{driver, at};
+    if (!driver) return other;
+    other.sqlite = isSqlite(db);
+    other.mapped = driver->property(kMapped).toBool();
+    other.listed = isListed(db);
+    if (!other.listed) return other;
+    if (other.sqlite) {
+        other.folder = serverOf(db).folder;
+        other.attachesConfig = databaseOf(db).compare(kConfigDb, Qt::CaseInsensitive) != 0;
+    }
+    Facts &f = kept[size_t(next)];
+    next = (next + 1) % kKept;
+    f = other;
+    return f;
+}
+
 void setMapped(QSqlDatabase &db, bool on)
 {
-    if (db.driver()->property(kMapped).toBool() == on) return;
+    Facts &f = factsOf(db);
+    if (f.mapped == on) return;
     // The most the library maps (a month of a million bookings and manifest rows is a file
     // of about 1.7 GB; what lies beyond the map is read by system calls).
     QSqlQuery(db).exec(on ? QStringLiteral("PRAGMA mmap_size=2147418112") : QStringLiteral("PRAGMA mmap_size=0"));
     db.driver()->setProperty(kMapped, on);
+    f.mapped = on;
 }
 
 // Whether the connection's transaction statements are kept prepared: a SQLite connection
@@ -42,7 +94,7 @@ void setMapped(QSqlDatabase &db, bool on)
 // runs its begin and its commit each time.
 bool keepsStatements(const QSqlDatabase &db)
 {
-    if (!isSqlite(db)) return false;
+    if (!factsOf(db).sqlite) return false;
     const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
@@ -50,12 +102,7 @@ bool keepsStatements(const QSqlDatabase &db)
 // A SQLite connection of another file than the configuration (which it attaches).
 bool attachesConfig(const QSqlDatabase &db)
 {
-    if (!db.isOpen() || !isSqlite(db)) return false;
-    try {
-        return databaseOf(db).compare(kConfigDb, Qt::CaseInsensitive) != 0;
-    } catch (const DbError &) {  // not opened through the layer
-        return false;
-    }
+    return db.isOpen() && factsOf(db).attachesConfig;
 }
 
 // How long a write transaction waits for its folder's turn before it goes on to SQLite's
@@ -66,14 +113,10 @@ constexpr std::chrono::milliseconds kTurnWait{20000};
 // layer (none for another).
 WriteTurn turnFor(const QSqlDatabase &db)
 {
-    if (!db.isOpen() || !isSqlite(db)) return {};
-    QString folder;
-    try {
-        folder = serverOf(db).folder;
-    } catch (const DbError &) {  // not opened through the layer
-        return {};
-    }
-    return OneWriteTurn::keep(WriteTurn::take(folder, kTurnWait));
+    if (!db.isOpen()) return {};
+    const Facts &f = factsOf(db);
+    if (!f.sqlite || !f.listed) return {};  // not opened through the layer
+    return OneWriteTurn::keep(WriteTurn::take(f.folder, kTurnWait));
 }
 
 // The thread's innermost OneWriteTurn.
@@ -91,6 +134,25 @@ bool leaveConfigWaits(const QSqlDatabase &db, bool leave)
     if (!handle) return false;
     static const QByteArray schema = kConfigDb.toUtf8();
     return leaveCommitWaits(handle, schema.constData(), leave);
+}
+
+// A savepoint's statement of a guard's level ("SAVEPOINT tsp_2", "RELEASE SAVEPOINT tsp_2",
+// "ROLLBACK TO SAVEPOINT tsp_2"), its text made once for the levels a save reaches (the
+// number's text took as long as the rest of the guard's own work).
+enum class Savepoint { Begin, Release, RollbackTo };
+QString savepointText(Savepoint what, int level)
+{
+    static const char *const heads[] = {"SAVEPOINT tsp_", "RELEASE SAVEPOINT tsp_", "ROLLBACK TO SAVEPOINT tsp_"};
+    const auto make = [](Savepoint w, int l) { return QLatin1String(heads[int(w)]) + QString::number(l); };
+    constexpr int kKept = 8;
+    if (level < 2 || level >= kKept + 2) return make(what, level);
+    thread_local const auto texts = [&make] {
+        std::array<std::array<QString, kKept>, 3> t;
+        for (int w = 0; w < 3; ++w)
+            for (int l = 0; l < kKept; ++l) t[size_t(w)][size_t(l)] = make(Savepoint(w), l + 2);
+        return t;
+    }();
+    return texts[size_t(what)][size_t(level - 2)];
 }
 
 void run(QSqlDatabase &db, const QString &sql)
@@ -138,10 +200,11 @@ void readInBulk(QSqlDatabase db)
 
 int Transaction::depth(const QSqlDatabase &db)
 {
-    return depths().value(db.connectionName(), 0);
+    const auto it = depths().find(db.connectionName());
+    return it == depths().end() ? 0 : it->second;
 }
 
-Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db)
+Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db), m_depth(&depthOf(db))
 {
     begin(kind);
 }
@@ -161,9 +224,10 @@ void Transaction::beginOneByOne(const QList<Statement> &first, QList<StatementRo
     }
 }
 
-Transaction::Transaction(QSqlDatabase db, const QList<Statement> &first, QList<StatementRows> &answers) : m_db(db)
+Transaction::Transaction(QSqlDatabase db, const QList<Statement> &first, QList<StatementRows> &answers)
+    : m_db(db), m_depth(&depthOf(db))
 {
-    const int level = depth(m_db) + 1;
+    const int level = *m_depth + 1;
     if (!canSendTogether(m_db, level > 1)) {
         beginOneByOne(first, answers);
         return;
@@ -173,16 +237,16 @@ Transaction::Transaction(QSqlDatabase db, const QList<Statement> &first, QList<S
                          : sendAfterBegin(m_db, QStringLiteral("SAVEPOINT ") + name,
                                           QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name), first);
     m_level = level;
-    depths()[m_db.connectionName()] = m_level;
+    *m_depth = m_level;
     m_open = true;
 }
 
 Transaction::Transaction(QSqlDatabase db, const QList<Statement> &before, QList<StatementRows> &beforeAnswers,
                          const QList<Statement> &first, QList<StatementRows> &answers, bool *beforeFailed)
-    : m_db(db)
+    : m_db(db), m_depth(&depthOf(db))
 {
     if (beforeFailed) *beforeFailed = false;
-    const int level = depth(m_db) + 1;
+    const int level = *m_depth + 1;
     if (level == 1 || !canSendTogether(m_db, true)) {
         try {
             beforeAnswers = runEach(m_db, before);
@@ -197,13 +261,13 @@ Transaction::Transaction(QSqlDatabase db, const QList<Statement> &before, QList<
     answers = sendAfterBegin(m_db, before, beforeAnswers, QStringLiteral("SAVEPOINT ") + name,
                              QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name), first, beforeFailed);
     m_level = level;
-    depths()[m_db.connectionName()] = m_level;
+    *m_depth = m_level;
     m_open = true;
 }
 
 void Transaction::begin(Kind kind)
 {
-    int &d = depths()[m_db.connectionName()];
+    int &d = *m_depth;
     m_level = d + 1;
     if (kind == Kind::Snapshot) readInBulk(m_db);
     else if (m_level == 1 && m_db.isOpen() && isSqlite(m_db)) setMapped(m_db, false);
@@ -221,7 +285,7 @@ void Transaction::begin(Kind kind)
         }
     }
     else
-        run(m_db, QStringLiteral("SAVEPOINT tsp_%1").arg(m_level));
+        run(m_db, savepointText(Savepoint::Begin, m_level));
     d = m_level;
     m_open = true;
 }
@@ -247,9 +311,9 @@ void Transaction::commit()
         m_turn.release();
         restoreConfigSync();
     } else
-        run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
+        run(m_db, savepointText(Savepoint::Release, m_level));
     m_open = false;
-    depths()[m_db.connectionName()] = m_level - 1;
+    *m_depth = m_level - 1;
 }
 
 void Transaction::commitWithOuter()
@@ -260,14 +324,14 @@ void Transaction::commitWithOuter()
         return;
     }
     m_open = false;
-    depths()[m_db.connectionName()] = m_level - 1;
+    *m_depth = m_level - 1;
 }
 
 void Transaction::rollback()
 {
     if (!m_open) return;
     m_open = false;
-    depths()[m_db.connectionName()] = m_level - 1;
+    *m_depth = m_level - 1;
     if (m_level == 1) {
         try {
             run(m_db, QStringLiteral("ROLLBACK"));
@@ -279,8 +343,8 @@ void Transaction::rollback()
         m_turn.release();
         restoreConfigSync();
     } else {
-        run(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT tsp_%1").arg(m_level));
-        run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
+        run(m_db, savepointText(Savepoint::RollbackTo, m_level));
+        run(m_db, savepointText(Savepoint::Release, m_level));
     }
 }
 

@@ -104,6 +104,7 @@ public:
 
 private:
     QSqlDatabase m_db;
+    int *m_depth = nullptr;  // the connection's depth of open guards (depth())
     int m_level = 0;
     bool m_open = false;
     bool m_configRelaxed = false;  // MonthDecides: the configuration file's wait to restore

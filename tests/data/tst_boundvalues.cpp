@@ -1,4 +1,5 @@
 #include "data/boundvalues.h"
+#include "data/database.h"
 #include "support/testmain.h"
 
 #include <QSqlDriver>
@@ -112,6 +113,53 @@ private slots:
         QCOMPARE(stepped, SQLITE_DONE);
 
         QCOMPARE(stored(QStringLiteral("by_binder"), k), stored(QStringLiteral("by_driver"), k));
+    }
+
+    // The kept statements bind a value in the form a SQLite connection stores it without
+    // making the converted copy (bindSqliteStored): what is stored is what binding the
+    // converted value stores, with the texts' room, without one, and with a full one (the
+    // text then copied by the library), on every edge of the dates' own writing.
+    void storedFormAsConverted_data()
+    {
+        storesAsTheDriver_data();
+        QTest::newRow("midnight") << QVariant(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        QTest::newRow("single digits") << QVariant(QDateTime(QDate(2024, 2, 9), QTime(7, 5, 3, 4)));
+        QTest::newRow("last millisecond") << QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
+        QTest::newRow("first four-digit year") << QVariant(QDateTime(QDate(1000, 1, 1), QTime(1, 2, 3, 5)));
+        QTest::newRow("three-digit year") << QVariant(QDateTime(QDate(999, 12, 31), QTime(12, 0)));
+        QTest::newRow("five-digit year") << QVariant(QDateTime(QDate(10000, 1, 1), QTime(12, 0)));
+        QTest::newRow("UTC") << QVariant(QDateTime(QDate(2026, 6, 15), QTime(18, 45, 1, 120), Qt::UTC));
+        QTest::newRow("day of a three-digit year") << QVariant(QDate(999, 1, 2));
+        QTest::newRow("day of a five-digit year") << QVariant(QDate(10000, 3, 4));
+        QTest::newRow("first day of a four-digit year") << QVariant(QDate(1000, 1, 1));
+    }
+    void storedFormAsConverted()
+    {
+        QFETCH(QVariant, value);
+        const QVariant converted = db::toSqlValue(db::Engine::SQLite, value);
+        QString expected;
+        for (const char *room : {"none", "room", "full"}) {
+            const int k = ++m_rows;
+            db::BoundTexts texts;
+            db::BoundTexts *given = qstrcmp(room, "none") == 0 ? nullptr : &texts;
+            if (qstrcmp(room, "full") == 0) QVERIFY(texts.take(16384));  // the whole room
+            sqlite3_stmt *stmt = nullptr;
+            QCOMPARE(sqlite3_prepare_v2(m_handle, "INSERT INTO by_binder (k, v) VALUES (?, ?)", -1, &stmt, nullptr), SQLITE_OK);
+            const int bound = db::bindSqlite(stmt, 1, k) == SQLITE_OK ? db::bindSqliteStored(stmt, 2, value, given) : SQLITE_ERROR;
+            const int stepped = bound == SQLITE_OK ? sqlite3_step(stmt) : bound;
+            sqlite3_finalize(stmt);
+            QCOMPARE(bound, SQLITE_OK);
+            QCOMPARE(stepped, SQLITE_DONE);
+
+            QSqlQuery q(m_cn);
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO by_driver (k, v) VALUES (?, ?)")));
+            q.addBindValue(k);
+            q.addBindValue(converted);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            QCOMPARE(stored(QStringLiteral("by_binder"), k), stored(QStringLiteral("by_driver"), k));
+            if (expected.isEmpty()) expected = stored(QStringLiteral("by_binder"), k);
+            QCOMPARE(stored(QStringLiteral("by_binder"), k), expected);
+        }
     }
 };
 

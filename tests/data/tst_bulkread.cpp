@@ -319,6 +319,18 @@ private slots:
         QCOMPARE(mapSize(), 0);
         db::readInBulk(cn);
         QVERIFY(mapSize() > 0);
+        // Opened again on its own driver (lost, then found again): without the map, and
+        // the next bulk read maps it again.
+        cn.close();
+        QVERIFY(db::reopenIfLost(QStringLiteral("gcnMain")));
+        QCOMPARE(mapSize(), 0);
+        db::readInBulk(cn);
+        QVERIFY(mapSize() > 0);
+        {
+            db::Transaction save(cn);
+            QCOMPARE(mapSize(), 0);
+            save.commit();
+        }
     }
 
     // A read kept prepared (the live search's, again at every key) is prepared once for its

@@ -318,6 +318,59 @@ private slots:
         QCOMPARE(db::scalar(db::connection(QStringLiteral("gcnMain")), QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
     }
 
+    // A connection closed past the layer (a test's clean-up, a screen's handle) has its kept
+    // statements fail with the reason, never run on the session it had; opened again
+    // (reopenIfLost: the same driver, a new session), they answer from the new one, and
+    // its transactions begin and end as before.
+    void keptStatementsAfterAClosePastTheLayer_data() { testsupport::addEngineColumn(); }
+    void keptStatementsAfterAClosePastTheLayer()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const QString insert = QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)");
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE Origin = ?");
+        const QString first = QStringLiteral("SELECT TransNo FROM tab_Deleted WHERE Origin = ? ORDER BY TransNo");
+        QCOMPARE(db::proc::cachedExecCount(cn, insert, {1, QStringLiteral("A")}), 1);
+        QCOMPARE(db::proc::cachedScalar(cn, count, {QStringLiteral("A")}).toInt(), 1);
+        QVERIFY(db::proc::cachedFirstRow(cn, first, {QStringLiteral("A")}));
+        cn.close();
+        const auto fails = [&](const std::function<void()> &run) {
+            try {
+                run();
+            } catch (const db::DbError &e) {
+                return e.kind() == db::ErrorKind::ServerUnreachable;
+            }
+            return false;
+        };
+        QVERIFY(fails([&] { db::proc::cachedExecCount(cn, insert, {2, QStringLiteral("A")}); }));
+        QVERIFY(fails([&] { db::proc::cachedScalar(cn, count, {QStringLiteral("A")}); }));
+        QVERIFY(fails([&] { db::proc::cachedFirstRow(cn, first, {QStringLiteral("A")}); }));
+        QVERIFY(fails([&] { db::Transaction tx(cn); }));
+        QVERIFY(!db::proc::keptSqlite(cn, count));
+        QVERIFY(db::reopenIfLost(QStringLiteral("gcnMain")));
+        {
+            db::Transaction tx(cn);
+            QCOMPARE(db::Transaction::depth(cn), 1);
+            QCOMPARE(db::proc::cachedExecCount(cn, insert, {3, QStringLiteral("A")}), 1);
+            tx.commit();
+        }
+        QCOMPARE(db::Transaction::depth(cn), 0);
+        QCOMPARE(db::proc::cachedScalar(cn, count, {QStringLiteral("A")}).toInt(), 2);
+        QCOMPARE(db::proc::cachedFirstRow(cn, first, {QStringLiteral("A")})->value(0).toInt(), 1);
+        if (sqlite3_stmt *kept = db::proc::keptSqlite(cn, count)) {
+            QCOMPARE(sqlite3_db_handle(kept), db::sqliteHandle(cn));
+            db::proc::releaseKeptSqlite(kept);
+        }
+        // Seen by a connection of its own.
+        QSqlDatabase other = db::open(QStringLiteral("gcnOther"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        QCOMPARE(db::scalar(other, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
+        other = QSqlDatabase();
+        db::close(QStringLiteral("gcnOther"));
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
+    }
+
     void keptWrites_data() { testsupport::addEngineColumn(); }
     void keptWrites()
     {

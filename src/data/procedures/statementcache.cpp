@@ -135,31 +135,56 @@ void forgetRecent()
     for (Recent &r : recent()) r = Recent();
 }
 
+// A connection's name mixed for recentSlot (a listed connection's is kept mixed).
+size_t nameMix(const QString &name)
+{
+    size_t h = 0;
+    for (const QChar c : name) h = (h ^ c.unicode()) * 0x01000193u;
+    return h;
+}
+
 // The first of a key's set of slots: by its statement's length and characters at six
-// places, its connection's name and its kind.
-size_t recentSlot(const Key &k)
+// places, its connection's name (mixed: nameMix) and its kind.
+size_t recentSlot(char16_t kind, const QString &sql, size_t connectionMix)
 {
     const auto at = [](const QString &t, qsizetype i) { return i >= 0 && i < t.size() ? size_t(t.at(i).unicode()) : 0; };
-    const qsizetype n = k.sql.size();
-    size_t h = (size_t(n) ^ (size_t(k.kind) << 16)) * 0x9E3779B1u;
-    for (const qsizetype i : {n - 1, n - 2, n - 3, n / 2, n / 3, (n * 3) / 4}) h = (h ^ at(k.sql, i)) * 0x01000193u;
-    for (const QChar c : k.connection) h = (h ^ c.unicode()) * 0x01000193u;
+    const qsizetype n = sql.size();
+    size_t h = (size_t(n) ^ (size_t(kind) << 16)) * 0x9E3779B1u;
+    for (const qsizetype i : {n - 1, n - 2, n - 3, n / 2, n / 3, (n * 3) / 4}) h = (h ^ at(sql, i)) * 0x01000193u;
+    h = (h ^ connectionMix) * 0x01000193u;
     return ((h ^ (h >> 15)) % (kRecentSlots / kRecentWays)) * kRecentWays;
 }
 
-// The cache's entry of a key (made when there is none). A set's slots hold the keys found
-// or made there, the last first.
-Entry &entryOf(const Key &key)
+// Two texts alike, the same text's data found at once.
+bool sameText(const QString &a, const QString &b)
 {
-    Recent *set = recent().data() + recentSlot(key);
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// The cache's entry of a key (made when there is none), the key given in its parts (a
+// look-up that finds it copies none of them). A set's slots hold the keys found or made
+// there, the last first.
+Entry &entryOf(const QString &connection, char16_t kind, const QString &sql, size_t connectionMix)
+{
+    Recent *set = recent().data() + recentSlot(kind, sql, connectionMix);
     size_t way = 0;
-    while (way < kRecentWays && !(set[way].entry && set[way].key == key)) ++way;
+    const auto holds = [&](const Recent &r) {
+        return r.entry && r.key.kind == kind && sameText(r.key.sql, sql) && sameText(r.key.connection, connection);
+    };
+    while (way < kRecentWays && !holds(set[way])) ++way;
     if (way == kRecentWays) {
         way = kRecentWays - 1;
-        set[way] = Recent{key, &cache()[key]};
+        Key key{connection, kind, sql};
+        Entry *entry = &cache()[key];
+        set[way] = Recent{std::move(key), entry};
     }
     std::rotate(set, set + way, set + way + 1);
     return *set[0].entry;
+}
+
+Entry &entryOf(const Key &key)
+{
+    return entryOf(key.connection, key.kind, key.sql, nameMix(key.connection));
 }
 
 // Erases a key's entry of the cache.
@@ -169,12 +194,38 @@ void eraseEntry(const Key &key)
     cache().erase(key);
 }
 
+// An open listed SQLite connection as its statements find it (listedSqlite).
+struct Listed {
+    const QSqlDriver *driver = nullptr;
+    quint64 at = 0;           // listingChanges() when it was looked up
+    sqlite3 *handle = nullptr;
+    QString name;             // the connection's
+    size_t nameMix = 0;
+};
+
 // The SQLite library's handle of a connection open() made and close() has not closed
-// (close() and a reopen forget its statements first), else null.
-sqlite3 *listedSqlite(const QSqlDatabase &cn)
+// (close() and a reopen forget its statements first), with the connection's name; null
+// for another. What a driver gives is kept for the thread's last few drivers while no
+// connection is opened, closed or opened again through the layer (listingChanges()): its
+// engine, its listing, its name and its handle hold then, but for a close past the layer,
+// which leaves the driver closed (no handle: null then).
+const Listed *listedSqlite(const QSqlDatabase &cn)
 {
-    if (!isSqlite(cn) || !cn.driver() || !isListed(cn)) return nullptr;
-    return sqliteHandle(cn.driver());
+    const QSqlDriver *driver = cn.driver();
+    if (!driver) return nullptr;
+    constexpr int kKept = 4;
+    thread_local std::array<Listed, kKept> kept{};
+    thread_local int next = 0;
+    const quint64 at = listingChanges();
+    for (const Listed &k : kept)
+        if (k.driver == driver && k.at == at) return driver->isOpen() ? &k : nullptr;
+    sqlite3 *handle = isSqlite(cn) && isListed(cn) ? sqliteHandle(driver) : nullptr;
+    if (!handle) return nullptr;  // only an open listed connection's is kept (the layer alone opens one again)
+    Listed &k = kept[size_t(next)];
+    next = (next + 1) % kKept;
+    k = Listed{driver, at, handle, cn.connectionName(), 0};
+    k.nameMix = nameMix(k.name);
+    return &k;
 }
 
 // A failure of SQLite's own library, in the words Qt's driver gives it.
@@ -219,7 +270,8 @@ QString driverText(const QString &sql)
 // The entry's statement of the library's own, prepared on `handle` for `sql` unless it was
 // already, on this very connection as it is open now (the entry under `key` goes when the
 // text does not prepare).
-void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const Key &key, const QString &sql, bool asTheDriver = false)
+void prepareOwn(Entry &e, sqlite3 *handle, const QSqlDatabase &cn, const QString &connection, char16_t kind, const QString &sql,
+                bool asTheDriver = false)
 {
     if (e.own && e.ownHandle == handle && sameSession(e, cn)) return;
     const quint64 checkedAt = forgettings().load(std::memory_order_relaxed);
@@ -232,7 +284,7 @@ void prepareOwn(Entry &e, sqlite3 *handle, QSqlDatabase cn, const Key &key, cons
     if (rc != SQLITE_OK || !stmt) {
         const QSqlError err = sqliteError(handle, "Unable to execute statement", QSqlError::StatementError, rc);
         if (stmt) sqlite3_finalize(stmt);
-        eraseEntry(key);
+        eraseEntry(Key{connection, kind, sql});
         throw DbError::fromSqlError(err, sql, cn);
     }
     e.own = stmt;
@@ -263,15 +315,19 @@ void endOwn(sqlite3_stmt *stmt, qsizetype mark)
 // Returns the entry standing on its first row (SQLITE_ROW in `rc`) or past its end
 // (SQLITE_DONE); the caller ends its use with endOwn(statement, mark). A failure is told
 // in the driver's words and codes, the statement's use ended.
-Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values, char16_t kind, int &rc,
+Entry &stepOwn(const QSqlDatabase &cn, const Listed &listed, const QString &sql, const QVariantList &values, char16_t kind, int &rc,
                qsizetype &mark, bool asTheDriver = false)
 {
-    const Key key{cn.connectionName(), kind, sql};
-    Entry &e = entryOf(key);
-    prepareOwn(e, handle, cn, key, sql, asTheDriver);
+    sqlite3 *handle = listed.handle;
+    Entry &e = entryOf(listed.name, kind, sql, listed.nameMix);
+    prepareOwn(e, handle, cn, listed.name, kind, sql, asTheDriver);
     sqlite3_stmt *stmt = e.own;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    // Every use ends reset, its bindings cleared (endOwn): only a statement stepped past that
+    // is made so here.
+    if (sqlite3_stmt_busy(stmt)) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
     if (sqlite3_bind_parameter_count(stmt) != values.size())
         throw DbError::fromSqlError(QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"), QString(),
                                               QSqlError::StatementError),
@@ -279,7 +335,7 @@ Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVari
     BoundTexts &texts = boundTexts();
     mark = texts.mark();
     for (int i = 0; i < values.size(); ++i) {
-        const int bound = bindSqlite(stmt, i + 1, toSqlValue(Engine::SQLite, values.at(i)), &texts);
+        const int bound = bindSqliteStored(stmt, i + 1, values.at(i), &texts);
         if (bound != SQLITE_OK) {
             const QSqlError err = sqliteError(handle, "Unable to bind parameters", QSqlError::StatementError, bound);
             endOwn(stmt, mark);
@@ -300,11 +356,12 @@ Entry &stepOwn(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVari
 constexpr char16_t kOwnCount = u'\x1e';
 
 // cachedExecCount on a listed SQLite connection: one step, the rows it changed, a reset.
-int ownExecCount(QSqlDatabase cn, sqlite3 *handle, const QString &sql, const QVariantList &values)
+int ownExecCount(const QSqlDatabase &cn, const Listed &listed, const QString &sql, const QVariantList &values)
 {
+    sqlite3 *handle = listed.handle;
     int rc = SQLITE_OK;
     qsizetype mark = 0;
-    sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnCount, rc, mark).own;
+    sqlite3_stmt *stmt = stepOwn(cn, listed, sql, values, kOwnCount, rc, mark).own;
     const int changed = sqlite3_changes(handle);
     endOwn(stmt, mark);
     return changed;
@@ -434,9 +491,10 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
 {
     const QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return nullptr;
-    sqlite3 *handle = listedSqlite(cn);
-    if (!handle) return nullptr;
-    const Key key{cn.connectionName(), kKeptRead, sql};
+    const Listed *listed = listedSqlite(cn);
+    if (!listed) return nullptr;
+    sqlite3 *handle = listed->handle;
+    const Key key{listed->name, kKeptRead, sql};
     Entry &e = cache()[key];
     if (e.lent) return nullptr;
     if (!e.own || e.ownHandle != handle || !sameSession(e, cn)) {
@@ -454,7 +512,7 @@ sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql)
             forgetRecent();
             cache().erase(oldest);
         }
-        prepareOwn(e, handle, cn, key, sql);
+        prepareOwn(e, handle, cn, key.connection, key.kind, sql);
     }
     static quint64 uses = 0;
     sqlite3_reset(e.own);
@@ -522,11 +580,11 @@ constexpr char16_t kOwnRead = u'\x1c';
 
 QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
-    if (sqlite3 *handle = listedSqlite(cn)) {
+    if (const Listed *listed = listedSqlite(cn)) {
         requireOpen(cn);
         int rc = SQLITE_OK;
         qsizetype mark = 0;
-        sqlite3_stmt *stmt = stepOwn(cn, handle, sql, values, kOwnRead, rc, mark, true).own;
+        sqlite3_stmt *stmt = stepOwn(cn, *listed, sql, values, kOwnRead, rc, mark, true).own;
         const ResetAtEnd reset{stmt, mark};
         if (rc != SQLITE_ROW || sqlite3_column_count(stmt) == 0) return {};
         return ownValue(stmt, 0, sqlite3_column_type(stmt, 0), cn.driver()->numericalPrecisionPolicy());
@@ -540,11 +598,11 @@ QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &v
 
 std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
-    if (sqlite3 *handle = listedSqlite(cn)) {
+    if (const Listed *listed = listedSqlite(cn)) {
         requireOpen(cn);
         int rc = SQLITE_OK;
         qsizetype mark = 0;
-        Entry &e = stepOwn(cn, handle, sql, values, kOwnRead, rc, mark, true);
+        Entry &e = stepOwn(cn, *listed, sql, values, kOwnRead, rc, mark, true);
         const ResetAtEnd reset{e.own, mark};
         if (rc != SQLITE_ROW || sqlite3_column_count(e.own) == 0) return std::nullopt;
         return ownRecord(e, cn.driver()->numericalPrecisionPolicy());
@@ -558,9 +616,9 @@ std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, co
 
 int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
-    if (sqlite3 *handle = listedSqlite(cn)) {
+    if (const Listed *listed = listedSqlite(cn)) {
         requireOpen(cn);
-        return ownExecCount(cn, handle, sql, values);
+        return ownExecCount(cn, *listed, sql, values);
     }
     QSqlQuery &q = cachedExec(cn, sql, values);
     const int n = q.numRowsAffected();
