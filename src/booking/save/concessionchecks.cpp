@@ -262,11 +262,7 @@ const SaveChecks &concessionSaveChecks()
         // The open month is checked against the booking date (the server's), not the PC's.
         for (SaveCheck &month : c) {
             if (month.name != u"month") continue;
-            month.refuses = [pcMonth = month.refuses](const SaveState &s) {
-                SaveContext ctx = s.ctx;
-                ctx.pcNow = QDateTime(concession(s).bookingDate, QTime(0, 0));
-                return pcMonth(SaveState{s.entry, ctx, s.mode, s.number, s.serverNow, s.result});
-            };
+            month.refuses = [](const SaveState &s) { return monthMismatch(s.ctx, concession(s).bookingDate); };
         }
         c = withChecksAfter(std::move(c), QStringLiteral("month"), customerChecks());
         SaveChecks later = documentChecks();

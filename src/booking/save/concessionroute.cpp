@@ -260,7 +260,7 @@ SaveChecks concessionChargeChecks()
         s.rateType = charges::rateTypeFor(s.ctx.main, s.mode, e.documentType, valueOf(e.containValue));
         charges::SaveAmountInputs in;
         in.tariff = {s.mode, s.type, e.documentType, s.partyCode, region, s.in.postalCodeText.trimmed(), s.rateType,
-                     valueOf(e.containValue), QDateTime(s.bookingDate, QTime(0, 0)), s.workBranch};
+                     valueOf(e.containValue), bookingMidnight(s), s.workBranch};
         in.chargeWeight = s.chargeWeight;
         in.typedAmount = valueOf(e.amountText);
         in.bookingAmount = s.in.bookingAmount;
@@ -301,7 +301,7 @@ SaveChecks concessionChargeChecks()
             && db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
         s.gst = charges::gstSplit(s.ctx.main, g);
         charges::TariffInputs t{s.mode, s.type, s.entry.documentType, s.partyCode, s.result.region,
-                                s.in.postalCodeText.trimmed(), s.rateType, 0, QDateTime(s.bookingDate, QTime(0, 0)), s.workBranch};
+                                s.in.postalCodeText.trimmed(), s.rateType, 0, bookingMidnight(s), s.workBranch};
         s.oda = charges::odaCharge(s.ctx.main, t, valueOf(s.entry.weight), s.totWeight);
         return std::nullopt;
     }));
