@@ -202,8 +202,9 @@ std::optional<Refusal> volumetricRefusal(State &s)
     const double actual = valueOf(s.entry.weight);
     const VolumetricEntry &v = s.entry.volumetric;
     if (v.status.trimmed() != u"Yes") {
-        for (const char *box : {"txtVolume", "txtWidth", "txtHeight", "txtVolWgt"})
-            s.result.fieldTexts.append({QLatin1String(box), QStringLiteral("0")});
+        static const QString boxes[] = {QStringLiteral("txtVolume"), QStringLiteral("txtWidth"), QStringLiteral("txtHeight"),
+                                        QStringLiteral("txtVolWgt")};
+        for (const QString &box : boxes) s.result.fieldTexts.append({box, QStringLiteral("0")});
         s.result.fieldTexts.append({QStringLiteral("txtTotWgt"), QString::number(actual, 'f', 3)});
         std::fill(std::begin(s.sizes), std::end(s.sizes), 0.0);
         s.volWeight = 0;
