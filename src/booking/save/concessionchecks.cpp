@@ -14,10 +14,11 @@ namespace booking {
 namespace {
 
 using State = ConcessionState;
-using Refuses = std::function<bool(const State &)>;
 using Effects = std::function<void(const State &, SaveResult &)>;
 
 // A check over the concession state: refused with the message and focus, then the effects.
+// The test is kept as it is given (one call at each save, not two).
+template <typename Refuses>
 SaveCheck check(const QString &name, Refuses refuses, const QString &message, const QString &focus, Effects effects = {})
 {
     SaveCheck c;
@@ -30,7 +31,8 @@ SaveCheck check(const QString &name, Refuses refuses, const QString &message, co
 }
 
 // A step that only prepares values (it never refuses).
-SaveCheck step(const QString &name, std::function<void(State &)> prepare)
+template <typename Prepare>
+SaveCheck step(const QString &name, Prepare prepare)
 {
     SaveCheck c;
     c.name = name;
@@ -240,8 +242,9 @@ SaveChecks documentChecks()
                       QStringLiteral("Bulk Booking is not Allowed for this Region/Destination.  Please check the Region or Destination"),
                       QStringLiteral("cboRegion")));
     c.push_back(step(QStringLiteral("smsCity"), [](State &s) {
-        s.smsCity = db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT CityCode FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
-                                 {s.entry.cityCode.trimmed()}) ? 1 : 0;
+        // A row found holds the code itself (never null): its one value tells it, no record is made.
+        s.smsCity = db::proc::cachedScalar(s.ctx.main, QStringLiteral("SELECT CityCode FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
+                                           {s.entry.cityCode.trimmed()}).isValid() ? 1 : 0;
     }));
     return c;
 }

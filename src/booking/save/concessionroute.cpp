@@ -299,7 +299,8 @@ SaveChecks concessionChargeChecks()
         // The GTA weight counts only where the GTA rates are in use (gtaApplies).
         if (g.gtaStatus == 1) g.gtaWeight = GetGtaWeight(s.ctx.main, s.mode);
         g.regionTakesGta = s.mode == kPaidMode && charges::gtaApplies(g.gtaStatus, g.chargeWeight, g.gtaWeight)
-            && db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
+            && db::proc::cachedScalar(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region})
+                   .isValid();  // a row found holds the region itself (never null)
         s.gst = charges::gstSplit(s.ctx.main, g);
         charges::TariffInputs t{s.mode, s.type, s.entry.documentType, s.partyCode, s.result.region,
                                 s.in.postalCodeText.trimmed(), s.rateType, 0, bookingMidnight(s), s.workBranch};
