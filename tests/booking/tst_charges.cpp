@@ -1,4 +1,5 @@
 #include "booking/save/charges.h"
+#include "booking/save/lookups.h"
 #include "booking/save/tariffs.h"
 #include "data/procedures/tariffrules.h"
 #include "data/database.h"
@@ -298,6 +299,12 @@ private slots:
         QCOMPARE(r.podParty, 1);
         r = saveAmount(cn, in(kPaid, QStringLiteral("Bulk Party"), QStringLiteral("BK001"), 0, true));
         QCOMPARE(r.customerId, qint64(510001));
+        // The masters are read again at each call: a POD mark taken off and a rate row gone
+        // count at once.
+        db::exec(cn, QStringLiteral("UPDATE Paid_PartyMaster SET POD_Status = 0 WHERE PartyCode = 'PC002'"));
+        QCOMPARE(IsPaidPodParty(cn, QStringLiteral("PC002")), 0);
+        db::exec(cn, QStringLiteral("DELETE FROM Paid_PartyRateMaster WHERE PartyCode = 'PC001' AND Region = 'KERALA'"));
+        QCOMPARE(GetPaidPartySlabAmount(cn, QStringLiteral("PC001"), QStringLiteral("KERALA"), 2.0, day).amount, 0.0);
 
         // Party without a customer number: refused whatever the amount.
         db::exec(cn, QStringLiteral("UPDATE Paid_PartyMaster SET Customer_Id = NULL WHERE PartyCode = 'PC001'"));

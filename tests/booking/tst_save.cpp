@@ -14,6 +14,8 @@
 #include "support/testmain.h"
 
 #include <QFile>
+#include <cmath>
+#include <cstring>
 #include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -283,6 +285,48 @@ private slots:
         QCOMPARE(o.kind, SaveResult::Kind::Stored);
         QCOMPARE(readInvoice(cn.main, 50101002).Region, QStringLiteral("WEST"));
         QCOMPARE(o.row.Amount, 165.0);
+    }
+
+    // The weight and declared value as the save reads them: the whole text as a number
+    // (blanks around it dropped), so a text with anything else in it (a comma, a unit,
+    // a second point) is 0 and the weight is refused; the stored values are exactly the
+    // full reading's, to the last bit.
+    void weightAndValueTexts()
+    {
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        const DemoCounter cn(server);
+        const QStringList texts = {QStringLiteral("1.2"), QStringLiteral(" 0.250 "), QStringLiteral("\t3\n"), QStringLiteral("007.125"),
+                                   QStringLiteral("0.1"), QStringLiteral("2.675"), QStringLiteral("1."), QStringLiteral(".5"),
+                                   QStringLiteral("+2.5"), QStringLiteral("1e1"), QStringLiteral("-1.5"), QStringLiteral("12345678.1234567"),
+                                   QStringLiteral("1234567.123456789"), QStringLiteral("1,5"), QStringLiteral("1.5kg"),
+                                   QStringLiteral("1.2.3"), QStringLiteral("1 5"), QStringLiteral("- 1"), QStringLiteral("0"),
+                                   QStringLiteral("\u00a01.5"), QStringLiteral("")};
+        qint64 number = 50101000;
+        for (const QString &t : texts) {
+            const double full = t.trimmed().toDouble();
+            BookingEntry e = paidEntry(QString::number(number));
+            e.weight = t;
+            const SaveResult w = saveBooking(e, cn.ctx);
+            if (full == 0 || std::fabs(full) >= 1e9) {
+                QCOMPARE(w.kind, SaveResult::Kind::Refused);
+                QCOMPARE(w.msg.message, QStringLiteral("Enter Correct Weight"));
+            } else {
+                QVERIFY2(w.kind == SaveResult::Kind::Stored, qPrintable(t + QStringLiteral(": ") + w.msg.message));
+                QVERIFY2(std::memcmp(&w.row.Weight, &full, sizeof full) == 0, qPrintable(t));
+                ++number;
+            }
+            e = paidEntry(QString::number(number));
+            e.containValue = t;
+            const SaveResult v = saveBooking(e, cn.ctx);
+            QVERIFY2(v.kind == SaveResult::Kind::Stored, qPrintable(t + QStringLiteral(": ") + v.msg.message));
+            QVERIFY2(std::memcmp(&v.row.ContainValue, &full, sizeof full) == 0, qPrintable(t));
+            ++number;
+        }
+        BookingEntry negativeZero = paidEntry(QString::number(number));
+        negativeZero.containValue = QStringLiteral("-0.00");
+        const SaveResult z = saveBooking(negativeZero, cn.ctx);
+        QCOMPARE(z.kind, SaveResult::Kind::Stored);
+        QVERIFY(std::signbit(z.row.ContainValue));
     }
 
     // The insert's text is its own columns' whatever was inserted before: lists of one size

@@ -36,6 +36,13 @@ double wholeHalfEven(double v)
     return static_cast<double>(q);
 }
 
+// The midnight of a date-time's day: the one given when it is that midnight already.
+QDateTime midnightOf(const QDateTime &d)
+{
+    if (d.timeSpec() == Qt::LocalTime && d.time() == QTime(0, 0)) return d;
+    return QDateTime(d.date(), QTime(0, 0));
+}
+
 }  // namespace
 
 double fieldValue(const QString &text)
@@ -183,7 +190,7 @@ EntryAmount entryAmountRule(QSqlDatabase cn, const TariffInputs &in, double weig
     const QString type = in.bookingType.trimmed();
     const QString party = in.partyCode.trimmed();
     const QString region = in.region.trimmed();
-    const QDateTime date(in.bookingDate.date(), QTime(0, 0));
+    const QDateTime date = midnightOf(in.bookingDate);
     EntryAmount r;
     auto priced = [&r](double amount, bool enabled) {
         r.setsAmount = true;
@@ -232,7 +239,7 @@ SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
     const QString type = t.bookingType.trimmed();
     const QString party = t.partyCode.trimmed();
     const QString region = t.region.trimmed();
-    const QDateTime date(t.bookingDate.date(), QTime(0, 0));
+    const QDateTime date = midnightOf(t.bookingDate);
     const double w = in.chargeWeight;
 
     SaveAmount r;
@@ -315,7 +322,7 @@ SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
     const QString type = t.bookingType.trimmed();
     const QString party = t.partyCode.trimmed();
     const QString region = t.region.trimmed();
-    const QDateTime date(t.bookingDate.date(), QTime(0, 0));
+    const QDateTime date = midnightOf(t.bookingDate);
     const double w = in.chargeWeight;
 
     SaveAmount r;
@@ -401,7 +408,7 @@ double odaCharge(QSqlDatabase cn, const TariffInputs &in, double weight, double 
 {
     const QString mode = in.mode.trimmed();
     const QString doc = in.documentType.trimmed();
-    const QDateTime date(in.bookingDate.date(), QTime(0, 0));
+    const QDateTime date = midnightOf(in.bookingDate);
     auto ask = [&](const QString &party, const QString &documentType) {
         return GetOdaCharge(cn, date, in.region.trimmed(), totalWeight, mode, party, in.postalCode.trimmed(),
                             documentType);

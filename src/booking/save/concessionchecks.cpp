@@ -14,10 +14,11 @@ namespace booking {
 namespace {
 
 using State = ConcessionState;
-using Refuses = std::function<bool(const State &)>;
 using Effects = std::function<void(const State &, SaveResult &)>;
 
 // A check over the concession state: refused with the message and focus, then the effects.
+// The test is kept as it is given (one call at each save, not two).
+template <typename Refuses>
 SaveCheck check(const QString &name, Refuses refuses, const QString &message, const QString &focus, Effects effects = {})
 {
     SaveCheck c;
@@ -30,7 +31,8 @@ SaveCheck check(const QString &name, Refuses refuses, const QString &message, co
 }
 
 // A step that only prepares values (it never refuses).
-SaveCheck step(const QString &name, std::function<void(State &)> prepare)
+template <typename Prepare>
+SaveCheck step(const QString &name, Prepare prepare)
 {
     SaveCheck c;
     c.name = name;
@@ -240,8 +242,9 @@ SaveChecks documentChecks()
                       QStringLiteral("Bulk Booking is not Allowed for this Region/Destination.  Please check the Region or Destination"),
                       QStringLiteral("cboRegion")));
     c.push_back(step(QStringLiteral("smsCity"), [](State &s) {
-        s.smsCity = db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT CityCode FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
-                                 {s.entry.cityCode.trimmed()}) ? 1 : 0;
+        // A row found holds the code itself (never null): its one value tells it, no record is made.
+        s.smsCity = db::proc::cachedScalar(s.ctx.main, QStringLiteral("SELECT CityCode FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
+                                           {s.entry.cityCode.trimmed()}).isValid() ? 1 : 0;
     }));
     return c;
 }
@@ -262,11 +265,7 @@ const SaveChecks &concessionSaveChecks()
         // The open month is checked against the booking date (the server's), not the PC's.
         for (SaveCheck &month : c) {
             if (month.name != u"month") continue;
-            month.refuses = [pcMonth = month.refuses](const SaveState &s) {
-                SaveContext ctx = s.ctx;
-                ctx.pcNow = QDateTime(concession(s).bookingDate, QTime(0, 0));
-                return pcMonth(SaveState{s.entry, ctx, s.mode, s.number, s.serverNow, s.result});
-            };
+            month.refuses = [](const SaveState &s) { return monthMismatch(s.ctx, concession(s).bookingDate); };
         }
         c = withChecksAfter(std::move(c), QStringLiteral("month"), customerChecks());
         SaveChecks later = documentChecks();

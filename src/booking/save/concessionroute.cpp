@@ -202,8 +202,9 @@ std::optional<Refusal> volumetricRefusal(State &s)
     const double actual = valueOf(s.entry.weight);
     const VolumetricEntry &v = s.entry.volumetric;
     if (v.status.trimmed() != u"Yes") {
-        for (const char *box : {"txtVolume", "txtWidth", "txtHeight", "txtVolWgt"})
-            s.result.fieldTexts.append({QLatin1String(box), QStringLiteral("0")});
+        static const QString boxes[] = {QStringLiteral("txtVolume"), QStringLiteral("txtWidth"), QStringLiteral("txtHeight"),
+                                        QStringLiteral("txtVolWgt")};
+        for (const QString &box : boxes) s.result.fieldTexts.append({box, QStringLiteral("0")});
         s.result.fieldTexts.append({QStringLiteral("txtTotWgt"), QString::number(actual, 'f', 3)});
         std::fill(std::begin(s.sizes), std::end(s.sizes), 0.0);
         s.volWeight = 0;
@@ -260,7 +261,7 @@ SaveChecks concessionChargeChecks()
         s.rateType = charges::rateTypeFor(s.ctx.main, s.mode, e.documentType, valueOf(e.containValue));
         charges::SaveAmountInputs in;
         in.tariff = {s.mode, s.type, e.documentType, s.partyCode, region, s.in.postalCodeText.trimmed(), s.rateType,
-                     valueOf(e.containValue), QDateTime(s.bookingDate, QTime(0, 0)), s.workBranch};
+                     valueOf(e.containValue), bookingMidnight(s), s.workBranch};
         in.chargeWeight = s.chargeWeight;
         in.typedAmount = valueOf(e.amountText);
         in.bookingAmount = s.in.bookingAmount;
@@ -298,10 +299,11 @@ SaveChecks concessionChargeChecks()
         // The GTA weight counts only where the GTA rates are in use (gtaApplies).
         if (g.gtaStatus == 1) g.gtaWeight = GetGtaWeight(s.ctx.main, s.mode);
         g.regionTakesGta = s.mode == kPaidMode && charges::gtaApplies(g.gtaStatus, g.chargeWeight, g.gtaWeight)
-            && db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region});
+            && db::proc::cachedScalar(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region})
+                   .isValid();  // a row found holds the region itself (never null)
         s.gst = charges::gstSplit(s.ctx.main, g);
         charges::TariffInputs t{s.mode, s.type, s.entry.documentType, s.partyCode, s.result.region,
-                                s.in.postalCodeText.trimmed(), s.rateType, 0, QDateTime(s.bookingDate, QTime(0, 0)), s.workBranch};
+                                s.in.postalCodeText.trimmed(), s.rateType, 0, bookingMidnight(s), s.workBranch};
         s.oda = charges::odaCharge(s.ctx.main, t, valueOf(s.entry.weight), s.totWeight);
         return std::nullopt;
     }));

@@ -44,7 +44,15 @@ struct ConcessionState : SaveState {
     double oda = 0;
     std::optional<GstIdRefusal> gstRefusal;
     std::optional<StepRefusal> refusal;  // of the step running
+    std::optional<std::pair<QDate, QDateTime>> midnight;  // bookingMidnight's, for the date it was made of
 };
+
+// The booking date's midnight (local time), made once for the date the state holds.
+inline const QDateTime &bookingMidnight(ConcessionState &s)
+{
+    if (!s.midnight || s.midnight->first != s.bookingDate) s.midnight.emplace(s.bookingDate, QDateTime(s.bookingDate, QTime(0, 0)));
+    return s.midnight->second;
+}
 
 inline ConcessionState &concession(SaveState &s)
 {

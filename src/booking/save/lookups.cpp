@@ -2,14 +2,17 @@
 
 #include "booking/save/charges.h"
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 
 namespace booking {
 
 namespace {
 
+// Kept prepared: the save's checks and the screens' Enter steps ask the same few texts
+// again and again.
 QVariant lookup(QSqlDatabase cn, const QString &sql, const QVariant &key)
 {
-    return db::scalar(cn, sql, {key});
+    return db::proc::cachedScalar(cn, sql, {key});
 }
 
 QString text(const QVariant &v)
@@ -22,14 +25,10 @@ qint64 number(const QVariant &v)
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
-int podTest(QSqlDatabase cn, const QString &table, const QString &partyCode)
+// `sql`: "SELECT 1 FROM <the party master> WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1".
+int podTest(QSqlDatabase cn, const QString &sql, const QString &partyCode)
 {
-    return lookup(cn, QStringLiteral("SELECT 1 FROM ") + table
-                          + QStringLiteral(" WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"),
-                  partyCode.trimmed())
-               .isValid()
-        ? 1
-        : 0;
+    return lookup(cn, sql, partyCode.trimmed()).isValid() ? 1 : 0;
 }
 
 }  // namespace
@@ -69,17 +68,17 @@ QString GetPincodeSortCode(QSqlDatabase cn, qint64 postId)
 
 int IsPodParty(QSqlDatabase cn, const QString &partyCode)
 {
-    return podTest(cn, QStringLiteral("PartyMaster"), partyCode);
+    return podTest(cn, QStringLiteral("SELECT 1 FROM PartyMaster WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"), partyCode);
 }
 
 int IsPaidPodParty(QSqlDatabase cn, const QString &partyCode)
 {
-    return podTest(cn, QStringLiteral("Paid_PartyMaster"), partyCode);
+    return podTest(cn, QStringLiteral("SELECT 1 FROM Paid_PartyMaster WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"), partyCode);
 }
 
 int IsBulkPodParty(QSqlDatabase cn, const QString &partyCode)
 {
-    return podTest(cn, QStringLiteral("Bulk_PartyMaster"), partyCode);
+    return podTest(cn, QStringLiteral("SELECT 1 FROM Bulk_PartyMaster WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"), partyCode);
 }
 
 qint64 GetCustomerId(QSqlDatabase cn, const QString &partyCode)
@@ -99,7 +98,7 @@ qint64 GetBulkCustomerId(QSqlDatabase cn, const QString &partyCode)
 
 double partyDocWeight(QSqlDatabase cn, const QString &partyCode, const QString &region)
 {
-    const QVariant v = db::scalar(cn, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
+    const QVariant v = db::proc::cachedScalar(cn, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
                                   {partyCode.trimmed(), region.trimmed()});
     return v.isNull() ? 0 : v.toDouble();
 }

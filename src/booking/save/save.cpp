@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,8 +36,42 @@ void repairAfterStoredNumber(QSqlDatabase main, qint64 n)
     }
 }
 
+// A text of blanks, digits with at most one point among them (a digit each side) and an
+// optional minus, of at most 15 digits: its value read directly (the digits and the power
+// of ten of the decimals are exact doubles, so their quotient is the nearest double to the
+// text, as the full reading gives it). Anything else: nothing.
+std::optional<double> plainDecimal(QStringView t)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0, n = t.size();
+    while (i < n && blank(t[i])) ++i;
+    while (n > i && blank(t[n - 1])) --n;
+    const bool negative = i < n && t[i] == u'-';
+    if (negative) ++i;
+    qint64 whole = 0;
+    int digits = 0, decimals = -1;  // -1: no point yet
+    for (; i < n; ++i) {
+        const QChar c = t[i];
+        if (digit(c)) {
+            if (++digits > 15) return std::nullopt;
+            whole = whole * 10 + (c.unicode() - u'0');
+            if (decimals >= 0) ++decimals;
+        } else if (c == u'.' && decimals < 0 && digits > 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || decimals == 0 || (whole == 0 && negative)) return std::nullopt;  // "1.", "-0": read in full
+    const double v = static_cast<double>(whole) / kTens[decimals < 0 ? 0 : decimals];
+    return negative ? -v : v;
+}
+
 double numberOf(const QString &text)
 {
+    if (const std::optional<double> v = plainDecimal(text)) return *v;
     return text.trimmed().toDouble();
 }
 
@@ -70,6 +105,23 @@ SaveContext SaveContext::fromSession()
     return c;
 }
 
+bool monthMismatch(const SaveContext &ctx, const QDate &day)
+{
+    if (!ctx.headOffice) return false;
+    // The English short names in capitals ("JAN" .. "DEC"), read once.
+    static const std::array<QString, 12> names = [] {
+        std::array<QString, 12> n;
+        const QLocale english(QLocale::English);
+        for (int m = 1; m <= 12; ++m) n[static_cast<size_t>(m - 1)] = english.monthName(m, QLocale::ShortFormat).toUpper();
+        return n;
+    }();
+    const QString monthName = ctx.monthDb.mid(3, 3).toUpper();
+    const QString yy = ctx.monthDb.mid(6, 2);
+    const QString pcMonth = day.isValid() ? names[static_cast<size_t>(day.month() - 1)]
+                                          : QLocale(QLocale::English).monthName(day.month(), QLocale::ShortFormat).toUpper();
+    return day.year() % 100 != yy.toInt() || pcMonth != monthName;
+}
+
 namespace {
 
 // A check of one entry text: refused when the text is blank.
@@ -93,13 +145,7 @@ SaveCheck monthCheck()
         const QString yy = s.ctx.monthDb.mid(6, 2);
         return std::pair{monthName, yy};
     };
-    c.refuses = [names](const SaveState &s) {
-        if (!s.ctx.headOffice) return false;
-        const auto [monthName, yy] = names(s);
-        const QDate pc = s.ctx.pcNow.date();
-        const QString pcMonth = QLocale(QLocale::English).monthName(pc.month(), QLocale::ShortFormat).toUpper();
-        return pc.year() % 100 != yy.toInt() || pcMonth != monthName;
-    };
+    c.refuses = [](const SaveState &s) { return monthMismatch(s.ctx, s.ctx.pcNow.date()); };
     c.text = [names](const SaveState &s) {
         const auto [monthName, yy] = names(s);
         return QStringLiteral("You are Logon on ") + monthName + QStringLiteral("-20") + yy

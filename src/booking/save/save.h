@@ -172,6 +172,10 @@ struct SaveCheck : ui::Check<SaveState> {
 };
 using SaveChecks = std::vector<SaveCheck>;
 
+// Head-office mode: whether the day given lies outside the open month (its English short
+// name and two-digit year in the month database's name); never outside it at a branch.
+bool monthMismatch(const SaveContext &ctx, const QDate &day);
+
 // The counter screen's checks in their order: month, city code, destination, region,
 // pieces, weight, series, number booked, price, minimum rate, customer number, pincode.
 const SaveChecks &baseSaveChecks();

@@ -14,24 +14,24 @@ double orZero(const QVariant &v)
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
-// Slab amount of a party from its rate table and master table (Part of the shared tariff).
-PartyAmount partySlabAmount(QSqlDatabase cn, const QString &rateTable, const QString &masterTable,
-                            const QString &partyCode, const QString &region, double weight)
+// Slab amount of a party from its rate table and master table (the shared tariff):
+// `rateSql` reads the rate row by party code and region, `methodSql` the master's method
+// by party code (kept prepared: each save of the party's booking type asks them).
+PartyAmount partySlabAmount(QSqlDatabase cn, const QString &rateSql, const QString &methodSql, const QString &partyCode,
+                            const QString &region, double weight)
 {
-    const auto rate = db::firstRow(cn,
-                                   QStringLiteral("SELECT DocWeight, DocAmount, DocAddlWeight, DocAddlAmount,"
-                                                  " DocAboveWeight, DocAboveAmount, DocAboveWeight1, DocAboveAmount1,"
-                                                  " DocAboveWeight2, DocAboveAmount2, WeightRound FROM ")
-                                       + rateTable + QStringLiteral(" WHERE PartyCode = ? AND Region = ?"),
-                                   {partyCode.trimmed(), region.trimmed()});
+    const QString party = partyCode.trimmed();
+    const auto rate = db::proc::cachedFirstRow(cn, rateSql, {party, region.trimmed()});
     if (!rate) return {};
     const tariff::SlabRate slab = tariff::SlabRate::fromRecord(*rate);
-    const QVariant method = db::scalar(cn,
-                                       QStringLiteral("SELECT RateCalcMethod FROM ") + masterTable
-                                           + QStringLiteral(" WHERE PartyCode = ?"),
-                                       {partyCode.trimmed()});
+    const QVariant method = db::proc::cachedScalar(cn, methodSql, {party});
     return {tariff::slabAmount(slab, method.isValid() && !method.isNull() ? method.toInt() : 0, weight), slab.docWeight};
 }
+
+#define TAMSELL_SLAB_RATE_SQL(table)                                                                        \
+    QStringLiteral("SELECT DocWeight, DocAmount, DocAddlWeight, DocAddlAmount,"                             \
+                   " DocAboveWeight, DocAboveAmount, DocAboveWeight1, DocAboveAmount1,"                     \
+                   " DocAboveWeight2, DocAboveAmount2, WeightRound FROM " table " WHERE PartyCode = ? AND Region = ?")
 
 }  // namespace
 
@@ -40,13 +40,30 @@ QDateTime paidTariffCutOver()
     return QDateTime(QDate(2024, 9, 1), QTime(0, 0));
 }
 
+namespace {
+
+// Whether the booking date is at or before the cut-over: a local day before 31 August
+// 2024 always is, one after 1 September never; those two days (and any other time
+// spec) are compared in full.
+bool atOrBeforeCutOver(const QDateTime &d)
+{
+    if (d.isValid() && d.timeSpec() == Qt::LocalTime) {
+        const QDate day = d.date();
+        if (day < QDate(2024, 8, 31)) return true;
+        if (day > QDate(2024, 9, 1)) return false;
+    }
+    return d <= paidTariffCutOver();
+}
+
+}  // namespace
+
 double GetPaidPartyAmount(QSqlDatabase cn, const QDateTime &bookingDate, const QString &branchCode,
                           const QString &region, double weight, const QString &pincode, const QString &documentType,
                           const QString &rateTypeIn, double declaredValueIn)
 {
     const QString rateType = rateTypeIn.isEmpty() ? QStringLiteral("NORMAL") : rateTypeIn;
     const double declaredValue = declaredValueIn == 0 ? 100.0 : declaredValueIn;
-    const QVariant v = bookingDate <= paidTariffCutOver()
+    const QVariant v = atOrBeforeCutOver(bookingDate)
         ? db::proc::UDF_Get_Paid_Party_Amount(cn, bookingDate, branchCode, region, weight, pincode.trimmed(),
                                               documentType.trimmed())
         : db::proc::UDF_Get_Paid_Party_Amount_Manual(cn, bookingDate, branchCode, region, weight, pincode.trimmed(),
@@ -149,15 +166,17 @@ PartyAmount GetPartyAmount(QSqlDatabase cn, const QString &partyCode, const QStr
 PartyAmount GetPaidPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &)
 {
-    return partySlabAmount(cn, QStringLiteral("Paid_PartyRateMaster"), QStringLiteral("Paid_PartyMaster"), partyCode,
-                           region, weight);
+    return partySlabAmount(cn, TAMSELL_SLAB_RATE_SQL("Paid_PartyRateMaster"),
+                           QStringLiteral("SELECT RateCalcMethod FROM Paid_PartyMaster WHERE PartyCode = ?"), partyCode, region,
+                           weight);
 }
 
 PartyAmount GetBulkPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &)
 {
-    return partySlabAmount(cn, QStringLiteral("Bulk_PartyRateMaster"), QStringLiteral("Bulk_PartyMaster"), partyCode,
-                           region, weight);
+    return partySlabAmount(cn, TAMSELL_SLAB_RATE_SQL("Bulk_PartyRateMaster"),
+                           QStringLiteral("SELECT RateCalcMethod FROM Bulk_PartyMaster WHERE PartyCode = ?"), partyCode, region,
+                           weight);
 }
 
 double GetOrvAmount(QSqlDatabase cn, const QString &region, double weight, double declaredValue)
