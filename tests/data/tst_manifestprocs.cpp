@@ -269,6 +269,49 @@ private slots:
         QCOMPARE(NextManifestNo(main, config, kMo, today, tst, computer, QStringLiteral("Bulk"), 3), qint64(500001));
     }
 
+    // Two branches given one range (a copied configuration): the numbering reads the
+    // range's first row, and every row of the range moves as that row does.
+    void sharedRange_data()
+    {
+        QTest::addColumn<qint64>("moLast");
+        QTest::addColumn<qint64>("otherLast");
+        QTest::addColumn<qint64>("monthNo");  // a number the month carries already (0: none)
+        QTest::addColumn<qint64>("issued");
+        QTest::addColumn<qint64>("otherAfter");
+        QTest::newRow("the first row's next") << qint64(100010) << qint64(100050) << qint64(0) << qint64(100011) << qint64(100051);
+        QTest::newRow("the month ahead") << qint64(100000) << qint64(100050) << qint64(100020) << qint64(100021) << qint64(100021);
+        QTest::newRow("the first row ahead") << qint64(100030) << qint64(100005) << qint64(100020) << qint64(100031) << qint64(100006);
+    }
+    void sharedRange()
+    {
+        QFETCH(qint64, moLast);
+        QFETCH(qint64, otherLast);
+        QFETCH(qint64, monthNo);
+        QFETCH(qint64, issued);
+        QFETCH(qint64, otherAfter);
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        loadDemoWithoutManifests(server);
+        auto [main, config] = openDemo(server);
+        const QDate today = QDate::currentDate();
+        for (qint64 no = 1; no <= 3; ++no) sp_Manifest(main, entry(no, QStringLiteral("TST")));
+        if (monthNo > 0) {
+            ManifestEntry labelled = entry(9, QStringLiteral("OTH"));
+            labelled.manifestNo = monthNo;
+            sp_Manifest(main, labelled);
+        }
+        db::exec(config, QStringLiteral("UPDATE TBL_MANIFEST_NO_RANGE SET LAST_NO = ? WHERE BranchCode = 'MO'"), {moLast});
+        db::exec(config, QStringLiteral("INSERT INTO TBL_MANIFEST_NO_RANGE (BranchCode, START_NO, END_NO, LAST_NO)"
+                                        " SELECT 'XB', START_NO, END_NO, ? FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"),
+                 {otherLast});
+        QCOMPARE(NextManifestNo(main, config, kMo, today, QStringLiteral("TST"), QStringLiteral("Computer"),
+                                QStringLiteral("Normal"), 1),
+                 issued);
+        QCOMPARE(rowsNumbered(main, issued), 3);
+        QCOMPARE(lastNo(config), issued);
+        QCOMPARE(db::scalar(config, QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'XB'")).toLongLong(),
+                 otherAfter);
+    }
+
     // Eight PCs fill and number packets at once: one number per packet,
     // consecutive from the range start; shared consignments stored once.
     void numbersAcrossProcesses_data() { testsupport::addEngineColumn(); }

@@ -184,13 +184,17 @@ qint64 ClosePacket(QSqlDatabase main, QSqlDatabase config, const QString &branch
     db::proc::PacketMark mark;
     mark.printed = true;
     if (stampModiDate) mark.modiDate = db::serverNow(main);
-    db::qualified(main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));  // an attach cannot happen inside the transaction
     // Numbered and marked printed together (in the numbering's own transaction, a savepoint
     // inside the caller's). The range's last number kept in the configuration is one the
     // month's rows prove again (never issued at or below the month's highest): the month's
     // commit alone waits for the disk; inside the caller's transaction its guard decides.
     std::optional<db::Transaction> tx;
-    if (db::Transaction::depth(main) == 0) tx.emplace(main, db::Transaction::Kind::MonthDecides);
+    if (db::Transaction::depth(main) == 0) {
+        // An attach cannot happen inside the transaction (inside the caller's, the numbering
+        // reaches the range itself).
+        db::qualified(main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));
+        tx.emplace(main, db::Transaction::Kind::MonthDecides);
+    }
     const qint64 no = db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode,
                                                plan.type, packet.packetNo, mark);
     if (tx) tx->commit();

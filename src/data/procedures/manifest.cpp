@@ -515,62 +515,98 @@ qint64 nextManifestNoTogether(QSqlDatabase cn, const QString &branchCode, const 
     return n;
 }
 
+// The statements of nextManifestNoSqlite for the range table's qualified name (made once
+// a thread, again only if the name changed).
+struct RangeTexts {
+    QString range, read, take, takeOne, readBack, setLast, number, numberMarked, numberMarkedAt;
+};
+
+const RangeTexts &rangeTexts(const QString &range)
+{
+    thread_local RangeTexts t;
+    if (t.range == range) return t;
+    const QString rangeWhere = QStringLiteral("START_NO = ? AND END_NO = ?");
+    t.range = range;
+    // The packet's rows first (a single row of its own, read once), then the branch's range
+    // with the last number of the range's first row and the month's highest of the range.
+    t.read = QStringLiteral("SELECT r.START_NO, r.END_NO, p.n, p.hi, (SELECT l.LAST_NO FROM %1 l WHERE l.START_NO = r.START_NO"
+                            " AND l.END_NO = r.END_NO), (SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN"
+                            " r.START_NO AND r.END_NO) FROM (SELECT COUNT(*) AS n, MAX(ManifestNo) AS hi FROM Manifest WHERE %2) p"
+                            " CROSS JOIN %1 r WHERE r.BranchCode = ?")
+                 .arg(range, kPacketWhere);
+    t.take = QStringLiteral("UPDATE %1 SET LAST_NO = CASE WHEN ? THEN ? ELSE LAST_NO + 1 END WHERE %2").arg(range, rangeWhere);
+    t.takeOne = QStringLiteral("UPDATE %1 SET LAST_NO = LAST_NO + 1 WHERE %2").arg(range, rangeWhere);
+    t.readBack = QStringLiteral("SELECT LAST_NO, (SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN ? AND ?) FROM %1"
+                                " WHERE %2")
+                     .arg(range, rangeWhere);
+    t.setLast = QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere);
+    const auto numbering = [](const QString &columns) {
+        return QStringLiteral("UPDATE Manifest SET ManifestNo = ?%1 WHERE ManifestNo = 0 AND ").arg(columns) + kPacketWhere;
+    };
+    t.number = numbering(QString());
+    t.numberMarked = numbering(QStringLiteral(", PrintStatus = 1"));
+    t.numberMarkedAt = numbering(QStringLiteral(", PrintStatus = 1, ModiDate = ?"));
+    return t;
+}
+
 // NextManifestNo on a SQLite month: sp_GetManifestLimit and sp_AutoManifestNo's reads and
-// writes in one savepoint instead of four, the range read through the month's connection
-// (its configuration file attached, under the write lock the transaction holds), and a
-// newly issued number's rows marked as they are numbered. The same checks, in the same
-// order, the same messages and outcome.
+// writes in one savepoint, the range read through the month's connection (its
+// configuration file attached, under the write lock the transaction holds), and a newly
+// issued number's rows marked as they are numbered. One read gives the branch's range, the
+// packet's rows and what the range's update would read back (the last number of the
+// range's first row and the month's highest of the range: the range (configuration file)
+// and the rows (month file) commit separately, so a number the month carries already is
+// never issued again); one update leaves every row of the range as "LAST_NO + 1, then the
+// month's highest + 1 when the first row's is not above it" leaves them. The same checks,
+// in the same order, the same messages and outcome.
 qint64 nextManifestNoSqlite(QSqlDatabase cn, const QString &branchCode, const QDate &manifestDate,
                             const QString &destination, const QString &manifestMode, const QString &manifestType,
                             int packetNo, const PacketMark &mark)
 {
-    const QString range = qualified(cn, kConfigDb, kRangeTable);  // before the transaction: may attach
+    const RangeTexts &t = rangeTexts(qualified(cn, kConfigDb, kRangeTable));  // before the transaction: may attach
     Transaction tx(cn);
-    const auto limits =
-        cachedFirstRow(cn, QStringLiteral("SELECT START_NO, END_NO FROM %1 WHERE BranchCode = ?").arg(range), {branchCode.trimmed()});
-    if (!limits)
+    const QVariantList packet{manifestDate, destination.trimmed(), manifestMode, manifestType, packetNo};
+    const auto got = cachedFirstRow(cn, t.read, packet + QVariantList{branchCode.trimmed()});
+    if (!got)
         fail(QStringLiteral("No manifest number range for branch %1.").arg(branchCode.trimmed()));
-    const qint64 startNo = limits->value(0).toLongLong();
-    const qint64 endNo = limits->value(1).toLongLong();
+    const QVariant start = got->value(0), end = got->value(1);
+    const qint64 startNo = start.toLongLong();
+    const qint64 endNo = end.toLongLong();
     if (packetNo <= 0)
         fail(QStringLiteral("Packet number %1 cannot be numbered.").arg(packetNo));
-    const QVariantList packet{manifestDate, destination.trimmed(), manifestMode, manifestType, packetNo};
-    const auto rows = cachedFirstRow(cn, QStringLiteral("SELECT COUNT(*), MAX(ManifestNo) FROM Manifest WHERE ") + kPacketWhere,
-                                     packet);
-    if (!rows || rows->value(0).toInt() == 0)
+    if (got->value(2).toInt() == 0)
         fail(QStringLiteral("Packet %1 of %2 has no manifest entries.").arg(packetNo).arg(destination.trimmed()));
-    if (const qint64 had = rows->value(1).toLongLong(); had > 0) {
+    if (const qint64 had = got->value(3).toLongLong(); had > 0) {
         markNumber(cn, had, mark);
         tx.commit();
         return had;
     }
-    const QString rangeWhere = QStringLiteral("START_NO = ? AND END_NO = ?");
-    // The range's next number, as takeNextNumber takes it (no row: no such range), read
-    // back with the month's highest of the range: the range (configuration file) and the
-    // rows (month file) commit separately, so a number the month carries already is never
-    // issued again. (Read back rather than returned by the update: a returning update
-    // collects its rows in a table of its own, made and freed each time.)
-    if (cachedExecCount(cn, QStringLiteral("UPDATE %1 SET LAST_NO = LAST_NO + 1 WHERE %2").arg(range, rangeWhere), {startNo, endNo})
-        == 0)
-        fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
-    const auto taken = cachedFirstRow(cn,
-                                      QStringLiteral("SELECT LAST_NO, (SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo"
-                                                     " BETWEEN ? AND ?) FROM %1 WHERE %2")
-                                          .arg(range, rangeWhere),
-                                      {startNo, endNo, startNo, endNo});
-    if (!taken) fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
-    qint64 n = taken->value(0).toLongLong();
-    const qint64 monthMax = taken->value(1).toLongLong();
-    if (n <= monthMax) {
-        n = monthMax + 1;
-        cachedExecCount(cn, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere), {n, startNo, endNo});
+    const auto noRange = [&] { fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo)); };
+    qint64 n = 0;
+    const QVariant last = got->value(4);  // not a number: no row of the range
+    const auto whole = [](const QVariant &v) { return v.typeId() == QMetaType::LongLong; };
+    if (whole(start) && whole(end) && whole(last)) {
+        // Whole numbers as stored: the read compared the bounds as the bound values compare.
+        n = last.toLongLong() + 1;
+        const qint64 monthMax = got->value(5).toLongLong();
+        const bool past = n <= monthMax;
+        if (past) n = monthMax + 1;
+        if (cachedExecCount(cn, t.take, {past ? 1 : 0, n, startNo, endNo}) == 0) noRange();
+    } else {  // no row of the range, or values of another kind: the range's statements one by one
+        if (cachedExecCount(cn, t.takeOne, {startNo, endNo}) == 0) noRange();
+        const auto taken = cachedFirstRow(cn, t.readBack, {startNo, endNo, startNo, endNo});
+        if (!taken) noRange();
+        n = taken->value(0).toLongLong();
+        const qint64 monthMax = taken->value(1).toLongLong();
+        if (n <= monthMax) {
+            n = monthMax + 1;
+            cachedExecCount(cn, t.setLast, {n, startNo, endNo});
+        }
     }
     if (n > endNo)
         fail(QStringLiteral("Manifest number range %1 - %2 exhausted.").arg(startNo).arg(endNo));
-    cachedExecCount(cn,
-                    QStringLiteral("UPDATE Manifest SET ManifestNo = ?%1 WHERE ManifestNo = 0 AND ").arg(markColumns(mark))
-                        + kPacketWhere,
-                    QVariantList{n} + markValues(mark) + packet);
+    const QString &numbering = !mark.printed ? t.number : mark.modiDate.isValid() ? t.numberMarkedAt : t.numberMarked;
+    cachedExecCount(cn, numbering, QVariantList{n} + markValues(mark) + packet);
     if (n <= 0)
         fail(QStringLiteral("The server gave manifest number %1.").arg(n));
     if (n < startNo)
