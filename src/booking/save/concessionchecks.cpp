@@ -19,7 +19,7 @@ using Effects = std::function<void(const State &, SaveResult &)>;
 // A check over the concession state: refused with the message and focus, then the effects.
 // The test is kept as it is given (one call at each save, not two).
 template <typename Refuses>
-SaveCheck check(const QString &name, Refuses refuses, const QString &message, const QString &focus, Effects effects = {})
+SaveCheck concessionCheck(const QString &name, Refuses refuses, const QString &message, const QString &focus, Effects effects = {})
 {
     SaveCheck c;
     c.name = name;
@@ -32,7 +32,7 @@ SaveCheck check(const QString &name, Refuses refuses, const QString &message, co
 
 // A step that only prepares values (it never refuses).
 template <typename Prepare>
-SaveCheck step(const QString &name, Prepare prepare)
+SaveCheck concessionStep(const QString &name, Prepare prepare)
 {
     SaveCheck c;
     c.name = name;
@@ -63,7 +63,7 @@ Effects keepSave(Effects more = {})
 SaveChecks entryChecks()
 {
     SaveChecks c;
-    c.push_back(step(QStringLiteral("start"), [](State &s) {
+    c.push_back(concessionStep(QStringLiteral("start"), [](State &s) {
         s.type = s.in.bookingType.trimmed();
         s.partyCode = s.in.partyCode.trimmed();
         s.custGstId = s.in.custGstId;
@@ -71,34 +71,34 @@ SaveChecks entryChecks()
         s.deliveryType = needs ? s.in.deliveryType.trimmed() : QString();
         if (!needs) s.result.fieldTexts.append({QStringLiteral("cboDeliveryType"), QString()});
     }));
-    c.push_back(check(QStringLiteral("deliveryType"),
+    c.push_back(concessionCheck(QStringLiteral("deliveryType"),
                       [](const State &s) { return s.mode == kPaidMode && s.in.nonDailyDelivery == u"YES" && blank(s.in.deliveryType); },
                       QStringLiteral("Select Delivery Type"), QStringLiteral("cboDeliveryType"), keepSave()));
     const QString pin = QStringLiteral("txtPostalCode");
-    c.push_back(check(QStringLiteral("postalPresent"),
+    c.push_back(concessionCheck(QStringLiteral("postalPresent"),
                       [](const State &s) { return blank(s.in.postalCodeText) || valueOf(s.in.postalCodeText) == 0; },
                       QStringLiteral("Enter Pincode"), pin, keepSave()));
-    c.push_back(check(QStringLiteral("postalLength"), [](const State &s) { return s.in.postalCodeText.size() > 6; },
+    c.push_back(concessionCheck(QStringLiteral("postalLength"), [](const State &s) { return s.in.postalCodeText.size() > 6; },
                       QStringLiteral("Enter Correct Pincode"), pin, keepSave(emptying(pin))));
-    c.push_back(check(QStringLiteral("postalPattern"),
+    c.push_back(concessionCheck(QStringLiteral("postalPattern"),
                       [](const State &s) {
                           const QString t = s.in.postalCodeText.trimmed();
                           return t.size() == 6 && t.at(0) >= u'1' && t.at(0) <= u'9' && t.count(t.at(0)) == 6;
                       },
                       QStringLiteral("Enter Correct Pincode"), pin, keepSave(emptying(pin))));
-    c.push_back(check(QStringLiteral("numberChecked"), [](const State &s) { return !s.in.consignNoChecked; },
+    c.push_back(concessionCheck(QStringLiteral("numberChecked"), [](const State &s) { return !s.in.consignNoChecked; },
                       QStringLiteral("Consignment No. Validation is Not Done. Press Enter Key to Validate"),
                       QStringLiteral("txtConsignNo"), keepSave()));
-    c.push_back(step(QStringLiteral("workBranch"), [](State &s) {
+    c.push_back(concessionStep(QStringLiteral("workBranch"), [](State &s) {
         s.workBranch = s.ctx.workBranch;
         if (s.ctx.headOffice) return;
         if (!s.in.branchCode.isEmpty()) s.workBranch = s.in.branchCode;
     }));
-    c.push_back(check(QStringLiteral("otherBranchCash"),
+    c.push_back(concessionCheck(QStringLiteral("otherBranchCash"),
                       [](const State &s) { return s.in.branchCode != s.ctx.branch.trimmed() && s.mode == kPaidMode; },
                       QStringLiteral("Cash Booking is Not Allowed for Other Branch. Check Branch Name"),
                       QStringLiteral("cboBranch")));
-    c.push_back(step(QStringLiteral("bookingDate"), [](State &s) {
+    c.push_back(concessionStep(QStringLiteral("bookingDate"), [](State &s) {
         s.serverNow = db::serverNow(s.ctx.main);
         s.bookingDate = s.serverNow.date();
     }));
@@ -109,11 +109,11 @@ SaveChecks entryChecks()
 SaveChecks customerChecks()
 {
     SaveChecks c;
-    c.push_back(check(QStringLiteral("bulkMode"), [](const State &s) { return s.type == kBulk && s.mode == kAcctMode; },
+    c.push_back(concessionCheck(QStringLiteral("bulkMode"), [](const State &s) { return s.type == kBulk && s.mode == kAcctMode; },
                       QStringLiteral("Select Booking Mode"), QStringLiteral("cboChoice")));
     for (int i = 0; i < 2; ++i) {
         const QString line = QStringLiteral("txtFAddr%1").arg(i + 1);
-        SaveCheck from = check(QStringLiteral("from%1").arg(i + 1), [i](const State &s) { return blank(s.in.fromAddr[i]); },
+        SaveCheck from = concessionCheck(QStringLiteral("from%1").arg(i + 1), [i](const State &s) { return blank(s.in.fromAddr[i]); },
                                QStringLiteral("Enter From Address%1").arg(i + 1), line);
         from.effects = [line](const SaveState &s, SaveResult &r) {
             r.msg.focus = s.mode == kAcctMode ? QStringLiteral("txtPartyCode") : line;
@@ -121,7 +121,7 @@ SaveChecks customerChecks()
         c.push_back(from);
     }
     for (int i = 0; i < 2; ++i)
-        c.push_back(check(QStringLiteral("to%1").arg(i + 1), [i](const State &s) { return blank(s.in.toAddr[i]); },
+        c.push_back(concessionCheck(QStringLiteral("to%1").arg(i + 1), [i](const State &s) { return blank(s.in.toAddr[i]); },
                           QStringLiteral("Enter To Address%1").arg(i + 1), QStringLiteral("txtTAddr%1").arg(i + 1)));
     SaveCheck gst;
     gst.name = QStringLiteral("custGstId");
@@ -144,24 +144,24 @@ SaveChecks customerChecks()
     mobile.text = [](const SaveState &s) { return *mobileNoRefusal(s.entry.mobileNo, false); };
     mobile.notice.focus = QStringLiteral("txtMobileNo");
     c.push_back(mobile);
-    c.push_back(check(QStringLiteral("acctPartyGst"), [](const State &s) { return s.mode == kAcctMode && !s.in.custGstId.isEmpty(); },
+    c.push_back(concessionCheck(QStringLiteral("acctPartyGst"), [](const State &s) { return s.mode == kAcctMode && !s.in.custGstId.isEmpty(); },
                       QStringLiteral("Acct. Party GST No. is Not Accepted Here. Please Check the Booking Mode!"), QString(),
                       emptying(QStringLiteral("txtCustGSTId"))));
-    c.push_back(check(QStringLiteral("acctPartyUpi"), [](const State &s) { return s.mode == kAcctMode && s.in.payment.trimmed() == u"UPI"; },
+    c.push_back(concessionCheck(QStringLiteral("acctPartyUpi"), [](const State &s) { return s.mode == kAcctMode && s.in.payment.trimmed() == u"UPI"; },
                       QStringLiteral("Select Correct Payment Type"), QStringLiteral("cboPayment"),
                       setting(QStringLiteral("cboPayment"), QStringLiteral("Cash"))));
-    c.push_back(check(QStringLiteral("payment"), [](const State &s) { return blank(s.in.payment); },
+    c.push_back(concessionCheck(QStringLiteral("payment"), [](const State &s) { return blank(s.in.payment); },
                       QStringLiteral("Select Payment Type"), QStringLiteral("cboPayment")));
-    c.push_back(check(QStringLiteral("upiMobile"), [](const State &s) { return s.in.payment.trimmed() == u"UPI" && blank(s.entry.mobileNo); },
+    c.push_back(concessionCheck(QStringLiteral("upiMobile"), [](const State &s) { return s.in.payment.trimmed() == u"UPI" && blank(s.entry.mobileNo); },
                       QStringLiteral("Enter 10 digit Mobile No."), QStringLiteral("txtMobileNo")));
-    c.push_back(step(QStringLiteral("partyGst"), [](State &s) {
+    c.push_back(concessionStep(QStringLiteral("partyGst"), [](State &s) {
         if (s.type != kConcessionType && s.type != kBulk) return;
         const QString gstNo = GetCashPartyGstNo(s.ctx.main, s.partyCode);
         if (gstNo.isEmpty()) return;
         s.custGstId = gstNo;
         s.result.fieldTexts.append({QStringLiteral("txtCustGSTId"), gstNo});
     }));
-    c.push_back(check(QStringLiteral("bookingType"), [](const State &s) { return s.type.isEmpty(); },
+    c.push_back(concessionCheck(QStringLiteral("bookingType"), [](const State &s) { return s.type.isEmpty(); },
                       QStringLiteral("Enter Booking Type"), QStringLiteral("cboBookingType")));
     return c;
 }
@@ -176,37 +176,37 @@ bool weightBelow(const State &s, double limit)
 SaveChecks documentChecks()
 {
     SaveChecks c;
-    c.push_back(step(QStringLiteral("cashPartyCode"), [](State &s) {
+    c.push_back(concessionStep(QStringLiteral("cashPartyCode"), [](State &s) {
         if (s.mode == kAcctMode || (s.type != kNormalType && s.type != kOrvaneType)) return;
         s.partyCode.clear();
         s.result.fieldTexts.append({QStringLiteral("txtPartyCode"), QString()});
     }));
-    c.push_back(check(QStringLiteral("documentType"), [](const State &s) { return blank(s.entry.documentType); },
+    c.push_back(concessionCheck(QStringLiteral("documentType"), [](const State &s) { return blank(s.entry.documentType); },
                       QStringLiteral("Select Document Type"), QStringLiteral("cboType")));
     auto doc = [](const State &s) { return s.entry.documentType.trimmed() == u"Doc"; };
-    c.push_back(check(QStringLiteral("documentWeight"),
+    c.push_back(concessionCheck(QStringLiteral("documentWeight"),
                       [doc](const State &s) {
                           return doc(s) && tariff::thousandths(valueOf(s.entry.weight)) > tariff::thousandths(s.in.docWeightLimit);
                       },
                       QStringLiteral("Select the correct Document Type"), QStringLiteral("cboType"),
                       emptying(QStringLiteral("txtWeight"))));
     auto paidNormalDoc = [doc](const State &s) { return doc(s) && s.type == kNormalType && s.mode == kPaidMode; };
-    SaveCheck contain1 = check(QStringLiteral("documentContain1"),
+    SaveCheck contain1 = concessionCheck(QStringLiteral("documentContain1"),
                                [paidNormalDoc](const State &s) { return paidNormalDoc(s) && blank(s.entry.contain[0]); },
                                QStringLiteral("Enter Contain1"), QStringLiteral("txtContain1"));
     contain1.notice.title = QStringLiteral("Alert Message");
     c.push_back(contain1);
-    SaveCheck value = check(QStringLiteral("documentContainValue"),
+    SaveCheck value = concessionCheck(QStringLiteral("documentContainValue"),
                             [paidNormalDoc](const State &s) {
                                 return paidNormalDoc(s) && (blank(s.entry.containValue) || valueOf(s.entry.containValue) == 0);
                             },
                             QStringLiteral("Enter Contain Value"), QStringLiteral("txtContainValue"));
     value.notice.title = QStringLiteral("Alert Message");
     c.push_back(value);
-    c.push_back(check(QStringLiteral("documentMinimumWeight"), [doc](const State &s) { return doc(s) && weightBelow(s, 0.1); },
+    c.push_back(concessionCheck(QStringLiteral("documentMinimumWeight"), [doc](const State &s) { return doc(s) && weightBelow(s, 0.1); },
                       QStringLiteral("Enter Correct Document Minimum Weight"), QStringLiteral("txtWeight"),
                       setting(QStringLiteral("txtWeight"), QStringLiteral("0.250"))));
-    c.push_back(check(QStringLiteral("parcelMinimumWeight"),
+    c.push_back(concessionCheck(QStringLiteral("parcelMinimumWeight"),
                       [](const State &s) {
                           if (s.entry.documentType.trimmed() != u"Non") return false;
                           const QString region = s.entry.region.trimmed();
@@ -215,13 +215,13 @@ SaveChecks documentChecks()
                       },
                       QStringLiteral("Enter Correct Non Document Weight"), QStringLiteral("txtWeight"),
                       setting(QStringLiteral("txtWeight"), QStringLiteral("0.250"))));
-    c.push_back(check(QStringLiteral("concessionMode"), [](const State &s) { return s.type == kConcessionType && s.mode != kPaidMode; },
+    c.push_back(concessionCheck(QStringLiteral("concessionMode"), [](const State &s) { return s.type == kConcessionType && s.mode != kPaidMode; },
                       QStringLiteral("Other Booking Mode is Not Allowed in Concession.  Select Correct Booking Mode"),
                       QStringLiteral("cboChoice")));
-    c.push_back(check(QStringLiteral("zeroAmount"),
+    c.push_back(concessionCheck(QStringLiteral("zeroAmount"),
                       [](const State &s) { return s.mode == kPaidMode && (s.entry.amountText.isEmpty() || valueOf(s.entry.amountText) == 0); },
                       QStringLiteral("Booking Amount is Zero. Please Check Destination/Weight/Region"), QStringLiteral("txtWeight")));
-    c.push_back(check(QStringLiteral("bulkPeriod"),
+    c.push_back(concessionCheck(QStringLiteral("bulkPeriod"),
                       [](const State &s) {
                           if (s.type != kBulk) return false;
                           const QString today = s.bookingDate.toString(Qt::ISODate);  // the screen's booking date
@@ -233,7 +233,7 @@ SaveChecks documentChecks()
                       },
                       QStringLiteral("Bulk booking is not Allowed.  Please check Party Code or Booking Date"),
                       QStringLiteral("txtPartyCode")));
-    c.push_back(check(QStringLiteral("bulkRate"),
+    c.push_back(concessionCheck(QStringLiteral("bulkRate"),
                       [](const State &s) {
                           return s.type == kBulk
                               && !db::proc::cachedFirstRow(s.ctx.main, QStringLiteral("SELECT PartyCode FROM Bulk_PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
@@ -241,7 +241,7 @@ SaveChecks documentChecks()
                       },
                       QStringLiteral("Bulk Booking is not Allowed for this Region/Destination.  Please check the Region or Destination"),
                       QStringLiteral("cboRegion")));
-    c.push_back(step(QStringLiteral("smsCity"), [](State &s) {
+    c.push_back(concessionStep(QStringLiteral("smsCity"), [](State &s) {
         // A row found holds the code itself (never null): its one value tells it, no record is made.
         s.smsCity = db::proc::cachedScalar(s.ctx.main, QStringLiteral("SELECT CityCode FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
                                            {s.entry.cityCode.trimmed()}).isValid() ? 1 : 0;
