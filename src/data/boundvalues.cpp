@@ -33,7 +33,8 @@ int bindText(sqlite3_stmt *stmt, int at, const QString &text, BoundTexts *texts)
 {
     constexpr qsizetype kShort = 256;
     const qsizetype n = text.size();
-    const auto *u = reinterpret_cast<const char16_t *>(text.utf16());
+    // Read only (utf16() writes a literal's text anew: a value may be bound on several threads).
+    const auto *u = reinterpret_cast<const char16_t *>(text.constData());
     if (n <= kShort) {
         char local[kShort];
         const qsizetype mark = texts ? texts->mark() : 0;

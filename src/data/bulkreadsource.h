@@ -67,7 +67,9 @@ public:
     // The first column of that name, or -1.
     int indexOf(const QString &name) const
     {
-        const ushort *key = name.utf16();
+        // Its characters as they stand: utf16() would write a literal's text anew, and the
+        // name may be looked up on several threads at once (a report's parts).
+        const auto *key = reinterpret_cast<const char16_t *>(name.constData());
         const qsizetype size = name.size();
         bool ascii = true;
         for (qsizetype i = 0; i < size; ++i) ascii = ascii && key[i] < 0x80;
@@ -78,7 +80,7 @@ public:
             if (ascii && n.ascii) {
                 if (n.size != size) continue;
                 qsizetype j = 0;
-                while (j < size && (key[j] >= 'A' && key[j] <= 'Z' ? key[j] + 32 : key[j]) == ushort(text[n.at + j])) ++j;
+                while (j < size && (key[j] >= 'A' && key[j] <= 'Z' ? key[j] + 32 : key[j]) == char16_t(text[n.at + j])) ++j;
                 if (j == size) return i;
             } else if (name.compare(QString::fromUtf8(text + n.at, n.size), Qt::CaseInsensitive) == 0) {
                 return i;

@@ -107,6 +107,19 @@ private slots:
         QCOMPARE(names.indexOf(name), want);
     }
 
+    // A name a report's parts look up at once on their threads (a literal of its
+    // declaration) is only read: the lookup leaves its text where it is.
+    void columnNameOnlyRead()
+    {
+        db::bulk::ColumnNames names;
+        names.add("ConsignmentNo");
+        names.add("Amount");
+        const QString name = QStringLiteral("amount");
+        const QChar *text = name.constData();
+        QCOMPARE(names.indexOf(name), 1);
+        QCOMPARE(name.constData(), text);
+    }
+
     void heldColumnValues_data()
     {
         QTest::addColumn<QVariantList>("values");
