@@ -43,8 +43,8 @@ QDateTime paidTariffCutOver()
 namespace {
 
 // Whether the booking date is at or before the cut-over: a local day before 31 August
-// 2024 always is, one after 1 September never; those two days (and any other time
-// spec) are compared in full.
+// 2024 always is, one after 1 September never; those two days (and a date-time not in
+// local time) are compared in full.
 bool atOrBeforeCutOver(const QDateTime &d)
 {
     if (d.isValid() && d.timeSpec() == Qt::LocalTime) {
