@@ -25,7 +25,12 @@ qint64 number(const QVariant &v)
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
-// `sql`: "SELECT 1 FROM <the party master> WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1".
+// The POD mark's statement of a party master.
+QString podSql(const QString &masterTable)
+{
+    return QStringLiteral("SELECT 1 FROM ") + masterTable + QStringLiteral(" WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1");
+}
+
 int podTest(QSqlDatabase cn, const QString &sql, const QString &partyCode)
 {
     return lookup(cn, sql, partyCode.trimmed()).isValid() ? 1 : 0;
@@ -68,17 +73,20 @@ QString GetPincodeSortCode(QSqlDatabase cn, qint64 postId)
 
 int IsPodParty(QSqlDatabase cn, const QString &partyCode)
 {
-    return podTest(cn, QStringLiteral("SELECT 1 FROM PartyMaster WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"), partyCode);
+    static const QString sql = podSql(QStringLiteral("PartyMaster"));
+    return podTest(cn, sql, partyCode);
 }
 
 int IsPaidPodParty(QSqlDatabase cn, const QString &partyCode)
 {
-    return podTest(cn, QStringLiteral("SELECT 1 FROM Paid_PartyMaster WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"), partyCode);
+    static const QString sql = podSql(QStringLiteral("Paid_PartyMaster"));
+    return podTest(cn, sql, partyCode);
 }
 
 int IsBulkPodParty(QSqlDatabase cn, const QString &partyCode)
 {
-    return podTest(cn, QStringLiteral("SELECT 1 FROM Bulk_PartyMaster WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"), partyCode);
+    static const QString sql = podSql(QStringLiteral("Bulk_PartyMaster"));
+    return podTest(cn, sql, partyCode);
 }
 
 qint64 GetCustomerId(QSqlDatabase cn, const QString &partyCode)

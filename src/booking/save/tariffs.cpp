@@ -14,24 +14,32 @@ double orZero(const QVariant &v)
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
-// Slab amount of a party from its rate table and master table (the shared tariff):
-// `rateSql` reads the rate row by party code and region, `methodSql` the master's method
-// by party code (kept prepared: each save of the party's booking type asks them).
-PartyAmount partySlabAmount(QSqlDatabase cn, const QString &rateSql, const QString &methodSql, const QString &partyCode,
-                            const QString &region, double weight)
+// The statements partySlabAmount reads a party's slab with, for its rate and master tables.
+struct SlabTexts {
+    QString rate, method;
+};
+
+SlabTexts slabTexts(const QString &rateTable, const QString &masterTable)
 {
-    const QString party = partyCode.trimmed();
-    const auto rate = db::proc::cachedFirstRow(cn, rateSql, {party, region.trimmed()});
-    if (!rate) return {};
-    const tariff::SlabRate slab = tariff::SlabRate::fromRecord(*rate);
-    const QVariant method = db::proc::cachedScalar(cn, methodSql, {party});
-    return {tariff::slabAmount(slab, method.isValid() && !method.isNull() ? method.toInt() : 0, weight), slab.docWeight};
+    return {QStringLiteral("SELECT DocWeight, DocAmount, DocAddlWeight, DocAddlAmount,"
+                           " DocAboveWeight, DocAboveAmount, DocAboveWeight1, DocAboveAmount1,"
+                           " DocAboveWeight2, DocAboveAmount2, WeightRound FROM ")
+                + rateTable + QStringLiteral(" WHERE PartyCode = ? AND Region = ?"),
+            QStringLiteral("SELECT RateCalcMethod FROM ") + masterTable + QStringLiteral(" WHERE PartyCode = ?")};
 }
 
-#define TAMSELL_SLAB_RATE_SQL(table)                                                                        \
-    QStringLiteral("SELECT DocWeight, DocAmount, DocAddlWeight, DocAddlAmount,"                             \
-                   " DocAboveWeight, DocAboveAmount, DocAboveWeight1, DocAboveAmount1,"                     \
-                   " DocAboveWeight2, DocAboveAmount2, WeightRound FROM " table " WHERE PartyCode = ? AND Region = ?")
+// Slab amount of a party from its rate table and master table (the shared tariff), by the
+// tables' statements (made once a kind of party, kept prepared: each save of the party's
+// booking type asks them).
+PartyAmount partySlabAmount(QSqlDatabase cn, const SlabTexts &texts, const QString &partyCode, const QString &region, double weight)
+{
+    const QString party = partyCode.trimmed();
+    const auto rate = db::proc::cachedFirstRow(cn, texts.rate, {party, region.trimmed()});
+    if (!rate) return {};
+    const tariff::SlabRate slab = tariff::SlabRate::fromRecord(*rate);
+    const QVariant method = db::proc::cachedScalar(cn, texts.method, {party});
+    return {tariff::slabAmount(slab, method.isValid() && !method.isNull() ? method.toInt() : 0, weight), slab.docWeight};
+}
 
 }  // namespace
 
@@ -166,17 +174,15 @@ PartyAmount GetPartyAmount(QSqlDatabase cn, const QString &partyCode, const QStr
 PartyAmount GetPaidPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &)
 {
-    return partySlabAmount(cn, TAMSELL_SLAB_RATE_SQL("Paid_PartyRateMaster"),
-                           QStringLiteral("SELECT RateCalcMethod FROM Paid_PartyMaster WHERE PartyCode = ?"), partyCode, region,
-                           weight);
+    static const SlabTexts texts = slabTexts(QStringLiteral("Paid_PartyRateMaster"), QStringLiteral("Paid_PartyMaster"));
+    return partySlabAmount(cn, texts, partyCode, region, weight);
 }
 
 PartyAmount GetBulkPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &)
 {
-    return partySlabAmount(cn, TAMSELL_SLAB_RATE_SQL("Bulk_PartyRateMaster"),
-                           QStringLiteral("SELECT RateCalcMethod FROM Bulk_PartyMaster WHERE PartyCode = ?"), partyCode, region,
-                           weight);
+    static const SlabTexts texts = slabTexts(QStringLiteral("Bulk_PartyRateMaster"), QStringLiteral("Bulk_PartyMaster"));
+    return partySlabAmount(cn, texts, partyCode, region, weight);
 }
 
 double GetOrvAmount(QSqlDatabase cn, const QString &region, double weight, double declaredValue)
