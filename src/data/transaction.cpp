@@ -1,6 +1,7 @@
 #include "data/transaction.h"
 
 #include "data/database.h"
+#include "data/driverkept.h"
 #include "data/dialect.h"
 #include "data/logwrites.h"
 #include "data/procedures/statementcache.h"
@@ -43,8 +44,6 @@ constexpr const char *kMapped = "tamsellMapped";
 // looked it up by the connection's name, and read the map's mark as a property of the
 // driver by its name. Another connection's (opened past the layer) is looked up each time.
 struct Facts {
-    const QSqlDriver *driver = nullptr;
-    quint64 at = 0;
     bool sqlite = false;
     bool listed = false;          // opened through the layer
     bool attachesConfig = false;  // SQLite, listed: a connection of another file than the configuration
@@ -54,15 +53,11 @@ struct Facts {
 
 Facts &factsOf(const QSqlDatabase &db)
 {
-    constexpr int kKept = 4;
-    thread_local std::array<Facts, kKept> kept;
-    thread_local int next = 0;
+    thread_local KeptPerDriver<Facts> kept;
     const QSqlDriver *driver = db.driver();
-    const quint64 at = listingChanges();
-    for (Facts &f : kept)
-        if (f.driver && f.driver == driver && f.at == at) return f;
+    if (Facts *f = kept.find(driver)) return *f;
     thread_local Facts other;
-    other = Facts{driver, at};
+    other = Facts{};
     if (!driver) return other;
     other.sqlite = isSqlite(db);
     other.mapped = driver->property(kMapped).toBool();
@@ -72,10 +67,7 @@ Facts &factsOf(const QSqlDatabase &db)
         other.folder = serverOf(db).folder;
         other.attachesConfig = databaseOf(db).compare(kConfigDb, Qt::CaseInsensitive) != 0;
     }
-    Facts &f = kept[size_t(next)];
-    next = (next + 1) % kKept;
-    f = other;
-    return f;
+    return kept.keep(driver, other);
 }
 
 void setMapped(QSqlDatabase &db, bool on)

@@ -2,6 +2,7 @@
 
 #include "data/boundvalues.h"
 #include "data/database.h"
+#include "data/driverkept.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
@@ -196,36 +197,26 @@ void eraseEntry(const Key &key)
 
 // An open listed SQLite connection as its statements find it (listedSqlite).
 struct Listed {
-    const QSqlDriver *driver = nullptr;
-    quint64 at = 0;           // listingChanges() when it was looked up
     sqlite3 *handle = nullptr;
-    QString name;             // the connection's
+    QString name;  // the connection's
     size_t nameMix = 0;
 };
 
 // The SQLite library's handle of a connection open() made and close() has not closed
 // (close() and a reopen forget its statements first), with the connection's name; null
-// for another. What a driver gives is kept for the thread's last few drivers while no
-// connection is opened, closed or opened again through the layer (listingChanges()): its
-// engine, its listing, its name and its handle hold then, but for a close past the layer,
-// which leaves the driver closed (no handle: null then).
+// for another. What a driver gives is kept for the thread's last few drivers
+// (KeptPerDriver): its engine, its listing, its name and its handle hold then, but for a
+// close past the layer, which leaves the driver closed (no handle: null then).
 const Listed *listedSqlite(const QSqlDatabase &cn)
 {
     const QSqlDriver *driver = cn.driver();
     if (!driver) return nullptr;
-    constexpr int kKept = 4;
-    thread_local std::array<Listed, kKept> kept{};
-    thread_local int next = 0;
-    const quint64 at = listingChanges();
-    for (const Listed &k : kept)
-        if (k.driver == driver && k.at == at) return driver->isOpen() ? &k : nullptr;
+    thread_local KeptPerDriver<Listed> kept;
+    if (const Listed *k = kept.find(driver)) return driver->isOpen() ? k : nullptr;
     sqlite3 *handle = isSqlite(cn) && isListed(cn) ? sqliteHandle(driver) : nullptr;
     if (!handle) return nullptr;  // only an open listed connection's is kept (the layer alone opens one again)
-    Listed &k = kept[size_t(next)];
-    next = (next + 1) % kKept;
-    k = Listed{driver, at, handle, cn.connectionName(), 0};
-    k.nameMix = nameMix(k.name);
-    return &k;
+    const QString name = cn.connectionName();
+    return &kept.keep(driver, Listed{handle, name, nameMix(name)});
 }
 
 // A failure of SQLite's own library, in the words Qt's driver gives it.
