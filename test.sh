@@ -41,10 +41,14 @@ stop_servers() {
 }
 trap stop_servers EXIT INT TERM
 port=54329
+jobs="${TAMSELL_TEST_JOBS:-$(( 2 * $(nproc) ))}"
+# Room for every test's connections at once: a test of counters side by side holds a few
+# dozen while the others hold theirs (about six a test running, seen at 30 at once)
+connections=$(( 12 * jobs > 200 ? 12 * jobs : 200 ))
 "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres --no-sync -E UTF8 >"$pgdir/initdb.log" 2>&1 \
   || { cat "$pgdir/initdb.log"; exit 1; }
 "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w start \
-  -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+  -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=$connections" \
   >/dev/null || { cat "$pgdir/server.log"; exit 1; }
 
 cupspid=$(scripts/cups/start-cups.sh "$cupsdir") || { echo "The test print server did not start" >&2; exit 1; }
@@ -65,4 +69,4 @@ if [ ! -f "$costs" ]; then
   mkdir -p "$(dirname "$costs")"
   cp tests/ctest-costs.txt "$costs"
 fi
-ctest --test-dir build -j"${TAMSELL_TEST_JOBS:-$(( 2 * $(nproc) ))}" --output-on-failure "$@"
+ctest --test-dir build -j"$jobs" --output-on-failure "$@"
