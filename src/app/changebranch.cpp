@@ -9,6 +9,7 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QCloseEvent>
@@ -130,7 +131,7 @@ ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
         }
     }
     m_month->addItems(monthAbbreviations());
-    m_month->setCurrentIndex(QDate::currentDate().month() - 1);
+    m_month->setCurrentIndex(appclock::today().month() - 1);
     m_change->setEnabled(false);
     setTabOrder(m_branch, m_month);
     setTabOrder(m_month, m_year);
@@ -175,7 +176,7 @@ void ChangeBranchWindow::branchEnter()
 
 void ChangeBranchWindow::monthEnter()
 {
-    m_year->setText(QString::number(QDate::currentDate().year()));
+    m_year->setText(QString::number(appclock::today().year()));
     m_year->setFocus();
     m_year->selectAll();
 }

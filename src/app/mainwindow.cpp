@@ -3,6 +3,7 @@
 #include "app/screenregistry.h"
 #include "app/shell.h"
 #include "common/message.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QAction>
@@ -76,7 +77,7 @@ void runMenuCommand(const QString &name, QWidget *parent)
     args.manifestsAtSave = s.gintMfBookingStatus == 1;
     QMap<QString, QString> props = e->properties;
     if (e->special == Special::Statement) {
-        const QString date = statementDefaultDate(s.gstrMonthDb, QDate::currentDate());
+        const QString date = statementDefaultDate(s.gstrMonthDb, appclock::today());
         props.insert(QStringLiteral("dtpFromDate.date"), date);
         props.insert(QStringLiteral("dtpToDate.date"), date);
     }
@@ -106,7 +107,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("mdiInvoice"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     const Session &s = session();
-    setWindowTitle(mainWindowCaption(s, QDate::currentDate()));
+    setWindowTitle(mainWindowCaption(s, appclock::today()));
 
     QHash<QString, QMenu *> menus;
     for (const MenuEntry &e : menuTree()) {

@@ -3,6 +3,7 @@
 #include "cash/denominationprint.h"
 #include "common/fields.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QDateEdit>
@@ -75,7 +76,7 @@ frmDenomination::frmDenomination(QWidget *parent)
                                             findChild<QPushButton *>(QStringLiteral("cmdPrint")),
                                             findChild<QPushButton *>(QStringLiteral("cmdView"))});
     // The open month's day of today's day of the month (its last day when the month is shorter).
-    dtpDate->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb));
+    dtpDate->setDate(common::pickerDateForMonth(appclock::today(), session().gstrMonthDb));
     EnableDenominationFields(false);
     EnableDenominationButtons(true);
     setEnabled({QStringLiteral("cmdSave")}, false);

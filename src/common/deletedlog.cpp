@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/programclock.h"
 #include "data/transaction.h"
 #include "session/session.h"
 
@@ -33,7 +34,7 @@ void logDeletedEntry(QSqlDatabase cn, const QDate &entryDate, const QString &ori
 void LogDeletedEntry(const QDate &entryDate, const QString &origin, qint64 consignmentNo, const QString &remarks,
                      const QString &entryType)
 {
-    logDeletedEntry(gcnMain(), entryDate, origin, consignmentNo, remarks, entryType, QDateTime::currentDateTime());
+    logDeletedEntry(gcnMain(), entryDate, origin, consignmentNo, remarks, entryType, appclock::now());
 }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #include "common/gridexport.h"
 
 #include "common/message.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QAbstractItemModel>
@@ -166,7 +167,7 @@ QString ExportGridToExcelTitled(const QString &fileName, const QList<QStringList
         reportFailure(QStringLiteral("The export file has no name."));
         return {};
     }
-    const QString folder = exportDayFolder(QDate::currentDate());
+    const QString folder = exportDayFolder(appclock::today());
     if (!makeFolder(folder)) return {};
     return writeWorkbook(folder + QLatin1Char('/') + name + QStringLiteral(".xlsx"), grid, titles);
 }

@@ -4,6 +4,7 @@
 #include "data/logwrites.h"
 #include "data/pipeline.h"
 #include "data/procedures/statementcache.h"
+#include "data/programclock.h"
 #include "data/sidebyside.h"
 #include "data/statementwatch.h"
 
@@ -19,6 +20,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSysInfo>
+#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -224,6 +226,34 @@ DbError classifyOpenError(const QSqlError &e, const ServerSetting &dbServer, con
 
 void connectPostgres(QSqlDatabase &db, const ServerSetting &dbServer, const QString &database);
 
+// A PostgreSQL connection's clock (Dialect::now()): the program's fixed clock in the session
+// setting tamsell.clock, or none (the server's clock).
+void tellClock(QSqlDatabase &db)
+{
+    const QString at = appclock::isFixed() ? stampText(appclock::now()) : QString();
+    QSqlQuery set(db);
+    set.prepare(QStringLiteral("SELECT set_config('tamsell.clock', ?, false)"));
+    set.addBindValue(at);
+    if (!set.exec()) throw DbError::fromSqlError(set.lastError(), QStringLiteral("tamsell.clock"));
+}
+
+// Every PostgreSQL connection the program's thread opened follows the program's clock as
+// it is fixed, moves or is released.
+void followClock()
+{
+    static const bool following = [] {
+        appclock::onChange([] {
+            for (auto it = registry().cbegin(); it != registry().cend(); ++it) {
+                if (it.value().dbServer.engine != Engine::Postgres || !QSqlDatabase::contains(it.key())) continue;
+                QSqlDatabase db = QSqlDatabase::database(it.key(), false);
+                if (db.isOpen() && db.driver()->thread() == QThread::currentThread()) tellClock(db);
+            }
+        });
+        return true;
+    }();
+    (void)following;
+}
+
 QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, const QString &database)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
@@ -279,6 +309,7 @@ void connectPostgres(QSqlDatabase &db, const ServerSetting &dbServer, const QStr
     // planner overrates a range join, as a report's books against the bookings) costs the
     // reports more than it saves them; the rows are the same.
     if (!set.exec(QStringLiteral("SET jit = off"))) throw DbError::fromSqlError(set.lastError(), QStringLiteral("jit"));
+    tellClock(db);
 }
 
 // The folder and the connection's own file must be there (never created).
@@ -411,6 +442,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
         for (const QString &other : fixedDatabases()) info.reachable.insert(other.toLower());
     }
     registry().insert(connectionName, info);
+    if (dbServer.engine == Engine::Postgres) followClock();
     return db;
 }
 

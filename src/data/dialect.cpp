@@ -4,16 +4,20 @@
 
 namespace db {
 
+// PostgreSQL: the program's fixed clock when the connection was told one
+// (appclock: the session setting tamsell.clock), else the server's. SQLite's 'now' comes
+// from the connections' file layer, which asks the program's clock.
 QString Dialect::now() const
 {
-    return m_engine == Engine::SQLite ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
-                                      : QStringLiteral("date_trunc('milliseconds', clock_timestamp())::timestamp");
+    return m_engine == Engine::SQLite
+        ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
+        : QStringLiteral("COALESCE(NULLIF(current_setting('tamsell.clock', true), '')::timestamp, "
+                         "date_trunc('milliseconds', clock_timestamp())::timestamp)");
 }
 
 QString Dialect::nowText() const
 {
-    return m_engine == Engine::SQLite ? now()
-                                      : QStringLiteral("to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
+    return m_engine == Engine::SQLite ? now() : QStringLiteral("to_char(%1, 'YYYY-MM-DD HH24:MI:SS.MS')").arg(now());
 }
 
 QString Dialect::begin() const

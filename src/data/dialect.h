@@ -18,7 +18,8 @@ public:
     Engine engine() const { return m_engine; }
 
     // The server's local date and time at the moment the statement runs (not the
-    // transaction's start), to the millisecond, as a timestamp expression.
+    // transaction's start), to the millisecond, as a timestamp expression; the program's
+    // clock when it is fixed (data/programclock.h).
     QString now() const;
     // The same moment as text "yyyy-MM-dd HH:mm:ss.zzz".
     QString nowText() const;

@@ -1,6 +1,7 @@
 #include "data/logwrites.h"
 
 #include "data/filelayer.h"
+#include "data/programclock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -313,6 +314,8 @@ bool isOwn(const sqlite3_file *file)
 }
 
 sqlite3_vfs g_layer;
+// 1970-01-01 as a Julian day, in milliseconds (SQLite's clock counts from the Julian epoch)
+constexpr sqlite3_int64 kJulianEpochMs = 210866760000000LL;
 sqlite3_vfs *realVfs(sqlite3_vfs *layer) { return static_cast<sqlite3_vfs *>(layer->pAppData); }
 
 int xOpen(sqlite3_vfs *layer, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
@@ -333,6 +336,16 @@ bool install()
     if (!below) return false;
     initForwardingVfs(g_layer, below, "tamsell-logwrites", kOwnPart);
     g_layer.xOpen = xOpen;
+    // 'now' in a statement is the program's clock (the machine's, unless a test fixed it)
+    g_layer.xCurrentTime = [](sqlite3_vfs *, double *t) {
+        *t = double(appclock::epochMs()) / 86400000.0 + 2440587.5;
+        return SQLITE_OK;
+    };
+    if (g_layer.iVersion >= 2)
+        g_layer.xCurrentTimeInt64 = [](sqlite3_vfs *, sqlite3_int64 *t) {
+            *t = appclock::epochMs() + kJulianEpochMs;
+            return SQLITE_OK;
+        };
     return sqlite3_vfs_register(&g_layer, 1) == SQLITE_OK;
 }
 

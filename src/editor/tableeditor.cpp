@@ -6,6 +6,7 @@
 #include "common/frmhelpnew.h"
 #include "data/dberror.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,7 +51,7 @@ QWidget *TableEditor::createField(const EditorField &f, const ui::KeyRouter::Act
         auto *d = new common::DatePicker(this);
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         d->setCalendarPopup(true);
-        d->setDate(QDate::currentDate());
+        d->setDate(appclock::today());
         w = d;
         break;
     }

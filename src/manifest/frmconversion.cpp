@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "manifest/uploadfile.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidget *parent)
@@ -70,7 +70,7 @@ frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidg
 
     // Form_Load
     QDir().mkpath(m_folder);
-    dtpCurrentDate->setDate(QDate::currentDate());
+    dtpCurrentDate->setDate(appclock::today());
     cmdConvert->setEnabled(false);
     QSizePolicy keepPlace = prgbarConvert->sizePolicy();  // the window keeps its size while the bar comes and goes
     keepPlace.setRetainSizeWhenHidden(true);
@@ -86,10 +86,10 @@ frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidg
         ->on(Qt::Key_Escape, [this] { cmdExit->setFocus(); });
     connect(cmdConvert, &QPushButton::clicked, this, &frmConversion::cmdConvert_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
-    m_timer = new QTimer(this);
+    m_timer = new appclock::Timer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &frmConversion::Timer1_Timer);
+    connect(m_timer, &appclock::Timer::timeout, this, &frmConversion::Timer1_Timer);
     m_timer->start();
     Timer1_Timer();
 }
@@ -141,6 +141,6 @@ void frmConversion::cmdConvert_Click()
 
 void frmConversion::Timer1_Timer()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = appclock::now();
     lblDateTime->setText(now.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
 }

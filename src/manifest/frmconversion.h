@@ -8,7 +8,9 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
+namespace appclock {
+class Timer;
+}
 
 // "Outgoing Manifest Details Text File Conversion": writes the manifest upload
 // file of the chosen date. Enter on the date enables Convert (head office: only
@@ -33,5 +35,5 @@ private:
 
     QSqlDatabase m_cn;
     QString m_folder;
-    QTimer *m_timer = nullptr;
+    appclock::Timer *m_timer = nullptr;
 };

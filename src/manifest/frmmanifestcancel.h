@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/programclock.h"
 #include "editor/tableeditor.h"
 
 #include <QDate>
@@ -26,7 +27,7 @@ public:
     void cmdCancel_Click();
 
     // The PC's date (tests set another).
-    std::function<QDate()> pcDate = [] { return QDate::currentDate(); };
+    std::function<QDate()> pcDate = [] { return appclock::today(); };
     qint64 foundManifestNo() const { return m_manifestNo; }
 
     QLabel *lblTitle;

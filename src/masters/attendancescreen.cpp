@@ -4,6 +4,7 @@
 #include "common/datepicker.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "masters/attendancecore.h"
 #include "session/session.h"
 
@@ -117,7 +118,7 @@ QDateTime frmAttendanceEntry::serverNow()
     try {
         return db::serverNow(gcnMain());
     } catch (const db::DbError &) {
-        return QDateTime::currentDateTime();
+        return appclock::now();
     }
 }
 

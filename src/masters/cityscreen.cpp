@@ -1,6 +1,7 @@
 #include "masters/cityscreen.h"
 
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
@@ -320,7 +321,7 @@ void frmCity::cmdSave_Click()
     const city::CityEntry e{m_mode, txtCityCode->text(), txtCityName->text(), cboHubName->currentText(),
                             cboRegion->currentText(), cboState->currentText(), m_loadedCode, m_loadedName};
     const Outcome out = city::saveCity(gcnMain(), e, session().gstrLoginUser,
-                                       QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
+                                       appclock::time().toString(QStringLiteral("hh:mm:ss AP")));
     if (out.kind == Outcome::Kind::Failed || out.kind == Outcome::Kind::Refused) {
         showNotice({out.notice.message, out.notice.title.isEmpty() ? session().gstrCompanyName : out.notice.title,
                     ui::Icon::Critical, {}});

@@ -4,6 +4,7 @@
 #include "common/datepicker.h"
 #include "data/dberror.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -220,7 +221,7 @@ frmVehicleEntry::frmVehicleEntry(QWidget *parent)
     try {
         dtpTranDate->setDate(db::serverDay(gcnMain()));
     } catch (const db::DbError &) {
-        dtpTranDate->setDate(QDate::currentDate());
+        dtpTranDate->setDate(appclock::today());
     }
     applyState({{QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdFindVeh"),
                  QStringLiteral("cmdFindTranId"), QStringLiteral("lstSector")},

@@ -5,6 +5,7 @@
 #include "common/datepicker.h"
 #include "data/dberror.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -168,7 +169,7 @@ QDate frmPickupEntry::serverDay()
     try {
         return db::serverDay(gcnMain());
     } catch (const db::DbError &) {
-        return QDate::currentDate();
+        return appclock::today();
     }
 }
 

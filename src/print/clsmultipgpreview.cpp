@@ -1,6 +1,7 @@
 #include "print/clsmultipgpreview.h"
 
 #include "data/database.h"
+#include "data/programclock.h"
 #include "print/previewtarget.h"
 #include "session/session.h"
 
@@ -27,7 +28,7 @@ QString serverDateTimeText()
             if (cn.isValid() && cn.isOpen()) return db::serverNow(cn);
         } catch (...) {
         }
-        return QDateTime::currentDateTime();
+        return appclock::now();
     }();
     return fmt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

@@ -5,6 +5,7 @@
 #include "common/datepicker.h"
 #include "data/database.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,7 +147,7 @@ void AcctPodWindow::printList()
     const print::RunResult r = printPodRun(
         booking::PodContext::fromSession(booking::PodVariant::AccountRun), numbers, booking::PodVariant::AccountRun,
         [this](const booking::PodOutcome &o) {
-            if (o.kind == booking::PodOutcome::Kind::NotFound) m_date->setDate(QDate::currentDate());
+            if (o.kind == booking::PodOutcome::Kind::NotFound) m_date->setDate(appclock::today());
             if (!o.status.isEmpty()) m_status->setText(o.status);
             if (o.kind == booking::PodOutcome::Kind::OutsideWindow) tell(o.notice.message);
         },

@@ -7,6 +7,7 @@
 #include "reprint/cancelreissue.h"
 #include "reprint/frmdummypod.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -37,7 +38,7 @@ PodReprintWindow::PodReprintWindow(QWidget *parent)
 {
     m_number = textBox(QStringLiteral("txtConsignmentNo"));
     m_number->setMaxLength(20);
-    m_date = new common::DatePicker(QDate::currentDate(), this);
+    m_date = new common::DatePicker(appclock::today(), this);
     m_date->setObjectName(QStringLiteral("dtpDate"));
     m_date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     m_date->setFocusPolicy(Qt::ClickFocus);
@@ -141,7 +142,7 @@ void PodReprintWindow::enter()
     const booking::PodOutcome o = booking::printPod(booking::PodContext::fromSession(booking::PodVariant::Reprint), number, booking::PodVariant::Reprint);
     if (o.kind == booking::PodOutcome::Kind::NotFound) {
         for (QLineEdit *e : {m_destination, m_mode, m_from, m_to, m_number}) e->clear();
-        m_date->setDate(QDate::currentDate());
+        m_date->setDate(appclock::today());
     } else if (o.row) {
         showBooking(*o.row);
     }

@@ -7,6 +7,7 @@
 #include "data/dberror.h"
 #include "reprint/whiteslip.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -89,7 +90,7 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     try {
         dtpBookingDate->setDate(db::serverDay(gcnMain()));
     } catch (const db::DbError &) {
-        dtpBookingDate->setDate(QDate::currentDate());
+        dtpBookingDate->setDate(appclock::today());
     }
 }
 

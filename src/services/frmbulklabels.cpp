@@ -12,6 +12,7 @@
 #include "print/printrun.h"
 #include "services/checkablegrid.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,7 @@ QDate serverToday()
     try {
         return db::serverDay(gcnMain());
     } catch (const db::DbError &) {
-        return QDate::currentDate();
+        return appclock::today();
     }
 }
 
@@ -462,7 +463,7 @@ void frmBulkLabels::cmdExcel_Click()
         data.columns << col;
     }
     data.rows = m_model->rows();
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = appclock::now();
     try {
         now = db::serverNow(gcnMain());
     } catch (const db::DbError &) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/programclock.h"
 #include "devices/scalereader.h"
 #include "support/fakescale.h"
 
@@ -28,16 +29,21 @@ public:
             t->stop();
             m_timers << t;
         }
+        for (appclock::Timer *t : window->findChildren<appclock::Timer *>(Qt::FindDirectChildrenOnly)) {
+            if (!t->isActive()) continue;
+            t->stop();
+            m_timers << t;
+        }
     }
     void tick(int ticks = 1) const
     {
         for (int i = 0; i < ticks; ++i)
-            for (QTimer *t : m_timers)
+            for (QObject *t : m_timers)
                 if (t) QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
     }
 
 private:
-    QList<QPointer<QTimer>> m_timers;
+    QList<QPointer<QObject>> m_timers;
 };
 
 // The fake scale's count of requests heard when a reader's reading was last ended here.

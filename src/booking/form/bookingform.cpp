@@ -24,6 +24,7 @@
 #include "data/dberror.h"
 #include "print/printjob.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,7 +39,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -210,14 +210,14 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
         close();
     });
     if (QLabel *clock = label(QStringLiteral("lblTime"))) {
-        tmrTime = new QTimer(this);
+        tmrTime = new appclock::Timer(this, appclock::kScaleRole);
         tmrTime->setObjectName(QStringLiteral("tmrTime"));
         tmrTime->setInterval(1000);
         auto tick = [this, clock] {
-            clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+            clock->setText(appclock::time().toString(QStringLiteral("HH:mm:ss")));
             if (m_scale) m_scale->tick();
         };
-        connect(tmrTime, &QTimer::timeout, this, tick);
+        connect(tmrTime, &appclock::Timer::timeout, this, tick);
         tmrTime->start();
         tick();
     }
@@ -243,7 +243,7 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
         ui::showFailure(e.nativeCode() + QStringLiteral(" : ") + e.message(), s.gstrCompanyName);
     }
     if (QLabel *date = label(QStringLiteral("lbldate")))
-        date->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
+        date->setText(appclock::today().toString(QStringLiteral("dd-MMM-yyyy")));
     EnableEntryFields(true);
     for (QWidget *w : findChildren<QListWidget *>()) w->hide();
     if (fraNonDocument) fraNonDocument->hide();
@@ -290,7 +290,7 @@ QWidget *BookingForm::create(const FieldDef &f)
     if (f.kind == FieldKind::Label) {
         w = new QLabel(f.text, this);
     } else if (f.kind == FieldKind::Date) {
-        auto *d = new common::DatePicker(QDate::currentDate(), this);
+        auto *d = new common::DatePicker(appclock::today(), this);
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         ui::KeyRouter::install(d, f.kind);
         w = d;

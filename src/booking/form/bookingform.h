@@ -23,7 +23,9 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
+namespace appclock {
+class Timer;
+}
 struct Session;
 
 namespace devices {
@@ -612,7 +614,7 @@ private:
     // controls found by name among the form's own first.
     ScreenRoad m_road{this, [this](QWidget *w) { focus(w); }, [this](const QString &name) { return m_controls.value(name); },
                       FieldKind::List};
-    QTimer *tmrTime = nullptr;
+    appclock::Timer *tmrTime = nullptr;  // the time caption, and the scale's polling
     StoredBooking m_stored;  // the default store's result
     BookingEntry m_savedEntry;  // the entry of the last save, as Save took it
     InvoiceRow m_lastStoredRow;

@@ -18,6 +18,7 @@
 #include "data/dberror.h"
 #include "print/printjob.h"
 #include "session/session.h"
+#include "data/programclock.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ BookingEntry BookingForm::entry() const
     e.pinCode = text("txtPinCode");
     e.sortingCode = text("txtSortingCode");
     if (m_scale) e.docWeightLimit = m_scale->gdblDocWeightLimit;
-    const QTime now = QTime::currentTime();
+    const QTime now = appclock::time();
     e.clock = QTime(now.hour(), now.minute(), now.second());
     if (m_cod) e.codInvAmount = m_cod->text();
     if (m_volumetric) e.volumetric = m_volumetric->values();
@@ -235,7 +236,7 @@ void BookingForm::resetForNext(const SaveResult &r)
     EnableEntryFields(true);
     if (fraNonDocument) fraNonDocument->hide();
     if (QLabel *date = label(QStringLiteral("lbldate")))
-        date->setText((r.bookingDate.isValid() ? r.bookingDate : QDate::currentDate()).toString(QStringLiteral("dd-MMM-yyyy")));
+        date->setText((r.bookingDate.isValid() ? r.bookingDate : appclock::today()).toString(QStringLiteral("dd-MMM-yyyy")));
     if (QLineEdit *postal = edit(QStringLiteral("txtPostalCode"))) postal->clear();
     QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
     if (m_traits.number.nextChecked) {
@@ -285,7 +286,7 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     d.sortingCode = r.sortingCode;
     d.sector = r.sector;
     d.bookingTime = row.BookingTime;
-    d.date = QDate::currentDate();
+    d.date = appclock::today();
     d.customerId = r.customerId;
     d.podParty = r.podParty;
     d.docWeight = r.docWeight;  // of the booking printed, never of the last pricing

@@ -18,6 +18,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,14 +46,14 @@ void BookingForm::priceWeight(double weight)
     QLineEdit *amount = e("txtAmount");
     if (mode() == QLatin1String("Acct. Party")) {
         mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(), region, weight,
-                                    QDateTime::currentDateTime(), QString(), QString())
+                                    appclock::now(), QString(), QString())
                          .amount;
     } else if (mode() == QLatin1String("I.O.C.")) {
         amount->setText(QStringLiteral("0.00"));
         amount->setEnabled(false);
         mdblAmount = 0;
     } else if (mode() == QLatin1String("Paid")) {
-        const double x = GetPaidPartyAmount(gcnMain(), QDateTime::currentDateTime(), m_workBranch, region, weight,
+        const double x = GetPaidPartyAmount(gcnMain(), appclock::now(), m_workBranch, region, weight,
                                             QString(), QString(), QString(), 0);
         amount->setText(QString::number(x, 'f', 2));
         mdblMinimumRate = amount->text().toDouble();

@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/procedures/gst.h"
+#include "data/programclock.h"
 #include "print/linefields.h"
 #include "print/lines.h"
 #include "session/session.h"
@@ -190,7 +191,7 @@ bool printRangeBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QStri
 {
     PartyBill bill;
     try {
-        bill = readRangeBill(main, startNo, endNo, partyCode, QDate::currentDate(), bookingTime, workBranch);
+        bill = readRangeBill(main, startNo, endNo, partyCode, appclock::today(), bookingTime, workBranch);
     } catch (const db::DbError &e) {
         ui::showFailure(e.message(), session().gstrCompanyName);
         return false;

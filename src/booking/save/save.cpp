@@ -12,6 +12,7 @@
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -92,7 +93,7 @@ SaveContext SaveContext::fromSession()
     SaveContext c;
     c.main = gcnMain();
     c.config = gcnConfig();
-    c.pcNow = QDateTime::currentDateTime();
+    c.pcNow = appclock::now();
     c.headOffice = s.gblnHeadOffice;
     c.monthDb = s.gstrMonthDb;
     c.cashMinRateCheck = s.gblnCashMinRateCheck;

@@ -7,6 +7,7 @@
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -22,7 +23,7 @@ namespace booking {
 
 QDateEdit *correctionPicker(QWidget *parent, const char *name)
 {
-    auto *d = new common::DatePicker(QDate::currentDate(), parent);
+    auto *d = new common::DatePicker(appclock::today(), parent);
     d->setObjectName(QLatin1String(name));
     d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     return d;

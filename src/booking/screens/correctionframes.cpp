@@ -5,6 +5,7 @@
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -163,7 +164,7 @@ void openCorrectionFind(QGroupBox *frame, QPushButton *find, QDateEdit *from, QD
 {
     frame->show();
     find->setEnabled(false);
-    from->setDate(common::pickerDateForMonth(QDate::currentDate(), monthDb));
+    from->setDate(common::pickerDateForMonth(appclock::today(), monthDb));
     to->setDate(from->date());
     from->setFocus();
 }

@@ -13,6 +13,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -232,7 +233,7 @@ void BulkSamePartyWindow::accountAmount()
     if (mode() != kAccount) return;
     mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(),
                                 combo(QStringLiteral("cboRegion"))->currentText().trimmed(),
-                                e("txtWeight")->text().trimmed().toDouble(), QDateTime::currentDateTime(), QString(), QString())
+                                e("txtWeight")->text().trimmed().toDouble(), appclock::now(), QString(), QString())
                      .amount;
 }
 
@@ -443,7 +444,7 @@ void BulkSamePartyWindow::endOfConsignee()
         try {
             mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(),
                                         combo(QStringLiteral("cboRegion"))->currentText().trimmed(),
-                                        e("txtWeight")->text().trimmed().toDouble(), QDateTime::currentDateTime(), QString(),
+                                        e("txtWeight")->text().trimmed().toDouble(), appclock::now(), QString(),
                                         QString())
                              .amount;
         } catch (const db::DbError &err) {

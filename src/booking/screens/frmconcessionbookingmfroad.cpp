@@ -9,6 +9,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "devices/scaleweight.h"
 #include "session/session.h"
 
@@ -89,7 +90,7 @@ void OlderConcessionBookingWindow::useOlderRoad()
     // The party by the booking type's master (and for "Orv Economic" the mode's), by its
     // code or by the name search.
     m_party->search = [this](const QString &typed) {
-        return olderFormPartySearch(gcnMain(), bookingType(), mode(), typed, m_workBranch, QDate::currentDate());
+        return olderFormPartySearch(gcnMain(), bookingType(), mode(), typed, m_workBranch, appclock::today());
     };
     onKeyBefore(e("txtPartyCode"), [this](QKeyEvent *k) {
         const QString type = bookingType();
@@ -107,7 +108,7 @@ void OlderConcessionBookingWindow::useOlderRoad()
         }
         const QString code = e("txtPartyCode")->text().trimmed();
         try {
-            const auto party = olderFormParty(gcnMain(), type, mode(), code, m_workBranch, QDate::currentDate());
+            const auto party = olderFormParty(gcnMain(), type, mode(), code, m_workBranch, appclock::today());
             if (!party && type == kConcession) {
                 e("txtList")->hide();
                 parties->hide();
@@ -411,7 +412,7 @@ void OlderConcessionBookingWindow::priceWeight(double weight)
     const QString region = trimmedText(combo(QStringLiteral("cboRegion")));
     const QString party = e("txtPartyCode")->text().trimmed();
     const QString type = bookingType();
-    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    const QDateTime today(appclock::today(), QTime(0, 0));
     QLineEdit *amount = e("txtAmount");
     const QString m = mode();
     auto shown = [&](double value) {

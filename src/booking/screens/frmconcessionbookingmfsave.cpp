@@ -9,6 +9,7 @@
 #include "booking/save/printchoice.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QLineEdit>
@@ -22,7 +23,7 @@ namespace booking {
 // the destination typed.
 void OlderConcessionBookingWindow::closePackets(bool all)
 {
-    closeHotcPackets(all, QDate::currentDate());
+    closeHotcPackets(all, appclock::today());
 }
 
 // After the commit (its failed steps and the manifest's message told by the form): the run

@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -33,7 +34,7 @@ void ConcessionBookingWindow::priceWeight(double weight)
     charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
                              e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
                              e("txtPostalCode")->text(), QString(), charges::fieldValue(txtContainValue->text()),
-                             QDateTime(QDate::currentDate(), QTime(0, 0)), m_workBranch};
+                             QDateTime(appclock::today(), QTime(0, 0)), m_workBranch};
     try {
         in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
         in.bookingDate = db::serverNow(gcnMain());

@@ -9,6 +9,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -291,7 +292,7 @@ bool ConcessionPrintControls::rangeKey(QLineEdit *b, int key)
     QWidget *next = nullptr;
     if (b == txtPCode) {
         try {
-            n = checkConcessionParty(gcnMain(), txtPCode->text(), m_range.anyPartyOfPcDay ? QDate::currentDate() : db::serverDay(gcnMain()),
+            n = checkConcessionParty(gcnMain(), txtPCode->text(), m_range.anyPartyOfPcDay ? appclock::today() : db::serverDay(gcnMain()),
                                      m_range.anyPartyOfPcDay);
         } catch (const db::DbError &err) {
             failed(err.message());

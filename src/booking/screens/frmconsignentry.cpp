@@ -11,6 +11,7 @@
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTime>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -128,7 +128,7 @@ ConsignEntryWindow::ConsignEntryWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     wireKeys();
 
     // Loading.
-    QDate serverDay = QDate::currentDate();
+    QDate serverDay = appclock::today();
     try {
         serverDay = db::serverDay(gcnMain());
     } catch (const db::DbError &) {
@@ -389,13 +389,13 @@ void ConsignEntryWindow::buildControls()
     all->addStretch();
     all->addLayout(buttons);
 
-    Timer1 = new QTimer(this);
+    Timer1 = new appclock::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { lblSystemTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"))); });
+    connect(Timer1, &appclock::Timer::timeout, this,
+            [this] { lblSystemTime->setText(appclock::time().toString(QStringLiteral("hh:mm:ss AP"))); });
     Timer1->start();
-    lblSystemTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
+    lblSystemTime->setText(appclock::time().toString(QStringLiteral("hh:mm:ss AP")));
 
     // The fields that react to their focus or to a released key.
     for (QWidget *w : std::initializer_list<QWidget *>{dtpBookingDate, txtConsignNo, txtDestination, txtPartyCode, txtCityCode,
@@ -421,7 +421,7 @@ void ConsignEntryWindow::showEvent(QShowEvent *event)
 
 void ConsignEntryWindow::Form_Activate()
 {
-    QDate serverDay = QDate::currentDate();
+    QDate serverDay = appclock::today();
     try {
         serverDay = db::serverDay(gcnMain());
     } catch (const db::DbError &) {

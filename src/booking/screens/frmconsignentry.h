@@ -20,7 +20,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
-class QTimer;
+namespace appclock {
+class Timer;
+}
 
 struct Session;
 
@@ -139,7 +141,7 @@ private:
     QPushButton *cmdNew = nullptr, *cmdEdit = nullptr, *cmdExit = nullptr;
     QWidget *fraEntry = nullptr;  // the entry fields, hidden while the edit mode is open
     ManualEditFrame *fraEdit = nullptr;
-    QTimer *Timer1 = nullptr;
+    appclock::Timer *Timer1 = nullptr;
     ScreenRoad m_road{this, [this](QWidget *w) { focus(w); }};  // the keys of the controls as wired
 
     // Form values.

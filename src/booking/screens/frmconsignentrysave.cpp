@@ -2,6 +2,7 @@
 
 #include "common/message.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -103,7 +104,7 @@ void ConsignEntryWindow::showRefusal(const ConsignResult &r)
         if (auto *box = findChild<QLineEdit *>(name)) box->setText(text);
     if (r.resetBookingDate) {
         try {
-            dtpBookingDate->setDate(dayInOpenMonth(db::serverDay(gcnMain()), session().gstrMonthDb, QDate::currentDate().year()));
+            dtpBookingDate->setDate(dayInOpenMonth(db::serverDay(gcnMain()), session().gstrMonthDb, appclock::today().year()));
         } catch (const db::DbError &) {
         }
     }

@@ -10,6 +10,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -311,7 +312,7 @@ void InvMassBookingWindow::closeDestinationPackets()
         return;
     }
     const Session &s = session();
-    const QDate today = QDate::currentDate();
+    const QDate today = appclock::today();
     const AutoManifestPlan plan = AutoManifestPlan::mass(m_manifestType);
     try {
         const QList<OpenPacket> open = OpenPackets(gcnMain(), s.gstrHostName, plan.mode, today, destination);

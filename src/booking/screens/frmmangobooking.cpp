@@ -6,6 +6,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -316,7 +317,7 @@ void MangoBookingWindow::paidAmount()
 {
     if (mode() != seasonal::kPaid) return;
     try {
-        const double a = seasonal::vendorAmount(gcnMain(), QDate::currentDate(), combo(QStringLiteral("cboBookingType"))->currentText(),
+        const double a = seasonal::vendorAmount(gcnMain(), appclock::today(), combo(QStringLiteral("cboBookingType"))->currentText(),
                                                 combo(QStringLiteral("cboRegion"))->currentText(),
                                                 combo(QStringLiteral("cboBoxWgt"))->currentText(), e("txtPieces")->text());
         const QString text = seasonal::vendorAmountText(a);

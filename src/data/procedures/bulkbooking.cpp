@@ -6,6 +6,7 @@
 #include "data/procedures/statementcache.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
+#include "data/programclock.h"
 #include "data/transaction.h"
 
 #include <QDateTime>
@@ -80,7 +81,7 @@ void insertBookings(QSqlDatabase cn, const QList<Booking> &bookings)
     QList<QVariantList> rows;
     rows.reserve(bookings.size());
     for (const Booking &b : bookings) {
-        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss"));
+        const QString now = appclock::now().toString(QStringLiteral("HH:mm:ss"));
         rows.append({QDateTime(b.day, QTime(0, 0)), b.number, b.destination.trimmed(), b.cityCode.trimmed(), b.region.trimmed(),
                      b.from1.trimmed(), b.to.value(0), b.to.value(1), b.to.value(2), b.to.value(3), b.to.value(4), b.weight,
                      look.amount(b.party, b.region, b.weight, b.day), look.hub(b.cityCode), kAccount, b.party.trimmed(), b.pieces,

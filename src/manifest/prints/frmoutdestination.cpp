@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "manifest/prints/manifestprints.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -77,7 +78,7 @@ frmOutDestination::frmOutDestination(QWidget *parent)
     lblTitle = new QLabel(QStringLiteral("Outgoing M.F Destination Wise Print"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
-    dtpManifestDate = new common::DatePicker(QDate::currentDate(), this);
+    dtpManifestDate = new common::DatePicker(appclock::today(), this);
     dtpManifestDate->setObjectName(QStringLiteral("dtpManifestDate"));
     dtpManifestDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     onKeys(dtpManifestDate, [this](QKeyEvent *e) { return onDateKey(e); });

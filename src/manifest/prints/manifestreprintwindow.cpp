@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "print/rtfreport.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -98,7 +99,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     fraMFReprint = new QWidget(this);
     fraMFReprint->setObjectName(QStringLiteral("fraMFReprint"));
     dtpManifestDate = picker(QStringLiteral("dtpManifestDate"));
-    dtpManifestDate->setDate(QDate::currentDate());
+    dtpManifestDate->setDate(appclock::today());
     onKeys(dtpManifestDate, [this](QKeyEvent *e) { return onDateKey(e); });
     cboManifestMode = list(QStringLiteral("cboManifestMode"), &ManifestReprintWindow::onModeKey);
     cboDestination = list(QStringLiteral("cboDestination"), &ManifestReprintWindow::onDestinationKey);
@@ -134,7 +135,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     txtManifestNo = textField(QStringLiteral("txtManifestNo"), 0, [](int code) { return manifestNumberKey(code); },
                               [this](QKeyEvent *e) { return onNumberKey(e); });
     dtpMFNoDate = picker(QStringLiteral("dtpMFNoDate"));
-    dtpMFNoDate->setDate(QDate::currentDate());
+    dtpMFNoDate->setDate(appclock::today());
     dtpMFNoDate->setEnabled(false);
     lblManifestType = new QLabel(QStringLiteral("-"), this);
     lblManifestType->setObjectName(QStringLiteral("lblManifestType"));
@@ -362,7 +363,7 @@ bool ManifestReprintWindow::onNumberKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         txtManifestNo->clear();
-        dtpMFNoDate->setDate(QDate::currentDate());
+        dtpMFNoDate->setDate(appclock::today());
         cmdExit->setFocus();
         return true;
     }
@@ -489,7 +490,7 @@ void ManifestReprintWindow::cmdPrinter_Click()
         return;
     }
     txtManifestNo->clear();
-    dtpMFNoDate->setDate(QDate::currentDate());
+    dtpMFNoDate->setDate(appclock::today());
     txtManifestNo->setEnabled(true);
     lblManifestType->clear();
     lblPacketMFNo->clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/programclock.h"
 #include "manifest/scan/manifestsaves.h"
 
 #include <QAbstractTableModel>
@@ -83,7 +84,7 @@ public:
     QLineEdit *txtfraConNo;
     QPushButton *cmdOk;
     QPushButton *cmdCancel;
-    std::function<QDate()> pcDate = [] { return QDate::currentDate(); };
+    std::function<QDate()> pcDate = [] { return appclock::today(); };
     QString deletedEntryType;  // the log's entry type of a delete (empty: not logged)
 
 signals:

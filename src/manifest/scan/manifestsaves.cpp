@@ -2,6 +2,7 @@
 
 #include "common/deletedlog.h"
 #include "data/database.h"
+#include "data/programclock.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -100,7 +101,7 @@ db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc
     return db::proc::DeleteManifestEntry(ctx.main, key, [&](const db::proc::DeletedManifestRow &row) {
         if (entryType.isEmpty()) return;  // a screen whose deletions are not logged
         common::logDeletedEntry(ctx.main, key.manifestDate, row.originCode, key.consignmentNo, remarks, entryType,
-                                QDateTime::currentDateTime());
+                                appclock::now());
     });
 }
 

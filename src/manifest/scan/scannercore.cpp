@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/pipeline.h"
+#include "data/programclock.h"
 #include "data/transaction.h"
 #include "session/session.h"
 
@@ -408,7 +409,7 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
     e.originCode = code.originCode;
     e.manifestType = ctx.manifestType;
     e.branchCode = ctx.workBranchCode;
-    e.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    e.entryTime = appclock::time().toString(QStringLiteral("HH:mm:ss"));
     e.createUser = ctx.loginUser;
     e.createDate = serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     e.machineId = ctx.hostName;

@@ -5,10 +5,11 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "devices/scaleweight.h"
-#include "print/printjob.h"
 #include "manifest/prints/manifestprints.h"
 #include "manifest/scan/manifestreview.h"
+#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QDateEdit>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace manifest {
@@ -295,9 +295,9 @@ void ScannerManifestWindow::setUpScale()
             ui::showMessage(text, {}, ui::Icon::Warning, ui::Buttons::Ok, this);
         }
     }
-    auto *poll = new QTimer(this);
+    auto *poll = new appclock::Timer(this, appclock::kScaleRole);
     poll->setInterval(1000);
-    connect(poll, &QTimer::timeout, m_scale, &devices::ScaleWeight::tick);
+    connect(poll, &appclock::Timer::timeout, m_scale, &devices::ScaleWeight::tick);
     poll->start();
 }
 

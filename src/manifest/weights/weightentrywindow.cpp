@@ -9,6 +9,7 @@
 #include "common/shellform.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "devices/scaleweight.h"
 #include "reprint/weighreprintframe.h"
 #include "session/session.h"
@@ -87,7 +88,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
     int row = 0;
     if (apps) {
         dtpBookingDate = static_cast<QDateEdit *>(createField({QStringLiteral("dtpBookingDate"), QStringLiteral("Bk Date"), FieldKind::Date}));
-        dtpBookingDate->setDate(QDate::currentDate());
+        dtpBookingDate->setDate(appclock::today());
         entry->addWidget(new QLabel(QStringLiteral("Bk Date"), this), row, 0);
         entry->addWidget(dtpBookingDate, row++, 1);
         keys(dtpBookingDate)->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtRefNo")); });
@@ -353,7 +354,7 @@ void WeightEntryWindow::setText(const QString &field, const QString &value)
 Station WeightEntryWindow::station() const
 {
     const Session &s = session();
-    return {s.gstrLoginUser, s.gstrHostName, s.gstrBranchCode, s.gstrRegionCode, QDate::currentDate(), QTime::currentTime(),
+    return {s.gstrLoginUser, s.gstrHostName, s.gstrBranchCode, s.gstrRegionCode, appclock::today(), appclock::time(),
             s.gblnScaleWeight};
 }
 

@@ -6,6 +6,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "devices/scaleweight.h"
 #include "manifest/weights/hotcsticker.h"
 #include "session/session.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace manifest {
@@ -232,9 +232,9 @@ void WeightRegisterWindow::setUpScale()
     if (set == devices::ScaleWeight::SetUp::NoPort)
         ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning,
                         ui::Buttons::Ok, this);
-    auto *tick = new QTimer(this);
+    auto *tick = new appclock::Timer(this, appclock::kScaleRole);
     tick->setInterval(1000);
-    connect(tick, &QTimer::timeout, m_scale, &devices::ScaleWeight::tick);
+    connect(tick, &appclock::Timer::timeout, m_scale, &devices::ScaleWeight::tick);
     tick->start();
 }
 
@@ -269,7 +269,7 @@ QDateTime WeightRegisterWindow::serverNow() const
     try {
         return db::serverNow(gcnMain());
     } catch (const db::DbError &) {
-        return QDateTime::currentDateTime();
+        return appclock::now();
     }
 }
 
@@ -323,7 +323,7 @@ void WeightRegisterWindow::ClearWeightEntry()
     for (QLineEdit *e : findChildren<QLineEdit *>())
         if (e->parent() == this || e->parent() == fraReprint) e->clear();
     lblSerialNoValue->clear();
-    dtpManifestDate->setDate(QDate::currentDate());
+    dtpManifestDate->setDate(appclock::today());
     m_key.reset();
     GridHeading();
 }
@@ -357,7 +357,7 @@ void WeightRegisterWindow::cmdNew_Click()
 void WeightRegisterWindow::cmdEdit_Click()
 {
     m_mode = QStringLiteral("Edit");
-    dtpEditDate->setDate(QDate::currentDate());
+    dtpEditDate->setDate(appclock::today());
     fraEdit->show();
     dtpEditDate->setEnabled(true);
     focusControl(dtpEditDate);
@@ -366,7 +366,7 @@ void WeightRegisterWindow::cmdEdit_Click()
 void WeightRegisterWindow::cmdView_Click()
 {
     m_mode = QStringLiteral("View");
-    dtpEditDate->setDate(QDate::currentDate());
+    dtpEditDate->setDate(appclock::today());
     fraEdit->show();
     dtpEditDate->setEnabled(true);
     focusControl(dtpEditDate);
@@ -579,7 +579,7 @@ void WeightRegisterWindow::deleteRow(int row)
                      == ui::Answer::Yes;
     if (yes) {
         try {
-            deleteEntry(gcnMain(), m_variant, {m_listedDate, r.serialNo, r.key}, QDateTime::currentDateTime());
+            deleteEntry(gcnMain(), m_variant, {m_listedDate, r.serialNo, r.key}, appclock::now());
         } catch (const db::DbError &e) {
             failed(QStringLiteral("The entry was not deleted."), e.message());
         }

@@ -3,6 +3,7 @@
 #include "booking/save/notice.h"
 #include "common/gridexport.h"
 #include "common/message.h"
+#include "data/programclock.h"
 #include "print/pagedwriter.h"
 #include "session/session.h"
 
@@ -44,8 +45,8 @@ DatewiseStatementWindow::DatewiseStatementWindow(QWidget *parent) : ReportWindow
     lblTitle->setText(kTitle);
     pickersTakeServerDate = false;
     msgReportPreview->setObjectName(QStringLiteral("msgBulk"));
-    dtpFromDate->setDate(QDate::currentDate());
-    dtpToDate->setDate(QDate::currentDate());
+    dtpFromDate->setDate(appclock::today());
+    dtpToDate->setDate(appclock::today());
     cboBranch = makeList(QStringLiteral("cboBranch"));
     const auto check = [this](const QString &caption, const QString &name) {
         auto *box = new QCheckBox(caption, this);
@@ -326,7 +327,7 @@ void DatewiseStatementWindow::cmdExcel_Click()
         showPartyName(datewiseNameOf(entry));
         fillGrid(datewiseCodeOf(entry));
         if (grid()->columnCount() == 0) grid()->setReport(datewiseGridDefinition(), {});
-        common::ExportGridToExcel(datewiseCodeOf(entry) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), grid(),
+        common::ExportGridToExcel(datewiseCodeOf(entry) + appclock::today().toString(QStringLiteral("yyyyMMdd")), grid(),
                                   QStringLiteral("Bulk Booking Datewise Report"),
                                   QStringLiteral("From Date ") + shortDay(f.from) + QStringLiteral(" - To Date ") + shortDay(f.to));
     }

@@ -1,5 +1,6 @@
 #include "reports/collections/frmcollectionstatus.h"
 
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -13,7 +14,7 @@ CollectionFilter filterOf(const FilterValues &v) { return {v.from, v.text(QStrin
 
 CollectionPrint printOf(const PrintContext &c, const CollectionFilter &f)
 {
-    return {c.style, c.company, c.city, c.workBranchName, f, c.staff, c.printedAt, QDate::currentDate()};
+    return {c.style, c.company, c.city, c.workBranchName, f, c.staff, c.printedAt, appclock::today()};
 }
 
 ReportResult statusResult(const CollectionStatus &s)

@@ -2,6 +2,7 @@
 
 #include "common/keyrouter.h"
 #include "common/message.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QDateEdit>
@@ -191,7 +192,7 @@ MismatchWindow::MismatchWindow(MismatchKind kind, std::shared_ptr<bool> emptyVie
 {
     cmdView = cmdPreview;
     // The booking To date opens on today, the booking From date on today's day of the open month.
-    if (kind == MismatchKind::InvoiceByDate) dtpToDate->setDate(QDate::currentDate());
+    if (kind == MismatchKind::InvoiceByDate) dtpToDate->setDate(appclock::today());
     // Tab leads from Print to Exit, and Excel comes last (the invoice date screen keeps
     // its buttons' row order).
     if (kind != MismatchKind::InvoiceByDate) {

@@ -4,6 +4,7 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -148,9 +148,9 @@ ConsignmentTraceWindow::ConsignmentTraceWindow(QWidget *parent) : QDialog(parent
     router->setCharRule(consignmentKey);
     // Esc does nothing while a grid has the focus (the window would take it to close).
     for (QTableWidget *g : {msgQuery, msgNonDel, msgInc}) ui::KeyRouter::install(g)->on(Qt::Key_Escape, [] {});
-    Timer1 = new QTimer(this);
+    Timer1 = new appclock::Timer(this);
     Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &ConsignmentTraceWindow::Timer1_Timer);
+    connect(Timer1, &appclock::Timer::timeout, this, &ConsignmentTraceWindow::Timer1_Timer);
     Timer1->start();
     txtConsignNo->setFocus();
     // Wide enough for a booking's texts, so a lookup does not widen the window.

@@ -7,7 +7,9 @@
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class QTimer;
+namespace appclock {
+class Timer;
+}
 
 namespace reports {
 
@@ -26,7 +28,7 @@ public:
            *lblPodDate = nullptr, *lblFromAddress1 = nullptr, *lblFromAddress2 = nullptr, *lblFromAddress3 = nullptr,
            *lblToAddress1 = nullptr, *lblToAddress2 = nullptr, *lblToAddress3 = nullptr, *lblDeliveryStatus = nullptr;
     QTableWidget *msgQuery = nullptr, *msgNonDel = nullptr, *msgInc = nullptr;
-    QTimer *Timer1 = nullptr;
+    appclock::Timer *Timer1 = nullptr;
 
     // Enter in the number box: one lookup.
     void txtConsignNo_Enter();

@@ -7,6 +7,7 @@
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QCheckBox>
@@ -41,8 +42,8 @@ void ReportScreen::openDates()
     switch (m_decl.openDate) {
     case OpenDate::None: return;
     case OpenDate::ServerDay: setServerDay(dtpFromDate); break;
-    case OpenDate::MonthDay: dtpFromDate->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb)); break;
-    case OpenDate::Today: dtpFromDate->setDate(QDate::currentDate()); break;
+    case OpenDate::MonthDay: dtpFromDate->setDate(common::pickerDateForMonth(appclock::today(), session().gstrMonthDb)); break;
+    case OpenDate::Today: dtpFromDate->setDate(appclock::today()); break;
     }
     if (!dtpToDate->isHidden()) dtpToDate->setDate(dtpFromDate->date());
 }
@@ -55,8 +56,8 @@ void ReportScreen::openFurtherDates()
         switch (f.opens) {
         case OpenDate::None: break;
         case OpenDate::ServerDay: setServerDay(picker); break;
-        case OpenDate::MonthDay: picker->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb)); break;
-        case OpenDate::Today: picker->setDate(QDate::currentDate()); break;
+        case OpenDate::MonthDay: picker->setDate(common::pickerDateForMonth(appclock::today(), session().gstrMonthDb)); break;
+        case OpenDate::Today: picker->setDate(appclock::today()); break;
         }
     }
 }
@@ -90,7 +91,7 @@ bool ReportScreen::dateRules(const Filter &f, QWidget *control)
 {
     const QDate shown = static_cast<QDateEdit *>(control)->date();
     if (f.dates.openMonthReset && !inOpenMonth(dtpFromDate->date(), session().gstrMonthDb)) {
-        dtpFromDate->setDate(openMonthResetDate(QDate::currentDate(), session().gstrMonthDb));
+        dtpFromDate->setDate(openMonthResetDate(appclock::today(), session().gstrMonthDb));
         return false;
     }
     if (f.kind == FilterKind::ToDate && !datesInOrder(f)) {

@@ -11,6 +11,7 @@
 #include "print/pagedwriter.h"
 #include "print/printjob.h"
 #include "session/session.h"
+#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -200,7 +201,7 @@ void ReportWindow::setServerDay(QDateEdit *picker)
     try {
         picker->setDate(db::serverDay(gcnMain()));
     } catch (const db::DbError &) {
-        picker->setDate(QDate::currentDate());
+        picker->setDate(appclock::today());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reports/statements/frmpaidstatement.h"
 
+#include "data/programclock.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ ReportDeclaration paidStatementDeclaration(const QString &companyName)
 PaidStatementWindow::PaidStatementWindow(QWidget *parent)
     : ReportScreen(parent, paidStatementDeclaration(session().gstrCompanyName))
 {
-    dtpFromDate->setDate(QDate::currentDate());
+    dtpFromDate->setDate(appclock::today());
     cboBranch = static_cast<QComboBox *>(filterControl(QStringLiteral("cboBranch")));
 }
 

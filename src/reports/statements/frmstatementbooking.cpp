@@ -6,6 +6,7 @@
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
@@ -30,7 +31,7 @@ StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent
     setObjectName(QStringLiteral("frmStatementBooking"));
     setWindowTitle(QStringLiteral("Account Party Statement Booking"));
     common::setBackScreen(this);
-    dtpMonth = new common::DatePicker(QDate::currentDate(), this);
+    dtpMonth = new common::DatePicker(appclock::today(), this);
     dtpMonth->setObjectName(QStringLiteral("dtpMonth"));
     dtpMonth->setDisplayFormat(QStringLiteral("MMMyy"));
     cboBranch = new QComboBox(this);
