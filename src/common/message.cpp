@@ -7,7 +7,9 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
+#include <QTimer>
 
 namespace ui {
 
@@ -67,7 +69,7 @@ void widenForTitle(QLayout *layout, const QString &title)
 
 // Shows a message box of the program; `defaultButton` is the button Enter presses.
 Answer runBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
-              QMessageBox::StandardButton defaultButton, QWidget *parent)
+              QMessageBox::StandardButton defaultButton, QWidget *parent, std::optional<Answer> shownFor = {})
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
     switch (buttons) {
@@ -81,6 +83,13 @@ Answer runBox(const QString &text, const QString &title, Icon icon, Buttons butt
     }
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     widenForTitle(box.layout(), title);
+    if (shownFor && g_capture && g_capture->answerShown) {
+        QPointer<QMessageBox> shown(&box);
+        const Answer wanted = *shownFor;
+        QTimer::singleShot(0, &box, [shown, wanted] {
+            if (shown && g_capture && g_capture->answerShown) g_capture->answerShown({shown, wanted, false, std::nullopt});
+        });
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel: return Answer::Cancel;
     case QMessageBox::Yes: return Answer::Yes;
@@ -90,23 +99,38 @@ Answer runBox(const QString &text, const QString &title, Icon icon, Buttons butt
     }
 }
 
+// The answer a captured message gets: the next queued one, else OK or Yes (Retry).
+Answer capturedAnswer(Buttons buttons)
+{
+    const bool question = buttons != Buttons::Ok;
+    if (!g_capture->answers.isEmpty() && (question || !g_capture->answersToQuestionsOnly)) return g_capture->answers.takeFirst();
+    switch (buttons) {
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel: return Answer::Yes;
+    case Buttons::RetryCancel: return Answer::Retry;
+    default: return Answer::Ok;
+    }
+}
+
+// A message recorded, and answered by the capture or by keys on the real box.
+Answer present(const QString &text, const QString &title, Icon icon, Buttons buttons, bool defaultNo, QWidget *parent)
+{
+    const QMessageBox::StandardButton defaultButton =
+        buttons == Buttons::YesNo ? (defaultNo ? QMessageBox::No : QMessageBox::Yes) : QMessageBox::NoButton;
+    if (!g_capture) return runBox(text, title, icon, buttons, defaultButton, parent);
+    g_capture->messages << CapturedMessage{text, title, icon, buttons, false, defaultNo};
+    const Answer wanted = capturedAnswer(buttons);
+    if (!g_capture->answerShown) return wanted;
+    return runBox(text, title, icon, buttons, defaultButton, parent, wanted);
+}
+
 }  // namespace
 
 Answer showMessage(const QString &text, const QString &titleIn, Icon icon, Buttons buttons, QWidget *parent)
 {
     const QString title = titleIn.isEmpty() ? kProgramTitle : titleIn;
-    if (g_capture) {
-        g_capture->messages << CapturedMessage{text, title, icon, buttons, false};
-        const bool question = buttons != Buttons::Ok;
-        if (!g_capture->answers.isEmpty() && (question || !g_capture->answersToQuestionsOnly)) return g_capture->answers.takeFirst();
-        switch (buttons) {
-        case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
-        case Buttons::RetryCancel: return Answer::Retry;
-        default: return Answer::Ok;
-        }
-    }
-    return runBox(text, title, icon, buttons, QMessageBox::NoButton, parent);
+    if (!g_capture) return runBox(text, title, icon, buttons, QMessageBox::NoButton, parent);
+    return present(text, title, icon, buttons, false, parent);
 }
 
 void showFailure(const QString &text, const QString &title, QWidget *parent)
@@ -121,24 +145,27 @@ void showNotice(const Notice &notice, QWidget *parent)
 
 bool askYesNo(const QString &text, const QString &title, bool defaultNo, QWidget *parent)
 {
-    if (g_capture) {
-        const Answer a = showMessage(text, title, Icon::Question, Buttons::YesNo, parent);
-        g_capture->messages.last().defaultNo = defaultNo;
-        return a == Answer::Yes;
-    }
-    return runBox(text, title.isEmpty() ? kProgramTitle : title, Icon::Question, Buttons::YesNo,
-                  defaultNo ? QMessageBox::No : QMessageBox::Yes, parent)
+    return present(text, title.isEmpty() ? kProgramTitle : title, Icon::Question, Buttons::YesNo, defaultNo, parent)
         == Answer::Yes;
 }
 
 QString inputBox(const QString &prompt, const QString &titleIn, const QString &initial, QWidget *parent)
 {
     const QString title = titleIn.isEmpty() ? kProgramTitle : titleIn;
+    std::optional<QString> typed;
     if (g_capture) {
         g_capture->messages << CapturedMessage{prompt, title, Icon::None, Buttons::OkCancel, true};
-        return g_capture->inputs.isEmpty() ? QString() : g_capture->inputs.takeFirst();
+        if (!g_capture->inputs.isEmpty()) typed = g_capture->inputs.takeFirst();
+        if (!g_capture->answerShown) return typed.value_or(QString());
     }
     QInputDialog dialog(parent ? parent : QApplication::activeWindow());
+    if (g_capture && g_capture->answerShown) {
+        QPointer<QInputDialog> shown(&dialog);
+        QTimer::singleShot(0, &dialog, [shown, typed] {
+            if (shown && g_capture && g_capture->answerShown)
+                g_capture->answerShown({shown, typed ? Answer::Ok : Answer::Cancel, true, typed});
+        });
+    }
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);

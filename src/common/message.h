@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 // Every message box and input box of the program goes through here, so that
@@ -65,6 +68,18 @@ public:
     QList<Answer> answers;
     bool answersToQuestionsOnly = false;  // a message with OK alone takes no queued answer
     QStringList inputs;
+
+    // Set, the boxes are recorded as above and shown for real, modally: `answerShown` is
+    // called as each one opens (before it takes the keys), with the answer it is to get (an
+    // input box: with the text to type, or no text for Cancel), and gives it by the keys an
+    // operator would press; what the box returns is the answer.
+    struct Shown {
+        QWidget *box = nullptr;
+        Answer wanted = Answer::Ok;
+        bool isInput = false;
+        std::optional<QString> input;  // the text to type into an input box; none: Cancel
+    };
+    std::function<void(const Shown &)> answerShown;
 };
 
 }  // namespace ui

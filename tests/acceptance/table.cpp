@@ -46,7 +46,7 @@ Table readTable(const QString &path)
             } else if (verb == QLatin1String("start")) {
                 t.start = rest;
             } else if (verb == QLatin1String("case")) {
-                t.cases.append(Case{rest, {}, {}, {}, {}, i + 1});
+                t.cases.append(Case{rest, {}, {}, {}, {}, {}, i + 1});
                 current = &t.cases.last();
             } else {
                 t.errors << QStringLiteral("%1:%2: %3").arg(t.file).arg(i + 1).arg(line);
@@ -60,6 +60,7 @@ Table readTable(const QString &path)
         if (current->steps.isEmpty() && verb == QLatin1String("start")) current->start = rest;
         else if (current->steps.isEmpty() && verb == QLatin1String("item")) current->item = rest;
         else if (current->steps.isEmpty() && verb == QLatin1String("differs")) current->differs = rest;
+        else if (current->steps.isEmpty() && verb == QLatin1String("captured")) current->captured = rest;
         else current->steps << line;
     }
     if (t.screen.isEmpty()) t.errors << t.file + QStringLiteral(": no screen line");

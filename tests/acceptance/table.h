@@ -13,6 +13,7 @@ struct Case {
     QString start;  // empty: the table's
     QString item;   // empty: the table's
     QString differs;  // why the screen differs from the case, where it knowingly does
+    QString captured;  // why the case runs only with the messages captured (never real boxes)
     QStringList steps;
     int line = 0;   // where the case begins in its file
 };

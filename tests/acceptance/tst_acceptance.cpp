@@ -14,6 +14,7 @@
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "devices/scalereader.h"
 #include "print/frmmultipgpreview.h"
 #include "print/previewtarget.h"
@@ -125,7 +126,20 @@ bool isSetupStep(const QString &step)
 {
     const QString verb = step.section(QLatin1Char(' '), 0, 0);
     return verb == QLatin1String("session") || verb == QLatin1String("sql") || verb == QLatin1String("configsql")
-        || verb == QLatin1String("setting");
+        || verb == QLatin1String("setting") || verb == QLatin1String("clock");
+}
+
+// The real-dialog mode (README.md): real message boxes under an X server with a window manager.
+bool realDialogs()
+{
+    return qEnvironmentVariableIntValue("TAMSELL_REAL_DIALOGS") == 1;
+}
+
+// The engines the cases run on: TAMSELL_ACCEPTANCE_ENGINES (comma-separated), else both.
+QStringList engines()
+{
+    const QString only = qEnvironmentVariable("TAMSELL_ACCEPTANCE_ENGINES");
+    return only.isEmpty() ? QStringList{QStringLiteral("sqlite"), QStringLiteral("postgres")} : only.split(QLatin1Char(','));
 }
 
 // Puts KEY=VALUE first in [SECTION] of a settings file (the first one read wins).
@@ -265,13 +279,13 @@ private slots:
             QTest::addRow("not found") << QString() << QString() << -1 << unknown;
             return;
         }
-        for (const char *engine : {"sqlite", "postgres"})
+        for (const QString &engine : engines())
             for (const QString &path : paths) {
                 const acceptance::Table t = acceptance::readTable(path);
                 for (int i = 0; i < t.cases.size(); ++i)
                     if (onlyCase.isEmpty() || t.cases.at(i).name == onlyCase)
-                        QTest::addRow("%s: %s: %s", engine, qPrintable(t.file), qPrintable(t.cases.at(i).name))
-                            << QString::fromLatin1(engine) << path << i << QString();
+                        QTest::addRow("%s: %s: %s", qPrintable(engine), qPrintable(t.file), qPrintable(t.cases.at(i).name))
+                            << engine << path << i << QString();
             }
     }
 
@@ -282,7 +296,9 @@ private slots:
         QFETCH(QString, notFound);
         if (!notFound.isEmpty()) QFAIL(qPrintable(notFound));
         const acceptance::Table table = acceptance::readTable(path);
-        run(table, table.cases.at(index));
+        const acceptance::Case &c = table.cases.at(index);
+        if (realDialogs() && !c.captured.isEmpty()) QSKIP(qPrintable(QStringLiteral("captured only: ") + c.captured));
+        run(table, c);
     }
 
     // Every screen a menu item opens, on the demo: no access key given twice by the
@@ -484,6 +500,7 @@ private slots:
     void cleanup()
     {
         closeWindows();
+        appclock::release();
         for (const char *name : {"gcnMain", "gcnConfig", "gcnStartup"}) db::close(QLatin1String(name));
     }
 
@@ -514,9 +531,12 @@ private:
 
         server.loadDemo();
         resetSession();
+        // The program's clock stands still from here: at this moment, or where the case sets it.
+        appclock::fix(QDateTime::currentDateTime());
         QTemporaryDir home;
         ui::MessageCapture messages;
         messages.answersToQuestionsOnly = true;
+        if (realDialogs()) testsupport::useRealDialogs(messages);
         print::JobCapture prints;
         Session &s = session();
         const QString settings = home.filePath(QStringLiteral("settings"));
@@ -529,6 +549,12 @@ private:
             if (verb == QLatin1String("headoffice")) headOffice = true;
             else if (verb == QLatin1String("host")) host = arg;
             else if (verb == QLatin1String("login")) login = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            else if (verb == QLatin1String("clock")) {
+                testsupport::RoadState none;
+                none.messages = &messages;
+                const QString failed = testsupport::runStep(none, step);
+                QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": ") + failed));
+            }
             else if (verb == QLatin1String("setting")) {
                 const qsizetype eq = arg.indexOf(QLatin1Char('='));
                 overrides.append({arg.left(eq), arg.mid(eq + 1)});
@@ -546,6 +572,22 @@ private:
             const QByteArray bytes = line.toLatin1().replace("\\r", "\r").replace("\\n", "\n");
             if (unasked) scale.sendUnasked(bytes);
             else scale.setReply({{50, bytes}});
+            return QString();
+        });
+        // `tick N`: the screen's scale timer runs N times, each reading it starts ending before the next.
+        testsupport::addRoadVerb(QStringLiteral("tick"), [&scale](testsupport::RoadState &st, const QString &n) {
+            bool ok = false;
+            const int ticks = n.toInt(&ok);
+            if (!ok || ticks < 1) return QStringLiteral("<not a number of ticks>");
+            for (int i = 0; i < ticks; ++i) {
+                const QList<appclock::Timer *> timers = appclock::Timer::running(st.window, appclock::kScaleRole);
+                if (timers.isEmpty()) return QStringLiteral("<no scale timer runs>");
+                const qint64 due = timers.first()->interval();
+                scale.topUp();
+                appclock::advance(std::max<qint64>(due, 1));
+                QCoreApplication::processEvents();
+                settleScaleReading(st.window, scale);
+            }
             return QString();
         });
         for (const auto &[key, value] : overrides) {
@@ -617,38 +659,55 @@ private:
             common::placeOverOwner(w);  // placed and sized as the program shows it
             w->show();
         });
-        if (table.screen == QLatin1String("frmLogin")) {
-            auto *w = new app::LoginWindow;
-            w->show();
-            opened = w;
-        } else {
-            const QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
-            if (item.isEmpty()) {
-                // A screen that another screen or a key of the main window opens, not a menu item:
-                // manifesting at save as the session's status says, as a menu item would pass it.
-                shownWith.manifestsAtSave = s.gintMfBookingStatus == 1;
-                reg.open({}, table.screen, true, shownWith, {}, nullptr);
+        const auto openScreen = [&] {
+            opened = nullptr;
+            if (table.screen == QLatin1String("frmLogin")) {
+                auto *w = new app::LoginWindow;
+                w->show();
+                opened = w;
             } else {
-                const app::MenuEntry *e = app::findMenuEntry(item);
-                if (e && e->prompt != app::NamePrompt::None) messages.queueInput(s.gstrOperatorName);
-                app::runMenuCommand(item, nullptr);
-                messages.messages.removeIf([](const ui::CapturedMessage &m) {
-                    return m.isInput && m.text == QLatin1String("Enter Your Name");
-                });
-                // The item opens another screen, whose button opens this one: opened over it.
-                if (e && e->screen != table.screen && opened) {
-                    QWidget *opener = opened;
-                    opened = nullptr;
-                    reg.open({}, table.screen, true, {}, {}, opener);
+                const QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
+                if (item.isEmpty()) {
+                    // A screen that another screen or a key of the main window opens, not a menu item:
+                    // manifesting at save as the session's status says, as a menu item would pass it.
+                    shownWith.manifestsAtSave = s.gintMfBookingStatus == 1;
+                    reg.open({}, table.screen, true, shownWith, {}, nullptr);
+                } else {
+                    const app::MenuEntry *e = app::findMenuEntry(item);
+                    const qsizetype before = messages.messages.size();
+                    if (e && e->prompt != app::NamePrompt::None) messages.queueInput(s.gstrOperatorName);
+                    app::runMenuCommand(item, nullptr);
+                    for (qsizetype i = messages.messages.size() - 1; i >= before; --i)
+                        if (messages.messages.at(i).isInput && messages.messages.at(i).text == QLatin1String("Enter Your Name"))
+                            messages.messages.removeAt(i);
+                    // The item opens another screen, whose button opens this one: opened over it.
+                    if (e && e->screen != table.screen && opened) {
+                        QWidget *opener = opened;
+                        opened = nullptr;
+                        reg.open({}, table.screen, true, {}, {}, opener);
+                    }
                 }
             }
-        }
-        if (opened) {
-            QApplication::setActiveWindow(opened);
-            (void)QTest::qWaitForWindowActive(opened);
-        }
+            if (opened) {
+                QApplication::setActiveWindow(opened);
+                (void)QTest::qWaitForWindowActive(opened);
+            }
+        };
+        openScreen();
         state.window = opened;
         state.countFrom = state.actionFrom = 0;
+        // `reopen`: the window closed as its close button closes it, and opened again as before.
+        testsupport::addRoadVerb(QStringLiteral("reopen"), [&](testsupport::RoadState &st, const QString &) {
+            if (!st.window) return QStringLiteral("<the screen is not open>");
+            st.actionFrom = messages.messages.size();
+            st.window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (st.window && st.window->isVisible()) return QStringLiteral("<the screen did not close>");
+            openScreen();
+            st.window = opened;
+            return opened ? QString() : QStringLiteral("<the screen did not open again>");
+        });
         QString failed;
         for (qsizetype i = first; i < c.steps.size() && failed.isEmpty(); ++i) {
             static const QStringList actions{QStringLiteral("type"), QStringLiteral("keys"), QStringLiteral("key"),

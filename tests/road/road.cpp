@@ -2,6 +2,7 @@
 
 #include "common/code39.h"
 #include "data/database.h"
+#include "data/programclock.h"
 #include "data/sidebyside.h"
 #include "print/printfont.h"
 #include "print/printjob.h"
@@ -42,6 +43,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace testsupport {
 
@@ -379,6 +381,80 @@ void watchModals()
     timer->start(100);
 }
 
+// The real-dialog mode (useRealDialogs): why the last box could not be answered by keys.
+QString g_realFailure;
+
+// Answers a real box by the keys an operator presses, once the window manager has made it
+// the active window: the answer's key (its button's letter, Esc for Cancel, Enter for OK),
+// or the input box's text and Enter (Esc: Cancel).
+void answerByKeys(const ui::MessageCapture::Shown &shown)
+{
+    QPointer<QWidget> box = shown.box;
+    auto *poll = new QTimer(box);
+    auto waited = std::make_shared<QDeadlineTimer>(5000);
+    QObject::connect(poll, &QTimer::timeout, box, [box, poll, waited, shown] {
+        if (!box) return;
+        if (!box->isActiveWindow() || QApplication::activeModalWidget() != box) {
+            if (!waited->hasExpired()) return;
+            poll->stop();
+            g_realFailure = QStringLiteral("the box \"%1\" never became the active window").arg(box->windowTitle());
+            if (auto *d = qobject_cast<QDialog *>(box.data())) d->reject();
+            return;
+        }
+        poll->stop();
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : box.data();
+        if (shown.isInput) {
+            if (shown.input) {
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(focus, *shown.input);
+                QTest::keyClick(focus, Qt::Key_Return);
+            } else {
+                QTest::keyClick(focus, Qt::Key_Escape);
+            }
+            return;
+        }
+        switch (shown.wanted) {
+        case ui::Answer::Yes: QTest::keyClick(focus, Qt::Key_Y); break;
+        case ui::Answer::No: QTest::keyClick(focus, Qt::Key_N); break;
+        case ui::Answer::Retry: QTest::keyClick(focus, Qt::Key_R); break;
+        case ui::Answer::Cancel: QTest::keyClick(focus, Qt::Key_Escape); break;
+        case ui::Answer::Ok: QTest::keyClick(focus, Qt::Key_Return); break;
+        }
+    });
+    poll->start(5);
+}
+
+// The screen (or the modal window over it) is the active window again, as the operator
+// waits to see it before the next key, and the events of its activation have run.
+void waitUntilActive(const RoadState &s)
+{
+    if (!s.window || !s.window->isVisible()) return;
+    const auto active = [&s] {
+        QWidget *a = QApplication::activeWindow();
+        if (!a) return false;
+        if (QWidget *m = QApplication::activeModalWidget()) return a == m;
+        return a == s.window.data() || a->isAncestorOf(s.window) || s.window->isAncestorOf(a);
+    };
+    (void)QTest::qWaitFor(active, 3000);
+    QCoreApplication::processEvents();
+}
+
+// "clock DATE TIME": DATE dd/MM/yyyy or today[+-N], TIME HH:mm[:ss[.zzz]]; invalid when
+// it does not read so.
+QDateTime clockValue(const QString &arg)
+{
+    const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2) return {};
+    QDate day;
+    static const QRegularExpression relative(QStringLiteral("^today([+-]\\d+)?$"));
+    if (const auto m = relative.match(parts.at(0)); m.hasMatch()) day = QDate::currentDate().addDays(m.captured(1).toInt());
+    else day = QDate::fromString(parts.at(0), QStringLiteral("dd/MM/yyyy"));
+    QTime time;
+    for (const char *f : {"HH:mm", "HH:mm:ss", "HH:mm:ss.zzz"})
+        if (!time.isValid()) time = QTime::fromString(parts.at(1), QLatin1String(f));
+    return day.isValid() && time.isValid() ? QDateTime(day, time) : QDateTime();
+}
+
 QWidget *keyTarget(const RoadState &s)
 {
     if (QWidget *f = QApplication::focusWidget()) return f;
@@ -435,6 +511,11 @@ void pressKey(const RoadState &s, int key, Qt::KeyboardModifiers modifiers = Qt:
 }
 
 }  // namespace
+
+void useRealDialogs(ui::MessageCapture &messages)
+{
+    messages.answerShown = answerByKeys;
+}
 
 void addRoadVerb(const QString &verb, RoadVerb run)
 {
@@ -596,7 +677,21 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
     } else if (verb == QLatin1String("pick")) {
         s.picks << arg;
     } else if (verb == QLatin1String("wait")) {
-        QTest::qWait(arg.toInt());
+        // The program's clock moves on, and its timers that fall due run; real time passes
+        // only where the clock is the machine's (a road test of its own).
+        if (appclock::isFixed()) {
+            appclock::advance(arg.toInt());
+            QCoreApplication::processEvents();
+        } else {
+            QTest::qWait(arg.toInt());
+        }
+    } else if (verb == QLatin1String("clock")) {
+        const QDateTime at = clockValue(arg);
+        if (!at.isValid()) found = QStringLiteral("<not a date and time>");
+        else {
+            appclock::fix(at);
+            QCoreApplication::processEvents();
+        }
     } else if (verb == QLatin1String("printerfails")) {
         // From here every print job fails at its end, as a printer that is not connected drops it.
         if (!s.prints) found = QStringLiteral("<no print capture>");
@@ -840,6 +935,15 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         found = QStringLiteral("<unknown step>");
     }
     if (!g_stuckModal.isEmpty()) found = QStringLiteral("<the window %1 waited for an answer no step gave>").arg(g_stuckModal);
+    if (!g_realFailure.isEmpty()) {
+        found = QLatin1Char('<') + g_realFailure + QLatin1Char('>');
+        g_realFailure.clear();
+    }
+    static const QStringList actions{QStringLiteral("type"),  QStringLiteral("keys"), QStringLiteral("key"),
+                                     QStringLiteral("click"), QStringLiteral("press"), QStringLiteral("set"),
+                                     QStringLiteral("wait"),  QStringLiteral("clock"), QStringLiteral("tick"),
+                                     QStringLiteral("reopen")};
+    if (messages.answerShown && actions.contains(verb)) waitUntilActive(s);
     if (g_lookupAnswered) {
         // The screen is active again once its lookup list has closed, as on the desktop,
         // so the focus it gave meanwhile takes effect.

@@ -35,6 +35,11 @@ using RoadVerb = std::function<QString(RoadState &state, const QString &argument
 // Adds (or replaces) a step for every road run in this executable.
 void addRoadVerb(const QString &verb, RoadVerb run);
 
+// The real-dialog mode: the messages `messages` records are shown as real modal boxes and
+// answered by keys once each is the active window (an X server with a window manager), and
+// every action waits until its screen is active again (tests/acceptance/README.md).
+void useRealDialogs(ui::MessageCapture &messages);
+
 // Runs one step; empty when it held, else the step and what was found.
 QString runStep(RoadState &state, const QString &step);
 // Runs the steps in order; the first one that did not hold, with what was found (empty
