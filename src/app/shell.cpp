@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "common/enterkey.h"
+#include "common/windowfocus.h"
 #include "common/message.h"
 #include "common/programstyle.h"
 #include "data/database.h"
@@ -73,6 +74,7 @@ int runProgram(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("tamsell"));
     QApplication::setStyle(common::programStyle());  // one look for every window
     common::installEnterPressesButtons(app);
+    common::installFocusAcrossMessages(app);
     // Dates are always formatted explicitly; the user's settings stay untouched.
     if (!acquireSingleInstance()) {
         ui::showMessage(QStringLiteral("Tamsell Already Opened. Please Check Task Manager."));

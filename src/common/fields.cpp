@@ -1,5 +1,6 @@
 #include "common/fields.h"
 
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "session/session.h"
@@ -282,6 +283,9 @@ int FieldFilter::filterKey(int key)
 bool FieldFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_field) return false;
+    // The window losing its activation to a message box and getting it back is no focus
+    // change of the field: nothing is selected, coloured or formatted anew.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !ui::focusMovedInWindow(event)) return false;
     switch (event->type()) {
     case QEvent::FocusIn: {
         // Let the field take the focus first (it sets its own selection), then

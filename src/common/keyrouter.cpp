@@ -129,10 +129,27 @@ KeyRouter *KeyRouter::onRelease(Action action)
     return this;
 }
 
+bool focusMovedInWindow(const QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool gotFocusInWindow(const QEvent *event)
+{
+    return event->type() == QEvent::FocusIn && focusMovedInWindow(event);
+}
+
+bool lostFocusInWindow(const QEvent *event)
+{
+    return event->type() == QEvent::FocusOut && focusMovedInWindow(event);
+}
+
 bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_control) return false;
-    if (event->type() == QEvent::FocusIn && m_focus) {
+    if (gotFocusInWindow(event) && m_focus) {
         const Action focus = m_focus;  // a copy: the action may close the screen
         focus();
     } else if (event->type() == QEvent::KeyPress) {

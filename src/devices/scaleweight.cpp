@@ -1,5 +1,6 @@
 #include "devices/scaleweight.h"
 
+#include "common/keyrouter.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -127,11 +128,8 @@ void ScaleWeight::resetWeight(const QString &text)
 bool ScaleWeight::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_box) {
-        const auto reason = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
-                                ? static_cast<QFocusEvent *>(event)->reason()
-                                : Qt::OtherFocusReason;
         // A window coming or going (a message box of the screen) is no move of the focus.
-        const bool window = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        const bool window = !ui::focusMovedInWindow(event);
         if (event->type() == QEvent::FocusIn && !window) gotFocus();
         else if (event->type() == QEvent::FocusOut && !m_following) {
             m_reader->cancel();  // a reading ending now would write a weight nobody charges

@@ -1,5 +1,6 @@
 #include "masters/cityscreen.h"
 
+#include "common/keyrouter.h"
 #include "data/dberror.h"
 #include "data/programclock.h"
 #include "print/printjob.h"
@@ -134,7 +135,7 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
 bool frmCity::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == txtCityCode || watched == txtCityName)
-        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        && ui::focusMovedInWindow(event)) {
         const bool in = event->type() == QEvent::FocusIn;
         lblViewStatus->setVisible(in);
         if (watched == txtCityCode) lblEscStatus->setVisible(in);

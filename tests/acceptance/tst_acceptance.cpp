@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "common/enterkey.h"
+#include "common/windowfocus.h"
 #include "common/frmhelpnew.h"
 #include "common/message.h"
 #include "common/shellform.h"
@@ -209,6 +210,7 @@ private slots:
     void initTestCase()
     {
         common::installEnterPressesButtons(*static_cast<QApplication *>(QCoreApplication::instance()));
+        common::installFocusAcrossMessages(*static_cast<QApplication *>(QCoreApplication::instance()));
         // The window as a whole: its access keys once each, every control in reach.
         testsupport::addRoadVerb(QStringLiteral("looks"), [](testsupport::RoadState &s, const QString &) {
             if (!s.window) return QStringLiteral("<the screen did not open>");
@@ -690,7 +692,10 @@ private:
             }
             if (opened) {
                 QApplication::setActiveWindow(opened);
-                (void)QTest::qWaitForWindowActive(opened);
+                if (!QTest::qWaitForWindowActive(opened, 1000)) {
+                    opened->activateWindow();  // as the operator clicks it
+                    (void)QTest::qWaitForWindowActive(opened);
+                }
             }
         };
         openScreen();

@@ -395,6 +395,8 @@ void answerByKeys(const ui::MessageCapture::Shown &shown)
     QObject::connect(poll, &QTimer::timeout, box, [box, poll, waited, shown] {
         if (!box) return;
         if (!box->isActiveWindow() || QApplication::activeModalWidget() != box) {
+            // as the operator clicks a box the window manager left without the focus
+            if (waited->remainingTime() < 4500 && QApplication::activeModalWidget() == box) box->activateWindow();
             if (!waited->hasExpired()) return;
             poll->stop();
             g_realFailure = QStringLiteral("the box \"%1\" never became the active window").arg(box->windowTitle());
@@ -435,7 +437,15 @@ void waitUntilActive(const RoadState &s)
         if (QWidget *m = QApplication::activeModalWidget()) return a == m;
         return a == s.window.data() || a->isAncestorOf(s.window) || s.window->isAncestorOf(a);
     };
-    (void)QTest::qWaitFor(active, 3000);
+    // A window manager may leave the focus elsewhere (a new window mapped as another one
+    // closes): the operator then clicks the window, as here.
+    if (!QTest::qWaitFor(active, 500)) {
+        QWidget *w = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : s.window.data();
+        w->activateWindow();
+        if (!QTest::qWaitFor(active, 3000)) qWarning("The screen did not become the active window again");
+    }
+    // a cell's editor that the box closed is gone before the next key
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 

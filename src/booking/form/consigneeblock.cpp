@@ -3,6 +3,7 @@
 #include "booking/form/pickers.h"
 #include "booking/save/charges.h"
 #include "booking/save/concessionsave.h"
+#include "common/keyrouter.h"
 #include "data/database.h"
 
 #include <QGridLayout>
@@ -131,8 +132,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            m_hint->setVisible(event->type() == QEvent::FocusIn);
+        if (ui::focusMovedInWindow(event)) m_hint->setVisible(event->type() == QEvent::FocusIn);
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include "booking/form/bookingform.h"
 #include "booking/save/charges.h"
 #include "booking/save/lookups.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -130,8 +131,8 @@ QString CityPicker::codeText() const
 
 bool CityPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_f1 && watched == m_name && event->type() == QEvent::FocusIn) m_f1->show();
-    if (m_f1 && watched == m_name && event->type() == QEvent::FocusOut) m_f1->hide();
+    if (m_f1 && watched == m_name && ui::gotFocusInWindow(event)) m_f1->show();
+    if (m_f1 && watched == m_name && ui::lostFocusInWindow(event)) m_f1->hide();
     return QObject::eventFilter(watched, event);
 }
 
@@ -276,8 +277,8 @@ bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
     if (watched == m_postal && (t == QEvent::Show || t == QEvent::Hide)) m_caption->setVisible(t == QEvent::Show);
-    if (watched == m_postal && t == QEvent::FocusOut && !postalBoxKept) m_postal->hide();
-    if ((watched == m_district || watched == m_pin) && t == QEvent::FocusIn) {
+    if (watched == m_postal && ui::lostFocusInWindow(event) && !postalBoxKept) m_postal->hide();
+    if ((watched == m_district || watched == m_pin) && ui::gotFocusInWindow(event)) {
         m_list->show();
         m_list->raise();
     }
@@ -392,7 +393,7 @@ PartyPicker::PartyPicker(QLineEdit *codeBox, QLabel *nameLabel, QLineEdit *searc
 
 bool PartyPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_code && event->type() == QEvent::FocusIn) {
+    if (watched == m_code && ui::gotFocusInWindow(event)) {
         m_list->hide();
         m_search->hide();
     }

@@ -419,18 +419,15 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A box taking the focus (not a window coming back): the amounts wait for the weight;
     // consignor line 2 shows the company's city, consignee line 3 the destination's name.
-    const bool focusTaken = event->type() == QEvent::FocusIn
-                            && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
-                            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+    const bool focusTaken = ui::gotFocusInWindow(event);
+    if (ui::lostFocusInWindow(event)) {
         if (watched == combo(QStringLiteral("cboBranch"))) takeBranch();
         if (watched == e("txtNoOfDocs")) e("txtPostalCode")->hide();  // the destination name shows it again
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (watched == e("txtPartyCode") && reason == Qt::MouseFocusReason)  // Tab: the box's own key
             QMetaObject::invokeMethod(this, &ConcessionBookingWindow::checkPartyOnLeaving, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::FocusIn && watched == e("txtPartyCode")) m_partyFound = false;
+    if (focusTaken && watched == e("txtPartyCode")) m_partyFound = false;
     if (focusTaken && watched == e("txtWeight")) {
         for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));

@@ -46,7 +46,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut) m_hint->hide();
+        if (ui::lostFocusInWindow(event)) m_hint->hide();
         return false;
     }
 

@@ -440,8 +440,7 @@ bool ConsignEntryWindow::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // A message box or a drop-down taking the focus for a moment is no leaving.
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
-        const bool window = why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason;
+        const bool window = !ui::focusMovedInWindow(event);
         const bool in = type == QEvent::FocusIn;
         if (watched == dtpBookingDate && !window) {
             if (in) {

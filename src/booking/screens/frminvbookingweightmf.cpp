@@ -7,6 +7,7 @@
 #include "booking/save/chargeentry.h"
 #include "booking/save/scalemfsave.h"
 #include "booking/screens/frminvbookingweight.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "devices/scaleweight.h"
 #include "session/session.h"
@@ -84,8 +85,7 @@ bool InvBookingWeightMFWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == edit(QStringLiteral("txtWeight")) && event->type() == QEvent::FocusIn
         && combo(QStringLiteral("cboType"))->currentText().trimmed() != QLatin1String("Doc")) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (ui::focusMovedInWindow(event)) {
             static_cast<QLineEdit *>(watched)->setText(QStringLiteral("0.000"));
             if (m_scale) m_scale->mdblScaleWeight = 0;
         }

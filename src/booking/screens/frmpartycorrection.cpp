@@ -3,6 +3,7 @@
 #include "booking/save/lookups.h"
 #include "booking/screens/correctiondates.h"
 #include "booking/screens/correctionframes.h"
+#include "common/celldelegate.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/listfill.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,24 +30,6 @@ namespace booking {
 using namespace correction;
 
 namespace {
-
-// The grid's cell editor keeps only the characters of its column (typedChar).
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            const int column = index.column();
-            ui::KeyRouter::install(edit)->setCharRule([column](int c) {
-                const QChar kept = typedChar(column, QChar(char16_t(c)));
-                return kept.isNull() ? 0 : int(kept.unicode());
-            });
-        }
-        return w;
-    }
-};
 
 }  // namespace
 
@@ -85,7 +67,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     edit->addWidget(lblHead);
     static const int widths[] = {1250, 1800, 1000, 1000, 1200, 2600, 1800, 1300, 1200, 900, 1000, 900, 1200, 1200, 1400, 1400, 1400};
     dbgConSign = correctionGrid(fraEdit, m_model, ColumnCount, [](int c) { return widths[c]; }, ColBookingDate);
-    dbgConSign->setItemDelegate(new CellDelegate(dbgConSign));
+    dbgConSign->setItemDelegate(new ui::CellDelegate(dbgConSign, typedChar));
     edit->addWidget(dbgConSign, 1);
     // The key hints: three always shown, the others by the current column; each keeps its
     // place while hidden, so the row does not move.

@@ -3,6 +3,7 @@
 #include "booking/save/lookups.h"
 #include "booking/screens/correctiondates.h"
 #include "booking/screens/correctionframes.h"
+#include "common/celldelegate.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,24 +31,6 @@ using namespace manualedit;
 namespace {
 
 const QString kEntryTitle = QStringLiteral("Consignment Entry");
-
-// The grid's cell editor keeps only the characters of its column.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            const int column = index.column();
-            ui::KeyRouter::install(edit)->setCharRule([column](int c) {
-                const QChar kept = typedChar(column, QChar(c));
-                return kept.isNull() ? 0 : int(kept.unicode());
-            });
-        }
-        return w;
-    }
-};
 
 }  // namespace
 
@@ -83,7 +65,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     all->addLayout(head);
 
     dbgConSign = correctionGrid(this, m_model, ColumnCount, &ManualEditModel::widthOf, ColBookingDate);
-    dbgConSign->setItemDelegate(new CellDelegate(dbgConSign));
+    dbgConSign->setItemDelegate(new ui::CellDelegate(dbgConSign, typedChar));
     all->addWidget(dbgConSign, 1);
     connect(dbgConSign->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now, const QModelIndex &before) {

@@ -1,7 +1,8 @@
 #include "manifest/scan/manifestreview.h"
 
-#include "common/keyrouter.h"
+#include "common/celldelegate.h"
 #include "common/datepicker.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -36,12 +36,12 @@ const QList<int> kNumberFirstWidths{1200, 2000, 1800, 700, 800, 1000, 1800, 1000
 // The keys each editable column takes: digits; digits and "."; letters in upper case,
 // "/" and, when the look allows it, the blank. The remarks' other keys are dropped as
 // they are typed, so a stored remark holding another character can still be corrected.
-class ReviewDelegate : public QStyledItemDelegate {
+class ReviewDelegate : public ui::CellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ReviewDelegate(QObject *parent) : ui::CellDelegate(parent) {}
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        auto *e = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
+        auto *e = qobject_cast<QLineEdit *>(ui::CellDelegate::createEditor(parent, option, index));
         if (!e) return nullptr;
         const auto *model = static_cast<const ManifestReviewModel *>(index.model());
         const ManifestReviewModel::Column column = model->column(index.column());

@@ -3,10 +3,11 @@
 #include "manifest/scan/scannermanifestwindow.h"
 
 #include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "devices/scaleweight.h"
-#include "manifest/scan/completedpacket.h"
 #include "manifest/prints/manifestprints.h"
+#include "manifest/scan/completedpacket.h"
 #include "manifest/scan/manifestreview.h"
 #include "session/session.h"
 
@@ -60,14 +61,14 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
 bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The key legends follow the focus: the scan box's keys, or the grid's.
-    if (event->type() == QEvent::FocusIn && (watched == txtConsignNo || watched == msgScannerManifest)) {
+    if (ui::gotFocusInWindow(event) && (watched == txtConsignNo || watched == msgScannerManifest)) {
         fraUserMode->show();
         showLegends(watched == msgScannerManifest);
         if (watched == txtConsignNo && m_variant.look.packetGrid) lblGrid->show();
-    } else if (event->type() == QEvent::FocusOut && watched == txtConsignNo) {
+    } else if (ui::lostFocusInWindow(event) && watched == txtConsignNo) {
         fraUserMode->hide();
         lblGrid->hide();
-    } else if (event->type() == QEvent::FocusIn && watched == txtWeight && !m_scale) {
+    } else if (ui::gotFocusInWindow(event) && watched == txtWeight && !m_scale) {
         common::SelectDecimalText(txtWeight, 3);  // an empty weight shows 0.000, selected
         if (m_variant.weightStores()) {  // the premium screen's weight keys: F1, F3 and F4
             fraUserMode->show();

@@ -1,0 +1,40 @@
+#include "common/celldelegate.h"
+
+#include "common/keyrouter.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace ui {
+
+CellDelegate::CellDelegate(QObject *parent, CharRule rule) : QStyledItemDelegate(parent), m_rule(std::move(rule)) {}
+
+QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
+    // An edit closed while a box has the focus leaves the window without a focused control
+    // (the editor had it): the grid has it again when the window is active again.
+    if (QWidget *view = parent ? parent->parentWidget() : nullptr; w && view)
+        connect(w, &QObject::destroyed, view, [view] {
+            QWidget *window = view->window();
+            if (!window->isActiveWindow() && !window->focusWidget()) view->setFocus(Qt::OtherFocusReason);
+        });
+    if (auto *edit = qobject_cast<QLineEdit *>(w); edit && m_rule) {
+        const int column = index.column();
+        const CharRule rule = m_rule;
+        KeyRouter::install(edit)->setCharRule([column, rule](int c) {
+            const QChar kept = rule(column, QChar(char16_t(c)));
+            return kept.isNull() ? 0 : int(kept.unicode());
+        });
+    }
+    return w;
+}
+
+bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    // the window losing the focus to a box is no leaving of the cell
+    if (event->type() == QEvent::FocusOut && !focusMovedInWindow(event)) return false;
+    return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+}  // namespace ui
