@@ -10,7 +10,7 @@ PKGS=(
   libqrencode-dev libxlsxwriter-dev libfreexl-dev libsodium-dev libsqlite3-dev libpq-dev zlib1g-dev
   postgresql postgresql-client
   fonts-liberation fonts-liberation2 fonts-dejavu-core
-  poppler-utils unzip xvfb xauth
+  poppler-utils unzip xvfb xauth openbox x11-utils
   cups-daemon cups-client libcups2-dev
 )
 [ "${1:-}" = "--with-screens" ] && PKGS+=(imagemagick x11-apps)
