@@ -468,6 +468,8 @@ QDateTime clockValue(const QString &arg)
 QWidget *keyTarget(const RoadState &s)
 {
     if (QWidget *f = QApplication::focusWidget()) return f;
+    // a window the window manager has not made active yet: its own focused control
+    if (s.window && s.window->focusWidget()) return s.window->focusWidget();
     return s.window;
 }
 
@@ -603,6 +605,12 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
     g_stepState = &s;
     const auto leaveStep = qScopeGuard([] { g_stepState = nullptr; });
     static const QStringList needsWindow{QStringLiteral("type"), QStringLiteral("keys"), QStringLiteral("key")};
+    static const QStringList actions{QStringLiteral("type"),  QStringLiteral("keys"), QStringLiteral("key"),
+                                     QStringLiteral("click"), QStringLiteral("press"), QStringLiteral("set"),
+                                     QStringLiteral("wait"),  QStringLiteral("clock"), QStringLiteral("tick"),
+                                     QStringLiteral("reopen")};
+    // the operator looks at the screen before each key: it is the active window
+    if (messages.answerShown && actions.contains(verb)) waitUntilActive(s);
     if (needsWindow.contains(verb) && !QApplication::focusWidget() && !s.window)
         return step + QStringLiteral(" -> <the screen did not open>");
 
@@ -949,10 +957,6 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         found = QLatin1Char('<') + g_realFailure + QLatin1Char('>');
         g_realFailure.clear();
     }
-    static const QStringList actions{QStringLiteral("type"),  QStringLiteral("keys"), QStringLiteral("key"),
-                                     QStringLiteral("click"), QStringLiteral("press"), QStringLiteral("set"),
-                                     QStringLiteral("wait"),  QStringLiteral("clock"), QStringLiteral("tick"),
-                                     QStringLiteral("reopen")};
     if (messages.answerShown && actions.contains(verb)) waitUntilActive(s);
     if (g_lookupAnswered) {
         // The screen is active again once its lookup list has closed, as on the desktop,
