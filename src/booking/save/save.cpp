@@ -136,6 +136,23 @@ SaveCheck blankCheck(const QString &name, QString BookingEntry::*field, const QS
     return c;
 }
 
+// The city code and the destination are those the destination's look-up took (a code or a
+// name changed without its Enter would store one city's code with another's name, hub and
+// region).
+SaveCheck cityOfDestinationCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("cityOfDestination");
+    c.refuses = [](const SaveState &s) {
+        const auto same = [](const QString &a, const QString &b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; };
+        const auto &taken = s.entry.takenCity;
+        return taken && (!same(s.entry.cityCode, taken->code) || !same(s.entry.destination, taken->destination));
+    };
+    c.notice.message = QStringLiteral("City Code and Destination Do Not Agree. Press Enter in the City Code.");
+    c.notice.focus = QStringLiteral("txtDestinationCode");
+    return c;
+}
+
 // Head-office mode: the PC's month must be the open month's.
 SaveCheck monthCheck()
 {
@@ -262,6 +279,7 @@ SaveChecks makeBaseChecks()
                            QStringLiteral("txtDestinationCode")));
     c.push_back(blankCheck(QStringLiteral("destination"), &BookingEntry::destination, QStringLiteral("Enter Destination"),
                            QStringLiteral("txtDestination")));
+    c.push_back(cityOfDestinationCheck());
     c.push_back(blankCheck(QStringLiteral("region"), &BookingEntry::region, QStringLiteral("Select Region"),
                            QStringLiteral("cboRegion")));
     c.push_back(blankCheck(QStringLiteral("pieces"), &BookingEntry::pieces, QStringLiteral("Enter No. Of Pieces"),

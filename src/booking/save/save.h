@@ -51,6 +51,13 @@ struct BookingEntry {
     double amount = 0;                // mdblAmount
     QString destRegion;               // mstrDestRegion
     QString hubCode;                  // mstrHubCode
+    // The city code and destination texts the destination's last look-up left in their boxes
+    // (hub code and region are that city's; empty texts when none took a city), as the
+    // screen tells them: none from a caller without the boxes.
+    struct TakenCity {
+        QString code, destination;
+    };
+    std::optional<TakenCity> takenCity;
     qint64 postalCode = 0;            // mlngPostalCode (six-digit pincode typed at the top)
     QString pinCode;                  // txtPinCode (the chosen post office's pincode)
     QString sortingCode;              // txtSortingCode (the chosen post office's sort code)
