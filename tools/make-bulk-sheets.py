@@ -8,6 +8,7 @@ writes tests/fixtures/sheets/*.xls and demo/sheets/*.xls.
 import datetime
 import os
 import random
+import struct
 
 import xlwt
 
@@ -30,6 +31,51 @@ def book(path, rows, start_row=0, start_col=0):
                 ws.write(start_row + r, start_col + c, value)
     wb.add_sheet("Other").write(0, 0, "not read")
     wb.save(path)
+
+
+class Formula:
+    """A formula cell. xlwt keeps no result with it (as a workbook written without
+    calculating); `cached`, a number or a text, is written as the result a spreadsheet
+    program keeps beside the formula."""
+
+    def __init__(self, text, cached=None):
+        self.text = text
+        self.cached = cached
+
+
+def formula_book(path, rows):
+    """A sheet whose Formula cells keep the results given. A number is written over the
+    FORMULA record's result; a text of 11 characters takes the place of the number 1/3 in
+    the next cell (a STRING record of the NUMBER record's length), which is left empty."""
+    cells = []
+    for r, row in enumerate(rows):
+        for c, value in enumerate(row):
+            if isinstance(value, Formula):
+                row[c] = xlwt.Formula(value.text)
+                if value.cached is not None:
+                    cells.append((r, c, value.cached))
+                    if isinstance(value.cached, str):
+                        assert len(value.cached) == 11 and row[c + 1] is None
+                        row[c + 1] = 1.0 / 3
+    book(path, rows)
+    with open(path, "rb") as src:
+        data = bytearray(src.read())
+    for r, c, cached in cells:
+        at = -1
+        for i in range(len(data) - 8):
+            if data[i:i + 2] == b"\x06\x00" and struct.unpack_from("<HH", data, i + 4) == (r, c):
+                at = i
+                break
+        assert at >= 0, "no FORMULA record at %d,%d" % (r, c)
+        if isinstance(cached, str):
+            data[at + 4 + 6:at + 4 + 14] = bytes([0, 0, 0, 0, 0, 0, 0xFF, 0xFF])
+            following = at + 4 + struct.unpack_from("<H", data, at + 2)[0]
+            assert struct.unpack_from("<HHHH", data, following) == (0x0203, 14, r, c + 1), "no NUMBER after the formula"
+            data[following:following + 18] = struct.pack("<HHHB", 0x0207, 14, 11, 0) + cached.encode("latin-1")
+        else:
+            data[at + 4 + 6:at + 4 + 14] = struct.pack("<d", cached)
+    with open(path, "wb") as out:
+        out.write(data)
 
 
 def protect(path, rows):
@@ -100,6 +146,30 @@ def main():
     book(f("update.xls"), [["REF00002", " XP123456 ", 1, " EXPRESS PARCELS "],
                            ["REF99999", "XP999999", 999, "EXPRESS PARCELS"],
                            ["REF00002", "XP777777", "1 (again)", "OTHER LINES"]])
+    # Rows the counter would refuse beside rows it takes: weights below, at and above its
+    # range, none and not a number, formulas with and without a kept result, texts longer
+    # than their boxes.
+    faults = credit_rows(60100001, 11)
+    for row, weight in ((1, -2.5), (2, 0), (3, None), (4, Formula("1+2")), (5, Formula("1+2", 3)), (7, "abc"),
+                        (8, 1e9)):
+        faults[row][7] = weight
+    faults[6][4] = "X" * 10000
+    faults[9][5] = "A" * 31
+    faults[10][5] = "A" * 30
+    formula_book(f("credit_faults.xls"), faults)
+    faults = new_rows(8, prefix="FLT", refused=False)
+    for row, weight in ((1, -2.5), (2, 0), (3, Formula("1+2")), (4, Formula("1+2", 3))):
+        faults[row][11] = weight
+    faults[5][1] = "X" * 10000
+    faults[6][1] = Formula('"RAJ"&" TRADERS"', "RAJ TRADERS")
+    faults[6][2] = None
+    faults[7][4] = "L" * 31
+    formula_book(f("new_faults.xls"), faults)
+    formula_book(f("update_faults.xls"), [["ORD-1004", "XP123456", 4, "EXPRESS PARCELS"],
+                                          ["ORD-1004", "X" * 10000, 4, "EXPRESS PARCELS"],
+                                          ["ORD-1004", "XP123457", 4, "C" * 41],
+                                          ["ORD-1004", Formula('"XP"&"9"'), 4, "EXPRESS PARCELS"],
+                                          ["ORD-1004", "XP123458", Formula("2+2", 4), "EXPRESS PARCELS"]])
     big = credit_rows(70100001, 2000)
     book(f("credit_2000.xls"), big)
     book(f("new_2000.xls"), new_rows(2000, prefix="BIG", refused=False))

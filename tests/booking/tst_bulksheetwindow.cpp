@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <tuple>
 
 using namespace booking;
 
@@ -71,6 +72,89 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("Successfully Saved"));
         QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 60100001 AND 60100003")).toInt(), 3);
         QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdSave"))->isEnabled());
+    }
+
+    // Every screen holds its rows to the counter's rules: a weight below, at or above the
+    // counter's range, none or no number, a formula whose result the file does not keep and
+    // a text longer than its box are remarked with their cells red, and the sheet stores
+    // nothing; a formula's kept result is read as its value.
+    void counterRules_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("remarks");  // the results rows' remarks, in order
+        QTest::addColumn<QStringList>("cells");    // "row,column=text": cells of the results (from 0)
+        const QString zero = QStringLiteral("Weight Should be greater than Zero");
+        const QList<std::tuple<const char *, QStringList, QStringList>> screens = {
+            {"credit",
+             {"", zero, zero, "Weight Not Given", "Weight Formula Has No Value", "", "To Address1 Longer Than 30 Characters",
+              "Weight Not a Number", "Weight Above 999999999 Kgs", "To Address2 Longer Than 30 Characters", ""},
+             {"1,8=-2.5", "5,8=3", "8,8=1000000000", "1,8=red", "6,5=red", "9,6=red", "10,6=black"}},
+            {"new",
+             {"Process OK", zero, zero, "Weight Formula Has No Value", "Process OK", "ConsigneeName Longer Than 30 Characters",
+              "Process OK", "LandMark Longer Than 30 Characters"},
+             {"1,16=0", "4,12=3", "4,16=1", "6,2=RAJ TRADERS", "6,3=", "5,2=red", "3,12=red", "7,5=red"}},
+            {"update",
+             {"CUST REF FOUND", "CUST REF FOUND Consign No Longer Than 20 Characters",
+              "CUST REF FOUND CourierName Longer Than 40 Characters", "CUST REF FOUND Consign No Formula Has No Value",
+              "CUST REF FOUND"},
+             {"4,3=4", "1,2=red", "2,4=red", "3,2=red"}},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[screen, remarks, cells] : screens)
+                QTest::addRow("%s: %s", engine, screen) << QString::fromLatin1(engine) << QString::fromLatin1(screen) << remarks << cells;
+    }
+    void counterRules()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, remarks);
+        QFETCH(QStringList, cells);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::openCounterSession(server);
+        ui::MessageCapture messages;
+        const bool credit = screen == QLatin1String("credit"), corporate = screen == QLatin1String("new");
+        BulkSheetWindow w(credit ? creditBulkVariant() : corporate ? newBulkVariant() : bookingNoUpdateVariant());
+        w.chooseFile = [screen] { return fixture((screen + QStringLiteral("_faults.xls")).toLatin1().constData()); };
+        // The stored rows the update sheet names (Tran Id 4).
+        for (int i = 0; i < 4 && !credit && !corporate; ++i)
+            db::exec(gcnMain(), QStringLiteral("INSERT INTO TBL_BULK_BOOKING_ADDRESS_DET (TRANDate, CUSTREF) VALUES (CURRENT_TIMESTAMP, 'ORD-1004')"));
+        const auto count = [] {
+            return db::scalar(gcnMain(), QStringLiteral("SELECT (SELECT COUNT(*) FROM Invoice) + (SELECT COUNT(*) FROM "
+                                                        "TBL_BULK_BOOKING_ADDRESS_DET WHERE CONSIGNNO <> '0')")).toInt();
+        };
+        const int before = count();
+        click(w, "cmdNew");
+        if (corporate) {
+            w.findChild<QLineEdit *>(QStringLiteral("txtPartyCode"))->setText(QStringLiteral("MO001"));
+            w.findChild<QLineEdit *>(QStringLiteral("txtPName"))->setText(QStringLiteral("MALABAR SPICES EXPORTS"));
+            w.findChild<QPushButton *>(QStringLiteral("cmdBrowse"))->setEnabled(true);
+        }
+        click(w, "cmdBrowse");
+        click(w, "cmdShow");
+        click(w, "cmdProcess");
+        const int remarkColumn = credit ? 13 : corporate ? 15 : 6;
+        QStringList shown;
+        for (const SheetResult &r : w.results()) shown << r.cells.value(remarkColumn);
+        QCOMPARE(shown, remarks);
+        auto *grid = w.findChild<QTableWidget *>(QStringLiteral("msgGrid1"));
+        for (const QString &c : cells) {
+            const int row = c.section(QLatin1Char(','), 0, 0).toInt(), column = c.section(QLatin1Char(','), 1).section(QLatin1Char('='), 0, 0).toInt();
+            const QString want = c.section(QLatin1Char('='), 1);
+            if (want == QLatin1String("red") || want == QLatin1String("black"))
+                QVERIFY2(grid->item(row, column)->foreground().color() == QColor(want == QLatin1String("red") ? Qt::red : Qt::black), qPrintable(c));
+            else QVERIFY2(grid->item(row, column)->text() == want, qPrintable(c + QStringLiteral(": ") + grid->item(row, column)->text()));
+        }
+        QCOMPARE(messages.last().text, QStringLiteral("Some Cells Cannot Be Saved (see Remarks).  Kindly Check and Correct it"));
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdSave"))->isEnabled());
+        // Nor does a save of these results store anything.
+        SheetSaveContext ctx{gcnMain(), db::serverNow(gcnMain()).date(), QStringLiteral("MO"), QStringLiteral("CLERK"), QStringLiteral("COUNTER-7")};
+        const SheetSaveOutcome o = credit      ? saveCreditSheet(ctx, w.results())
+                                   : corporate ? saveNewSheet(ctx, QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"), w.results())
+                                               : saveUpdateSheet(ctx, w.results());
+        QVERIFY(!o.saved);
+        QCOMPARE(count(), before);
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CONSIGNNO <> '0'")).toInt(), 0);
     }
 
     // Browse closed without a choice leaves "*.xls"; Show reads nothing and says so, as for

@@ -141,6 +141,10 @@ private slots:
             {"month", "month,city", "You are Logon on JAN-2001. You Can't make Counter Booking", "Month Mismatch", "cmdNew"},
             {"city", "city,destination,region,pieces,weight", "Enter City Code", "", "txtDestinationCode"},
             {"destination", "destination,region,pieces,weight", "Enter Destination", "", "txtDestination"},
+            {"code of another city", "othercity,region,pieces,weight",
+             "City Code and Destination Do Not Agree. Press Enter in the City Code.", "", "txtDestinationCode"},
+            {"name of another city", "othername,region,pieces,weight",
+             "City Code and Destination Do Not Agree. Press Enter in the City Code.", "", "txtDestinationCode"},
             {"region", "region,pieces,weight", "Select Region", "", "cboRegion"},
             {"pieces", "pieces,weight,series", "Enter No. Of Pieces", "", "txtPieces"},
             {"weight", "weight,series", "Enter Correct Weight", "", "txtWeight"},
@@ -171,6 +175,11 @@ private slots:
             if (b == QLatin1String("month")) { ctx.headOffice = true; ctx.monthDb = QStringLiteral("RWKJAN01"); }
             if (b == QLatin1String("city")) e.cityCode = QStringLiteral("  ");
             if (b == QLatin1String("destination")) e.destination.clear();
+            // The look-up took the entry's city; a box changed since without its Enter.
+            if (b == QLatin1String("othercity") || b == QLatin1String("othername"))
+                e.takenCity = BookingEntry::TakenCity{e.cityCode, e.destination};
+            if (b == QLatin1String("othercity")) e.cityCode = QStringLiteral("MAA");
+            if (b == QLatin1String("othername")) e.destination = QStringLiteral("CHENNAI");
             if (b == QLatin1String("region")) e.region = QStringLiteral(" ");
             if (b == QLatin1String("pieces")) e.pieces.clear();
             if (b == QLatin1String("weight")) e.weight = QStringLiteral("0.000");

@@ -255,6 +255,48 @@ private slots:
         QCOMPARE(upkeep(cn.config, source), again.row.ConsignmentNo);
     }
 
+    // A save that failed after its number's range kept the number (the month file full:
+    // the configuration file committed first) writes one line to the program's log naming
+    // the number; one whose range went back with it (the configuration file full) writes
+    // none, and its number is booked by the next try.
+    void unbookedNumberLogged_data() { fullDisk_data(); }
+    void unbookedNumberLogged()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, file);
+        testsupport::FullDisk disk;
+        TEST_SERVER(server);
+        const testsupport::DemoCounter cn(server);
+        static QStringList logged;
+        logged.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &at, const QString &text) {
+            if (at.category && QLatin1String(at.category) == QLatin1String("tamsell.booking.numbers")) logged << text;
+            if (previous) previous(type, at, text);
+        });
+        disk.fill((file == u"config" ? db::kConfigDb : db::monthDatabaseName(testsupport::today())) + QStringLiteral(".sqlite-wal"));
+        const SaveResult r = saveAs(source, entryFor(source), cn.ctx);
+        disk.clear();
+        qInstallMessageHandler(previous);
+        QCOMPARE(r.kind, SaveResult::Kind::Failed);
+        const qint64 kept = upkeep(cn.config, source);
+        const SaveResult again = saveAs(source, entryFor(source), cn.ctx);
+        QVERIFY2(again.kind == SaveResult::Kind::Stored, qPrintable(again.msg.message));
+        if (file == u"config") {
+            QCOMPARE(logged, QStringList());
+            return;
+        }
+        QCOMPARE(logged.size(), 1);
+        const QString &line = logged.first();
+        QVERIFY2(line.startsWith(QStringLiteral("Consignment number %1 was consumed by a save that failed and is not booked: the %2 range ")
+                                     .arg(kept)
+                                     .arg(source == u"auto" ? QStringLiteral("AUTO") : QStringLiteral("Computer"))),
+                 qPrintable(line));
+        QVERIFY2(line.contains(QLatin1String("Machine COUNTER-7, user ")) && line.contains(QLatin1String("full")), qPrintable(line));
+        // The automatic numbers went on after it; the typed one is booked when typed again.
+        QCOMPARE(again.row.ConsignmentNo, source == u"auto" ? kept + 1 : kNumber);
+    }
+
     // The power goes right after a save was told stored. The save waited for the disk once,
     // for the month's row, which the restarted machine has; the configuration's upkeep (the
     // series' or the range's last number) was not waited for and is lost. Nothing told

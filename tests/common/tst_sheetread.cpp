@@ -33,6 +33,29 @@ private slots:
         QCOMPARE(s.rows.at(3).at(3), QString());
     }
 
+    // A formula cell reads as the result the file keeps beside it (a number, a text); one
+    // whose result is not kept reads empty and is listed as unread.
+    void formulas()
+    {
+        const common::Sheet credit = common::readSheet(fixture("credit_faults.xls"));
+        QVERIFY2(credit.error.isEmpty(), qPrintable(credit.error));
+        QCOMPARE(credit.rows.at(5).at(7), QStringLiteral("3"));
+        QCOMPARE(credit.rows.at(4).at(7), QString());
+        QCOMPARE(credit.rows.at(6).at(4).size(), 10000);
+        QCOMPARE(credit.unreadFormulas, (QSet<QPoint>{{7, 4}}));
+        const common::Sheet corporate = common::readSheet(fixture("new_faults.xls"));
+        QCOMPARE(corporate.rows.at(6).at(1), QStringLiteral("RAJ TRADERS"));
+        QCOMPARE(corporate.rows.at(6).at(2), QString());
+        QCOMPARE(corporate.rows.at(4).at(11), QStringLiteral("3"));
+        QCOMPARE(corporate.unreadFormulas, (QSet<QPoint>{{11, 3}}));
+        const common::Sheet update = common::readSheet(fixture("update_faults.xls"));
+        QCOMPARE(update.rows.at(4).at(2), QStringLiteral("4"));
+        QCOMPARE(update.unreadFormulas, (QSet<QPoint>{{1, 3}}));
+        QCOMPARE(update.columns, 4);
+        // A sheet without formulas lists none.
+        QVERIFY(common::readSheet(fixture("credit.xls")).unreadFormulas.isEmpty());
+    }
+
     void oneRow()
     {
         const common::Sheet s = common::readSheet(fixture("one_row.xls"));

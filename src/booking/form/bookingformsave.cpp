@@ -61,6 +61,7 @@ BookingEntry BookingForm::entry() const
     e.amount = mdblAmount;
     e.destRegion = m_city->city().region;
     e.hubCode = m_city->city().hubCode;
+    e.takenCity = BookingEntry::TakenCity{m_city->takenCode(), m_city->takenName()};
     if (m_postOffice) {
         e.postalCode = m_postOffice->postalCode;
         e.postId = static_cast<double>(m_postOffice->postId);

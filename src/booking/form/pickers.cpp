@@ -161,6 +161,8 @@ void CityPicker::take(const std::optional<City> &c)
 {
     if (!c) {
         clearCity();
+        m_takenCode.clear();
+        m_takenName.clear();
         return;
     }
     m_city = *c;
@@ -202,6 +204,8 @@ CityPicker::Outcome CityPicker::key(QKeyEvent *e, bool byName)
         }
         if (byName) m_code->setText(city->code);
         else m_name->setText(city->name);
+        m_takenCode = m_code->text();
+        m_takenName = m_name->text();
         return Outcome::Found;
     } catch (const db::DbError &err) {
         take(std::nullopt);
@@ -243,7 +247,14 @@ bool CityPicker::takeListRow()
     m_code->setText(code);
     m_name->setText(item->data(kNameRole).toString());
     try {
-        take(findCityByCode(gcnMain(), code));
+        const auto city = findCityByCode(gcnMain(), code);
+        take(city);
+        // The boxes hold the row's code and place name (the city's other values stay when
+        // the code has no row: nothing is taken then).
+        if (city) {
+            m_takenCode = m_code->text();
+            m_takenName = m_name->text();
+        }
     } catch (const db::DbError &err) {
         take(std::nullopt);
         showFailure(err);

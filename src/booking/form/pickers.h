@@ -90,13 +90,23 @@ public:
     void setHotKeys(const QList<CityHotKey> &keys) { m_hotKeys = keys; }
 
     const City &city() const { return m_city; }
+    // The code and name texts the last look-up left in the boxes (empty after one that took
+    // no city): a box changed since holds another text.
+    QString takenCode() const { return m_takenCode; }
+    QString takenName() const { return m_takenName; }
     QString codeText() const;
     QString lastCityName() const { return *m_lastName; }
     // The last looked-up city name (F3) kept in `store` instead of the picker's own.
     void keepNameIn(QString &store) { m_lastName = &store; }
     void clearCity();  // hub code, region, district (the name memory stays)
-    // A city found elsewhere (a consignee's book row) becomes the last look-up's.
-    void setCity(const City &c) { take(c); }
+    // A city found elsewhere (a consignee's book row) becomes the last look-up's, its code
+    // and name the boxes'.
+    void setCity(const City &c)
+    {
+        take(c);
+        m_takenCode = c.code;
+        m_takenName = c.name;
+    }
     // Only cities with a city rate: a rate in force for the code look-up and the list of the
     // code box, any rate row for the name look-up and the list of the name box.
     bool cityRateOnly = false;
@@ -112,6 +122,7 @@ private:
     QLabel *m_f1;
     QList<CityHotKey> m_hotKeys;
     City m_city;
+    QString m_takenCode, m_takenName;
     QString m_ownLastName;
     QString *m_lastName = &m_ownLastName;
     bool m_listOpen = false;

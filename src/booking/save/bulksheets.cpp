@@ -2,6 +2,7 @@
 
 #include "booking/save/save.h"
 #include "booking/save/scalesave.h"
+#include "booking/save/weightrules.h"
 
 #include "data/database.h"
 #include "data/dberror.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -118,6 +120,110 @@ struct BarredPincodes {
     }
 };
 
+// The number a text's leading characters form (blanks ignored), none without one.
+std::optional<double> leadingNumberOf(const QString &t)
+{
+    QString s = t;
+    s.remove(QLatin1Char(' '));
+    static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = re.match(s);
+    if (!m.hasMatch()) return std::nullopt;
+    const double v = m.captured(0).toDouble();
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// Characters as the database counts them (a letter outside the basic plane is one).
+qsizetype characters(const QString &t)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < t.size(); ++i, ++n)
+        if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) ++i;
+    return n;
+}
+
+// The widths a sheet's texts are held to: the counter's boxes where the counter types the
+// same value (its consignor and consignee lines, destination and pincode boxes), else the
+// column that keeps it.
+constexpr int kAddressLine = 30, kDestinationBox = 25, kPincodeBox = 6;
+
+// One sheet row against the counter's rules: each broken rule's remark in the order the
+// cells are checked, and the results columns drawn red. A row with nothing in it is no
+// consignment: the screen's own checks refuse it, these rules pass it.
+class CellRules {
+public:
+    CellRules(const QStringList &row, int index, const UnreadFormulas &formulas, const QStringList &headings)
+        : m_row(row), m_index(index), m_formulas(formulas), m_headings(headings)
+    {
+        m_empty = std::all_of(row.cbegin(), row.cend(), [](const QString &c) { return c.trimmed().isEmpty(); });
+        for (int c = 0; m_empty && c < row.size(); ++c) m_empty = !formulas.contains(QPoint(c, index));
+    }
+
+    // False for a formula without a value (remarked): its other rules are not checked.
+    bool read(int column, int shownAt)
+    {
+        if (m_empty) return false;
+        if (!m_formulas.contains(QPoint(column, m_index))) return true;
+        fault(m_headings.value(column) + QStringLiteral(" Formula Has No Value"), shownAt);
+        return false;
+    }
+    // The text as it is stored, within `width` characters.
+    void text(int column, int shownAt, const QString &stored, int width)
+    {
+        if (read(column, shownAt) && characters(stored) > width)
+            fault(QStringLiteral("%1 Longer Than %2 Characters").arg(m_headings.value(column)).arg(width), shownAt);
+    }
+    // Given, a number, and a weight the counter books.
+    void weight(int column, int shownAt)
+    {
+        if (!read(column, shownAt)) return;
+        const QString t = m_row.value(column).trimmed();
+        const std::optional<double> kg = leadingNumberOf(t);
+        if (t.isEmpty()) fault(QStringLiteral("Weight Not Given"), shownAt);
+        else if (!kg) fault(QStringLiteral("Weight Not a Number"), shownAt);
+        else if (counterTakesWeight(*kg)) return;
+        else if (*kg > 0 && std::round(*kg * 1000) > 0) fault(QStringLiteral("Weight Above 999999999 Kgs"), shownAt);
+        else fault(QStringLiteral("Weight Should be greater than Zero"), shownAt);
+    }
+    // The remarks joined by single spaces, after `before` when it has one.
+    QString remarks(const QString &before = {}) const
+    {
+        const QString own = m_remarks.join(QLatin1Char(' '));
+        return before.isEmpty() ? own : own.isEmpty() ? before : before + QLatin1Char(' ') + own;
+    }
+    bool broken() const { return !m_remarks.isEmpty(); }
+    // Marks the results row: red cells, bad cells.
+    void mark(SheetResult &res, SheetCheck &check) const
+    {
+        res.red.unite(m_red);
+        if (!broken()) return;
+        res.badCells = true;
+        check.badCells = true;
+    }
+
+private:
+    void fault(const QString &remark, int shownAt)
+    {
+        m_remarks << remark;
+        m_red.insert(shownAt);
+    }
+    const QStringList &m_row;
+    int m_index;
+    const UnreadFormulas &m_formulas;
+    const QStringList &m_headings;
+    bool m_empty = false;
+    QStringList m_remarks;
+    QSet<int> m_red;
+};
+
+// A save of rows of which one broke the counter's rules: nothing is written.
+std::optional<SheetSaveOutcome> refusedCells(const QList<SheetResult> &rows)
+{
+    if (std::none_of(rows.cbegin(), rows.cend(), [](const SheetResult &r) { return r.badCells; })) return std::nullopt;
+    SheetSaveOutcome o;
+    o.error = QStringLiteral("Some cells of the sheet cannot be saved (see Remarks). Nothing was saved.");
+    return o;
+}
+
 SheetSaveOutcome failed(const db::DbError &e)
 {
     SheetSaveOutcome o;
@@ -168,13 +274,12 @@ bool allStoredBy(QSqlDatabase main, const QVariantList &numbers, const QString &
 
 double leadingNumber(const QString &t)
 {
-    QString s = t;
-    s.remove(QLatin1Char(' '));
-    static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch m = re.match(s);
-    if (!m.hasMatch()) return 0;
-    const double v = m.captured(0).toDouble();
-    return std::isfinite(v) ? v : 0;
+    return leadingNumberOf(t).value_or(0);
+}
+
+QString badCellsMessage()
+{
+    return QStringLiteral("Some Cells Cannot Be Saved (see Remarks).  Kindly Check and Correct it");
 }
 
 QString plainNumber(double v)
@@ -210,7 +315,7 @@ const QStringList &creditResultHeadings()
     return h;
 }
 
-SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
+SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas)
 {
     SheetCheck out;
     if (!rows.isEmpty() && columnsOf(rows) < 11) {
@@ -235,6 +340,14 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
     int serial = 1;
     for (const QStringList &r : rows) {
         SheetResult res;
+        // Sheet column i is results column i + 1.
+        CellRules rules(r, serial - 1, formulas, creditSheetHeadings());
+        for (int c : {0, 1, 2, 6, 10}) rules.read(c, c + 1);
+        rules.text(3, 4, cell(r, 3).trimmed(), kAddressLine);  // the consignor's first line
+        rules.text(4, 5, cell(r, 4).trimmed(), kAddressLine);
+        rules.text(5, 6, cell(r, 5).trimmed(), kAddressLine);
+        rules.weight(7, 8);
+        rules.text(9, 10, cell(r, 9).trimmed(), 20);  // BookingMode
         const QDate date = sheetDate(cell(r, 0));
         const auto number = wholeNumber(cell(r, 1));
         const QString party = cell(r, 2);
@@ -269,10 +382,12 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
             if (!otherRemark.isEmpty()) res.cells[13] += QLatin1Char(' ') + otherRemark;
             out.anyRefused = true;
         }
+        if (rules.broken()) res.cells[13] = rules.remarks(res.cells[13]);
         if (!numberRemark.isEmpty()) res.red.insert(2);
         if (!partyRemark.isEmpty()) res.red.insert(3);
         if (!destRemark.isEmpty()) res.red.insert(11);
         if (!otherRemark.isEmpty()) res.red.insert(1);
+        rules.mark(res, out);
         out.rows << res;
     }
     return out;
@@ -280,6 +395,7 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
 
 SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows)
 {
+    if (const auto refused = refusedCells(rows)) return *refused;
     return writeAll(ctx.main, [&] {
         QList<db::proc::BulkCreditBooking> bookings;
         bookings.reserve(rows.size());
@@ -336,7 +452,7 @@ const QStringList &newResultHeadings()
     return h;
 }
 
-SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows)
+SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas)
 {
     SheetCheck out;
     if (!rows.isEmpty() && columnsOf(rows) < 16) {
@@ -366,6 +482,23 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows)
         const QString ref = cell(r, 0);
         QString name = cell(r, 1);
         name.remove(QLatin1Char('\''));
+        // Each text as it is stored, in the width of the counter's box or of its column
+        // (TBL_BULK_BOOKING_ADDRESS_DET); the results columns as in newResultHeadings().
+        CellRules rules(r, serial - 1, formulas, newSheetHeadings());
+        rules.text(0, 1, ref.trimmed(), 60);
+        rules.text(1, 2, name.trimmed(), kAddressLine);
+        for (int c : {2, 3, 4}) rules.text(c, c + 1, cleaned(cell(r, c)), kAddressLine);
+        rules.text(5, 6, cleaned(cell(r, 5)), kDestinationBox);
+        rules.text(6, 7, cleaned(cell(r, 6)), 60);
+        rules.text(7, 8, plainNumber(leadingNumber(cell(r, 7))), kPincodeBox);
+        rules.text(8, 9, cell(r, 8).trimmed(), 30);
+        rules.text(9, 10, cell(r, 9).trimmed(), 30);
+        rules.read(10, 11);
+        rules.weight(11, 12);
+        rules.text(12, 13, cleaned(cell(r, 12)), 40);
+        rules.read(13, 14);
+        rules.text(14, 19, cell(r, 14).trimmed(), 100);
+        rules.read(15, 20);
         const QString destination = cleaned(cell(r, 5));
         const double pinValue = leadingNumber(cell(r, 7));
         const QString pin = plainNumber(pinValue);
@@ -419,6 +552,11 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows)
             res.red = {6, 8};
             out.anyRefused = true;
         }
+        if (rules.broken()) {
+            res.cells[15] = rules.remarks(accepted ? QString() : res.cells[15]);
+            res.cells[16] = QStringLiteral("0");
+        }
+        rules.mark(res, out);
         out.rows << res;
     }
     return out;
@@ -427,6 +565,7 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows)
 SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyCode, const QString &partyName,
                               const QList<SheetResult> &rows)
 {
+    if (const auto refused = refusedCells(rows)) return *refused;
     try {
         // The configuration file is attached before the transaction (the numbers are there).
         db::qualified(ctx.main, db::kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
@@ -541,7 +680,7 @@ const QStringList &updateResultHeadings()
     return h;
 }
 
-SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows)
+SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas)
 {
     SheetCheck out;
     if (!rows.isEmpty() && columnsOf(rows) < 4) {
@@ -562,14 +701,20 @@ SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows)
         const double idValue = leadingNumber(cell(r, 2));
         const qint64 id = idValue >= 0 && idValue < 9e18 ? static_cast<qint64>(idValue) : -1;
         const bool found = id >= 0 && stored.contains(id);
+        // The texts written within their columns (CONSIGNNO, CourierName).
+        CellRules rules(r, serial - 1, formulas, updateSheetHeadings());
+        rules.text(1, 2, cell(r, 1).trimmed(), 20);
+        rules.read(2, 3);
+        rules.text(3, 4, cell(r, 3).trimmed(), 40);
         SheetResult res;
         res.cells = {QString::number(serial++), cell(r, 0), cell(r, 1), plainNumber(idValue), cell(r, 3).trimmed(),
                      found ? QStringLiteral("1") : QStringLiteral("0"),
-                     found ? QStringLiteral("CUST REF FOUND") : QStringLiteral("Tran Id Not Found")};
+                     rules.remarks(found ? QStringLiteral("CUST REF FOUND") : QStringLiteral("Tran Id Not Found"))};
         if (!found) {
             res.red.insert(6);
             out.anyRefused = true;
         }
+        rules.mark(res, out);
         out.rows << res;
     }
     return out;
@@ -577,6 +722,7 @@ SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows)
 
 SheetSaveOutcome saveUpdateSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows)
 {
+    if (const auto refused = refusedCells(rows)) return *refused;
     return writeAll(ctx.main, [&] {
         int written = 0;
         for (const SheetResult &r : rows) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPoint>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,13 +17,26 @@ namespace booking {
 struct SheetResult {
     QStringList cells;
     QSet<int> red;
+    bool badCells = false;  // a cell the counter would not take (remarked): the sheet is not saved
 };
 
+// Every row is held to the counter's rules besides the screen's own checks: its weight
+// given, a number, above 0 and within what the counter's box takes (counterTakesWeight);
+// each text within its box's width (the counter's box where the counter types it, else
+// the column that keeps it); a formula cell whose value the file does not keep refused.
+// A row that breaks one is remarked and its cells drawn red, and the sheet saves nothing.
 struct SheetCheck {
     QList<SheetResult> rows;
-    bool anyRefused = false;  // a row failed (credit: the save stays off; new: the end message)
+    bool anyRefused = false;  // a row failed the screen's checks (credit: the save stays off; new: the end message)
+    bool badCells = false;    // a row broke the counter's rules: the save stays off
     QString error;            // the sheet could not be checked (too few columns, a bad cell): nothing may be saved
 };
+
+// What Process tells when a row broke the counter's rules.
+QString badCellsMessage();
+// The formula cells whose value the sheet does not keep, as (column, row) of the rows
+// (common::Sheet::unreadFormulas).
+using UnreadFormulas = QSet<QPoint>;
 
 // The saves' values of the session (login branch, user, machine, and the collection centre
 // its bookings are stored under, as the counters store theirs) and the day booked.
@@ -44,14 +58,15 @@ struct SheetSaveOutcome {
 // ---- Credit-party sheet (Bk_Date .. Region) ---------------------------------------------
 const QStringList &creditSheetHeadings();    // the data grid's 12
 const QStringList &creditResultHeadings();   // the results grid's 14
-SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows);
+SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas = {});
 // Every results row booked through SP_Bulk_Booking_Insert under the day, in one transaction.
+// The saves store nothing when a row has bad cells.
 SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows);
 
 // ---- One corporate customer's sheet (CRefNo .. NoofRudraksha) ---------------------------
 const QStringList &newSheetHeadings();       // the data grid's 16
 const QStringList &newResultHeadings();      // the results grid's 21
-SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows);
+SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas = {});
 // Accepted rows booked through SP_Bulk_Booking_Insert_New for the party, refused rows'
 // addresses kept (once per reference), in one transaction.
 SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyCode, const QString &partyName,
@@ -62,7 +77,7 @@ QString processLogName(const QDateTime &at);
 // ---- Other couriers' numbers (CRefNo, Consign No, Tran Id, CourierName) -----------------
 const QStringList &updateSheetHeadings();    // the data grid's 4
 const QStringList &updateResultHeadings();   // the results grid's 7
-SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows);
+SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas = {});
 // The found rows' numbers and courier names written, in sheet order, in one transaction.
 SheetSaveOutcome saveUpdateSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows);
 

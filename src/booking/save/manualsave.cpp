@@ -98,7 +98,7 @@ SaveChecks customerChecks(const SaveChecks &concession)
 SaveChecks bookingChecks(const SaveChecks &concession)
 {
     SaveChecks c;
-    for (const char *name : {"cityCode", "destination", "region", "pieces", "weight", "containValue", "cashPartyCode",
+    for (const char *name : {"cityCode", "destination", "cityOfDestination", "region", "pieces", "weight", "containValue", "cashPartyCode",
                              "documentWeight", "documentContain1", "documentContainValue", "zeroAmount", "smsCity",
                              "codAccountOnly", "smsDestination", "employeeCode"})
         c.push_back(namedCheck(concession, QLatin1String(name)));

@@ -104,7 +104,7 @@ SaveChecks makeChecks()
     c.push_back(start);
     c.push_back(fromBase("month"));
     c.push_back(fromConcession("bookingType"));
-    for (const char *name : {"cityCode", "destination", "region", "pieces", "weight"}) c.push_back(fromBase(name));
+    for (const char *name : {"cityCode", "destination", "cityOfDestination", "region", "pieces", "weight"}) c.push_back(fromBase(name));
     for (const char *name : {"cashPartyCode", "documentWeight", "concessionMode", "zeroAmount", "bulkPeriod", "bulkRate", "smsCity"})
         c.push_back(fromConcession(name));
     const SaveChecks own = ownEntryChecks();

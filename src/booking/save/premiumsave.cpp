@@ -44,7 +44,7 @@ SaveChecks entryChecks(const SaveChecks &concession, const SaveChecks &manualChe
     for (const char *name : {"otherBranchCash", "bookingDate", "month", "from1", "from2", "to1", "to2"})
         c.push_back(namedCheck(concession, QLatin1String(name)));
     for (const char *name : {"gstIdLength", "gstMobile", "gstIdValid"}) c.push_back(namedCheck(manualChecks, QLatin1String(name)));
-    for (const char *name : {"mobileNo", "acctPartyGst", "bookingType", "cityCode", "destination", "region", "pieces", "weight",
+    for (const char *name : {"mobileNo", "acctPartyGst", "bookingType", "cityCode", "destination", "cityOfDestination", "region", "pieces", "weight",
                              "cashPartyCode", "documentWeight", "zeroAmount", "smsCity"})
         c.push_back(namedCheck(concession, QLatin1String(name)));
     return c;

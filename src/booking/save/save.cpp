@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -23,6 +24,8 @@
 #include <stdexcept>
 
 namespace booking {
+
+Q_LOGGING_CATEGORY(lcNumbers, "tamsell.booking.numbers")
 
 namespace {
 
@@ -133,6 +136,23 @@ SaveCheck blankCheck(const QString &name, QString BookingEntry::*field, const QS
     c.refuses = [field](const SaveState &s) { return blank(s.entry.*field); };
     c.notice.message = message;
     c.notice.focus = focus;
+    return c;
+}
+
+// The city code and the destination are those the destination's look-up took (a code or a
+// name changed without its Enter would store one city's code with another's name, hub and
+// region).
+SaveCheck cityOfDestinationCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("cityOfDestination");
+    c.refuses = [](const SaveState &s) {
+        const auto same = [](const QString &a, const QString &b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; };
+        const auto &taken = s.entry.takenCity;
+        return taken && (!same(s.entry.cityCode, taken->code) || !same(s.entry.destination, taken->destination));
+    };
+    c.notice.message = QStringLiteral("City Code and Destination Do Not Agree. Press Enter in the City Code.");
+    c.notice.focus = QStringLiteral("txtDestinationCode");
     return c;
 }
 
@@ -262,6 +282,7 @@ SaveChecks makeBaseChecks()
                            QStringLiteral("txtDestinationCode")));
     c.push_back(blankCheck(QStringLiteral("destination"), &BookingEntry::destination, QStringLiteral("Enter Destination"),
                            QStringLiteral("txtDestination")));
+    c.push_back(cityOfDestinationCheck());
     c.push_back(blankCheck(QStringLiteral("region"), &BookingEntry::region, QStringLiteral("Select Region"),
                            QStringLiteral("cboRegion")));
     c.push_back(blankCheck(QStringLiteral("pieces"), &BookingEntry::pieces, QStringLiteral("Enter No. Of Pieces"),
@@ -421,6 +442,34 @@ bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const Invoi
     return true;
 }
 
+void logUnbookedNumber(const SaveContext &ctx, qint64 number, const db::DbError &err)
+{
+    if (number <= 0 || err.isDuplicate()) return;  // no number taken, or it is another booking's
+    try {
+        const auto range = db::firstRow(
+            ctx.main,
+            QStringLiteral("SELECT InvoiceStartNo, InvoiceEndNo, BookingType, BranchCode FROM %1 WHERE InvoiceStartNo <= ? AND "
+                           "InvoiceEndNo >= ? AND LAST_BOOKING_NO >= ?")
+                .arg(db::qualified(ctx.main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))),
+            {number, number, number});
+        if (!range) return;  // the take went back with the save: the number is given again
+        qCWarning(lcNumbers).noquote() << QStringLiteral(
+            "Consignment number %1 was consumed by a save that failed and is not booked: the %2 range %3 - %4 of branch %5 "
+            "records it as its last number (an automatic number is skipped for good; a typed series keeps it as its last until it "
+            "is typed and booked). "
+            "Machine %6, user %7. The failure: %8")
+                                              .arg(number)
+                                              .arg(range->value(2).toString().trimmed(), range->value(0).toString(),
+                                                   range->value(1).toString(), range->value(3).toString().trimmed(),
+                                                   ctx.hostName, ctx.loginUser, err.message());
+    } catch (const db::DbError &e) {
+        qCWarning(lcNumbers).noquote() << QStringLiteral("Consignment number %1: its save failed (%2); whether its range kept it "
+                                                         "could not be read: %3")
+                                              .arg(number)
+                                              .arg(err.message(), e.message());
+    }
+}
+
 StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::function<bool()> &isStored)
 {
     QElapsedTimer waited;
@@ -450,7 +499,11 @@ void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
         writeBooking(ctx, row, columns, number);
         return;
     } catch (const db::DbError &err) {
-        if (!ownCommit || !storedAllTheSame(ctx, row, columns, err)) throw;
+        if (!ownCommit) throw;
+        if (!storedAllTheSame(ctx, row, columns, err)) {
+            logUnbookedNumber(ctx, row.ConsignmentNo, err);
+            throw;
+        }
     }
     // Stored: the save goes on as saved. The upkeep is repaired where it lags (it cannot
     // on one engine's commit; a failure here leaves it to the next start).

@@ -51,6 +51,13 @@ struct BookingEntry {
     double amount = 0;                // mdblAmount
     QString destRegion;               // mstrDestRegion
     QString hubCode;                  // mstrHubCode
+    // The city code and destination texts the destination's last look-up left in their boxes
+    // (hub code and region are that city's; empty texts when none took a city), as the
+    // screen tells them: none from a caller without the boxes.
+    struct TakenCity {
+        QString code, destination;
+    };
+    std::optional<TakenCity> takenCity;
     qint64 postalCode = 0;            // mlngPostalCode (six-digit pincode typed at the top)
     QString pinCode;                  // txtPinCode (the chosen post office's pincode)
     QString sortingCode;              // txtSortingCode (the chosen post office's sort code)
@@ -244,6 +251,15 @@ StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::fu
 // database could not be asked.
 bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
                       const QString &table = QStringLiteral("Invoice"));
+
+// After a save that failed and stored nothing: when the number range that holds
+// `number` (InvoiceNoMaster) records it as its last number all the same (on SQLite the
+// configuration file commits before the month file, so a month that could not be written
+// leaves the range ahead), the program's log (category "tamsell.booking.numbers") gets one
+// line naming the number, the range and the failure: automatic numbers skip it for good,
+// a typed series keeps it as its last until it is typed again. docs/reliability.md says
+// how an office reads it.
+void logUnbookedNumber(const SaveContext &ctx, qint64 number, const db::DbError &err);
 
 // A database failure of the save: a duplicate key closes the screen ("Duplication
 // Error"); any other failure keeps the entry and Save for another try, told as not

@@ -273,7 +273,10 @@ SaveResult saveSeasonalBooking(const SeasonalEntry &e, const SaveContext &ctx)
             insertInvoice(ctx.main, row, seasonalColumns(), kTable);
             tx.commit();
         } catch (const db::DbError &err) {
-            if (!storedAllTheSame(ctx, row, seasonalColumns(), err, kTable)) throw;
+            if (!storedAllTheSame(ctx, row, seasonalColumns(), err, kTable)) {
+                logUnbookedNumber(ctx, row.ConsignmentNo, err);  // the number was committed before the row
+                throw;
+            }
         }
         state.result.row = row;
         state.result.kind = SaveResult::Kind::Stored;

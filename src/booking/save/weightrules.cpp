@@ -2,6 +2,8 @@
 
 #include "booking/save/charges.h"
 
+#include <cmath>
+
 namespace booking {
 
 double docWeightLimit(const QString &region)
@@ -28,6 +30,11 @@ WeightEntry checkWeightEntry(const QString &text, bool document, double docLimit
     w.text = QString::number(value, 'f', 3);
     w.weight = charges::fieldValue(w.text);
     return w;
+}
+
+bool counterTakesWeight(double kg)
+{
+    return std::isfinite(kg) && std::round(kg * 1000) > 0 && kg < 1e9;
 }
 
 bool weightLockedAfterContents(const QString &bookingType, const QString &mode, const QString &docType,

@@ -23,6 +23,11 @@ struct WeightEntry {
 };
 WeightEntry checkWeightEntry(const QString &text, bool document, double docLimit);
 
+// A weight the counter books: above 0 once shown with its box's three decimals (the
+// counter's Enter and its save refuse less), and short of what the box's 9 characters hold
+// (below 1,000,000,000 kg).
+bool counterTakesWeight(double kg);
+
 // Whether the weight box is locked for typing once the contents' value is taken (the
 // scale's reading alone fills it): a document of a "Paid" "Normal" or of an "Orvane"
 // booking is typed; every other consignment is weighed, unless the branch has a scale

@@ -241,6 +241,7 @@ void BulkSheetWindow::cmdNew_Click()
     setButtons(false);
     msgGrid->setRowCount(0);
     m_sheet.clear();
+    m_formulas.clear();
     cmdExit->setEnabled(true);
     QPushButton *first = m_variant.corporate ? cmdFind : cmdBrowse;
     first->setEnabled(true);
@@ -283,6 +284,7 @@ void BulkSheetWindow::cmdShow_Click()
 {
     const common::Sheet sheet = common::readSheet(txtFileName->text().trimmed());
     m_sheet = sheet.rows;
+    m_formulas = sheet.unreadFormulas;
     msgGrid->setUpdatesEnabled(false);
     msgGrid->clear();
     setHeadings(msgGrid, m_variant.sheetHeadings, m_variant.sheetWidths);
@@ -315,7 +317,7 @@ void BulkSheetWindow::cmdProcess_Click()
     gridHeading();
     SheetCheck check;
     try {
-        check = m_variant.check(gcnMain(), m_sheet);
+        check = m_variant.check(gcnMain(), m_sheet, m_formulas);
     } catch (const db::DbError &e) {
         check.error = QStringLiteral("The sheet could not be checked: ") + e.message();
         check.anyRefused = true;
@@ -342,7 +344,9 @@ void BulkSheetWindow::cmdProcess_Click()
         return;
     }
     if (check.anyRefused) ui::showMessage(m_variant.refusedMessage);
-    if (check.anyRefused && m_variant.refusedBlocksSave) {
+    // A cell the counter would not take keeps the whole sheet from the save.
+    if (check.badCells) ui::showMessage(badCellsMessage());
+    if (check.badCells || (check.anyRefused && m_variant.refusedBlocksSave)) {
         cmdSave->setEnabled(false);
         cmdExit->setFocus();
         return;

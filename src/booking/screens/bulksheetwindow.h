@@ -25,7 +25,7 @@ struct BulkSheetVariant {
     QStringList resultHeadings;
     QList<int> resultWidths;
     bool corporate = false;  // party fields, process log and labels of the refused rows
-    std::function<SheetCheck(QSqlDatabase, const QList<QStringList> &)> check;
+    std::function<SheetCheck(QSqlDatabase, const QList<QStringList> &, const UnreadFormulas &)> check;
     QString refusedMessage;         // Process's end when a row failed
     bool refusedBlocksSave = false; // a failed row keeps the save off
     QString question, done;
@@ -75,6 +75,7 @@ private:
     QLabel *lblStatus = nullptr;  // where the last export went
     QString m_entryMode;
     QList<QStringList> m_sheet;     // the sheet as read (the data grid shows it)
+    UnreadFormulas m_formulas;      // its formula cells without a value
     QList<SheetResult> m_results;   // the last Process (the results grid shows it)
     QString m_logPath;
 };
