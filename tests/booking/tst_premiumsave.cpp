@@ -487,6 +487,7 @@ private slots:
         }
         for (const qint64 n : reported) QVERIFY2(numbers.contains(n), qPrintable(QString::number(n)));
         qInfo("%d bookings stored, %lld saves cut short", int(numbers.size()), static_cast<long long>(typed.size() - reported.size()));
+        QVERIFY2(typed.size() > reported.size(), "no kill fell inside a save");
         main = QSqlDatabase();
     }
 };

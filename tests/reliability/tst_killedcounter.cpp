@@ -10,6 +10,7 @@
 #include "support/privatepg.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/testprocess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -178,11 +179,11 @@ private slots:
                 backend = ready.value(1).toLongLong();
                 QThread::usleep(random.bounded(25000));
             }
-            if (p.state() == QProcess::Running) {
-                ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-                ++killed;
-            }
+            if (p.state() == QProcess::Running) ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
             if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(30000));
+            // Killed when it ended by the signal; a run that ended otherwise ended by itself.
+            if (testsupport::endedByKill(p)) ++killed;
+            else QCOMPARE(p.exitStatus(), QProcess::NormalExit);
             // A save the kill cut short may still be committing on the server: the next
             // counter starts once its server process has gone, as a counter started again
             // after a crash finds it.
@@ -264,9 +265,11 @@ private slots:
         }
         if (engine == u"postgres") QCOMPARE(skipped, 0);  // one commit: nothing is cut between files
         for (const qint64 n : reportedStored) QVERIFY2(ConsignNoExists(main, n), qPrintable(QString::number(n)));
+        const qsizetype cutShortSaves = typed.size() - reportedStored.size();
         qInfo("%d kills, %d bookings stored, %d series, %lld saves cut short, %d numbers skipped",
-              killed, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()), skipped);
+              killed, stored, int(starts.size()), static_cast<long long>(cutShortSaves), skipped);
         QVERIFY(stored > 0);
+        QVERIFY2(cutShortSaves > 0, "no kill fell inside a save");
         setup = QSqlDatabase();
         main = QSqlDatabase();
     }

@@ -53,6 +53,13 @@ std::unique_ptr<QProcess> startWorker(const QString &name, const QStringList &ar
     return startCopy(name, 0, args);
 }
 
+bool endedByKill(const QProcess &p)
+{
+    // QProcess waits for its child itself (waitpid's status through its fork fd): a child a
+    // signal ended is a crash whose exit code is the signal's number.
+    return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::CrashExit && p.exitCode() == SIGKILL;
+}
+
 int killAtRandom(const QString &name, const QStringList &args, int kills, QRandomGenerator &random, int maxDelayUs,
                  const std::function<bool()> &usedUp)
 {
@@ -61,12 +68,17 @@ int killAtRandom(const QString &name, const QStringList &args, int kills, QRando
         const std::unique_ptr<QProcess> p = startCopy(name, 0, args);
         // Ready after its first step, or gone at once when it has nothing to do.
         if (p->waitForReadyRead(30000) && p->readLine().trimmed() == "ready") QThread::usleep(random.bounded(maxDelayUs));
-        if (p->state() == QProcess::Running) {
-            ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
-            ++killed;
-        }
+        if (p->state() == QProcess::Running) ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
         if (p->state() != QProcess::NotRunning && !p->waitForFinished(30000)) return -1;
-        if (p->exitStatus() != QProcess::NormalExit) continue;
+        // A kill counts once the run has ended by it: a kill sent is not a run cut short.
+        if (endedByKill(*p)) {
+            ++killed;
+            continue;
+        }
+        if (p->exitStatus() != QProcess::NormalExit) {
+            std::fprintf(stderr, "worker %s ended by signal %d\n", qPrintable(name), p->exitCode());
+            return -1;
+        }
         if (p->exitCode() != 0) {
             std::fprintf(stderr, "worker %s ended with %d\n", qPrintable(name), p->exitCode());
             return -1;

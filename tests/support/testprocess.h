@@ -21,10 +21,16 @@ QDate today();
 // and returns it running: the test talks to it through its standard input and output.
 std::unique_ptr<QProcess> startWorker(const QString &name, const QStringList &args);
 
+// Whether a worker that has ended was ended by SIGKILL (a crash by another signal, or an
+// exit, is not a kill).
+bool endedByKill(const QProcess &p);
+
 // Runs the named worker (index 0) again and again and kills it (SIGKILL) at a random
 // moment, up to `maxDelayUs` after it writes "ready", until `kills` runs were killed. A
-// run that ends by itself with exit code 0 has nothing left to do: `usedUp` gives it
-// more (false: the loop ends). Returns the runs killed, or -1 after a run that failed.
+// run counts as killed only when it ended by the signal. A run that ends by itself with
+// exit code 0 has nothing left to do: `usedUp` gives it more (false: the loop ends).
+// Returns the runs killed, or -1 after a run that failed (an exit code other than 0, a
+// crash by another signal, a run that did not end).
 int killAtRandom(const QString &name, const QStringList &args, int kills, QRandomGenerator &random, int maxDelayUs,
                  const std::function<bool()> &usedUp = {});
 
