@@ -1,3 +1,4 @@
+#include "app/programlog.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "common/message.h"
@@ -446,6 +447,57 @@ private slots:
         QVERIFY2(cap.last().text.contains(table, Qt::CaseInsensitive), qPrintable(cap.last().text));
         QVERIFY2(!cap.last().text.contains(QLatin1String("SELECT")), qPrintable(cap.last().text));
         QCOMPARE(cap.last().icon, ui::Icon::Critical);
+    }
+
+    // The program's log: every warning with its day and time, in a file capped at its size
+    // (the full file becomes the one before, the older one dropped); the default file is in
+    // the user's data folder.
+    void programLogFile()
+    {
+        QTemporaryDir dir;
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+        QCOMPARE(app::defaultProgramLogPath(), dir.filePath(QStringLiteral("data/tamsell/tamsell.log")));
+        qunsetenv("XDG_DATA_HOME");
+        const QString path = dir.filePath(QStringLiteral("logs/tamsell.log"));
+        QVERIFY(app::openProgramLog(path, 4096));
+        QCOMPARE(app::programLogPath(), path);
+        for (int i = 0; i < 200; ++i) qWarning("line %03d of the log %s", i, qPrintable(QString(60, u'x')));
+        qWarning("two lines\nin one");
+        app::closeProgramLog();
+        QVERIFY(app::programLogPath().isEmpty());
+        qWarning("not written");
+        QFile now(path), before(path + QStringLiteral(".1"));
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QVERIFY(now.size() < 4096 + 200);
+        QVERIFY(before.size() >= 4096 && before.size() < 4096 + 200);
+        const QString last = QString::fromUtf8(now.readAll());
+        QVERIFY2(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} warning two lines\n    in one\n$"))
+                     .match(last).hasMatch(),
+                 qPrintable(last.right(200)));
+        QVERIFY(QString::fromUtf8(before.readAll()).contains(QLatin1String("warning line ")));
+        QVERIFY(!last.contains(QLatin1String("not written")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".2")));
+    }
+
+    // A start whose server does not answer: the message is the system's own, and the log file
+    // holds the step and the reason.
+    void serverStoppedReasonInTheLog()
+    {
+        QTemporaryDir dir;
+        db::ServerSetting gone;
+        gone.engine = db::Engine::SQLite;
+        gone.folder = dir.filePath(QStringLiteral("no-such-folder"));
+        QVERIFY(app::openProgramLog(dir.filePath(QStringLiteral("tamsell.log"))));
+        ui::MessageCapture cap;
+        QVERIFY(!startOn(gone, dir));
+        app::closeProgramLog();
+        QCOMPARE(cap.texts(), QStringList{QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server.")});
+        QFile f(dir.filePath(QStringLiteral("tamsell.log")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(log.contains(QStringLiteral("Opening the configuration database failed: Data folder %1 not found.").arg(gone.folder)),
+                 qPrintable(log));
     }
 
     // The primary server down, the alternate answering: no message, and the run stays there.
