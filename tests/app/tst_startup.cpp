@@ -449,6 +449,31 @@ private slots:
         QCOMPARE(cap.last().icon, ui::Icon::Critical);
     }
 
+    // A server setting that cannot be read: the log and the message say which key of which
+    // file is wrong and what is wrong with it, and never repeat the setting (a secret may
+    // stand in it).
+    void unreadableServerSettingIsNotRepeated()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("QMSERVER.ini")),
+                  "[SERVER]\nPRIMARY_SERVER=host=db1 pwd=S3cretW0rd\nALTER_SERVER=pg:host=db2 pwd=S3cretW0rd\n");
+        writeFile(dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini")), "[SERVER]\nBRANCH_CODE=MO\nSUB_BRANCH_CODE=MO\n");
+        const QString logPath = dir.filePath(QStringLiteral("log/tamsell.log"));
+        QVERIFY(app::openProgramLog(logPath));
+        ui::MessageCapture cap;
+        QVERIFY(!app::RunStart(session(), dir.path()));
+        app::closeProgramLog();
+        QCOMPARE(cap.texts(), QStringList{QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server.")});
+        QFile f(logPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(!log.contains(QLatin1String("S3cretW0rd")) && !log.contains(QLatin1String("pwd")), qPrintable(log));
+        const QString server = dir.filePath(QStringLiteral("QMSERVER.ini"));
+        for (const char *key : {"PRIMARY_SERVER", "ALTER_SERVER"})
+            QVERIFY2(log.contains(QStringLiteral("The server setting %1 of %2 is not valid: ").arg(QLatin1String(key), server)),
+                     qPrintable(log));
+    }
+
     // The program's log: every warning with its day and time, in a file capped at its size
     // (the full file becomes the one before, the older one dropped); the default file is in
     // the user's data folder.

@@ -121,6 +121,28 @@ private slots:
         if (ok) QCOMPARE(dbServer->toString(), roundTrip);
     }
 
+    // A setting that cannot be read is never repeated, in part or whole (a secret may stand
+    // in it): the error says what is wrong.
+    void serverSettingErrorsRepeatNoText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("pg keys without pg:") << "host=db1 pwd=S3cretW0rd";
+        QTest::newRow("server name with a secret") << "db1;Password=S3cretW0rd";
+        QTest::newRow("unknown key") << "pg:host=db1 pwd=S3cretW0rd";
+        QTest::newRow("a secret as the key") << "pg:host=db1 S3cretW0rd=1";
+        QTest::newRow("a part without =") << "pg:host=db1 S3cretW0rd";
+        QTest::newRow("password") << "pg:host=db1 password=S3cretW0rd";
+    }
+    void serverSettingErrorsRepeatNoText()
+    {
+        QFETCH(QString, text);
+        QString error;
+        QVERIFY(!db::ServerSetting::parse(text, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(QLatin1String("S3cretW0rd"), Qt::CaseInsensitive), qPrintable(error));
+        QVERIFY2(!error.contains(QLatin1String("db1")), qPrintable(error));
+    }
+
     void monthNames_data()
     {
         QTest::addColumn<QDate>("date");
