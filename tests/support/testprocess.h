@@ -21,6 +21,12 @@ QDate today();
 // and returns it running: the test talks to it through its standard input and output.
 std::unique_ptr<QProcess> startWorker(const QString &name, const QStringList &args);
 
+// The password checks (libsodium's Argon2id verify) this process has asked for, those
+// answered from a kept verdict included (tests/support/passwordverdicts.cpp).
+int passwordChecks();
+// The stored hash the last of them checked against.
+QString lastCheckedHash();
+
 // Whether a worker that has ended was ended by SIGKILL (a crash by another signal, or an
 // exit, is not a kill).
 bool endedByKill(const QProcess &p);
