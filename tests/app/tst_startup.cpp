@@ -1,3 +1,4 @@
+#include "app/login.h"
 #include "app/programlog.h"
 #include "app/shell.h"
 #include "app/startup.h"
@@ -522,6 +523,68 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString log = QString::fromUtf8(f.readAll());
         QVERIFY2(log.contains(QStringLiteral("Opening the configuration database failed: Data folder %1 not found.").arg(gone.folder)),
+                 qPrintable(log));
+    }
+
+    // A branch settings file that names no branch and centre for this PC (empty, garbage,
+    // without its [SERVER] section or its keys): the start goes on, and says which file lacks
+    // what before any login is refused for it; the login's refusal keeps its words and its
+    // log line names the file. A head-office PC needs neither key.
+    void branchFileWithoutBranch_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("what");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s empty", engine) << engine << QByteArray() << "the file is empty";
+            QByteArray garbage;
+            for (int i = 0; i < 4096; ++i) garbage += char((i * 7919 + 13) % 256);
+            QTest::addRow("%s garbage", engine) << engine << garbage << "it has no [SERVER] section";
+            QTest::addRow("%s invoice only", engine) << engine << QByteArray("[INVOICE]\nBK_PRINTER_TYPE=LASER\n")
+                                                     << "it has no [SERVER] section";
+            QTest::addRow("%s no keys", engine) << engine << QByteArray("[SERVER]\nHEAD_OFFICE=0\n")
+                                                << "its [SERVER] section gives no BRANCH_CODE and no SUB_BRANCH_CODE";
+            QTest::addRow("%s no centre", engine) << engine << QByteArray("[SERVER]\nBRANCH_CODE=MO\n")
+                                                  << "its [SERVER] section gives no SUB_BRANCH_CODE";
+            QTest::addRow("%s head office", engine) << engine << QByteArray("[SERVER]\nHEAD_OFFICE=1\n") << "";
+        }
+    }
+    void branchFileWithoutBranch()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, what);
+        TEST_SERVER(server);
+        server.loadDemo();
+        QTemporaryDir dir;
+        setup::writeDemoSettings(dir.path(), server.dbServer(), dir.path() + QStringLiteral("/prints"),
+                                 dir.path() + QStringLiteral("/reports"), false);
+        const QString file = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        writeFile(file, text);
+        QVERIFY(app::openProgramLog(dir.filePath(QStringLiteral("tamsell.log"))));
+        ui::MessageCapture cap;
+        const bool started = app::RunStart(session(), dir.path());
+        const QList<ui::CapturedMessage> atStart = cap.messages;
+        cap.clear();
+        const app::OkStepResult login =
+            started ? app::okStep(session(), gcnConfig(), QStringLiteral("CLERK"), QStringLiteral("clerk123"), false, {}) : app::OkStepResult{};
+        app::closeProgramLog();
+        QVERIFY2(started, qPrintable(cap.texts().join(u'|')));
+        const QString said = QStringLiteral("The settings file %1 does not name the branch and centre of this PC: %2.\n").arg(file, what);
+        if (what.isEmpty()) {
+            QVERIFY(atStart.isEmpty());
+            return;
+        }
+        QCOMPARE(atStart.size(), 1);
+        QVERIFY2(atStart.first().text.startsWith(said), qPrintable(atStart.first().text));
+        QCOMPARE(atStart.first().title, QStringLiteral("Settings File Error"));
+        QCOMPARE(atStart.first().icon, ui::Icon::Warning);
+        QVERIFY(!login.ok);
+        QCOMPARE(login.message, QStringLiteral("Check Your Login Branch Or Select Correct Collection Centre."));
+        QFile f(dir.filePath(QStringLiteral("tamsell.log")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(log.contains(said), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Login refused at OK: user \"CLERK\"")) && log.contains(QStringLiteral("%1 names BRANCH_CODE").arg(file)),
                  qPrintable(log));
     }
 
