@@ -1,6 +1,7 @@
 #include "app/programlog.h"
 
-#include <QDateTime>
+#include "data/programclock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ void writeLine(QtMsgType type, const QMessageLogContext &context, const QString 
     {
         const std::lock_guard<std::mutex> held(log.lock);
         if (log.file.isOpen()) {
-            QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+            QByteArray line = appclock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
             line += ' ';
             line += levelName(type);
             line += ' ';

@@ -4,8 +4,9 @@
 
 // The program's log: every line the program writes to standard error (its warnings, the
 // data layer's statement failures, a start that failed and why, each refused login) goes
-// also, with its date and time, to a file. The file is capped: once it passes its size, it
-// becomes the one before ("tamsell.log.1", the older one dropped) and a new one starts.
+// also, with its date and time on the program's clock, to a file. The file is capped: once
+// it passes its size, it becomes the one before ("tamsell.log.1", the older one dropped)
+// and a new one starts.
 namespace app {
 
 inline constexpr qint64 kProgramLogSize = 2 * 1024 * 1024;
