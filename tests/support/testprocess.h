@@ -35,9 +35,17 @@ bool endedByKill(const QProcess &p);
 // moment, up to `maxDelayUs` after it writes "ready", until `kills` runs were killed. A
 // run counts as killed only when it ended by the signal. A run that ends by itself with
 // exit code 0 has nothing left to do: `usedUp` gives it more (false: the loop ends).
+// With `underway`, every other run is killed, after its random delay, once `underway`
+// says a step worth cutting is under way (waited for up to 2 s): a worker whose steps
+// leave short gaps between them is then cut inside a step, not only in a gap; `cutShort`
+// counts the killed runs whose step was still under way when they ended.
 // Returns the runs killed, or -1 after a run that failed (an exit code other than 0, a
 // crash by another signal, a run that did not end).
 int killAtRandom(const QString &name, const QStringList &args, int kills, QRandomGenerator &random, int maxDelayUs,
-                 const std::function<bool()> &usedUp = {});
+                 const std::function<bool()> &usedUp = {}, const std::function<bool()> &underway = {},
+                 int *cutShort = nullptr);
+
+// Waits, up to 2 s, until `underway` says so (a worker's step has begun).
+void awaitUnderway(const std::function<bool()> &underway);
 
 }  // namespace testsupport
