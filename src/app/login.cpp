@@ -1,6 +1,7 @@
 #include "app/login.h"
 #include "common/shellform.h"
 
+#include "app/programlog.h"
 #include "app/shell.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -43,11 +44,21 @@ struct Refusal {
     bool clearFields = false;
 };
 
+// A refused login in the program's log: who, on which machine, at which step and why (the
+// line's time is the refusal's).
+void logRefusal(const Session &s, const char *step, const QString &user, const QString &why)
+{
+    qWarning("Login refused at %s: user \"%s\" on machine %s: %s", step, qPrintable(logSafe(user, 25)),
+             qPrintable(s.gstrHostName.isEmpty() ? QStringLiteral("(unknown)") : logSafe(s.gstrHostName)), qPrintable(why));
+}
+
 // The checks both steps open with, in order: a user name (`noUser` as the step words it),
 // a password, and an active user whose stored hash matches the typed password (`invalid`).
+// Every refusal of the last check costs one password check: a name with no active user is
+// checked against a fixed hash, so the time of a refusal tells no name from another.
 // The user's row (name, hash, branch code, branch name), or the first refusal.
-std::variant<QSqlRecord, Refusal> signIn(QSqlDatabase cn, const QString &user, const QString &password, const Refusal &noUser,
-                                         const Refusal &invalid)
+std::variant<QSqlRecord, Refusal> signIn(const Session &s, QSqlDatabase cn, const QString &user, const QString &password,
+                                         const Refusal &noUser, const Refusal &invalid, const char *step)
 {
     if (user.isEmpty()) return noUser;
     if (password.isEmpty()) return Refusal{QStringLiteral("Enter Login Password"), {}, LoginFocus::Password};
@@ -56,7 +67,12 @@ std::variant<QSqlRecord, Refusal> signIn(QSqlDatabase cn, const QString &user, c
                                            "LEFT OUTER JOIN BranchMaster b ON b.BranchCode = l.BranchCode "
                                            "WHERE l.UserName = ? AND l.ActiveStatus = 1"),
                             {user});
-    if (!row || !db::verifyPassword(row->value(1).toString(), password)) return invalid;
+    const QString stored = row ? row->value(1).toString() : QString();
+    const bool matches = row && db::isPasswordHash(stored) ? db::verifyPassword(stored, password) : db::verifyWithoutUser(password);
+    if (!matches) {
+        logRefusal(s, step, user, QStringLiteral("no active user of that name, or a wrong password"));
+        return invalid;
+    }
     return *row;
 }
 }  // namespace
@@ -69,9 +85,10 @@ QString Centre::listText() const
 PasswordStepResult passwordStep(Session &s, QSqlDatabase cn, const QString &userIn, const QString &passwordIn)
 {
     PasswordStepResult r;
-    const auto checked = signIn(cn, userIn.trimmed(), passwordIn.trimmed(),
+    const auto checked = signIn(s, cn, userIn.trimmed(), passwordIn.trimmed(),
                                 {QStringLiteral("Enter Your Login UserName"), {}, LoginFocus::UserName},
-                                {QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password"), {}, LoginFocus::Password});
+                                {QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password"), {}, LoginFocus::Password},
+                                "the password's Enter");
     if (const auto *no = std::get_if<Refusal>(&checked)) {
         r.message = no->message;
         r.focus = no->focus;
@@ -105,9 +122,10 @@ OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QS
 {
     OkStepResult r;
     const QString user = userIn.trimmed();
-    const auto checked = signIn(cn, user, passwordIn.trimmed(), {QStringLiteral("Enter User Name"), {}, LoginFocus::UserName},
+    const auto checked = signIn(s, cn, user, passwordIn.trimmed(), {QStringLiteral("Enter User Name"), {}, LoginFocus::UserName},
                                 {QStringLiteral("Invalid UserName/Password. Please Enter Valid UserName and Password."),
-                                 QStringLiteral("Login"), LoginFocus::UserName, true});
+                                 QStringLiteral("Login"), LoginFocus::UserName, true},
+                                "OK");
     if (const auto *no = std::get_if<Refusal>(&checked)) {
         r.message = no->message;
         r.title = no->title;
@@ -146,6 +164,11 @@ OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QS
         && (s.gstrCentreCode != s.gstrIniSubBranchCode || s.gstrUserBranchCode != s.gstrIniBranchCode)) {
         r.message = QStringLiteral("Check Your Login Branch Or Select Correct Collection Centre.");
         r.focus = centreFlag ? LoginFocus::CentreList : LoginFocus::UserName;
+        logRefusal(s, "OK", user,
+                   QStringLiteral("branch \"%1\" and centre \"%2\" are not this PC's: %3 names BRANCH_CODE \"%4\" and"
+                                  " SUB_BRANCH_CODE \"%5\" in [SERVER]")
+                       .arg(logSafe(s.gstrUserBranchCode), logSafe(s.gstrCentreCode), s.gstrConfigIni,
+                            logSafe(s.gstrIniBranchCode), logSafe(s.gstrIniSubBranchCode)));
         return r;
     }
     if (const auto b = db::firstRow(cn,

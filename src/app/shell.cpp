@@ -2,6 +2,7 @@
 
 #include "app/login.h"
 #include "app/mainwindow.h"
+#include "app/programlog.h"
 #include "app/startup.h"
 #include "common/enterkey.h"
 #include "common/windowfocus.h"
@@ -80,6 +81,8 @@ int runProgram(int argc, char **argv)
         ui::showMessage(QStringLiteral("Tamsell Already Opened. Please Check Task Manager."));
         return 0;
     }
+    openProgramLog(defaultProgramLogPath());
+    qInfo("Tamsell %s starts", qPrintable(session().gstrVersion));
     Session &s = session();
     if (!RunStart(s, settingsFolder(app.arguments()))) {
         releaseSingleInstance();

@@ -330,6 +330,33 @@ QString branchCodeFault(const Session &s)
     return {};
 }
 
+// What the branch settings file lacks for a login on a branch PC (empty: nothing): every
+// login must be of the branch and centre its BRANCH_CODE and SUB_BRANCH_CODE in [SERVER]
+// name, so without them every login is refused. The start goes on (a text key stops no
+// start); this names the file and what it lacks, where the login's refusal cannot.
+QString branchFileGap(const Session &s)
+{
+    if (s.gblnHeadOffice) return {};
+    QStringList missing;
+    if (s.gstrIniBranchCode.trimmed().isEmpty()) missing << QStringLiteral("BRANCH_CODE");
+    if (s.gstrIniSubBranchCode.trimmed().isEmpty()) missing << QStringLiteral("SUB_BRANCH_CODE");
+    if (missing.isEmpty()) return {};
+    QFile f(s.gstrConfigIni);
+    bool section = false;
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream in(&f);
+        QString line;
+        while (!section && in.readLineInto(&line)) section = line.toLower() == QLatin1String("[server]");
+    }
+    const QString what = f.size() == 0 ? QStringLiteral("the file is empty")
+        : !section ? QStringLiteral("it has no [SERVER] section")
+                   : QStringLiteral("its [SERVER] section gives no %1").arg(missing.join(QStringLiteral(" and no ")));
+    return QStringLiteral("The settings file %1 does not name the branch and centre of this PC: %2.\n"
+                          "Every login on this PC is refused until its [SERVER] section gives BRANCH_CODE and "
+                          "SUB_BRANCH_CODE (HEAD_OFFICE=1 on a head-office PC). Please Contact Your Administrator.")
+        .arg(s.gstrConfigIni, what);
+}
+
 // The number series catch up with the bookings the open month proves (a counter that
 // died between its booking and the series upkeep). Not a reason to refuse the start:
 // the save refuses a stored number in any case.
@@ -384,6 +411,10 @@ bool StartUp(Session &s)
             qWarning("%s", qPrintable(text));
             ui::showMessage(text, QStringLiteral("Settings File Error"), ui::Icon::Critical);
             return false;
+        }
+        if (const QString gap = branchFileGap(s); !gap.isEmpty()) {
+            qWarning("%s", qPrintable(gap));
+            ui::showMessage(gap, QStringLiteral("Settings File Error"), ui::Icon::Warning);
         }
 
         current = QStringLiteral("Checking the program version");

@@ -650,6 +650,26 @@ QString operatorText(const QString &databaseText, const QString &code)
     if (!code.isEmpty() && out.endsWith(QLatin1Char('(') + code + QLatin1Char(')'))) out.chop(code.size() + 2);
     return out.trimmed();
 }
+
+// SQLite's English for the faults an administrator mends on the machine, in plain words
+// ("the data folder" is named by the connection's overload); empty for any other text.
+QString plainFileFault(const QString &databaseText)
+{
+    static const struct {
+        const char *sign, *plain;
+    } known[] = {
+        {"attempt to write a readonly database",
+         "Nothing can be written to the data folder: the folder or its database files are read-only."},
+        {"database or disk is full", "The disk of the data folder is full."},
+        {"unable to open database file", "A database file of the data folder cannot be opened."},
+        {"database disk image is malformed", "A database file of the data folder is damaged."},
+        {"file is not a database", "A database file of the data folder is damaged: it is not a database."},
+        {"database is locked", "The database is locked: another counter held it too long. Please try again."},
+    };
+    for (const auto &k : known)
+        if (databaseText.contains(QLatin1String(k.sign), Qt::CaseInsensitive)) return QLatin1String(k.plain);
+    return {};
+}
 }  // namespace
 
 DbError DbError::fromSqlError(const QSqlError &e, const QString &statement)
@@ -667,18 +687,22 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &statement)
         return DbError(ErrorKind::ServerUnreachable, plain, code);
     }
     qCWarning(lcDb).noquote() << "statement failed:" << code << message << "|" << statement;
+    if (const QString plain = duplicate ? QString() : plainFileFault(message); !plain.isEmpty())
+        return DbError(ErrorKind::Other, plain, code);
     return DbError(duplicate ? ErrorKind::Duplicate : ErrorKind::Other, message, code);
 }
 
 DbError DbError::fromSqlError(const QSqlError &e, const QString &statement, const QSqlDatabase &db)
 {
     DbError err = fromSqlError(e, statement);
-    if (err.kind() != ErrorKind::ServerUnreachable) return err;
+    const QString place = err.kind() == ErrorKind::ServerUnreachable ? QStringLiteral("the database server")
+                                                                      : QStringLiteral("the data folder");
+    if (err.kind() == ErrorKind::Duplicate || !err.message().contains(place)) return err;
     const auto it = registry().constFind(db.connectionName());
-    if (it == registry().constEnd()) return err;
+    if (it == registry().constEnd() || (place != u"the database server" && it->dbServer.engine != Engine::SQLite)) return err;
     QString message = err.message();
-    message.replace(QStringLiteral("the database server"), it->dbServer.describe());  // names it
-    return DbError(ErrorKind::ServerUnreachable, message, err.nativeCode());
+    message.replace(place, it->dbServer.describe());  // names it
+    return DbError(err.kind(), message, err.nativeCode());
 }
 
 }  // namespace db

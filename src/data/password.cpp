@@ -25,6 +25,23 @@ QString hashPassword(const QString &password)
     return QString::fromLatin1(out);
 }
 
+bool isPasswordHash(const QString &stored)
+{
+    return stored.startsWith(QLatin1String("$argon2")) && stored.size() < crypto_pwhash_STRBYTES;
+}
+
+QString noUserHash()
+{
+    // hashPassword's cost (Argon2id, 64 MB, 2 passes) over 32 random bytes, thrown away.
+    return QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$zS7Cq5dTX1wWSAFF7S1pCA$ABUFZaU/XWLhFvma69G/d2PCS1ZrGTXwjJTt/M4BekE");
+}
+
+bool verifyWithoutUser(const QString &password)
+{
+    (void)verifyPassword(noUserHash(), password);
+    return false;
+}
+
 bool verifyPassword(const QString &storedHash, const QString &password)
 {
     ensureSodium();

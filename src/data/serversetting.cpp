@@ -33,23 +33,29 @@ std::optional<ServerSetting> ServerSetting::parse(const QString &textIn, QString
     if (text.startsWith(QLatin1String("pg:"), Qt::CaseInsensitive)) {
         const QStringList parts = text.mid(3).split(QRegularExpression(QStringLiteral("\\s+")),
                                                     Qt::SkipEmptyParts);
+        int partNo = 0;
         for (const QString &part : parts) {
+            ++partNo;
             const int eq = part.indexOf(QLatin1Char('='));
             if (eq <= 0)  // its text is not repeated: it may be a secret typed by mistake
-                return fail(QStringLiteral("Malformed server setting: a part without \"=\" (a pg: setting is key=value pairs)."));
+                return fail(QStringLiteral("Malformed server setting: part %1 has no \"=\" (a pg: setting is key=value pairs).").arg(partNo));
             const QString key = part.left(eq).toLower();
             if (key == QLatin1String("password"))
                 return fail(QStringLiteral("A password does not belong in the server setting; "
                                            "use the PostgreSQL password file."));
-            if (!kPgKeys.contains(key))
-                return fail(QStringLiteral("Unknown server setting: %1").arg(key));
+            if (!kPgKeys.contains(key))  // not named either: a secret typed by mistake may stand before "="
+                return fail(QStringLiteral("Part %1 of the pg: setting has an unknown key (the keys are %2).")
+                                .arg(partNo)
+                                .arg(kPgKeys.join(u' ')));
             dbServer.pgParams.insert(key, part.mid(eq + 1));
         }
     } else {
         static const QRegularExpression hostPort(QStringLiteral("^([A-Za-z0-9_.\\-]+)(?::(\\d+))?$"));
         const auto m = hostPort.match(text);
+        // Its text is not repeated: it may hold a secret ("host=… pwd=…" without its "pg:").
         if (!m.hasMatch())
-            return fail(QStringLiteral("Unrecognised server name: %1").arg(text));
+            return fail(QStringLiteral("Unrecognised server name: it is neither \"sqlite:FOLDER\", nor \"pg:key=value …\","
+                                       " nor a host name with an optional \":port\"."));
         dbServer.pgParams.insert(QStringLiteral("host"), m.captured(1));
         if (!m.captured(2).isEmpty())
             dbServer.pgParams.insert(QStringLiteral("port"), m.captured(2));

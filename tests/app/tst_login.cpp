@@ -1,4 +1,5 @@
 #include "app/login.h"
+#include "app/programlog.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/password.h"
@@ -6,8 +7,11 @@
 #include "setup/setup.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/testprocess.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -94,6 +98,64 @@ private slots:
         QCOMPARE(ok.title, QStringLiteral("Login"));
         QVERIFY(ok.clearFields);
         QVERIFY(s.gstrLoginUser.isEmpty());
+    }
+
+    // Every refusal of a user name and password costs one Argon2id check of the stored
+    // hashes' cost, whether the name is unknown, disabled, active with a wrong password or
+    // stored without a hash: the time of a refusal tells no name from another (the work is
+    // counted here; timing is the benches'). Each refusal leaves a line in the program's log
+    // with the user, the machine and the time, never the password typed.
+    void refusalsCostOneCheckAndAreLogged_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s unknown user", engine) << engine << "NOBODY" << "pw1";
+            QTest::addRow("%s disabled user", engine) << engine << "SLEEPER" << "pw1";
+            QTest::addRow("%s wrong password", engine) << engine << "ADMIN" << "wrong99";
+            QTest::addRow("%s no hash stored", engine) << engine << "PLAIN" << "plain1";
+        }
+    }
+    void refusalsCostOneCheckAndAreLogged()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        TEST_SERVER(server);
+        QSqlDatabase cn = prepare(server);
+        db::exec(cn, QStringLiteral("INSERT INTO LoginMaster (UserName, Password, BranchCode, ActiveStatus) VALUES ('PLAIN', 'plain1', 'MO', 1)"));
+        Session &s = session();
+        s.gstrHostName = QStringLiteral("COUNTER-L");
+        const auto costOf = [](const QString &hash) { return hash.section(u'$', 1, 3); };  // algorithm, version, memory and passes
+        const QString cost = costOf(db::hashPassword(QStringLiteral("x")));
+        QCOMPARE(cost, QStringLiteral("argon2id$v=19$m=65536,t=2,p=1"));
+        QTemporaryDir dir;
+        QVERIFY(app::openProgramLog(dir.filePath(QStringLiteral("tamsell.log"))));
+        const int before = testsupport::passwordChecks();
+        QVERIFY(!app::passwordStep(s, cn, user, password).ok);
+        QCOMPARE(testsupport::passwordChecks() - before, 1);
+        QCOMPARE(costOf(testsupport::lastCheckedHash()), cost);
+        QVERIFY(!app::okStep(s, cn, user, password, false, {}).ok);
+        QCOMPARE(testsupport::passwordChecks() - before, 2);
+        QCOMPARE(costOf(testsupport::lastCheckedHash()), cost);
+        app::closeProgramLog();
+
+        QFile f(dir.filePath(QStringLiteral("tamsell.log")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(!log.contains(password), qPrintable(log));
+        QStringList refusals;
+        for (const QString &line : log.split(u'\n'))
+            if (line.contains(QLatin1String("Login refused"))) refusals << line;
+        QCOMPARE(refusals.size(), 2);
+        const QString day = QDate::currentDate().toString(Qt::ISODate);
+        for (const char *step : {"the password's Enter", "OK"}) {
+            const QRegularExpression line(QStringLiteral("^%1 \\d\\d:\\d\\d:\\d\\d\\.\\d{3} warning Login refused at %2: user \"%3\""
+                                                         " on machine COUNTER-L: ")
+                                              .arg(day, QRegularExpression::escape(QLatin1String(step)), user));
+            QVERIFY2(std::any_of(refusals.cbegin(), refusals.cend(), [&](const QString &r) { return line.match(r).hasMatch(); }),
+                     qPrintable(refusals.join(u'\n')));
+        }
     }
 
     // A password set by the admin tool is one the login can match: stored trimmed, as the

@@ -1,3 +1,5 @@
+#include "app/login.h"
+#include "app/programlog.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "common/message.h"
@@ -446,6 +448,144 @@ private slots:
         QVERIFY2(cap.last().text.contains(table, Qt::CaseInsensitive), qPrintable(cap.last().text));
         QVERIFY2(!cap.last().text.contains(QLatin1String("SELECT")), qPrintable(cap.last().text));
         QCOMPARE(cap.last().icon, ui::Icon::Critical);
+    }
+
+    // A server setting that cannot be read: the log and the message say which key of which
+    // file is wrong and what is wrong with it, and never repeat the setting (a secret may
+    // stand in it).
+    void unreadableServerSettingIsNotRepeated()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("QMSERVER.ini")),
+                  "[SERVER]\nPRIMARY_SERVER=host=db1 pwd=S3cretW0rd\nALTER_SERVER=pg:host=db2 pwd=S3cretW0rd\n");
+        writeFile(dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini")), "[SERVER]\nBRANCH_CODE=MO\nSUB_BRANCH_CODE=MO\n");
+        const QString logPath = dir.filePath(QStringLiteral("log/tamsell.log"));
+        QVERIFY(app::openProgramLog(logPath));
+        ui::MessageCapture cap;
+        QVERIFY(!app::RunStart(session(), dir.path()));
+        app::closeProgramLog();
+        QCOMPARE(cap.texts(), QStringList{QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server.")});
+        QFile f(logPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(!log.contains(QLatin1String("S3cretW0rd")) && !log.contains(QLatin1String("pwd")), qPrintable(log));
+        const QString server = dir.filePath(QStringLiteral("QMSERVER.ini"));
+        for (const char *key : {"PRIMARY_SERVER", "ALTER_SERVER"})
+            QVERIFY2(log.contains(QStringLiteral("The server setting %1 of %2 is not valid: ").arg(QLatin1String(key), server)),
+                     qPrintable(log));
+    }
+
+    // The program's log: every warning with its day and time, in a file capped at its size
+    // (the full file becomes the one before, the older one dropped); the default file is in
+    // the user's data folder.
+    void programLogFile()
+    {
+        QTemporaryDir dir;
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+        QCOMPARE(app::defaultProgramLogPath(), dir.filePath(QStringLiteral("data/tamsell/tamsell.log")));
+        qunsetenv("XDG_DATA_HOME");
+        const QString path = dir.filePath(QStringLiteral("logs/tamsell.log"));
+        QVERIFY(app::openProgramLog(path, 4096));
+        QCOMPARE(app::programLogPath(), path);
+        for (int i = 0; i < 200; ++i) qWarning("line %03d of the log %s", i, qPrintable(QString(60, u'x')));
+        qWarning("two lines\nin one");
+        app::closeProgramLog();
+        QVERIFY(app::programLogPath().isEmpty());
+        qWarning("not written");
+        QFile now(path), before(path + QStringLiteral(".1"));
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QVERIFY(now.size() < 4096 + 200);
+        QVERIFY(before.size() >= 4096 && before.size() < 4096 + 200);
+        const QString last = QString::fromUtf8(now.readAll());
+        QVERIFY2(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} warning two lines\n    in one\n$"))
+                     .match(last).hasMatch(),
+                 qPrintable(last.right(200)));
+        QVERIFY(QString::fromUtf8(before.readAll()).contains(QLatin1String("warning line ")));
+        QVERIFY(!last.contains(QLatin1String("not written")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".2")));
+    }
+
+    // A start whose server does not answer: the message is the system's own, and the log file
+    // holds the step and the reason.
+    void serverStoppedReasonInTheLog()
+    {
+        QTemporaryDir dir;
+        db::ServerSetting gone;
+        gone.engine = db::Engine::SQLite;
+        gone.folder = dir.filePath(QStringLiteral("no-such-folder"));
+        QVERIFY(app::openProgramLog(dir.filePath(QStringLiteral("tamsell.log"))));
+        ui::MessageCapture cap;
+        QVERIFY(!startOn(gone, dir));
+        app::closeProgramLog();
+        QCOMPARE(cap.texts(), QStringList{QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server.")});
+        QFile f(dir.filePath(QStringLiteral("tamsell.log")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(log.contains(QStringLiteral("Opening the configuration database failed: Data folder %1 not found.").arg(gone.folder)),
+                 qPrintable(log));
+    }
+
+    // A branch settings file that names no branch and centre for this PC (empty, garbage,
+    // without its [SERVER] section or its keys): the start goes on, and says which file lacks
+    // what before any login is refused for it; the login's refusal keeps its words and its
+    // log line names the file. A head-office PC needs neither key.
+    void branchFileWithoutBranch_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("what");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s empty", engine) << engine << QByteArray() << "the file is empty";
+            QByteArray garbage;
+            for (int i = 0; i < 4096; ++i) garbage += char((i * 7919 + 13) % 256);
+            QTest::addRow("%s garbage", engine) << engine << garbage << "it has no [SERVER] section";
+            QTest::addRow("%s invoice only", engine) << engine << QByteArray("[INVOICE]\nBK_PRINTER_TYPE=LASER\n")
+                                                     << "it has no [SERVER] section";
+            QTest::addRow("%s no keys", engine) << engine << QByteArray("[SERVER]\nHEAD_OFFICE=0\n")
+                                                << "its [SERVER] section gives no BRANCH_CODE and no SUB_BRANCH_CODE";
+            QTest::addRow("%s no centre", engine) << engine << QByteArray("[SERVER]\nBRANCH_CODE=MO\n")
+                                                  << "its [SERVER] section gives no SUB_BRANCH_CODE";
+            QTest::addRow("%s head office", engine) << engine << QByteArray("[SERVER]\nHEAD_OFFICE=1\n") << "";
+        }
+    }
+    void branchFileWithoutBranch()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, what);
+        TEST_SERVER(server);
+        server.loadDemo();
+        QTemporaryDir dir;
+        setup::writeDemoSettings(dir.path(), server.dbServer(), dir.path() + QStringLiteral("/prints"),
+                                 dir.path() + QStringLiteral("/reports"), false);
+        const QString file = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        writeFile(file, text);
+        QVERIFY(app::openProgramLog(dir.filePath(QStringLiteral("tamsell.log"))));
+        ui::MessageCapture cap;
+        const bool started = app::RunStart(session(), dir.path());
+        const QList<ui::CapturedMessage> atStart = cap.messages;
+        cap.clear();
+        const app::OkStepResult login =
+            started ? app::okStep(session(), gcnConfig(), QStringLiteral("CLERK"), QStringLiteral("clerk123"), false, {}) : app::OkStepResult{};
+        app::closeProgramLog();
+        QVERIFY2(started, qPrintable(cap.texts().join(u'|')));
+        const QString said = QStringLiteral("The settings file %1 does not name the branch and centre of this PC: %2.\n").arg(file, what);
+        if (what.isEmpty()) {
+            QVERIFY(atStart.isEmpty());
+            return;
+        }
+        QCOMPARE(atStart.size(), 1);
+        QVERIFY2(atStart.first().text.startsWith(said), qPrintable(atStart.first().text));
+        QCOMPARE(atStart.first().title, QStringLiteral("Settings File Error"));
+        QCOMPARE(atStart.first().icon, ui::Icon::Warning);
+        QVERIFY(!login.ok);
+        QCOMPARE(login.message, QStringLiteral("Check Your Login Branch Or Select Correct Collection Centre."));
+        QFile f(dir.filePath(QStringLiteral("tamsell.log")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(log.contains(said), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Login refused at OK: user \"CLERK\"")) && log.contains(QStringLiteral("%1 names BRANCH_CODE").arg(file)),
+                 qPrintable(log));
     }
 
     // The primary server down, the alternate answering: no message, and the run stays there.

@@ -533,8 +533,10 @@ private slots:
         QRandomGenerator random(seed);
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("manual.log"));
+        int savesCut = 0;
         QCOMPARE(testsupport::killAtRandom(QStringLiteral("killed manual counter"), {server.dbServer().toString(), logPath}, 8,
-                                           random, 40000),
+                                           random, 40000, {},
+                                           [&] { return testsupport::saveUnderway(logPath); }, &savesCut),
                  8);
         const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
         QList<qint64> numbers;
@@ -572,7 +574,9 @@ private slots:
             QVERIFY(row.CreateDate.isValid());
         }
         for (const qint64 n : reported) QVERIFY2(numbers.contains(n), qPrintable(QString::number(n)));
-        qInfo("%d bookings stored, %lld saves cut short", int(numbers.size()), static_cast<long long>(typed.size() - reported.size()));
+        qInfo("%d bookings stored, %d saves cut short, %lld numbers never told stored", int(numbers.size()), savesCut,
+              static_cast<long long>(typed.size() - reported.size()));
+        QVERIFY2(savesCut > 0, "no kill fell inside a save");
     }
 
     // Eight counters book from one hand-numbered book at once, each trying every note:

@@ -297,6 +297,23 @@ private slots:
         QCOMPARE(again.row.ConsignmentNo, source == u"auto" ? kept + 1 : kNumber);
     }
 
+    // Data files that cannot be written (read-only): the save is refused in plain words that
+    // name the data folder, not in the library's English, and stores nothing.
+    void readOnlyFiles()
+    {
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        const testsupport::DemoCounter cn(server);
+        for (const QSqlDatabase &c : {cn.main, cn.config}) db::exec(c, QStringLiteral("PRAGMA query_only = 1"));
+        const SaveResult r = saveAs(QStringLiteral("counter"), entryFor(QStringLiteral("counter")), cn.ctx);
+        for (const QSqlDatabase &c : {cn.main, cn.config}) db::exec(c, QStringLiteral("PRAGMA query_only = 0"));
+        QCOMPARE(r.kind, SaveResult::Kind::Failed);
+        QCOMPARE(r.msg.message, QStringLiteral("The booking was not saved. Please try again or contact your administrator.\n"
+                                               "Nothing can be written to the data folder %1: the folder or its database files"
+                                               " are read-only.")
+                                    .arg(server.dbServer().folder));
+        QCOMPARE(rowsOf(cn.main, cn.ctx.hostName), 0);
+    }
+
     // The power goes right after a save was told stored. The save waited for the disk once,
     // for the month's row, which the restarted machine has; the configuration's upkeep (the
     // series' or the range's last number) was not waited for and is lost. Nothing told

@@ -121,6 +121,28 @@ private slots:
         if (ok) QCOMPARE(dbServer->toString(), roundTrip);
     }
 
+    // A setting that cannot be read is never repeated, in part or whole (a secret may stand
+    // in it): the error says what is wrong.
+    void serverSettingErrorsRepeatNoText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("pg keys without pg:") << "host=db1 pwd=S3cretW0rd";
+        QTest::newRow("server name with a secret") << "db1;Password=S3cretW0rd";
+        QTest::newRow("unknown key") << "pg:host=db1 pwd=S3cretW0rd";
+        QTest::newRow("a secret as the key") << "pg:host=db1 S3cretW0rd=1";
+        QTest::newRow("a part without =") << "pg:host=db1 S3cretW0rd";
+        QTest::newRow("password") << "pg:host=db1 password=S3cretW0rd";
+    }
+    void serverSettingErrorsRepeatNoText()
+    {
+        QFETCH(QString, text);
+        QString error;
+        QVERIFY(!db::ServerSetting::parse(text, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(QLatin1String("S3cretW0rd"), Qt::CaseInsensitive), qPrintable(error));
+        QVERIFY2(!error.contains(QLatin1String("db1")), qPrintable(error));
+    }
+
     void monthNames_data()
     {
         QTest::addColumn<QDate>("date");
@@ -937,6 +959,44 @@ private slots:
                 QVERIFY(!e.message().contains(QLatin1String("Secret")));
             }
         }
+    }
+
+    // SQLite's own English for a fault of its files reaches no one: the operator is told it
+    // in plain words naming the data folder (the English goes to the log).
+    void fileFaultsInPlainWords_data()
+    {
+        QTest::addColumn<QString>("databaseText");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("read-only") << "attempt to write a readonly database"
+                                   << "Nothing can be written to the data folder: the folder or its database files are read-only.";
+        QTest::newRow("full") << "database or disk is full" << "The disk of the data folder is full.";
+        QTest::newRow("not opened") << "unable to open database file" << "A database file of the data folder cannot be opened.";
+        QTest::newRow("damaged") << "database disk image is malformed" << "A database file of the data folder is damaged.";
+    }
+    void fileFaultsInPlainWords()
+    {
+        QFETCH(QString, databaseText);
+        QFETCH(QString, plain);
+        const db::DbError e = db::DbError::fromSqlError(QSqlError(QStringLiteral("Unable to fetch row"), databaseText,
+                                                                  QSqlError::StatementError, QStringLiteral("8")),
+                                                        QStringLiteral("INSERT INTO t VALUES (1)"));
+        QCOMPARE(e.message(), plain);
+        QCOMPARE(e.kind(), db::ErrorKind::Other);
+    }
+    void readOnlyDatabaseNamesItsFolder()
+    {
+        TEST_SERVER_ON(server, QStringLiteral("sqlite"));
+        server.createEmpty();
+        QSqlDatabase cn = db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
+        db::exec(cn, QStringLiteral("PRAGMA query_only = 1"));  // the library refuses its writes as for a read-only file
+        try {
+            db::exec(cn, QStringLiteral("UPDATE LoginMaster SET ActiveStatus = 1"));
+            QFAIL("a read-only database took a write");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Nothing can be written to the data folder %1: the folder or its database files"
+                                                 " are read-only.").arg(server.dbServer().folder));
+        }
+        db::exec(cn, QStringLiteral("PRAGMA query_only = 0"));
     }
 
     // Many rows inserted a few hundred values to a statement: every row with its own values

@@ -4,6 +4,7 @@
 #include "print/printjob.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/testprocess.h"
 #include "scanfixture.h"
 
 #include <QDir>
@@ -297,8 +298,9 @@ private slots:
             QThread::usleep(random.bounded(60000));
             QCOMPARE(p.state(), QProcess::Running);
             ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-            ++killed;
             QVERIFY(p.waitForFinished(30000));
+            QVERIFY(testsupport::endedByKill(p));
+            ++killed;
         }
         const QMap<qint64, QString> stored = readHotcLogs(dir.path());
         const auto [main, config] = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));

@@ -10,6 +10,7 @@
 #include "support/privatepg.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/testprocess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -163,7 +164,7 @@ private slots:
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("counter.log"));
         const int kills = 24;
-        int killed = 0;
+        int killed = 0, savesCut = 0;
         for (int round = 0; killed < kills && round < 3 * kills; ++round) {
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -177,12 +178,19 @@ private slots:
                 QCOMPARE(ready.value(0), QByteArray("ready"));
                 backend = ready.value(1).toLongLong();
                 QThread::usleep(random.bounded(25000));
+                // Every other kill waits for a save under way: a save leaves short gaps
+                // between it and the next, and a kill in a gap cuts nothing.
+                if (round % 2 == 1) testsupport::awaitUnderway([&] { return testsupport::saveUnderway(logPath); });
             }
-            if (p.state() == QProcess::Running) {
-                ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-                ++killed;
-            }
+            if (p.state() == QProcess::Running) ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
             if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(30000));
+            // Killed when it ended by the signal; a run that ended otherwise ended by itself.
+            if (testsupport::endedByKill(p)) {
+                ++killed;
+                if (testsupport::saveUnderway(logPath)) ++savesCut;  // it died inside a save
+            } else {
+                QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            }
             // A save the kill cut short may still be committing on the server: the next
             // counter starts once its server process has gone, as a counter started again
             // after a crash finds it.
@@ -264,9 +272,10 @@ private slots:
         }
         if (engine == u"postgres") QCOMPARE(skipped, 0);  // one commit: nothing is cut between files
         for (const qint64 n : reportedStored) QVERIFY2(ConsignNoExists(main, n), qPrintable(QString::number(n)));
-        qInfo("%d kills, %d bookings stored, %d series, %lld saves cut short, %d numbers skipped",
-              killed, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()), skipped);
+        qInfo("%d kills, %d saves cut short, %d bookings stored, %d series, %lld numbers never told stored, %d numbers skipped",
+              killed, savesCut, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()), skipped);
         QVERIFY(stored > 0);
+        QVERIFY2(savesCut > 0, "no kill fell inside a save");
         setup = QSqlDatabase();
         main = QSqlDatabase();
     }

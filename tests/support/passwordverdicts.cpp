@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 
 extern "C" int __real_crypto_pwhash_str_verify(const char *str, const char *passwd, unsigned long long passwdlen);
@@ -58,8 +59,31 @@ void keep(const QString &path, const QByteArray &key, int verdict)
 
 }  // namespace
 
+namespace {
+std::atomic<int> g_checks{0};
+std::mutex g_lastLock;
+QByteArray g_lastHash;
+}  // namespace
+
+namespace testsupport {
+int passwordChecks()
+{
+    return g_checks.load();
+}
+QString lastCheckedHash()
+{
+    const std::lock_guard<std::mutex> held(g_lastLock);
+    return QString::fromLatin1(g_lastHash);
+}
+}  // namespace testsupport
+
 extern "C" int __wrap_crypto_pwhash_str_verify(const char *str, const char *passwd, unsigned long long passwdlen)
 {
+    ++g_checks;  // every check the program asks for, the kept verdicts' too
+    {
+        const std::lock_guard<std::mutex> held(g_lastLock);
+        g_lastHash = QByteArray(str);
+    }
     static std::mutex lock;
     static QHash<QByteArray, int> verdicts;
     static QString path;

@@ -205,6 +205,17 @@ int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first,
     }
 }
 
+bool saveUnderway(const QString &logPath)
+{
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) return false;
+    log.seek(qMax<qint64>(0, log.size() - 200));
+    const QByteArray tail = log.readAll();
+    if (!tail.endsWith('\n')) return false;  // a line half written
+    const qsizetype start = tail.lastIndexOf('\n', tail.size() - 2) + 1;
+    return tail.mid(start).startsWith("T\t");
+}
+
 KillLog readKillLog(const QString &logPath)
 {
     KillLog k;

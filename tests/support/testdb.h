@@ -40,6 +40,8 @@ struct KillLog {
     QSet<qint64> typed, stored;
 };
 KillLog readKillLog(const QString &logPath);
+// Whether such a log ends with a save begun and not yet told stored (its last line a "T").
+bool saveUnderway(const QString &logPath);
 
 // Adds a QString column "engine" with the rows "sqlite" and "postgres".
 void addEngineColumn();
