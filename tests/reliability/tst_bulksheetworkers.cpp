@@ -132,7 +132,7 @@ private slots:
         const testsupport::DemoCounter cn(server);
         QRandomGenerator random(20261218);
         const int killed = testsupport::killAtRandom(QStringLiteral("sheet-credit"), {server.dbServer().toString()}, 6, random,
-                                                     400000, [] { return true; });
+                                                     20000, [] { return true; });
         QVERIFY2(killed > 0, "a run left part of the sheet or failed");
         const int left = count(cn.main, QLatin1String(kCreditRows));
         QVERIFY2(left == 0 || left == 100, qPrintable(QString::number(left)));

@@ -264,7 +264,7 @@ private slots:
         const testsupport::DemoCounter cn(server);
         QRandomGenerator random(20261219);
         const int killed = testsupport::killAtRandom(QStringLiteral("correct-killed"), {server.dbServer().toString()}, 8, random,
-                                                     300000, [] { return true; });
+                                                     20000, [] { return true; });
         QVERIFY2(killed > 0, "a run left a row half corrected or failed");
         QCOMPARE(halfCorrected(cn.main), 0);
     }

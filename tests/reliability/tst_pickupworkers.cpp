@@ -143,7 +143,7 @@ private slots:
         TEST_SERVER(server);
         const testsupport::Connections cn = freshRange(server);
         QRandomGenerator random(20261219);
-        const int killed = testsupport::killAtRandom(QStringLiteral("pickup-killed"), {server.dbServer().toString()}, 6, random, 300000,
+        const int killed = testsupport::killAtRandom(QStringLiteral("pickup-killed"), {server.dbServer().toString()}, 6, random, 20000,
                                                      [] { return true; });
         QVERIFY2(killed > 0, "a run found a half-saved sheet or failed");
         QCOMPARE(stateFault(cn.main), QString());

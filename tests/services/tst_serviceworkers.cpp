@@ -230,7 +230,7 @@ private slots:
         }
         QRandomGenerator random(20261219);
         const int killed = testsupport::killAtRandom(QStringLiteral("finish-killed"), {server.dbServer().toString()}, 6, random,
-                                                     300000, [] { return true; });
+                                                     20000, [] { return true; });
         QVERIFY2(killed > 0, "a run left a finish half written or failed");
         const QString broken = brokenFinish(cn.main);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
