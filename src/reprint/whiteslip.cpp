@@ -144,7 +144,7 @@ WhiteSlip readWhiteSlip(const WhiteSlipContext &ctx, qint64 startNo, qint64 endN
             slip.sgstTotal += t.sgstAmount;
         }
         slip.lastIgstStatus = t.igstStatus;
-        slip.anyGta = slip.anyGta || e.gta;
+        slip.lastGta = e.gta;  // the note follows the last listed consignment's rate
         slip.chargesTotal += e.amount;
         slip.packingTotal += r.value(QStringLiteral("PACKING_CHARGE")).toDouble();
         slip.entries << e;
@@ -207,7 +207,7 @@ print::LineDocument whiteSlipLayout(const WhiteSlip &s)
     p.gap(40);
     booking::putTaxTotals(p, s.igstTotal, s.cgstTotal, s.sgstTotal, s.lastIgstStatus);  // every tax the slip took
     p.put(rule);
-    if (s.anyGta) p.put(QStringLiteral("Including Tax - Tax paid by Zavonex"));
+    if (s.lastGta) p.put(QStringLiteral("Including Tax - Tax paid by Zavonex"));
     p.setFont(s.font);
     p.put(QStringLiteral("Booked By: ") + s.operatorName.left(20) + sp(2) + QStringLiteral("Branch:") + leftField(s.branchCode, 4));
     p.setFont(s.font, 8);

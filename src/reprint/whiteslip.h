@@ -51,7 +51,7 @@ struct WhiteSlip {
     QString from1, from2, custGstId;
     double chargesTotal = 0, packingTotal = 0, igstTotal = 0, cgstTotal = 0, sgstTotal = 0;
     int lastIgstStatus = 0;
-    bool anyGta = false;
+    bool lastGta = false;  // the last listed consignment took the GTA rate
     // Session values.
     QString companyName, companyGstId, operatorName, branchCode, branchMobile1, font, margin;
 };

@@ -71,6 +71,7 @@ PremiumOutcome finishPremium(QSqlDatabase cnMain, const PremiumEntry &entry, con
     }
     switch (context.note(entry)) {
     case NotePrint::NoBooking:
+        out.notFound = true;
         out.notice = {QStringLiteral("Enter Correct Orvane Consignment No."), {}, ui::Icon::Information,
                       QStringLiteral("txtBookedConNo")};
         return out;

@@ -58,6 +58,7 @@ struct PremiumContext {
 
 struct PremiumOutcome {
     bool noted = false;   // the note printed
+    bool notFound = false;  // no live booking of that number: the last booked number is emptied
     bool stored = false;  // booking row, log and flyer written
     db::proc::FlyerUse flyer = db::proc::FlyerUse::Unknown;
     Notice notice;        // shown after the prints (none: nothing to say)

@@ -397,6 +397,8 @@ void frmServiceFinish::printPremium()
         }
     };
     const PremiumOutcome out = finishPremium(main, entry, context);
+    // a note not found leaves no number of an earlier note on view as if it were this one's
+    if (out.notFound) txtLast->clear();
     if (out.noted) {
         txtLast->setText(QString::number(entry.consignmentNo));
         txtLastSecond->setText(txtSecond->text().trimmed());

@@ -57,7 +57,7 @@ WhiteSlip slip(int entries)
     s.cgstTotal = 4.5;
     s.sgstTotal = 4.5;
     s.lastIgstStatus = 1;
-    s.anyGta = true;
+    s.lastGta = true;
     s.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
     s.companyGstId = QStringLiteral("32AABCZ1234F1ZT");
     s.operatorName = QStringLiteral("RAJESH KUMAR NAIR PILLAI");
@@ -194,7 +194,7 @@ private slots:
             QCOMPARE(s.entries.last().number, 704);
             QVERIFY(s.entries.at(0).gta);
             QVERIFY(!s.entries.at(1).gta);
-            QVERIFY(s.anyGta);
+            QCOMPARE(s.lastGta, s.entries.last().gta);  // the GTA note follows the last listed row
             print::JobCapture capture;
             QVERIFY(printWhiteSlip(ctx, 701, 704).printed);
             QCOMPARE(printWhiteSlip(ctx, 800, 900).notice.message,
