@@ -518,7 +518,8 @@ void frmServiceFinish::printCod()
         return;
     }
     const bool preview = chkPreview->isChecked();
-    context.receipt = [this, preview](const QList<RtfSectionFill> &sections) {
+    bool refused = false;  // the report control refused a setting: the screen closes
+    context.receipt = [this, preview, &refused](const QList<RtfSectionFill> &sections) {
         const Session &s = session();
         std::unique_ptr<print::RtfReport> report = rtfReport();
         try {
@@ -533,6 +534,7 @@ void frmServiceFinish::printCod()
             return report->print(1);
         } catch (const print::RtfError &e) {
             ui::showMessage(e.message() + QStringLiteral(",dataextraction"), {}, ui::Icon::None);
+            refused = true;
             return false;
         }
     };
@@ -542,6 +544,10 @@ void frmServiceFinish::printCod()
                            QStringLiteral("ZVNL"), QStringLiteral("COD Label ") + QString::number(b.consignmentNo));
     };
     const CodOutcome out = finishCod(main, m_current, context);
+    if (refused) {
+        close();
+        return;
+    }
     if (!out.receiptNo.isEmpty()) {
         if (!out.issued) txtSecond->setText(out.receiptNo);
         txtLast->setText(QString::number(m_current));
