@@ -122,7 +122,9 @@ void ManifestNosWindow::cmdPrint_Click()
     }
     print::printLines(manifestNumbersDocument(m_lines, dtpManifestDate->date(), setup),
                       {.printerName = print::currentPrinter(), .paperForm = QStringLiteral("ZVN3"),
-                       .documentName = QStringLiteral("Manifest Nos")});
+                       .documentName = QStringLiteral("Manifest Nos"),
+                       .failureText = QStringLiteral("Printer is not connected.Please Contact Your Adminstrator"),
+                       .failureTitle = print::kPrinterErrorTitle});
 }
 
 QWidget *frmManifestNosPrint(QWidget *parent) { return new ManifestNosWindow(parent); }
