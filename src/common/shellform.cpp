@@ -98,7 +98,16 @@ void fitControlsToHeight(QWidget *window, int height)
 
 void placeOverOwner(QWidget *window)
 {
-    if (!window || !window->isWindow() || window->testAttribute(Qt::WA_Moved)) return;
+    if (!window || !window->isWindow()) return;
+    // The window manager keeps the screen above the window it belongs to (the main window):
+    // a click on the main window's menu bar does not hide it behind, where no task bar
+    // would bring it back. It keeps a window so only when the window is a dialog of its
+    // owner (an X window manager is told the owner of dialogs alone); the screen keeps its
+    // minimise and maximise buttons.
+    if (window->parentWidget() && window->windowType() == Qt::Window && !window->isVisible())
+        window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                               | Qt::WindowCloseButtonHint);
+    if (window->testAttribute(Qt::WA_Moved)) return;
     if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (owner && !owner->isVisible()) owner = nullptr;

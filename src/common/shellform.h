@@ -36,7 +36,8 @@ void fitControlsToHeight(QWidget *window, int height);
 // A screen's window the first time it shows: centred over the window it opens from (the
 // main window), or over the screen when it has none, at the size its layout asks (its
 // controls' room narrowed when they need more than the screen's height), and kept whole
-// inside the screen's free area. A window already placed keeps its place.
+// inside the screen's free area, and kept above its owner as a dialog of it. A window
+// already placed keeps its place.
 void placeOverOwner(QWidget *window);
 
 }  // namespace common

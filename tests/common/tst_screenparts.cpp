@@ -108,7 +108,8 @@ private slots:
     }
 
     // A screen's window opens centred over the window it opens from, whole inside the
-    // screen's free area; a window placed once keeps its place when shown again.
+    // screen's free area, and stays above it; a window placed once keeps its place when
+    // shown again.
     void placeOverOwner()
     {
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
@@ -118,6 +119,9 @@ private slots:
         auto *w = new QWidget(&owner, Qt::Window);
         w->resize(300, 200);
         common::placeOverOwner(w);
+        // kept above its owner by the window manager, as a dialog of it, with its own buttons
+        QCOMPARE(w->windowType(), Qt::Dialog);
+        QVERIFY(w->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
         QCOMPARE(w->size(), QSize(300, 200));
         const QPoint centre = w->pos() + QPoint(150 + 8, (200 + 30 + 8) / 2);
         QVERIFY2((centre - owner.frameGeometry().center()).manhattanLength() <= 2,
