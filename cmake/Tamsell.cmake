@@ -92,6 +92,7 @@ function(tamsell_library name)
   list(FILTER _headers INCLUDE REGEX "\\.h$")
   set_property(GLOBAL APPEND PROPERTY TAMSELL_LIBRARIES ${name})
   set_property(GLOBAL PROPERTY TAMSELL_HEADERS_${name} ${_headers})
+  set_property(GLOBAL PROPERTY TAMSELL_FILES_${name} ${_srcs})
 endfunction()
 
 # Every header compiles on its own: one generated source per header that includes it
@@ -274,49 +275,53 @@ function(tamsell_check_headers)
   endforeach()
 endfunction()
 
-# Which area may link which: an area is a library's name without "tamsell_" and
-# "_core" (a folder's core and screens are one area, and the screens may link their
-# core). A library links only the areas of its row; a new library needs a row here.
+# Which library may link which, by its name without "tamsell_": a widget-free core
+# ("_core") has a row of its own and names cores only; a family's screens may link its
+# core and the cores and screens below them. Families point one way: a lower library never
+# links a higher one, and two families link each other only where a row says so. A
+# library links only libraries of its row; a new library needs a row here.
 set(TAMSELL_ALLOWED_LINKS
     "data:"
     "setup: data"
     "session: data"
-    "common: session data"
-    "print: common session data"
-    "devices: print common session data"
-    "editor: common session data"
-    "masters: editor print common session data"
-    "cash: editor print common session data"
-    "booking: editor print devices common session data"
-    "reprint: booking print common session data"
-    "manifest: booking reprint editor devices print common session data"
-    "reports: booking print common session data"
-    "services: booking reprint editor devices print common session data"
-    "app: print common session data"
-    "screens: app booking masters cash reprint reports manifest services")
+    "common_core: session data"
+    "common: common_core session data"
+    "print_core: common_core session data"
+    "print: print_core common_core common session data"
+    "devices: print common common_core session data"
+    "editor_core: common_core session data"
+    "editor: editor_core common common_core session data"
+    "masters_core: editor_core print_core common_core session data"
+    "masters: masters_core editor_core editor print_core print common common_core session data"
+    "cash_core: editor_core print_core common_core session data"
+    "cash: cash_core editor_core editor print_core print common common_core session data"
+    "booking_core: common_core session data"
+    "booking: booking_core editor_core editor print_core print devices common_core common session data"
+    "reprint: booking_core booking print_core print common_core common session data"
+    "manifest_core: booking_core editor_core print_core common_core session data"
+    "manifest: manifest_core booking_core booking reprint editor_core editor devices print_core print common_core common session data"
+    "reports_core: booking_core print_core common_core session data"
+    "reports: reports_core booking_core print_core print common_core common session data"
+    "services_core: booking_core print_core common_core session data"
+    "services: services_core booking_core booking reprint editor_core editor devices print_core print common_core common session data"
+    "app: print common_core common session data"
+    "screens: app booking masters cash reprint reports manifest services common session")
 
-function(_tamsell_area lib out)
-  string(REGEX REPLACE "^tamsell_" "" _a "${lib}")
-  string(REGEX REPLACE "_core$" "" _a "${_a}")
-  set(${out} ${_a} PARENT_SCOPE)
-endfunction()
-
-# Fails the configure when a library links an area its row of TAMSELL_ALLOWED_LINKS
-# does not name (families point one way: a lower area never links a higher one, and
-# two families link each other only where the table says so).
+# Fails the configure when a library links a library its row of TAMSELL_ALLOWED_LINKS
+# does not name.
 function(tamsell_check_links)
   get_property(_libs GLOBAL PROPERTY TAMSELL_LIBRARIES)
   foreach(_row ${TAMSELL_ALLOWED_LINKS})
-    string(REGEX MATCH "^[a-z_]+" _area "${_row}")
+    string(REGEX MATCH "^[a-z_]+" _name "${_row}")
     string(REGEX REPLACE "^[a-z_]+:" "" _list "${_row}")
     separate_arguments(_list)
-    set(_allowed_${_area} ${_list})
-    set(_known_${_area} TRUE)
+    set(_allowed_${_name} ${_list})
+    set(_known_${_name} TRUE)
   endforeach()
   foreach(_lib ${_libs})
-    _tamsell_area(${_lib} _area)
-    if(NOT _known_${_area})
-      message(FATAL_ERROR "${_lib}: its area '${_area}' has no row in TAMSELL_ALLOWED_LINKS (cmake/Tamsell.cmake)")
+    string(REGEX REPLACE "^tamsell_" "" _name "${_lib}")
+    if(NOT _known_${_name})
+      message(FATAL_ERROR "${_lib} has no row in TAMSELL_ALLOWED_LINKS (cmake/Tamsell.cmake)")
     endif()
     get_target_property(_deps ${_lib} INTERFACE_LINK_LIBRARIES)
     foreach(_d ${_deps})
@@ -326,12 +331,94 @@ function(tamsell_check_links)
       if(NOT _d IN_LIST _libs)
         continue()
       endif()
-      _tamsell_area(${_d} _to)
-      if(NOT _to STREQUAL _area AND NOT _to IN_LIST _allowed_${_area})
-        message(FATAL_ERROR "${_lib} links ${_d}, but area '${_area}' may link only: ${_allowed_${_area}} (TAMSELL_ALLOWED_LINKS, cmake/Tamsell.cmake)")
+      string(REGEX REPLACE "^tamsell_" "" _to "${_d}")
+      if(NOT _to IN_LIST _allowed_${_name})
+        message(FATAL_ERROR "${_lib} links ${_d}, but ${_name} may link only: ${_allowed_${_name}} (TAMSELL_ALLOWED_LINKS, cmake/Tamsell.cmake)")
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# The packages a library may link, by the headers that show their use.
+set(TAMSELL_PACKAGE_HEADERS
+    "PkgConfig::SODIUM:sodium.h"
+    "PkgConfig::SQLITE3:sqlite3.h"
+    "PkgConfig::LIBPQ:libpq-fe.h"
+    "PkgConfig::QRENCODE:qrencode.h"
+    "PkgConfig::XLSXWRITER:xlsxwriter.h"
+    "PkgConfig::FREEXL:freexl.h"
+    "Cups::Cups:cups/")
+
+# Fails the configure where a library's code and its links disagree. Each project include
+# (`#include "x/y.h"`) of a library's sources is mapped to the library the header belongs
+# to (the files a library's CMakeLists.txt gives it): it must be the library itself or one
+# it links directly. And each library it links (a project library or a package of
+# TAMSELL_PACKAGE_HEADERS) must be included by at least one of its sources: a link no
+# include uses is not needed, or hides a use through another header.
+function(tamsell_check_includes)
+  get_property(_libs GLOBAL PROPERTY TAMSELL_LIBRARIES)
+  foreach(_lib ${_libs})
+    get_property(_files GLOBAL PROPERTY TAMSELL_FILES_${_lib})
+    foreach(_f ${_files})
+      file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${_f})
+      set(_owner_${_rel} ${_lib})
+    endforeach()
+  endforeach()
+  set(_errors)
+  foreach(_lib ${_libs})
+    get_target_property(_deps ${_lib} INTERFACE_LINK_LIBRARIES)
+    set(_linked)
+    foreach(_d ${_deps})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _d "${_d}")
+      list(APPEND _linked ${_d})
+    endforeach()
+    get_target_property(_private ${_lib} LINK_LIBRARIES)
+    list(APPEND _linked ${_private})
+    list(REMOVE_DUPLICATES _linked)
+    set(_used)
+    get_property(_files GLOBAL PROPERTY TAMSELL_FILES_${_lib})
+    foreach(_f ${_files})
+      file(STRINGS ${_f} _incs REGEX "^#include [\"<]")
+      foreach(_inc ${_incs})
+        if(_inc MATCHES "^#include \"([a-z_]+/[^\"]+)\"")
+          set(_h ${CMAKE_MATCH_1})
+          set(_to ${_owner_${_h}})
+          if(NOT _to)
+            continue()  # a generated or local header
+          endif()
+          if(_to STREQUAL _lib)
+            continue()
+          endif()
+          list(APPEND _used ${_to})
+          if(NOT _to IN_LIST _linked)
+            file(RELATIVE_PATH _where ${PROJECT_SOURCE_DIR} ${_f})
+            list(APPEND _errors "${_where} includes ${_h} of ${_to}, which ${_lib} does not link")
+          endif()
+        elseif(_inc MATCHES "^#include <([^>]+)>")
+          set(_h ${CMAKE_MATCH_1})
+          foreach(_row ${TAMSELL_PACKAGE_HEADERS})
+            string(REGEX MATCH "^[^:]+::[^:]+" _pkg "${_row}")
+            string(REGEX REPLACE "^[^:]+::[^:]+:" "" _head "${_row}")
+            if(_h STREQUAL _head OR (_head MATCHES "/$" AND _h MATCHES "^${_head}"))
+              list(APPEND _used ${_pkg})
+            endif()
+          endforeach()
+        endif()
+      endforeach()
+    endforeach()
+    foreach(_d ${_linked})
+      if(NOT (_d IN_LIST _libs OR _d MATCHES "^(PkgConfig|Cups)::"))
+        continue()
+      endif()
+      if(NOT _d IN_LIST _used)
+        list(APPEND _errors "${_lib} links ${_d}, but none of its sources includes a header of it")
+      endif()
+    endforeach()
+  endforeach()
+  if(_errors)
+    list(JOIN _errors "\n  " _text)
+    message(FATAL_ERROR "Includes and links disagree (tamsell_check_includes, cmake/Tamsell.cmake):\n  ${_text}")
+  endif()
 endfunction()
 
 # Fails the configure when a widget-free library links Qt Widgets, the printing

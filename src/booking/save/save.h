@@ -2,7 +2,6 @@
 
 #include "booking/save/invoicerow.h"
 #include "common/check.h"
-#include "common/message.h"
 #include "data/dberror.h"
 
 #include <QDateTime>
