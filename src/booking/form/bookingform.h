@@ -357,8 +357,11 @@ protected:
     virtual void afterStored(const SaveResult &) {}
     // Where the next entry starts after a save (the traits' next-entry fields).
     QWidget *nextEntryField() const;
-    // The charge of a weight taken with Enter (default: the counter's tariff by mode).
+    // The charge of a weight taken with Enter (default: the counter's tariff by mode, on
+    // the PC's date: priceWeightOn).
     virtual void priceWeight(double weight);
+    // The counter's tariff by mode for the weight on the booking date given.
+    void priceWeightOn(double weight, const QDateTime &bookingDate);
     // The volumetric block settled the chargeable weight (`sized`: from the box sizes)
     // (default: priced).
     virtual void weightSettled(double weight, bool sized);
@@ -463,8 +466,10 @@ protected:
     void layOutForMode(bool account);
     // A typed number accepted as the first of an open series (not the machine's next).
     virtual void numberStartsSeries() {}
-    // The largest weight of a document, set at the type's Enter (default 0.25 kg).
+    // The largest weight of a document, set at the type's Enter (default 0.25 kg), and at a
+    // city code taken, once its region is chosen (default 0.25 kg).
     virtual double documentLimit() const { return 0.25; }
+    virtual double cityDocumentLimit() const { return 0.25; }
     // Enter in the staff code box (txtEmpCode): empty or not a number gives "OB", one
     // character is refused ("Enter Correct Employee Code", emptied); true when taken.
     bool staffCodeEntered(QLineEdit *box);

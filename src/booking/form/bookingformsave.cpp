@@ -124,6 +124,7 @@ void BookingForm::save()
         m_workBranch = r.workBranch;
         if (m_traits.saveSetsWorkBranch) session().gstrWorkBranchCode = r.workBranch;  // a refused save's too
     }
+    if (r.gtaWeight) session().gdblGtaWeight = *r.gtaWeight;  // for every screen after it (the manual save, the cash bill)
     if (r.kind != SaveResult::Kind::Stored) {
         if (r.kind == SaveResult::Kind::Failed) mblnConsignNoChecked = false;  // the number is checked again
         applyRefusal(r);
@@ -138,7 +139,7 @@ void BookingForm::stored(const SaveResult &r)
 {
     mdblAmount = r.amount;
     if (r.row.TransactionMode == QLatin1String("Paid")) edit(QStringLiteral("txtAmount"))->setText(QString::number(r.row.Amount, 'f', 2));
-    mstrBookingTime = r.row.BookingTime;
+    mstrBookingTime = r.row.BookingTime.left(8);  // "HH:MM:SS" of a time stored with milliseconds too
     EnableEntryFields(false);
     mlngBookedNo = r.row.ConsignmentNo;
     if (lblPreConNo) lblPreConNo->setText(QString::number(mlngBookedNo));

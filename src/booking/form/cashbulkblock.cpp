@@ -80,8 +80,8 @@ void CashBulkBlock::wire(const KeyWire &before, QLineEdit *cityCode, std::functi
 
 void CashBulkBlock::keepSender(const QString &mobile, const QString &gstId)
 {
-    m_mobile = mobile.trimmed();
-    m_gstId = gstId.trimmed();
+    *m_mobile = mobile.trimmed();
+    *m_gstId = gstId.trimmed();
 }
 
 bool CashBulkBlock::fillSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const
@@ -94,8 +94,8 @@ bool CashBulkBlock::fillSender(const AddressBlock &from, QLineEdit *gstId, QLine
 void CashBulkBlock::putBackSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const
 {
     for (int i = 0; i < 5; ++i) from.line(i)->setText(from.remembered(i));
-    gstId->setText(m_gstId);
-    mobile->setText(m_mobile);
+    gstId->setText(*m_gstId);
+    mobile->setText(*m_mobile);
 }
 
 // Focus only: the hint and the box follow the mode list, and stay while the switch is on.

@@ -51,6 +51,13 @@ public:
     // The same five lines, GST id and mobile number written back as they were kept, empty
     // when no booking was weighed yet, whether the switch is on or not.
     void putBackSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const;
+    // The kept mobile number and GST id held in `mobile` and `gstId` (a screen's memory that
+    // outlives its window) instead of the block's own.
+    void keepSenderIn(QString &mobile, QString &gstId)
+    {
+        m_mobile = &mobile;
+        m_gstId = &gstId;
+    }
 
 private:
     void set(bool on);
@@ -60,7 +67,8 @@ private:
     QComboBox *m_choice;
     QCheckBox *m_box = nullptr;
     bool m_on = false;
-    QString m_mobile, m_gstId;
+    QString m_ownMobile, m_ownGstId;
+    QString *m_mobile = &m_ownMobile, *m_gstId = &m_ownGstId;
 };
 
 }  // namespace booking

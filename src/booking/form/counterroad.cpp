@@ -188,8 +188,8 @@ void BookingForm::takeCity(bool accepted)
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     if (!accepted || !m_traits.road.cityKeepsMode) choice->setCurrentIndex(mintChoiceIndex < choice->count() ? mintChoiceIndex : 0);
     if (!accepted) return;
-    mdblDocWeightLimit = 0.25;
     if (m_traits.road.regionOfCity) regionOfCity();
+    mdblDocWeightLimit = cityDocumentLimit();
     if (QWidget *own = cityTakenField()) {
         focus(own);
         return;

@@ -42,18 +42,23 @@ void BookingForm::weightSettled(double weight, bool)
 
 void BookingForm::priceWeight(double weight)
 {
+    priceWeightOn(weight, appclock::now());  // the PC's date
+}
+
+void BookingForm::priceWeightOn(double weight, const QDateTime &bookingDate)
+{
     const QString region = combo(QStringLiteral("cboRegion"))->currentText().trimmed();
     QLineEdit *amount = e("txtAmount");
     if (mode() == QLatin1String("Acct. Party")) {
         mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(), region, weight,
-                                    appclock::now(), QString(), QString())
+                                    bookingDate, QString(), QString())
                          .amount;
     } else if (mode() == QLatin1String("I.O.C.")) {
         amount->setText(QStringLiteral("0.00"));
         amount->setEnabled(false);
         mdblAmount = 0;
     } else if (mode() == QLatin1String("Paid")) {
-        const double x = GetPaidPartyAmount(gcnMain(), appclock::now(), m_workBranch, region, weight,
+        const double x = GetPaidPartyAmount(gcnMain(), bookingDate, m_workBranch, region, weight,
                                             QString(), QString(), QString(), 0);
         amount->setText(QString::number(x, 'f', 2));
         mdblMinimumRate = amount->text().toDouble();

@@ -297,7 +297,7 @@ SaveChecks concessionChargeChecks()
         g.gtaStatus = s.cx.gtaStatus;
         g.chargeWeight = s.chargeWeight;
         // The GTA weight counts only where the GTA rates are in use (gtaApplies).
-        if (g.gtaStatus == 1) g.gtaWeight = GetGtaWeight(s.ctx.main, s.mode);
+        if (g.gtaStatus == 1) s.result.gtaWeight = g.gtaWeight = GetGtaWeight(s.ctx.main, s.mode);
         g.regionTakesGta = s.mode == kPaidMode && charges::gtaApplies(g.gtaStatus, g.chargeWeight, g.gtaWeight)
             && db::proc::cachedScalar(s.ctx.main, QStringLiteral("SELECT Region FROM GTA_REGION WHERE Region = ?"), {s.result.region})
                    .isValid();  // a row found holds the region itself (never null)

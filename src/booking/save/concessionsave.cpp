@@ -222,6 +222,7 @@ bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &ch
         r.tariffMinimum = s.tariffMinimum;
         r.gst = s.gst;
         r.smsCity = s.smsCity;
+        r.gtaWeight = s.result.gtaWeight;
         if (r.region.isEmpty()) r.region = s.result.region;
     };
     try {

@@ -146,6 +146,9 @@ struct SaveResult {
     QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
     QString workBranch;          // the branch the booking was made for (empty: unchanged)
     QDate bookingDate;           // the server's date of the save (invalid: the PC's date)
+    // The GTA weight the save read (GetGtaWeight), which the program holds from then on
+    // (gdblGtaWeight); none when the save read none.
+    std::optional<double> gtaWeight;
     // The note's sorting code as the entry took it (trimmed) and its sector's short name,
     // looked up after the commit (noteSorting); a failed look-up leaves the sector empty
     // and its database text here: the booking stays stored, the note prints without it.

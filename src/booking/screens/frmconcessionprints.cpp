@@ -344,7 +344,7 @@ SaveValues ConcessionPrintControls::saveValuesOf(const ConcessionResult &r, qint
 {
     SaveValues v;
     v.mdtBookingDate = r.bookingDate;
-    v.mstrBookingTime = r.row.BookingTime;
+    v.mstrBookingTime = r.row.BookingTime.left(8);  // "HH:MM:SS"
     v.mlngCustomerId = r.customerId;
     v.mblnPodParty = r.podParty == 1;
     v.mdblIgstAmount = r.gst.split.IGST_AMT;

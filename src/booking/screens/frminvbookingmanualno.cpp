@@ -15,6 +15,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/programclock.h"
 #include "data/procedures/gst.h"
 #include "devices/scaleweight.h"
 #include "session/session.h"
@@ -132,6 +133,8 @@ BookingTraits ManualBookingWindow::manualTraits()
             QStringLiteral("txtPackingAmount"), QStringLiteral("txtPostalCode"), QStringLiteral("txtCODInvAmt"),
             QStringLiteral("txtNoOfDocs")},
            [](FieldDef &f) { f.helper = true; });
+    // The packing amount is an amount box of its own, whatever the packing list says.
+    change(t.fields, {QStringLiteral("txtPackingAmount")}, [](FieldDef &f) { f.kind = K::Amount; });
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -153,23 +156,25 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
     type->clear();
     type->addItem(QStringLiteral("Doc"));
     try {
-        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverDay(gcnMain()));
+        mdtBookingDate = db::serverDay(gcnMain());
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, mdtBookingDate);
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
     if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
     if (m_scale) m_scale->setTypedParcels(mblnScaleException);
-    // A branch installation books for its own branch; head office for any.
-    QComboBox *branch = combo(QStringLiteral("cboBranch"));
-    if (!s.gblnHeadOffice)
-        for (int i = branch->count() - 1; i >= 0; --i)
-            if (branch->itemData(i).toString().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) != 0)
-                branch->removeItem(i);
+    fillBranches();
     loadPickupCentres();
     for (const char *name : {"txtList", "txtPickup", "txtNoOfDocs", "txtMFDest"}) e(name)->hide();
     for (const char *name : {"lblPickup", "lblF1", "lblNoofDoc", "lblMF", "lblManifestKey", "lblF3ManifestKey"})
         label(QLatin1String(name))->hide();
     m_from->line(0)->setMaxLength(40);  // the sender's name; lines 2 to 5 take 30
+    // What the last accepted weight kept, and the last city's name, outlive the window.
+    KeptEntryLines &kept = session().manualCounterKept;
+    m_from->keepMemoryIn(kept.from);
+    m_to->keepMemoryIn(kept.to);
+    m_cashBulk->keepSenderIn(kept.mobileNo, kept.custGstId);
+    m_city->keepNameIn(kept.cityName);
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
@@ -198,6 +203,31 @@ void ManualBookingWindow::loadPickupCentres()
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
+}
+
+// The branch list: every branch in head office, the login user's own in a branch
+// installation, the login branch's name selected (the last entry of that name, else the
+// first entry). No branch read leaves the list as it was.
+void ManualBookingWindow::fillBranches()
+{
+    const Session &s = session();
+    QList<BranchName> rows;
+    try {
+        for (const BranchName &b : branches(gcnConfig()))
+            if (s.gblnHeadOffice || b.code.compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) == 0) rows << b;
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return;
+    }
+    if (rows.isEmpty()) return;
+    QComboBox *branch = combo(QStringLiteral("cboBranch"));
+    branch->clear();
+    int chosen = 0;
+    for (const BranchName &b : rows) {
+        if (b.name == s.gstrBranchName) chosen = branch->count();
+        branch->addItem(b.name, b.code);  // the code is the value
+    }
+    branch->setCurrentIndex(chosen);
 }
 
 // The counter road in this screen's order: the number, pickup centre, booking type, mode,
@@ -246,6 +276,12 @@ void ManualBookingWindow::registerKeys()
     });
     onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
+    // Line 3 keeps a typed apostrophe in a "Paid" "Normal" booking; every line drops it otherwise.
+    ui::KeyRouter::of(m_from->line(2))->setCharRule([this](int c) -> int {
+        const bool paidNormal = mode() == charges::kPaid
+                                && combo(QStringLiteral("cboBookingType"))->currentText().trimmed() == kNormalType;
+        return c == u'\'' && paidNormal ? c : ui::keptChar(FieldKind::Upper, char16_t(c));
+    });
     // Line 2 is the firm's city each time it gets the focus.
     ui::KeyRouter::of(m_from->line(1))->onFocus([this] { m_from->line(1)->setText(session().gstrCompanyCity); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
@@ -261,6 +297,17 @@ void ManualBookingWindow::registerKeys()
         return true;
     });
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) { return piecesEnter(k); });
+    // The packing list's Enter is the packing step; the packing amount's Enter goes back to it.
+    onKeyBefore(combo(QStringLiteral("cboPacking")), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        packingEnter();
+        return true;
+    });
+    onKeyBefore(e("txtPackingAmount"), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        focus(combo(QStringLiteral("cboPacking")));
+        return true;
+    });
     // The declared value is 100.00 each time the box is entered, whole text selected.
     ui::KeyRouter::of(txtContainValue)->onFocus([this] {
         txtContainValue->setText(QStringLiteral("100.00"));
@@ -282,9 +329,16 @@ void ManualBookingWindow::registerKeys()
 
 // ---- Number, pickup centre, type, mode ---------------------------------------------------
 
-// New: this machine's next number of its series for the mode, or a new series to start.
+// New: the last account party forgotten, the server's date as the booking date, then this
+// machine's next number of its series for the mode, or a new series to start.
 void ManualBookingWindow::proposeTypedNumber()
 {
+    mstrLastPartyCode.clear();
+    try {
+        mdtBookingDate = db::serverDay(gcnMain());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
     seriesNumberFirst();
 }
 
@@ -308,6 +362,7 @@ void ManualBookingWindow::bookingTypeEnter()
     m_everyMode = false;
     e("txtPickup")->hide();
     label(QStringLiteral("lblPickup"))->hide();
+    fillBranches();
     focus(combo(QStringLiteral("cboChoice")));
 }
 
@@ -356,7 +411,8 @@ QWidget *ManualBookingWindow::cityTakenField()
 void ManualBookingWindow::priceWeight(double weight)
 {
     m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
-    BookingForm::priceWeight(weight);
+    // priced on the booking date (the server's, without its time), as the save prices it
+    priceWeightOn(weight, QDateTime(mdtBookingDate.isValid() ? mdtBookingDate : appclock::today(), QTime(0, 0)));
     if (mode() != charges::kAcctParty) return;
     QLineEdit *amount = e("txtAmount");
     amount->setText(QString::number(mdblAmount, 'f', 2));
@@ -480,6 +536,15 @@ double ManualBookingWindow::documentLimit() const
     return docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText().trimmed());
 }
 
+// A city code taken: 0.25 kg for the regions "Mum,Del,Kol", "North India" and
+// "Andaman & Nicobar" as the region list shows them, else 0.5 kg.
+double ManualBookingWindow::cityDocumentLimit() const
+{
+    static const QStringList smallDocuments = {QStringLiteral("Mum,Del,Kol"), QStringLiteral("North India"),
+                                               QStringLiteral("Andaman & Nicobar")};
+    return smallDocuments.contains(combo(QStringLiteral("cboRegion"))->currentText().trimmed()) ? 0.25 : 0.5;
+}
+
 // The pieces end the entry in every mode: packing "No" with its Enter, then the amount's
 // Enter (which stops on the amount when it refuses it, else goes on to Save).
 bool ManualBookingWindow::piecesEnter(QKeyEvent *k)
@@ -562,6 +627,15 @@ void ManualBookingWindow::amountEnter()
 }
 
 // ---- Save -----------------------------------------------------------------------------------
+
+// The save's date of the booking (set by its date step, whatever comes after) is the
+// booking date from then on.
+const SaveResult &ManualBookingWindow::storeEntry()
+{
+    const SaveResult &r = BookingForm::storeEntry();
+    if (r.bookingDate.isValid()) mdtBookingDate = r.bookingDate;
+    return r;
+}
 
 // The save's finding of the SMS city stays for the consignee's mobile line (a refusal
 // sends the operator back there).

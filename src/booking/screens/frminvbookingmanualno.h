@@ -33,8 +33,10 @@ public:
     const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
 
 protected:
+    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &) override;
     double documentLimit() const override;
+    double cityDocumentLimit() const override;
     void priceWeight(double weight) override;
     QWidget *cityTakenField() override;
     bool modeOffered(const QString &mode) const override;
@@ -43,6 +45,7 @@ private:
     Road manualRoad();
     void registerKeys();
     void loadPickupCentres();
+    void fillBranches();
     void proposeTypedNumber();
     bool pickupCentreEnter();
     void bookingTypeEnter();
@@ -56,6 +59,7 @@ private:
     bool consigneeLineKeys(int i, QKeyEvent *k);
 
     ConcessionPrintControls *m_prints = nullptr;
+    QDate mdtBookingDate;      // the server's date at the load, at New and at each save
     QString m_confirmedMode;   // the mode of the last Enter in the mode list
     bool m_everyMode = false;  // the booking type's Enter offers every mode the rights give
 };
