@@ -520,7 +520,8 @@ bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
             return true;
         case ColPartyCode: {
             if (row->mode != u"Acct. Party") return true;
-            offerParties(cboPartyName, activePartyCodes(m_model->context()), row->partyCode);
+            offerParties(cboPartyName, activePartyCodes(m_model->context()), row->partyCode,
+                         ui::Notice::info(QStringLiteral("No Party Available")));
             openFrame(fraParty, cboPartyName, cmdChange);
             return true;
         }
