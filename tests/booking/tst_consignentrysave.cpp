@@ -260,9 +260,10 @@ private slots:
 
     // The amount field's state at the weight's Enter, as the last note left it: a "Paid",
     // "Not Paid" or "To Pay" note that finds it closed is stored at once (a "Paid" note with
-    // its tariff); a type without a tariff opens it; the lock changes only for "Normal"
-    // (the fixed rate) and "Orvane" (unlocked); an account note refused for its employee
-    // code has closed it already.
+    // its tariff); a Paid type without a tariff opens it; a Paid "Normal" note locks it under
+    // the fixed rate, a tariff's slab amount keeps the lock, an amount to be typed (no tariff,
+    // "Not Paid", "To Pay") unlocks it; an account note refused for its employee code has
+    // closed it already.
     void amountFieldState_data()
     {
         QTest::addColumn<QString>("engine");
@@ -285,7 +286,8 @@ private slots:
             row("to pay, closed", "To Pay", "Normal", false, false, 1, false, false);
             row("paid normal, open and locked", "Paid", "Normal", true, true, 0, true, false);
             row("paid concession keeps the lock", "Paid", "Concession", true, true, 0, true, true);
-            row("paid international opens it", "Paid", "International", false, true, 0, true, true);
+            row("paid international opens and unlocks it", "Paid", "International", false, true, 0, true, false);
+            row("to pay unlocks it", "To Pay", "Normal", true, true, 0, true, false);
             row("paid orvane opens and unlocks it", "Paid", "Orvane", false, true, 0, true, false);
             row("account note without employee code", "Acct. Party", "Normal", true, false, 2, false, false);
         }

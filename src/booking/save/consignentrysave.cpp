@@ -426,22 +426,26 @@ ConsignResult saveConsignFromWeight(const ConsignEntry &entry, const ConsignCont
             bool enabled = entry.amountEnabled;
             bool locked = entry.amountLocked;
             double proposed = 0;
+            // An amount no tariff gives is typed: the field opens at 0.00 unlocked (locked, it
+            // could never be saved).
+            bool typed = true;
             if (s.mode == kPaid) {
+                typed = false;
                 if (s.type == u"Normal") {
                     const QDateTime serverDay(db::serverNow(ctx.main).date(), QTime(0, 0));
                     proposed = GetPaidPartyAmount(ctx.main, serverDay, ctx.workBranch, entry.region.trimmed(), s.weight,
                                                   QString(), QString(), s.rateType, s.contValue);
+                    locked = ctx.fixedRate && s.podDate == 0;
                 } else if (s.type == u"Concession" || s.type == u"Orv Economic") {
                     proposed = GetPaidPartySlabAmount(ctx.main, entry.partyCode.trimmed(), entry.region.trimmed(), s.weight, day).amount;
                 } else if (s.type == u"Bulk Party") {
                     proposed = GetBulkPartySlabAmount(ctx.main, entry.partyCode.trimmed(), entry.region.trimmed(), s.weight, day).amount;
                     enabled = false;
                 } else {
-                    enabled = true;  // no tariff: the operator types the amount
+                    enabled = typed = true;
                 }
             }
-            if (s.type == u"Normal") locked = ctx.fixedRate && s.podDate == 0;
-            else if (s.type == u"Orvane") locked = false;
+            if (typed || s.type == u"Orvane") locked = false;
             if (enabled) {
                 handOver.amountText = money(proposed);
                 handOver.amountEnabled = true;
