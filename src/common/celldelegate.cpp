@@ -2,7 +2,9 @@
 
 #include "common/keyrouter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace ui {
@@ -34,6 +36,16 @@ bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
 {
     // the window losing the focus to a box is no leaving of the cell
     if (event->type() == QEvent::FocusOut && !focusMovedInWindow(event)) return false;
+    if (m_escapeToGrid && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        auto *edit = qobject_cast<QWidget *>(editor);
+        QWidget *view = edit && edit->parentWidget() ? edit->parentWidget()->parentWidget() : nullptr;
+        emit closeEditor(edit, QAbstractItemDelegate::RevertModelCache);
+        if (view) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, static_cast<QKeyEvent *>(event)->modifiers());
+            QCoreApplication::sendEvent(view, &escape);
+        }
+        return true;
+    }
     return QStyledItemDelegate::eventFilter(editor, event);
 }
 

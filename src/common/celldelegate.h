@@ -18,12 +18,17 @@ public:
     explicit CellDelegate(QObject *parent, CharRule rule = {});
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Esc in the editor drops the edit and goes on to the grid as the grid's own key: a
+    // grid whose Esc leaves it is left from a cell being typed over too (off: Esc only puts
+    // the cell's old value back).
+    void passEscapeToGrid(bool on = true) { m_escapeToGrid = on; }
 
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;
 
 private:
     CharRule m_rule;
+    bool m_escapeToGrid = false;
 };
 
 }  // namespace ui

@@ -5,6 +5,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <any>
+#include <map>
+#include <memory>
 
 #include <array>
 
@@ -148,12 +151,26 @@ struct Session {
 
     // The manual-number counter's kept lines (frmInvBookingManualNo).
     KeptEntryLines manualCounterKept;
+    // What a screen keeps from its first opening until the program ends, its window closed
+    // and opened again: one value a screen, by its name (screenMemory<T>()).
+    std::map<QString, std::any> screenMemories;
 };
 
 // The one session of the process.
 Session &session();
 // Back to the start values (tests).
 void resetSession();
+
+// The values the screen `name` keeps for the whole run: created empty at its first
+// opening, shared by every window of it opened after (held as long as one of them holds
+// it, a session reset meanwhile included).
+template <class T>
+std::shared_ptr<T> screenMemory(const QString &name)
+{
+    std::any &slot = session().screenMemories[name];
+    if (!slot.has_value()) slot = std::make_shared<T>();
+    return std::any_cast<std::shared_ptr<T>>(slot);
+}
 
 // Space strings used to align printed columns: n spaces (n = 0..10, 20, 30 ... 120).
 QString gstrSpace(int n);

@@ -258,6 +258,68 @@ private slots:
         QCOMPARE(stored->value(9).toString(), QStringLiteral("Normal"));
     }
 
+    // The amount field's state at the weight's Enter, as the last note left it: a "Paid",
+    // "Not Paid" or "To Pay" note that finds it closed is stored at once (a "Paid" note with
+    // its tariff); a Paid type without a tariff opens it; a Paid "Normal" note locks it under
+    // the fixed rate, a tariff's slab amount keeps the lock, an amount to be typed (no tariff,
+    // "Not Paid", "To Pay") unlocks it; an account note refused for its employee code has
+    // closed it already.
+    void amountFieldState_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("openBefore");
+        QTest::addColumn<bool>("lockedBefore");
+        QTest::addColumn<int>("outcome");  // 0 handed to the amount field, 1 stored, 2 refused
+        QTest::addColumn<bool>("openAfter");
+        QTest::addColumn<bool>("lockedAfter");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const auto row = [engine](const char *name, const char *mode, const char *type, bool open, bool locked, int outcome,
+                                      bool openAfter, bool lockedAfter) {
+                QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << QString::fromLatin1(mode)
+                                                      << QString::fromLatin1(type) << open << locked << outcome << openAfter
+                                                      << lockedAfter;
+            };
+            row("paid normal, closed", "Paid", "Normal", false, false, 1, false, false);
+            row("paid normal, closed and locked", "Paid", "Normal", false, true, 1, false, false);
+            row("to pay, closed", "To Pay", "Normal", false, false, 1, false, false);
+            row("paid normal, open and locked", "Paid", "Normal", true, true, 0, true, false);
+            row("paid concession keeps the lock", "Paid", "Concession", true, true, 0, true, true);
+            row("paid international opens and unlocks it", "Paid", "International", false, true, 0, true, false);
+            row("to pay unlocks it", "To Pay", "Normal", true, true, 0, true, false);
+            row("paid orvane opens and unlocks it", "Paid", "Orvane", false, true, 0, true, false);
+            row("account note without employee code", "Acct. Party", "Normal", true, false, 2, false, false);
+        }
+    }
+    void amountFieldState()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, type);
+        QFETCH(bool, openBefore);
+        QFETCH(bool, lockedBefore);
+        QFETCH(int, outcome);
+        QFETCH(bool, openAfter);
+        QFETCH(bool, lockedAfter);
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        ConsignEntry e = mode == u"Acct. Party" ? account(QStringLiteral("88000020"), {}) : note(QStringLiteral("88000020"));
+        e.bookingMode = mode;
+        e.bookingType = type;
+        e.amountEnabled = openBefore;
+        e.amountLocked = lockedBefore;
+        e.amountText = QStringLiteral("0.00");
+        const ConsignResult r = saveConsignFromWeight(e, context(c));
+        QCOMPARE(r.toAmount, outcome == 0);
+        QCOMPARE(r.kind == SaveResult::Kind::Stored, outcome == 1);
+        QCOMPARE(r.amountEnabled.value_or(openBefore), openAfter);
+        if (outcome != 2) QCOMPARE(r.amountLocked.value_or(lockedBefore), lockedAfter);
+        if (outcome == 1 && mode == u"Paid")
+            QCOMPARE(r.row.Amount, GetPaidPartyAmount(c.main, QDateTime(testsupport::today(), QTime(0, 0)), QStringLiteral("MO"),
+                                                      QStringLiteral("KERALA"), 0.4, {}, {}, QStringLiteral("NORMAL"), 100));
+        if (outcome == 1 && mode != u"Paid") QCOMPARE(r.row.Amount, 0.0);
+    }
+
     // Enter in the amount field: the typed amount, "-" employee outside Acct. Party, the
     // premium-service values of an Orvane note, the document type by the weight.
     void amountField_data() { testsupport::addEngineColumn(); }

@@ -390,7 +390,13 @@ ConsignResult saveConsignFromWeight(const ConsignEntry &entry, const ConsignCont
     ConsignState s(entry, ctx);
     begin(s);
     try {
-        if (auto refused = runSaveChecks(consignWeightChecks(), s)) return fromSave(*refused);
+        if (auto refused = runSaveChecks(consignWeightChecks(), s)) {
+            ConsignResult r = fromSave(*refused);
+            // Past the booked-number check an "I.O.C." or "Acct. Party" note has closed the
+            // amount field: a note refused for its employee code keeps it closed.
+            if ((s.mode == kIoc || s.mode == kAcct) && r.refusedBy == u"employee") r.amountEnabled = false;
+            return r;
+        }
 
         ConsignResult handOver = fromSave(s.result);
         handOver.kind = SaveResult::Kind::Refused;  // nothing stored yet
@@ -399,6 +405,7 @@ ConsignResult saveConsignFromWeight(const ConsignEntry &entry, const ConsignCont
 
         double amount = 0;
         QString empCode = QStringLiteral("-");
+        std::optional<bool> lockedAfter;  // the lock a "Paid", "Not Paid" or "To Pay" note leaves
         if (s.mode == kIoc) {
             amount = 0;
         } else if (s.mode == kAcct) {
@@ -413,12 +420,17 @@ ConsignResult saveConsignFromWeight(const ConsignEntry &entry, const ConsignCont
                          .amount;
             empCode = entry.empCode.trimmed();
         } else {
-            // Paid, Not Paid, To Pay: the amount field is set from this note alone.
+            // Paid, Not Paid, To Pay: the amount field's text from this note alone; its state
+            // as the last note left it, changed only as this note's type asks.
             const QDateTime day(entry.bookingDate, QTime(0, 0));
-            bool enabled = true;
-            bool locked = false;
+            bool enabled = entry.amountEnabled;
+            bool locked = entry.amountLocked;
             double proposed = 0;
+            // An amount no tariff gives is typed: the field opens at 0.00 unlocked (locked, it
+            // could never be saved).
+            bool typed = true;
             if (s.mode == kPaid) {
+                typed = false;
                 if (s.type == u"Normal") {
                     const QDateTime serverDay(db::serverNow(ctx.main).date(), QTime(0, 0));
                     proposed = GetPaidPartyAmount(ctx.main, serverDay, ctx.workBranch, entry.region.trimmed(), s.weight,
@@ -429,8 +441,11 @@ ConsignResult saveConsignFromWeight(const ConsignEntry &entry, const ConsignCont
                 } else if (s.type == u"Bulk Party") {
                     proposed = GetBulkPartySlabAmount(ctx.main, entry.partyCode.trimmed(), entry.region.trimmed(), s.weight, day).amount;
                     enabled = false;
+                } else {
+                    enabled = typed = true;
                 }
             }
+            if (typed || s.type == u"Orvane") locked = false;
             if (enabled) {
                 handOver.amountText = money(proposed);
                 handOver.amountEnabled = true;
@@ -438,9 +453,11 @@ ConsignResult saveConsignFromWeight(const ConsignEntry &entry, const ConsignCont
                 return handOver;
             }
             amount = proposed;
+            lockedAfter = locked;
         }
         ConsignResult r = store(s, amount, empCode, s.contValue, consignEntryColumns());
         r.amountEnabled = false;
+        r.amountLocked = lockedAfter;
         if (r.kind == SaveResult::Kind::Stored) r.amountText = money(0);
         return r;
     } catch (const db::DbError &err) {

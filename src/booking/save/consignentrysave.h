@@ -32,6 +32,10 @@ struct ConsignEntry : BookingEntry {
     QString flyerNo;           // txtFlyerNo
     QString orvContentValue;   // txtContentValue
     double obcShareAmount = 0;  // mdblObcShareAmount
+    // The amount field as the last note left it (New opens it): a "Paid", "Not Paid" or
+    // "To Pay" note finding it closed is stored at the weight.
+    bool amountEnabled = true;
+    bool amountLocked = false;
 };
 
 struct ConsignContext : SaveContext {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct Outcome {
     // The ShareValue read last after the command's branch-share step, when it ran: the
     // caller keeps it as the next command's context.shareValue.
     std::optional<double> shareValue;
+    // The manual entry's party change: the amount it wrote and the new party's address
+    // lines 1 to 4, which the entry keeps for its next notes.
+    std::optional<double> partyAmount;
+    QStringList partyLines;
 };
 
 // The remarks with the tag of a correction: "CODE-old" after empty remarks,

@@ -211,6 +211,13 @@ QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to,
     return db::texts(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values);
 }
 
+QStringList partyListCodes(const Context &ctx)
+{
+    return db::texts(ctx.main,
+                     QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 ORDER BY PartyName"),
+                     {ctx.workBranch});
+}
+
 bool correctedInPlace(int column)
 {
     return column == ColConsignNo || column == ColDestination || (column >= ColFromAddress1 && column <= ColToAddress5)
@@ -397,8 +404,11 @@ Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode
             == 0)
             return {false, verify};
         tx.commit();
-        return {true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}, false,
-                branchShareStep(ctx, row, amount)};
+        Outcome done{true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}, false,
+                     branchShareStep(ctx, row, amount)};
+        done.partyAmount = amount;
+        for (int i = 2; i <= 5; ++i) done.partyLines << party->value(i).toString().trimmed();
+        return done;
     } catch (const db::DbError &e) {
         return {false, failure(e)};
     }

@@ -17,7 +17,6 @@ namespace booking::manualedit {
 
 using correction::Context;
 using correction::Outcome;
-using correction::activePartyCodes;  // the party change's list
 
 // The grid's columns, in the order the grid shows them.
 enum Column {
@@ -63,6 +62,9 @@ std::vector<Row> allRows(const Context &ctx, bool cancelledToo);
 // destination when one is given).
 QStringList destinationsIn(const Context &ctx, const QDate &from, const QDate &to);
 QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to, const QString &destination);
+// The party change's list (FillPartyList): the codes of the branch's active parties, in
+// the order of their names.
+QStringList partyListCodes(const Context &ctx);
 // The name of the find as searched: "O 'NEIL" reads O'NEIL.
 QString findName(const QString &typed);
 

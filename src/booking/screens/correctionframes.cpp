@@ -136,10 +136,10 @@ void offerChoices(QComboBox *list, const QStringList &items, const QString &curr
     chooseOrLast(list, current);
 }
 
-void offerParties(QComboBox *list, const QStringList &parties, const QString &current)
+void offerParties(QComboBox *list, const QStringList &parties, const QString &current, const ui::Notice &none)
 {
     if (parties.isEmpty()) {
-        ui::showMessage(QStringLiteral("No Party Available"));
+        ui::showNotice(none);
         chooseOrLast(list, current);
     } else {
         offerChoices(list, parties, current);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/check.h"
 #include "common/keyrouter.h"
 
 #include <QString>
@@ -80,9 +81,9 @@ std::function<void()> enableAndFocus(QPushButton *action);
 // A list's entries replaced, none chosen.
 void replaceItems(QComboBox *list, const QStringList &items);
 // F2's lists: the entries, the row's value chosen (not listed: the last entry). The party
-// list keeps its entries when the branch has no active party, which is told.
+// list keeps its entries when the branch has no active party, which `none` tells.
 void offerChoices(QComboBox *list, const QStringList &items, const QString &current);
-void offerParties(QComboBox *list, const QStringList &parties, const QString &current);
+void offerParties(QComboBox *list, const QStringList &parties, const QString &current, const ui::Notice &none);
 
 // A frame opened over the grid: its action disabled until Enter, the frame enabled and
 // shown, `focus` focused.

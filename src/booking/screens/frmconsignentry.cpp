@@ -89,6 +89,11 @@ int numberChar(int c) { return (c >= 33 && c <= 45) || (c >= 58 && c <= 126) ? 0
 
 }  // namespace
 
+std::shared_ptr<ConsignEntryWindow::Kept> ConsignEntryWindow::kept()
+{
+    return screenMemory<Kept>(QStringLiteral("frmConsignEntryWOAdds"));
+}
+
 bool ConsignEntryWindow::hasModeRight(const Session &s)
 {
     return s.gblnRightPaid || s.gblnRightAccountParty || s.gblnRightNotPaid || s.gblnRightToPay || s.gblnRightIoc;

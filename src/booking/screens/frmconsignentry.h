@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -116,7 +117,7 @@ private:
     bool txtWeight_KeyDown(QKeyEvent *k);
     bool txtAmount_KeyDown(QKeyEvent *k);
     void takeWorkBranch(const ConsignResult &r);
-    void afterSave(const ConsignResult &r);
+    void afterSave(const ConsignResult &r, bool fromWeight);
     void showRefusal(const ConsignResult &r);
     void ShowManifestDetails();
     void openEditMode();
@@ -144,17 +145,27 @@ private:
     appclock::Timer *Timer1 = nullptr;
     ScreenRoad m_road{this, [this](QWidget *w) { focus(w); }};  // the keys of the controls as wired
 
-    // Form values.
-    qint64 mdblConsignNo = 0;       // the number last accepted in the number box
-    QString mstrHubCode;            // the destination city's hub
-    QString mstrRegion;             // the destination city's region
-    std::array<QString, 5> mstrFromAddress;  // the sender lines remembered from earlier notes
-    QString mstrEmpCode;            // the employee code of the last save from the weight
-    QString mstrPartyCode;          // the account party of the last save from the weight
+    // Form values. Those of Kept last until the program ends: the window closed and opened
+    // again finds them as they were (its loading sets only the others).
+    struct Kept {
+        qint64 mdblConsignNo = 0;
+        QString mstrHubCode, mstrRegion;
+        std::array<QString, 5> mstrFromAddress;
+        QString mstrEmpCode, mstrPartyCode;
+        double mdblRerateAmount = 0, mdblObcShareAmount = 0;
+    };
+    static std::shared_ptr<Kept> kept();
+    const std::shared_ptr<Kept> m_kept = kept();
+    qint64 &mdblConsignNo = m_kept->mdblConsignNo;    // the number last accepted in the number box
+    QString &mstrHubCode = m_kept->mstrHubCode;       // the destination city's hub
+    QString &mstrRegion = m_kept->mstrRegion;         // the destination city's region
+    std::array<QString, 5> &mstrFromAddress = m_kept->mstrFromAddress;  // the sender lines remembered from earlier notes
+    QString &mstrEmpCode = m_kept->mstrEmpCode;       // the employee code of the last save from the weight
+    QString &mstrPartyCode = m_kept->mstrPartyCode;   // the account party of the last save from the weight
+    double &mdblRerateAmount = m_kept->mdblRerateAmount;  // the edit mode's last party re-rating: shown after a save from the weight
+    double &mdblObcShareAmount = m_kept->mdblObcShareAmount;  // the OBC share (0 while the branch share is off)
     bool mblnCityList = false;      // the city list is offered from the city code or the destination
     bool mblnCityListFromName = false;
-    double mdblRerateAmount = 0;    // the amount shown after a save from the weight
-    double mdblObcShareAmount = 0;  // the OBC share (0 while the branch share is off)
     bool mblnAmountLocked = false;  // the amount field takes no typing (a fixed-rate tariff)
     QString mstrGridCaller;         // "ConsignGrid": the edit mode was opened from the entry fields
 };

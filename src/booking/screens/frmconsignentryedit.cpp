@@ -47,9 +47,15 @@ void ConsignEntryWindow::openEditMode()
 }
 
 // Leaving the edit mode shows the entry fields again: opened from the number box, the
-// entry goes on there; else New has the focus.
+// entry goes on there; else New has the focus. A party change re-rates its row: the next
+// save from the weight shows that amount, and the new party's address lines are the sender
+// lines offered to the next notes.
 void ConsignEntryWindow::connectEditMode()
 {
+    connect(fraEdit, &ManualEditFrame::partyChanged, this, [this](double amount, const QStringList &lines) {
+        mdblRerateAmount = amount;
+        for (int i = 0; i < 4; ++i) mstrFromAddress[i] = lines.value(i);
+    });
     connect(fraEdit, &ManualEditFrame::left, this, [this] {
         fraEntry->show();
         if (mstrGridCaller == u"ConsignGrid") {

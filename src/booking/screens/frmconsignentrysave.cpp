@@ -34,6 +34,8 @@ ConsignEntry ConsignEntryWindow::consignEntry() const
     c.empCode = txtEmpCode->text();
     c.pieces = txtNoOfPcs->text();
     c.amountText = txtAmount->text();
+    c.amountEnabled = txtAmount->isEnabled();
+    c.amountLocked = mblnAmountLocked;
     c.hubCode = mstrHubCode;
     c.obcShareAmount = mdblObcShareAmount;
     c.orvConsignNo = txtOrvCNo->text();
@@ -67,7 +69,7 @@ bool ConsignEntryWindow::txtWeight_KeyDown(QKeyEvent *k)
         txtAmount->selectAll();
         return true;
     }
-    if (r.kind == SaveResult::Kind::Stored) afterSave(r);
+    if (r.kind == SaveResult::Kind::Stored) afterSave(r, true);
     else showRefusal(r);
     return true;
 }
@@ -83,7 +85,7 @@ bool ConsignEntryWindow::txtAmount_KeyDown(QKeyEvent *k)
     ConsignEntry entry = consignEntry();
     if (entry.bookingMode.trimmed() == u"I.O.C.") entry.amountText = QStringLiteral("0.00");
     const ConsignResult r = saveConsignFromAmount(entry, ctx);
-    if (r.kind == SaveResult::Kind::Stored) afterSave(r);
+    if (r.kind == SaveResult::Kind::Stored) afterSave(r, false);
     else showRefusal(r);
     return true;
 }
@@ -111,15 +113,18 @@ void ConsignEntryWindow::showRefusal(const ConsignResult &r)
     if (QWidget *w = r.msg.focus.isEmpty() ? nullptr : findChild<QWidget *>(r.msg.focus)) focus(w);
 }
 
-void ConsignEntryWindow::afterSave(const ConsignResult &r)
+void ConsignEntryWindow::afterSave(const ConsignResult &r, bool fromWeight)
 {
-    mstrEmpCode = r.empCode;
-    if (!r.accountParty.isEmpty()) mstrPartyCode = r.accountParty;
+    // The employee and party codes kept for the next note are the weight field's save's: the
+    // amount field's save leaves them, and the employee code box, as they were.
+    if (fromWeight) {
+        mstrEmpCode = r.empCode;
+        if (!r.accountParty.isEmpty()) mstrPartyCode = r.accountParty;
+    }
     ClearEntryFields();
     // The weight field's save shows the last re-rated amount, the amount field's none.
-    const bool fromWeight = r.amountText && !r.amountText->isEmpty();
     txtAmount->setText(fromWeight ? QString::number(mdblRerateAmount, 'f', 2) : QString());
-    if (r.empCode == u"-") txtEmpCode->setText(QStringLiteral("-"));
+    if (fromWeight && r.empCode == u"-") txtEmpCode->setText(QStringLiteral("-"));
     ++mdblConsignNo;
     // The day's count follows once read beside the entry: the next note is typed meanwhile.
     countRecordsBeside(gcnMain(), r.workBranch, r.row.BookingDate.date(), lblRecCount,

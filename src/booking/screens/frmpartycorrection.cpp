@@ -67,7 +67,10 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     edit->addWidget(lblHead);
     static const int widths[] = {1250, 1800, 1000, 1000, 1200, 2600, 1800, 1300, 1200, 900, 1000, 900, 1200, 1200, 1400, 1400, 1400};
     dbgConSign = correctionGrid(fraEdit, m_model, ColumnCount, [](int c) { return widths[c]; }, ColBookingDate);
-    dbgConSign->setItemDelegate(new ui::CellDelegate(dbgConSign, typedChar));
+    // Esc while a cell is typed over leaves the editing area as the grid's Esc does.
+    auto *cells = new ui::CellDelegate(dbgConSign, typedChar);
+    cells->passEscapeToGrid();
+    dbgConSign->setItemDelegate(cells);
     edit->addWidget(dbgConSign, 1);
     // The key hints: three always shown, the others by the current column; each keeps its
     // place while hidden, so the row does not move.
@@ -520,7 +523,8 @@ bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
             return true;
         case ColPartyCode: {
             if (row->mode != u"Acct. Party") return true;
-            offerParties(cboPartyName, activePartyCodes(m_model->context()), row->partyCode);
+            offerParties(cboPartyName, activePartyCodes(m_model->context()), row->partyCode,
+                         ui::Notice::info(QStringLiteral("No Party Available")));
             openFrame(fraParty, cboPartyName, cmdChange);
             return true;
         }

@@ -208,6 +208,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             cmdChange->setFocus();
             return;
         }
+        if (o.partyAmount) emit partyChanged(*o.partyAmount, o.partyLines);
         afterCommand(o, fraParty, ColFromAddress1);
     });
     const auto cancelParty = [this] {
@@ -395,7 +396,8 @@ bool ManualEditFrame::onGridKey(QKeyEvent *k)
             break;
         case ColPartyCode: {
             if (row->mode != u"Acct. Party") break;
-            offerParties(cboPartyName, activePartyCodes(m_model->context()), row->partyCode.trimmed());
+            offerParties(cboPartyName, partyListCodes(m_model->context()), row->partyCode.trimmed(),
+                         {QStringLiteral("There is No Party."), kEntryTitle, ui::Icon::Information, {}});
             openFrame(fraParty, cboPartyName, cmdChange);
             break;
         }

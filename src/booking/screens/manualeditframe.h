@@ -31,6 +31,8 @@ public:
 signals:
     // Esc on the grid: the edit mode is left.
     void left();
+    // A party change was written: its amount, and the new party's address lines 1 to 4.
+    void partyChanged(double amount, const QStringList &addressLines);
 
 private:
     bool onGridKey(QKeyEvent *k);
