@@ -552,7 +552,7 @@ protected:
     double mdblDocWeightLimit = 0;  // the largest weight of a document (0: none set yet)
     bool mblnScaleException = false;  // the branch may type a parcel's weight today
     QString mstrNoDailyService;     // "YES": the six-digit pincode has no daily document delivery
-    QString mstrLastPartyCode;      // the account party of the last booking
+    QString mstrLastPartyCode;      // the account party of the last booking saved (New empties it)
     QString m_workBranch;           // workBranch()
 
 private:

@@ -227,8 +227,10 @@ void PremiumBookingWindow::registerKeys()
     });
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
-    // Line 4 takes the company's city each time it gets the focus; line 5, the sender's
-    // mobile or phone number, takes 10 characters: digits and the apostrophe.
+    // Line 1 takes 40 characters (a party's whole name); line 4 takes the company's city each
+    // time it gets the focus; line 5, the sender's mobile or phone number, takes 10
+    // characters: digits and the apostrophe.
+    m_from->line(0)->setMaxLength(40);
     ui::KeyRouter::of(m_from->line(3))->onFocus([this] { m_from->line(3)->setText(session().gstrCompanyCity); });
     m_from->line(4)->setMaxLength(10);
     ui::KeyRouter::of(m_from->line(4))->setCharRule([](int c) { return c < 32 || (c >= '0' && c <= '9') || c == '\'' ? c : 0; });
@@ -250,6 +252,9 @@ void PremiumBookingWindow::registerKeys()
                 else if (old == code) f1->hide();
             });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
+    // Consignee line 4 takes the destination's name each time it gets the focus, over a
+    // stored address's line and over what was typed before.
+    ui::KeyRouter::of(m_to->line(3))->onFocus([this] { m_to->line(3)->setText(e("txtDestination")->text().trimmed()); });
     onKeyBefore(e("txtPickup"), [this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Up) focus(m_to->line(3));
         else if (k->key() == Qt::Key_Escape) CancelEntry();
