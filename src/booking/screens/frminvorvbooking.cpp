@@ -191,6 +191,7 @@ void PremiumBookingWindow::registerKeys()
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+        emptyPartyOfOtherType();
         if (mode() == charges::kAcctParty) combo(QStringLiteral("cboPayment"))->setCurrentIndex(0);  // "Cash"
         return false;  // the counter's mode step follows
     });
@@ -335,6 +336,7 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
     }
     if (!isEnter(k)) return false;
     label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    emptyPartyOfOtherType();
     if (account) {
         e("txtEmpCode")->setEnabled(true);
         e("txtMobileNo")->setEnabled(false);
@@ -353,6 +355,14 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
     m_cod->showFor(kNormalType);
     focus(e("txtDestinationCode"));
     return true;
+}
+
+// The party code is emptied while the booking type differs from the last saved booking's
+// (always so before the first save in this window).
+void PremiumBookingWindow::emptyPartyOfOtherType()
+{
+    const QString type = combo(QStringLiteral("cboBookingType"))->currentText().trimmed();
+    if (type != lastStoredRow().BOOKING_TYPE.trimmed()) e("txtPartyCode")->clear();  // no row stored yet: no type
 }
 
 // A city taken by its code in cash bulk: the last accepted weight's sender comes back
@@ -431,6 +441,14 @@ bool PremiumBookingWindow::senderLineKeys(int i, QKeyEvent *k)
 bool PremiumBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
 {
     QLineEdit *line = m_to->line(i);
+    // F3 puts the destination's city into line 4 (line 1: nothing), F4 the line of the last
+    // accepted weight into lines 1 and 4 (line 4 then goes on to the priority), and lines 1
+    // and 4 take the hot cities; lines 2, 3 and 5 take none of these keys.
+    if (k->key() >= Qt::Key_F3 && k->key() <= Qt::Key_F12) {
+        if ((i == 0 && k->key() != Qt::Key_F3) || i == 3)
+            if (QWidget *next = consigneeRecallKey(*m_to, *m_city, i, k, combo(QStringLiteral("cboCCare")))) focus(next);
+        return true;
+    }
     if (i == 4 && k->key() == Qt::Key_Up) {
         if (mode() != charges::kAcctParty) focus(m_from->lastFilled());
         return true;
