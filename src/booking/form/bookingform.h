@@ -196,6 +196,9 @@ struct CounterRoadTraits {
     // A city taken by its code or name leaves the booking mode as it is; only a pick from
     // the city list puts the mode back on the last confirmed one.
     bool cityKeepsMode = false;
+    // The weight's Enter (contents first) refuses an empty region ("Region is Empty. …"):
+    // the concession counter; the others take the weight before any city.
+    bool weightNeedsRegion = false;
 };
 
 // Everything that tells one booking screen from another, besides its own handlers.
