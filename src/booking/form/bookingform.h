@@ -76,6 +76,7 @@ struct FieldDef {
     QString captionName;  // object name of the caption, when the screen names it
     QString text;         // the text it starts with and gets back at Reset
     std::optional<QString> resetText;  // the text Reset puts, when not the one it starts with
+    std::optional<QString> savedText;  // the text the reset after a save puts, when not Reset's
     bool keep = false;    // Reset leaves it as it is
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry

@@ -92,6 +92,12 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
+    // Esc and New empty the total and leave the postal code (and the pincode it confirmed);
+    // the reset after a save shows a total of 0 and empties the postal code.
+    FieldDef &total = at(t.fields, QStringLiteral("txtTotalAmt"));
+    total.resetText = QString();
+    total.savedText = QStringLiteral("0");
+    at(t.fields, QStringLiteral("txtPostalCode")).keep = true;
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -186,6 +192,8 @@ void PremiumBookingWindow::registerKeys()
 {
     useCounterRoad(premiumRoad());
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
+    m_postOffice->postalBoxTakesPincode = true;
+    m_city->codeListByCityCode = true;
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostal"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
