@@ -760,6 +760,7 @@ void BookingForm::CancelEntry()
 void BookingForm::newEntry()
 {
     m_storedSinceNew = false;
+    mstrLastPartyCode.clear();  // the next account party asks its employee code again
     cmdNew->setEnabled(false);
     if (fraNonDocument) fraNonDocument->hide();
     ResetEntry();

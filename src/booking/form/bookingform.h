@@ -76,6 +76,7 @@ struct FieldDef {
     QString captionName;  // object name of the caption, when the screen names it
     QString text;         // the text it starts with and gets back at Reset
     std::optional<QString> resetText;  // the text Reset puts, when not the one it starts with
+    std::optional<QString> savedText;  // the text the reset after a save puts, when not Reset's
     bool keep = false;    // Reset leaves it as it is
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
@@ -196,6 +197,9 @@ struct CounterRoadTraits {
     // A city taken by its code or name leaves the booking mode as it is; only a pick from
     // the city list puts the mode back on the last confirmed one.
     bool cityKeepsMode = false;
+    // The weight's Enter (contents first) refuses an empty region ("Region is Empty. …"):
+    // the concession counter; the others take the weight before any city.
+    bool weightNeedsRegion = false;
 };
 
 // Everything that tells one booking screen from another, besides its own handlers.
@@ -552,7 +556,7 @@ protected:
     double mdblDocWeightLimit = 0;  // the largest weight of a document (0: none set yet)
     bool mblnScaleException = false;  // the branch may type a parcel's weight today
     QString mstrNoDailyService;     // "YES": the six-digit pincode has no daily document delivery
-    QString mstrLastPartyCode;      // the account party of the last booking
+    QString mstrLastPartyCode;      // the account party of the last booking saved (New empties it)
     QString m_workBranch;           // workBranch()
 
 private:

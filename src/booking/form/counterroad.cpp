@@ -512,6 +512,7 @@ bool BookingForm::onPinCode(QKeyEvent *k)
             }
         } else if (!p->pincode.isEmpty()) {
             ui::showMessage(QStringLiteral("Enter Postal Code"));
+            if (m_postOffice->postalBoxTakesPincode) e("txtPostalCode")->setText(pin->text().trimmed());
             recheckPincode();
         }
         return true;

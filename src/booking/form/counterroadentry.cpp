@@ -494,8 +494,8 @@ bool BookingForm::onContentValue(QKeyEvent *k)
     return true;
 }
 
-// The weight: above zero, within the document limit, with a region; charged by the
-// screen's rule, the pieces next.
+// The weight: above zero, within the document limit (with a region where the screen asks
+// for one); charged by the screen's rule, the pieces next.
 bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
@@ -518,7 +518,7 @@ bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
         focus(combo(QStringLiteral("cboType")));
         return true;
     }
-    if (combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
+    if (m_traits.road.weightNeedsRegion && combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
         ui::showMessage(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
         focus(e("txtPostalCode"));
         return true;

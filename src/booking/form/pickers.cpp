@@ -224,7 +224,7 @@ void CityPicker::refill(bool fromName)
 {
     try {
         const QList<Place> rows = fromName ? searchPlaces(gcnMain(), m_name->text(), m_code->text(), scope(true))
-                                           : searchPlaces(gcnMain(), m_code->text(), {}, scope(false));
+                                           : searchPlaces(gcnMain(), m_code->text(), {}, scope(false), codeListByCityCode);
         m_refillFailed = false;
         m_list->clear();
         for (const Place &p : rows) {

@@ -110,6 +110,9 @@ public:
     // Only cities with a city rate: a rate in force for the code look-up and the list of the
     // code box, any rate row for the name look-up and the list of the name box.
     bool cityRateOnly = false;
+    // The code box's list in the order of the local copy of the service cities: city code,
+    // then place name (else as the database returns the places).
+    bool codeListByCityCode = false;
 
 private:
     CityScope scope(bool byName) const;
@@ -155,6 +158,9 @@ public:
     int recheckCount = 0;            // 1 while the top pincode is asked again
     qint64 postId = 0;               // POST_ID of the chosen office, whole
     bool postalBoxKept = false;      // the postal-code box stays shown (else it hides when left)
+    // The pincode box's "Enter Postal Code" (no postal code confirmed) puts the pincode
+    // taken into the postal-code box (else the box shows what it held).
+    bool postalBoxTakesPincode = false;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -65,7 +65,7 @@ std::optional<QString> cityRegion(QSqlDatabase main, const QString &code)
     return text(*r, 0);
 }
 
-QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode, CityScope scope)
+QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode, CityScope scope, bool byCityCode)
 {
     QString sql = QStringLiteral("SELECT SCityName, CityCode FROM ServiceCityMaster WHERE SCityName LIKE ?") + db::kLikeEscape;
     QVariantList values{db::likePrefix(prefix.trimmed().toUpper())};
@@ -74,6 +74,7 @@ QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QStrin
         values << cityCode.trimmed();
     }
     sql += scopeCondition(QStringLiteral("CityCode"), scope);
+    if (byCityCode) sql += QStringLiteral(" ORDER BY CityCode, SCityName");
     QSqlQuery q = db::exec(main, sql, values);
     QList<Place> out;
     while (q.next()) out.append({q.value(0).toString(), q.value(1).toString()});

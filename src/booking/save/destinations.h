@@ -29,9 +29,11 @@ struct Place {
     QString name, code;
 };
 // F1 city list: place names starting with the upper-cased trimmed prefix; from the name box
-// with a city code given, only that city's names.
+// with a city code given, only that city's names. `byCityCode`: in the order of city code,
+// then place name (as the local copy of the service cities holds them), else as the
+// database returns them.
 QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode = {},
-                          CityScope scope = CityScope::All);
+                          CityScope scope = CityScope::All, bool byCityCode = false);
 // "name (25) code (10)" with one blank between: 36 characters.
 QString cityListRow(const Place &p);
 

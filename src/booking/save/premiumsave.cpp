@@ -84,6 +84,8 @@ SaveChecks chargeChecks(const SaveChecks &manualChecks)
 InvoiceRow premiumRow(const ManualState &s)
 {
     InvoiceRow row = concessionRow(s);
+    // The server's time of the save as its style 114 gives it: "HH:mm:ss:mmm".
+    row.BookingTime = s.serverNow.time().toString(QStringLiteral("HH:mm:ss:zzz"));
     row.Amount = s.result.amount;
     row.Pincode = s.entry.postId;
     return row;

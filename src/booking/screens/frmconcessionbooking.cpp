@@ -133,7 +133,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
-    r.regionOfCity = r.unknownPartyClears = r.cityKeepsMode = true;
+    r.regionOfCity = r.unknownPartyClears = r.cityKeepsMode = r.weightNeedsRegion = true;
     return t;
 }
 

@@ -92,6 +92,12 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
+    // Esc and New empty the total and leave the postal code (and the pincode it confirmed);
+    // the reset after a save shows a total of 0 and empties the postal code.
+    FieldDef &total = at(t.fields, QStringLiteral("txtTotalAmt"));
+    total.resetText = QString();
+    total.savedText = QStringLiteral("0");
+    at(t.fields, QStringLiteral("txtPostalCode")).keep = true;
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -186,11 +192,14 @@ void PremiumBookingWindow::registerKeys()
 {
     useCounterRoad(premiumRoad());
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
+    m_postOffice->postalBoxTakesPincode = true;
+    m_city->codeListByCityCode = true;
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostal"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+        emptyPartyOfOtherType();
         if (mode() == charges::kAcctParty) combo(QStringLiteral("cboPayment"))->setCurrentIndex(0);  // "Cash"
         return false;  // the counter's mode step follows
     });
@@ -227,8 +236,10 @@ void PremiumBookingWindow::registerKeys()
     });
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
-    // Line 4 takes the company's city each time it gets the focus; line 5, the sender's
-    // mobile or phone number, takes 10 characters: digits and the apostrophe.
+    // Line 1 takes 40 characters (a party's whole name); line 4 takes the company's city each
+    // time it gets the focus; line 5, the sender's mobile or phone number, takes 10
+    // characters: digits and the apostrophe.
+    m_from->line(0)->setMaxLength(40);
     ui::KeyRouter::of(m_from->line(3))->onFocus([this] { m_from->line(3)->setText(session().gstrCompanyCity); });
     m_from->line(4)->setMaxLength(10);
     ui::KeyRouter::of(m_from->line(4))->setCharRule([](int c) { return c < 32 || (c >= '0' && c <= '9') || c == '\'' ? c : 0; });
@@ -250,6 +261,9 @@ void PremiumBookingWindow::registerKeys()
                 else if (old == code) f1->hide();
             });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
+    // Consignee line 4 takes the destination's name each time it gets the focus, over a
+    // stored address's line and over what was typed before.
+    ui::KeyRouter::of(m_to->line(3))->onFocus([this] { m_to->line(3)->setText(e("txtDestination")->text().trimmed()); });
     onKeyBefore(e("txtPickup"), [this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Up) focus(m_to->line(3));
         else if (k->key() == Qt::Key_Escape) CancelEntry();
@@ -330,6 +344,7 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
     }
     if (!isEnter(k)) return false;
     label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    emptyPartyOfOtherType();
     if (account) {
         e("txtEmpCode")->setEnabled(true);
         e("txtMobileNo")->setEnabled(false);
@@ -348,6 +363,14 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
     m_cod->showFor(kNormalType);
     focus(e("txtDestinationCode"));
     return true;
+}
+
+// The party code is emptied while the booking type differs from the last saved booking's
+// (always so before the first save in this window).
+void PremiumBookingWindow::emptyPartyOfOtherType()
+{
+    const QString type = combo(QStringLiteral("cboBookingType"))->currentText().trimmed();
+    if (type != lastStoredRow().BOOKING_TYPE.trimmed()) e("txtPartyCode")->clear();  // no row stored yet: no type
 }
 
 // A city taken by its code in cash bulk: the last accepted weight's sender comes back
@@ -426,6 +449,14 @@ bool PremiumBookingWindow::senderLineKeys(int i, QKeyEvent *k)
 bool PremiumBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
 {
     QLineEdit *line = m_to->line(i);
+    // F3 puts the destination's city into line 4 (line 1: nothing), F4 the line of the last
+    // accepted weight into lines 1 and 4 (line 4 then goes on to the priority), and lines 1
+    // and 4 take the hot cities; lines 2, 3 and 5 take none of these keys.
+    if (k->key() >= Qt::Key_F3 && k->key() <= Qt::Key_F12) {
+        if ((i == 0 && k->key() != Qt::Key_F3) || i == 3)
+            if (QWidget *next = consigneeRecallKey(*m_to, *m_city, i, k, combo(QStringLiteral("cboCCare")))) focus(next);
+        return true;
+    }
     if (i == 4 && k->key() == Qt::Key_Up) {
         if (mode() != charges::kAcctParty) focus(m_from->lastFilled());
         return true;

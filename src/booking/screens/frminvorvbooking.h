@@ -43,6 +43,7 @@ private:
     void bookingTypeEnter();
     void refillBranches();
     bool paymentKeys(QKeyEvent *k);
+    void emptyPartyOfOtherType();
     bool senderLineKeys(int i, QKeyEvent *k);
     bool consigneeLineKeys(int i, QKeyEvent *k);
     bool contentsKeys(int i, QKeyEvent *k);
