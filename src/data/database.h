@@ -124,11 +124,12 @@ bool toDayAndTime(const QVariant &v, QDate &day, QTime &time);
 
 // The server's current local date and time, to the millisecond ("Select Getdate()").
 QDateTime serverNow(QSqlDatabase db);
-// "HH:mm:ss", and "yyyy-MM-dd HH:mm:ss.zzz" (or without ".zzz"), exactly as QTime's and
-// QDateTime's toString give them, written digit by digit (a save writes several; the
+// "HH:mm:ss" (with milliseconds "HH:mm:ss:zzz", the server's time converted to a text of
+// 12 by style 114), and "yyyy-MM-dd HH:mm:ss.zzz" (or without ".zzz"), exactly as QTime's
+// and QDateTime's toString give them, written digit by digit (a save writes several; the
 // format reader costs more than the text); the years outside 1000 to 9999 and invalid
 // times through toString.
-QString clockText(const QTime &t);
+QString clockText(const QTime &t, bool withMilliseconds = false);
 QString stampText(const QDateTime &dt, bool withMilliseconds = true);
 // The server clock's text (Dialect::nowText: "yyyy-MM-dd HH:mm:ss.zzz") as a local time,
 // read digit by digit (the format parser costs a save more than the statement); anything

@@ -49,12 +49,16 @@ char16_t *putClock(char16_t *at, const QTime &t)
 
 }  // namespace
 
-QString clockText(const QTime &t)
+QString clockText(const QTime &t, bool withMilliseconds)
 {
-    if (!t.isValid()) return t.toString(QStringLiteral("HH:mm:ss"));
-    char16_t text[8];
-    putClock(text, t);
-    return QString(reinterpret_cast<const QChar *>(text), 8);
+    if (!t.isValid()) return t.toString(withMilliseconds ? QStringLiteral("HH:mm:ss:zzz") : QStringLiteral("HH:mm:ss"));
+    char16_t text[12];
+    char16_t *at = putClock(text, t);
+    if (withMilliseconds) {
+        *at++ = u':';
+        at = putDigits(at, t.msec(), 3);
+    }
+    return QString(reinterpret_cast<const QChar *>(text), at - text);
 }
 
 QString stampText(const QDateTime &dt, bool withMilliseconds)

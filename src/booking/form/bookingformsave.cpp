@@ -290,7 +290,7 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     if (!m_traits.noteBookingTypeKey.isEmpty()) d.bookingType = e.extraValue(m_traits.noteBookingTypeKey);
     d.sortingCode = r.sortingCode;
     d.sector = r.sector;
-    d.bookingTime = row.BookingTime;
+    d.bookingTime = row.BookingTime.left(8);
     d.date = appclock::today();
     d.customerId = r.customerId;
     d.podParty = r.podParty;

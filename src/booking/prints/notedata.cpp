@@ -125,7 +125,7 @@ QString shortDate(const QDate &date)
 
 QString hhmm(const QString &time, bool seconds)
 {
-    const QTime t = QTime::fromString(time.trimmed(), QStringLiteral("HH:mm:ss"));
+    const QTime t = QTime::fromString(time.trimmed().left(8), QStringLiteral("HH:mm:ss"));  // a stored time without its milliseconds
     return t.toString(seconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
 }
 

@@ -106,15 +106,15 @@ print::LineDocument rangeBillLayout(const PartyBill &b)
     const QString rule(40, QLatin1Char('-'));
     p.put(QString());
     p.bold(true);
-    p.put(print::centred(b.companyName.toUpper(), 40));
+    p.centred(b.companyName.toUpper(), b.lineWidth);
     p.bold(false);
     p.gap(40);
     if (!b.rows.isEmpty()) {
-        p.put(print::centred(office.street, 40));
+        p.centred(office.street, b.lineWidth);
         p.gap(40);
-        p.put(print::centred(office.locality, 40));
+        p.centred(office.locality, b.lineWidth);
         p.gap(40);
-        p.put(print::centred(QStringLiteral("GST No.: ") + b.companyGstId, 40));
+        p.centred(QStringLiteral("GST No.: ") + b.companyGstId, b.lineWidth);
         const QString day = b.date.toString(QStringLiteral("dd/MM/yy ")) + QLocale(QLocale::English).dayName(b.date.dayOfWeek());
         p.put(QStringLiteral("Date:") + leftField(day, 18) + sp(1) + leftField(b.time, 8));
         p.gap(40);
@@ -165,6 +165,7 @@ PartyBill readRangeBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const Q
     b.branchCode = workBranch.isEmpty() ? s.gstrWorkBranchCode : workBranch;
     b.font = s.gstrFontCondensed.isEmpty() ? QStringLiteral("Draft 12Cpi") : s.gstrFontCondensed;
     b.margin = s.gstrLeftMargin;
+    if (s.gintLineWidth > 0) b.lineWidth = s.gintLineWidth;
     b.cashConditionsPrint = s.gblnCashConditionsPrint;
     QSqlQuery q = db::exec(main,
                            QStringLiteral("SELECT ConsignmentNo, CityCode, FromAddress1, FromAddress2, FromAddress3, FromAddress4, "

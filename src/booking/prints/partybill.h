@@ -35,8 +35,10 @@ struct PartyBill {
     bool cashConditionsPrint = false;
     // The older counter's range bill: no paper form, title, shipper GST, weight, packing,
     // tax or net-charge lines; number, city, consignee and amount with one total line, the
-    // request for a full pincode; the PC's date and the screen's booking time.
+    // request for a full pincode; the PC's date and the screen's booking time; its heading
+    // lines centred on the report printer's line width (40, 90 on "LASER").
     bool rangeForm = false;
+    int lineWidth = 40;
 };
 
 // Reads the live "Concession" rows of the party between the two numbers (in number

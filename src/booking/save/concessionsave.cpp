@@ -24,7 +24,7 @@ InvoiceRow concessionRow(const ConcessionState &s)
     row.Amount = s.bookingAmount;
     row.PartyCode = s.partyCode;
     row.BranchCode = s.workBranch;
-    row.BookingTime = db::clockText(s.serverNow.time());
+    row.BookingTime = db::clockText(s.serverNow.time(), true);  // the server's time to the millisecond
     row.Pincode = valueOf(e.postalCodeText);
     row.Weight_Type = charges::weightType(e.documentType, ctx.scaleWeight);
     row.BOOKING_TYPE = s.type;

@@ -155,9 +155,6 @@ InvoiceRow manualRow(const ManualState &s)
     row.Amount = s.result.amount;
     row.Pincode = s.entry.postId;
     row.SUB_BRANCHCODE = s.me.pickupCentre.trimmed();
-    // the server's time with its milliseconds, "hh:mi:ss:mmm"
-    row.BookingTime = db::clockText(s.serverNow.time()) + QLatin1Char(':')
-                      + QString::number(s.serverNow.time().msec()).rightJustified(3, QLatin1Char('0'));
     return row;
 }
 

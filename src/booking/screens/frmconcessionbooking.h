@@ -63,6 +63,7 @@ private:
     bool onConsigneeMobile(QKeyEvent *k);
     bool consigneeLineEnter(int i);
     bool consignorLineEnter(int i);
+    bool consignorRecallKey(int i, QKeyEvent *k);
     void fillBranches();
     void checkPartyOnLeaving();
     bool partyLooked();

@@ -49,7 +49,7 @@ private:
     void printStored(const ConcessionResult &r, bool billDue);
     void docWeightLimitFromRegion();
     // The address lines' own road: Enter and Up on consignor (`from`) or consignee line
-    // `i` (0 to 4); false for other keys.
+    // `i` (0 to 4), and the Right arrow that consignor lines 3 to 5 swallow; false for other keys.
     bool addressKey(bool from, int i, QKeyEvent *k);
     bool addressEnter(bool from, int i);
     void addressUp(bool from, int i);
@@ -60,6 +60,10 @@ private:
     bool mobileMode(bool from) const;
     bool smsCity() const;
     QLabel *lblSMSStatus = nullptr;
+    // The characters line 3 of the consignor [0] and consignee [1] block takes by typing:
+    // 10 in mobile mode, else 30, set each time the line gets the focus. A text put in by
+    // the program (a party's address, F4) is never cut to it.
+    int m_lineThreeTyped[2] = {30, 30};
 
     ConcessionRun m_run;
     QString mstrLastBookingType;

@@ -42,6 +42,7 @@ bool OlderConcessionBookingWindow::mobileMode(bool from) const
 
 bool OlderConcessionBookingWindow::addressKey(bool from, int i, QKeyEvent *k)
 {
+    if (from && i >= 2 && k->key() == Qt::Key_Right) return true;  // the caret stays in consignor lines 3 to 5
     if (k->key() == Qt::Key_Up && k->modifiers() == Qt::NoModifier) {
         addressUp(from, i);
         return true;

@@ -38,22 +38,6 @@ QString trimmedText(const QComboBox *c)
     return c->currentText().trimmed();
 }
 
-// Hides the hint when the line it watches loses the focus.
-class HideHintOnLeaving : public QObject {
-public:
-    HideHintOnLeaving(QLineEdit *line, QLabel *hint) : QObject(line), m_hint(hint) { line->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (ui::lostFocusInWindow(event)) m_hint->hide();
-        return false;
-    }
-
-private:
-    QLabel *m_hint;
-};
-
 }  // namespace
 
 void OlderConcessionBookingWindow::useOlderRoad()
@@ -163,19 +147,22 @@ void OlderConcessionBookingWindow::useOlderRoad()
     for (int i = 0; i < 5; ++i)
         for (const bool from : {true, false})
             onKeyBefore((from ? m_from : m_to)->line(i), [this, from, i](QKeyEvent *k) { return addressKey(from, i, k); });
+    // The hint (beside the consignee's line 3, hidden when that line loses the focus) stays
+    // after the consignor's line 3 is left, until the consignee's line 3 gets or loses it.
     for (const bool from : {true, false}) {
         QLineEdit *three = (from ? m_from : m_to)->line(2);
-        ui::KeyRouter::install(three)->setCharRule([this, from](int c) {
+        three->setMaxLength(32767);  // the typed limit is m_lineThreeTyped's
+        ui::KeyRouter::install(three)->setCharRule([this, from, three](int c) {
             if (c < 32) return c;
+            if (three->text().size() - three->selectedText().size() >= m_lineThreeTyped[from ? 0 : 1]) return 0;
             if (mobileMode(from)) return (c >= '0' && c <= '9') || c == '\'' ? c : 0;
             return c == '\'' ? 0 : int(QChar(c).toUpper().unicode());
         });
-        ui::KeyRouter::install(three)->onFocus([this, from, three] {
+        ui::KeyRouter::install(three)->onFocus([this, from] {
             const bool mobile = mobileMode(from);
             lblSMSStatus->setVisible(mobile);
-            three->setMaxLength(mobile ? 10 : 30);
+            m_lineThreeTyped[from ? 0 : 1] = mobile ? 10 : 30;
         });
-        new HideHintOnLeaving(three, lblSMSStatus);
     }
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
