@@ -293,9 +293,10 @@ struct PageRange {
     bool statementFrame = false;
     // Up in the end box goes back to the start box (the statements' frame does so too).
     bool endUpToStart = false;
-    // The control a printer failure of the frame's print focuses (empty: the focus stays);
-    // its message is the shared printer message.
+    // The control a failure of the frame's print focuses (empty: the focus stays), and its
+    // printer message (empty: the shared one).
     QString failureFocus;
+    QString failureText, failureTitle;
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash
@@ -321,6 +322,9 @@ struct ReportDeclaration {
     Notice emptyPreview, emptyPrint;
     QString errorTitle;           // the title of a failed read's message
     bool errorUnderCompany = false;  // ... the company's name
+    // Its text: the error's number, this text and its description (none: the description
+    // after the read's lead).
+    std::optional<QString> errorNumberedBy;
     bool emptyHides = false;      // an empty read hides the grid and the runs
     // Print shows its read in the grid first (an empty read stops it); the staff-name step
     // and the print then use that read.
@@ -393,8 +397,8 @@ struct ReportDeclaration {
     QList<View> views;            // after Print, before the commands
     std::optional<PageRange> pageRange;
     Printer printer = Printer::Current;
-    // The printer message of Print (empty: the shared one), and the control a printer
-    // failure of Print focuses (empty: the focus stays).
+    // The printer message of Print (empty: the shared one), and the control a failure of
+    // Print (its printer, or a read or error while it prints) focuses (empty: the focus stays).
     QString printFailureText, printFailureTitle, printFailureFocus;
     PrintGate printGate = PrintGate::Everyone;
     // A step before the print's read: a refusal text (told, the focus on the first

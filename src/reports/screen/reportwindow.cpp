@@ -185,7 +185,8 @@ bool ReportWindow::onEscape(QWidget *control)
 
 void ReportWindow::tellFailure(const db::DbError &e, const QString &title, const QString &lead)
 {
-    ui::showMessage(lead + e.message(), title, ui::Icon::Critical, ui::Buttons::Ok, this);
+    const QString text = failureNumberedBy ? e.nativeCode() + *failureNumberedBy + e.message() : lead + e.message();
+    ui::showMessage(text, title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
 void ReportWindow::tell(const QString &text, QWidget *focus, const QString &title)

@@ -63,6 +63,9 @@ public:
 
     // False on screens whose date keeps what was picked when it gets the focus.
     bool pickersTakeServerDate = true;
+    // A failed read is told as the error's number, this text and its description (in
+    // place of the read's lead); none: the lead and the description.
+    std::optional<QString> failureNumberedBy;
 
     // The grid's row action: Enter or a double-click on a data row calls it with the
     // row's number among the data rows (the gap and total rows do nothing).
