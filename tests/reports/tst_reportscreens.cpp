@@ -26,9 +26,12 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace reports;
 
@@ -176,6 +179,51 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("Nothing on 11-Dec-2026"));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.grid()->gridRows(), 6);  // the day shown before stays
+    }
+
+    // A bar of maximum 500 shows while a read runs and steps with each row it tells,
+    // back to 0 after 500 and up again; at the end it stands at 500, hidden.
+    void progressBar()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        setUp(server, true);
+        ui::MessageCapture messages;
+        QList<QVariantList> activated;
+        ReportDeclaration d = numbersDeclaration(&activated);
+        d.filters.removeLast();
+        d.progressName = QStringLiteral("PrgBar");
+        d.progressMaximum = 500;
+        QList<std::pair<bool, int>> seen;  // shown, value after each row told
+        ReportScreen *screen = nullptr;
+        d.read = [&](QSqlDatabase, const FilterValues &v) {
+            auto *bar = screen->findChild<QProgressBar *>(QStringLiteral("PrgBar"));
+            seen.append({!bar->isHidden(), bar->value()});
+            for (int row = 1; row <= 1200; ++row) {
+                v.progress(row);
+                seen.append({!bar->isHidden(), bar->value()});
+            }
+            ReportResult r;
+            r.grid.rows = {{7001, 100}};
+            r.empty = false;
+            return r;
+        };
+        ReportScreen w(nullptr, d);
+        screen = &w;
+        auto *bar = w.findChild<QProgressBar *>(QStringLiteral("PrgBar"));
+        QVERIFY(bar && bar->isHidden());
+        QCOMPARE(bar->maximum(), 500);
+        w.cmdPreview_Click();
+        QCOMPARE(seen.size(), 1201);
+        QVERIFY(std::all_of(seen.cbegin(), seen.cend(), [](const auto &s) { return s.first; }));
+        QCOMPARE(seen[0].second, 0);
+        QCOMPARE(seen[499].second, 499);
+        QCOMPARE(seen[500].second, 500);
+        QCOMPARE(seen[501].second, 0);
+        QCOMPARE(seen[502].second, 1);
+        QCOMPARE(seen[1002].second, 0);
+        QCOMPARE(seen[1200].second, 198);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(bar->value(), 500);
     }
 
     // The filters keep their places when the grid appears, and no header is cut.

@@ -308,6 +308,10 @@ struct ReportDeclaration {
     QString windowTitle, title;   // the window's title and the caption over the filters
     QString titleName;            // the caption's object name (empty: "lblTitle")
     QString progressName;         // a progress bar of that name, hidden (a read runs to its end before the screen is drawn again)
+    // ... or, above 0, shown while a read runs (not with `progress`), its value the rows
+    // the read has told (FilterValues::progress), going back to 0 after this maximum and
+    // up again; at the read's end it stands at the maximum and is hidden.
+    int progressMaximum = 0;
     QString gridName;             // the grid's object name (empty: "msgReportPreview")
     QString previewCaption = QStringLiteral("Pre&view");
     QString previewName = QStringLiteral("cmdPreview");

@@ -126,8 +126,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if (!m_decl.progressName.isEmpty()) {
         auto *bar = new QProgressBar(this);
         bar->setObjectName(m_decl.progressName);
-        bar->setRange(0, 100);
+        bar->setRange(0, m_decl.progressMaximum > 0 ? m_decl.progressMaximum : 100);
         bar->hide();
+        // A bar that shows stands under the grid.
+        if (m_decl.progressMaximum > 0) static_cast<QBoxLayout *>(layout())->addWidget(bar);
     }
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
@@ -338,12 +340,25 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
         r = attempt([&] { return reader(gcnMain(), v); }, errorTitle(), QStringLiteral("The report could not be read: "));
         if (r && r->grid.cancelled) return std::nullopt;
     } else {
+        QProgressBar *bar = m_decl.progressMaximum > 0 ? findChild<QProgressBar *>(m_decl.progressName) : nullptr;
+        if (bar) {
+            bar->setValue(0);
+            bar->show();
+            v.progress = [bar](int rows) {
+                bar->setValue(rows % (bar->maximum() + 1));
+                return true;
+            };
+        }
         r = attempt(
             [&] {
                 const BusyPointer busy;
                 return reader(gcnMain(), v);
             },
             errorTitle());
+        if (bar) {
+            bar->setValue(bar->maximum());
+            bar->hide();
+        }
     }
     if (!r) return r;
     notice(r->notice);
