@@ -314,6 +314,32 @@ private slots:
         QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN2"));
     }
 
+    // Every cell holds its text: the daily paid statement's amount in words, far longer than
+    // its column's width, widens the column to it.
+    void cellsHoldTheirText()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        setUp(server, true);
+        ui::MessageCapture messages;
+        DailyPaidWindow w;
+        w.dtpDate->setDate(kDay);
+        w.cmdView_Click();
+        QVERIFY(w.grid()->dataRows() > 0);
+        int cells = 0;
+        const QFontMetrics metrics(w.msgReportPreview->font());
+        for (int r = 0; r < w.grid()->rowCount(); ++r)
+            for (int c = 0; c < w.grid()->columnCount(); ++c) {
+                const QString text = w.grid()->text(r, c);
+                if (text.isEmpty()) continue;
+                ++cells;
+                QVERIFY2(w.msgReportPreview->columnWidth(c) >= metrics.horizontalAdvance(text), qPrintable(text));
+            }
+        QVERIFY(cells > 0);
+        bool words = false;
+        for (int r = 0; r < w.grid()->rowCount(); ++r) words = words || w.grid()->text(r, 2).startsWith(QStringLiteral("Amount in Words"));
+        QVERIFY(words);
+    }
+
     // The system-wise collection's print when the database fails: told once under the
     // company's name, nothing printed, the grid as it was.
     void systemWisePrintFailure_data() { testsupport::addEngineColumn(); }

@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QProcess>
 #include <QScrollArea>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -275,13 +276,22 @@ void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data,
 
 void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
 {
-    // A column is as wide as the definition says, and never narrower than its caption;
-    // a column of no width is hidden (its cells stay in the model and its exports).
+    // A column is as wide as the definition says, never narrower than its caption, and
+    // wide enough for the texts of its cells: its first thousand rows and the last hundred
+    // (the totals and the amount in words), so a cell holds its text; a column of no
+    // width is hidden (its cells stay in the model and its exports).
     QHeaderView *header = view->horizontalHeader();
+    const QAbstractItemModel *model = view->model();
+    const int rows = model ? model->rowCount() : 0;
+    const QFontMetrics metrics(view->font());
+    const int padding = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 2;
     for (int c = 0; c < def.columns.size(); ++c) {
         view->setColumnHidden(c, def.columns[c].twips == 0);
-        if (def.columns[c].twips > 0)
-            view->setColumnWidth(c, qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c)));
+        if (def.columns[c].twips == 0) continue;
+        int width = qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c));
+        for (int r = 0; model && c < model->columnCount() && r < rows; r = r + 1 == 1000 ? qMax(1000, rows - 100) : r + 1)
+            width = qMax(width, metrics.horizontalAdvance(model->index(r, c).data().toString()) + padding);
+        view->setColumnWidth(c, width);
     }
 }
 
