@@ -171,9 +171,15 @@ private slots:
         emit w.msgReportPreview->doubleClicked(w.grid()->index(2, 1));
         QCOMPARE(activated.size(), 2);
         QCOMPARE(activated[1].value(0).toLongLong(), 7003LL);
+        QVERIFY(!w.findChild<QLabel *>(QStringLiteral("lblStatus")));
         const QString file = w.cmdExcel_Click();
         QVERIFY(file.endsWith(QStringLiteral("Numbers_10-Dec.xlsx")));
         QVERIFY(QFile::exists(file));
+        // The status line says where the workbook went; no message is shown for it.
+        QCOMPARE(messages.messages.size(), 2);
+        const QLabel *status = w.findChild<QLabel *>(QStringLiteral("lblStatus"));
+        QVERIFY(status && !status->isHidden());
+        QCOMPARE(status->text(), QStringLiteral("Excel file written to ") + QDir::toNativeSeparators(file));
         w.dtpFromDate->setDate(kDay.addDays(1));
         w.cmdPreview_Click();
         QCOMPARE(messages.last().text, QStringLiteral("Nothing on 11-Dec-2026"));

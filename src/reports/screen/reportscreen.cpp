@@ -584,7 +584,8 @@ QString ReportScreen::cmdExcel_Click()
     if (m_decl.excelTitles) {
         const FilterValues v = values();
         const QString name = m_decl.excelFile(v);
-        return name.isEmpty() ? QString() : common::ExportGridToExcelTitled(name, common::gridText(grid()), m_decl.excelTitles(v));
+        if (name.isEmpty()) return {};
+        return showExported(common::ExportGridToExcelTitled(name, common::gridText(grid()), m_decl.excelTitles(v)));
     }
     return exportGrid(grid(), m_decl.excelFile, m_decl.excelHeading);
 }

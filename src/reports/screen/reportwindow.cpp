@@ -13,7 +13,9 @@
 #include "session/session.h"
 #include "data/programclock.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -145,6 +147,22 @@ void ReportWindow::layoutScreen(const QList<std::pair<QString, QWidget *>> &rows
         previous = b;
     }
     resize(1000, 640);
+}
+
+QString ReportWindow::showExported(const QString &path)
+{
+    if (path.isEmpty()) return path;
+    if (!lblStatus) {
+        lblStatus = new QLabel(this);
+        lblStatus->setObjectName(QStringLiteral("lblStatus"));
+        lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (auto *column = qobject_cast<QBoxLayout *>(layout())) column->addWidget(lblStatus);
+    }
+    const QString lead = path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? QStringLiteral("Excel file written to ")
+                                                                                    : QStringLiteral("File written to ");
+    lblStatus->setText(lead + QDir::toNativeSeparators(path));
+    lblStatus->show();
+    return path;
 }
 
 void ReportWindow::showEvent(QShowEvent *event)
