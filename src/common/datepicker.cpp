@@ -1,6 +1,9 @@
 #include "common/datepicker.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <functional>
 
 namespace common {
 
@@ -18,6 +21,32 @@ bool arrowToField(QDateTimeEdit *picker, QKeyEvent *event)
     event->accept();
     return true;
 }
+
+// A digit the picker refuses (a full day typed moves on to the month's name and selects it,
+// which takes no digit, and a message's return leaves it so) selects the day and starts it
+// over, as the counter PCs' picker does; any other digit goes in as typed. True when the
+// key was a digit and has been handled (`press`: the picker's own key handling).
+bool startsFieldOver(QDateTimeEdit *picker, QLineEdit *edit, QKeyEvent *event, const std::function<void(QKeyEvent *)> &press)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed[0].isDigit() || picker->sectionCount() == 0) return false;
+    const QString before = edit->text();
+    press(event);
+    if (edit->text() != before) return true;
+    // Refused: the digit starts over the field it was typed in, or, where the picker had
+    // moved on from a full field to one of letters (the month's name), the field before.
+    const auto numeric = [picker](int at) {
+        const QString text = picker->sectionText(picker->sectionAt(at));
+        return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    int at = picker->currentSectionIndex();
+    if (!numeric(at) && at > 0) --at;
+    picker->setSelectedSection(picker->sectionAt(at));
+    QKeyEvent again(event->type(), event->key(), event->modifiers(), typed);
+    press(&again);
+    event->setAccepted(again.isAccepted());
+    return true;
+}
 }  // namespace
 
 DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent) {}
@@ -29,7 +58,9 @@ bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevCh
 
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (!arrowToField(this, event)) QDateEdit::keyPressEvent(event);
+    if (arrowToField(this, event)) return;
+    if (startsFieldOver(this, lineEdit(), event, [this](QKeyEvent *e) { QDateEdit::keyPressEvent(e); })) return;
+    QDateEdit::keyPressEvent(event);
 }
 
 TimePicker::TimePicker(QWidget *parent) : QTimeEdit(parent) {}
@@ -38,7 +69,9 @@ bool TimePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevCh
 
 void TimePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (!arrowToField(this, event)) QTimeEdit::keyPressEvent(event);
+    if (arrowToField(this, event)) return;
+    if (startsFieldOver(this, lineEdit(), event, [this](QKeyEvent *e) { QTimeEdit::keyPressEvent(e); })) return;
+    QTimeEdit::keyPressEvent(event);
 }
 
 }  // namespace common

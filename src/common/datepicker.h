@@ -8,8 +8,9 @@ namespace common {
 // The date picker of every screen. Tab leaves it for the next control of the window's
 // tab order and Shift+Tab for the one before, as the counter PCs' own picker does; Left
 // and Right move between its day, month and year (the whole field selected, so digits
-// typed replace it), staying on the first and the last. A screen's own key handler on the
-// picker (an event filter, as the key router's) sees every key first.
+// typed replace it), staying on the first and the last; a digit typed into a full day
+// starts the day over. A screen's own key handler on the picker (an event filter, as the key
+// router's) sees every key first.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:

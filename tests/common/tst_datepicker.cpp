@@ -95,6 +95,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.picker);
     }
 
+    // Digits typed into a full day (typed to its end, or left so when a message took the
+    // focus away and gave it back) start the day over, the second digit joining the first.
+    void digitsOverAFullDay_data()
+    {
+        QTest::addColumn<bool>("away");
+        QTest::newRow("typed on") << false;
+        QTest::newRow("the focus away and back") << true;
+    }
+    void digitsOverAFullDay()
+    {
+        QFETCH(bool, away);
+        Window w;
+        QVERIFY(w.show());
+        w.picker->setFocus();
+        w.picker->setCurrentSectionIndex(0);
+        w.picker->setSelectedSection(w.picker->sectionAt(0));
+        QTest::keyClicks(w.picker, QStringLiteral("15"));
+        if (away) {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            other.close();
+            QVERIFY(w.show());
+            QCOMPARE(QApplication::focusWidget(), w.picker);
+        }
+        QTest::keyClicks(w.picker, QStringLiteral("1"));
+        QCOMPARE(w.picker->currentSection(), QDateTimeEdit::DaySection);
+        QTest::keyClicks(w.picker, QStringLiteral("6"));
+        QCOMPARE(w.picker->date(), QDate(2026, 12, 16));
+        QCOMPARE(QApplication::focusWidget(), w.picker);
+    }
+
     // A screen's own Tab handler on the picker takes the key before the picker does.
     void ownTabHandlerFirst()
     {

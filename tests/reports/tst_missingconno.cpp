@@ -100,6 +100,23 @@ private slots:
         QVERIFY(empty[0].contains("No.of Docs :   0"));
     }
 
+    // The entry number is never cut and its field stands under the fixed heading: the ten
+    // thousandth entry pushes only its own line on, every line before keeps its columns.
+    void longEntryNumberPushesItsLine()
+    {
+        MissingPrint p{ReportStyle::forPrinter("DOT"), "Zavonex Couriers", "Kochi", kEntry, "2026-12-10 18:30:05", {}};
+        for (int i = 0; i < 10000; ++i) p.entries << QStringLiteral("RWK %1").arg(5000000001LL + i);
+        const QStringList lines = pageTexts(missingDocument(p)).join(u'\n').split(u'\n');
+        const auto lineOf = [&](const QString &entry) {
+            for (const QString &l : lines)
+                if (l.contains(entry)) return l;
+            return QString();
+        };
+        QCOMPARE(lineOf(QStringLiteral("RWK 5000000001")).indexOf(QStringLiteral("RWK 5000000001")), 5);
+        QCOMPARE(lineOf(QStringLiteral("RWK 5000009997")).indexOf(QStringLiteral("RWK 5000009997")), 5);
+        QVERIFY(lineOf(QStringLiteral("RWK 5000010000")).startsWith(QStringLiteral("10000 RWK 5000010000")));
+    }
+
     // 150 lines of entries: pages of 50, 51 and 49 lines; laser margins in every entry.
     void pages()
     {

@@ -26,9 +26,12 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace reports;
 
@@ -168,14 +171,65 @@ private slots:
         emit w.msgReportPreview->doubleClicked(w.grid()->index(2, 1));
         QCOMPARE(activated.size(), 2);
         QCOMPARE(activated[1].value(0).toLongLong(), 7003LL);
+        QVERIFY(!w.findChild<QLabel *>(QStringLiteral("lblStatus")));
         const QString file = w.cmdExcel_Click();
         QVERIFY(file.endsWith(QStringLiteral("Numbers_10-Dec.xlsx")));
         QVERIFY(QFile::exists(file));
+        // The status line says where the workbook went; no message is shown for it.
+        QCOMPARE(messages.messages.size(), 2);
+        const QLabel *status = w.findChild<QLabel *>(QStringLiteral("lblStatus"));
+        QVERIFY(status && !status->isHidden());
+        QCOMPARE(status->text(), QStringLiteral("Excel file written to ") + QDir::toNativeSeparators(file));
         w.dtpFromDate->setDate(kDay.addDays(1));
         w.cmdPreview_Click();
         QCOMPARE(messages.last().text, QStringLiteral("Nothing on 11-Dec-2026"));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.grid()->gridRows(), 6);  // the day shown before stays
+    }
+
+    // A bar of maximum 500 shows while a read runs and steps with each row it tells,
+    // back to 0 after 500 and up again; at the end it stands at 500, hidden.
+    void progressBar()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        setUp(server, true);
+        ui::MessageCapture messages;
+        QList<QVariantList> activated;
+        ReportDeclaration d = numbersDeclaration(&activated);
+        d.filters.removeLast();
+        d.progressName = QStringLiteral("PrgBar");
+        d.progressMaximum = 500;
+        QList<std::pair<bool, int>> seen;  // shown, value after each row told
+        ReportScreen *screen = nullptr;
+        d.read = [&](QSqlDatabase, const FilterValues &v) {
+            auto *bar = screen->findChild<QProgressBar *>(QStringLiteral("PrgBar"));
+            seen.append({!bar->isHidden(), bar->value()});
+            for (int row = 1; row <= 1200; ++row) {
+                v.progress(row);
+                seen.append({!bar->isHidden(), bar->value()});
+            }
+            ReportResult r;
+            r.grid.rows = {{7001, 100}};
+            r.empty = false;
+            return r;
+        };
+        ReportScreen w(nullptr, d);
+        screen = &w;
+        auto *bar = w.findChild<QProgressBar *>(QStringLiteral("PrgBar"));
+        QVERIFY(bar && bar->isHidden());
+        QCOMPARE(bar->maximum(), 500);
+        w.cmdPreview_Click();
+        QCOMPARE(seen.size(), 1201);
+        QVERIFY(std::all_of(seen.cbegin(), seen.cend(), [](const auto &s) { return s.first; }));
+        QCOMPARE(seen[0].second, 0);
+        QCOMPARE(seen[499].second, 499);
+        QCOMPARE(seen[500].second, 500);
+        QCOMPARE(seen[501].second, 0);
+        QCOMPARE(seen[502].second, 1);
+        QCOMPARE(seen[1002].second, 0);
+        QCOMPARE(seen[1200].second, 198);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(bar->value(), 500);
     }
 
     // The filters keep their places when the grid appears, and no header is cut.
@@ -264,6 +318,32 @@ private slots:
         w.cmdPrint_Click();
         QCOMPARE(jobs.jobs.size(), 1);
         QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN2"));
+    }
+
+    // Every cell holds its text: the daily paid statement's amount in words, far longer than
+    // its column's width, widens the column to it.
+    void cellsHoldTheirText()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        setUp(server, true);
+        ui::MessageCapture messages;
+        DailyPaidWindow w;
+        w.dtpDate->setDate(kDay);
+        w.cmdView_Click();
+        QVERIFY(w.grid()->dataRows() > 0);
+        int cells = 0;
+        const QFontMetrics metrics(w.msgReportPreview->font());
+        for (int r = 0; r < w.grid()->rowCount(); ++r)
+            for (int c = 0; c < w.grid()->columnCount(); ++c) {
+                const QString text = w.grid()->text(r, c);
+                if (text.isEmpty()) continue;
+                ++cells;
+                QVERIFY2(w.msgReportPreview->columnWidth(c) >= metrics.horizontalAdvance(text), qPrintable(text));
+            }
+        QVERIFY(cells > 0);
+        bool words = false;
+        for (int r = 0; r < w.grid()->rowCount(); ++r) words = words || w.grid()->text(r, 2).startsWith(QStringLiteral("Amount in Words"));
+        QVERIFY(words);
     }
 
     // The system-wise collection's print when the database fails: told once under the

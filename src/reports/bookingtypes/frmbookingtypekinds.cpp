@@ -153,8 +153,8 @@ ReportDeclaration orvaneDetailsDeclaration()
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cmdPreview"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cmdROPrev"), QStringLiteral("cmdROExcel")};
     // The regional office takes its file plain: the grid from A1, no heading rows.
     d.commands = {{QStringLiteral("R&O Excel"), QStringLiteral("cmdROExcel"), [](ReportScreen &s) {
-                       common::ExportGridToExcelPlain(QStringLiteral("RO_ORV_Premium_BookingDetails_Rpt") + bookingTypeDays(s.values(), {}),
-                                                      s.grid());
+                       s.showExported(common::ExportGridToExcelPlain(
+                           QStringLiteral("RO_ORV_Premium_BookingDetails_Rpt") + bookingTypeDays(s.values(), {}), s.grid()));
                    }}};
     return d;
 }

@@ -34,10 +34,14 @@ QString books(const BookCheckScope &s, QVariantList &values)
 }
 }  // namespace
 
-BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckScope &s, bool forPrint)
+BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckScope &s, bool forPrint, const Progress &listed)
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     BookCheckRows out;
+    const auto list = [&](const QVariantList &row) {
+        out.grid.rows << row;
+        if (listed) listed(int(out.grid.rows.size()));
+    };
     {
         QVariantList values;
         const QString where = books(s, values);
@@ -121,7 +125,7 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
             for (auto it = from; it != to; ++it) {
                 out.candidates = true;
                 if (cancelled(*it)) continue;  // the register's cancel entry for that number
-                for (size_t a = 0; a < alike; ++a) out.grid.rows << bookings[it - numbers.begin()];
+                for (size_t a = 0; a < alike; ++a) list(bookings[it - numbers.begin()]);
             }
             k += alike;
         }
@@ -155,7 +159,7 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
         values);
     DayTexts days("dd-MMM-yyyy");  // each manifest day's text made once
     while (q.next())
-        out.grid.rows << QVariantList{{}, q.value(0), days(q.value(1)), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
+        list({{}, q.value(0), days(q.value(1)), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
     return out;
 }
 

@@ -42,7 +42,9 @@ struct BookCheckRows {
 // "M": the manifests of the books' numbers without a live booking of the book's branch in
 // the period; the View reads the region's manifests, the print those whose remarks are
 // neither "FWD" nor "RTN" (a manifest without remarks is not printed), of any origin.
-BookCheckRows readBookCheck(QSqlDatabase db, BookCheck check, const BookCheckScope &scope, bool forPrint = false);
+// `listed` is told the count of numbers listed so far after each one.
+BookCheckRows readBookCheck(QSqlDatabase db, BookCheck check, const BookCheckScope &scope, bool forPrint = false,
+                            const Progress &listed = {});
 
 // "I": Sl No, Consign. No, Branch, Party Name, Destination, Weight, Amount (the print
 // also reads the city code, an eighth column); "M": Sl No, Consign. No, MF Date,

@@ -72,7 +72,7 @@ ReportDeclaration bookCheckDeclaration(BookCheck check)
                 }
                 scope.branch = *code;
             }
-            const BookCheckRows rows = readBookCheck(cn, check, scope, forPrint);
+            const BookCheckRows rows = readBookCheck(cn, check, scope, forPrint, v.progress);
             r.grid = rows.grid;
             if (forPrint) {
                 // Books without a number print their closing lines; no book prints nothing.
@@ -96,6 +96,9 @@ ReportDeclaration bookCheckDeclaration(BookCheck check)
     d.readPrint = readFor(true);
     if (booked) d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("dtpFromDate")};
     d.errorUnderCompany = true;
+    // The bar shows while a check reads and steps on with each listed number, over and over.
+    d.progressName = QStringLiteral("PrgBar");
+    d.progressMaximum = 500;
     d.previewByRoad = d.previewOnce = d.printByGrid = d.gridEnterToPrint = d.gridEscToExit = true;
     // Each listing lays the grid out afresh (its headings and one empty row) before it reads;
     // a printout ends on Exit.

@@ -37,6 +37,8 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
         const Session &s = session();
         return listValues(cn, bookingNoBranchQuery(v.from, s.gblnHeadOffice ? QString() : s.gstrUserBranchCode));
     };
+    // A day without bookings keeps the list's entries, none chosen, and still reaches it.
+    branch.emptyGoesOn = true;
     branch.required = true;
     branch.requiredText = kSelectBranch;
     branch.escape = Escape::Exit;

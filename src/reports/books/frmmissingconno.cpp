@@ -62,6 +62,7 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
         return r;
     };
     d.gridEnterToPrint = true;
+    d.gridEscToExit = true;  // Esc everywhere goes to Exit; the screen stays open
     d.previewClears = true;  // every Screen starts from the headings and one empty row
     d.progressName = QStringLiteral("proBar");
     d.paperForm = QStringLiteral("ZVN3");

@@ -130,8 +130,9 @@ print::LineDocument missingDocument(const MissingPrint &p)
     const QString &m = s.margin;
     const QString sep = s.dashes(80);
     const int lines = int((p.entries.size() + 2) / 3);
-    // The entry number is never cut: its field widens to the largest.
-    const int nw = qMax(4, int(QString::number(p.entries.size()).size()));
+    // The entry number is never cut; under the fixed heading a longer one (the ten
+    // thousandth entry on) pushes only its own line on (docs/printing.md).
+    const int nw = 4;
     const auto entry = [&](int k) {
         return numberField(QString::number(k + 1), nw) + QLatin1Char(' ') + textField(p.entries[k], 18);
     };

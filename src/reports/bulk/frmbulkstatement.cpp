@@ -142,6 +142,8 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
     d.gridEnterToPrint = d.printByGrid = d.printDisablesItself = d.gridEscToExit = true;
     d.paperForm = QStringLiteral("ZVN3");
     d.documentName = d.title;
+    d.printFailureText = QStringLiteral("Printer Not Connected. Please Check Your Printer and Then Try!");
+    d.printFailureTitle = QStringLiteral("Printer Error");
     PageRange pages;
     pages.caption = QStringLiteral("&RePrint");
     pages.frameName = QStringLiteral("fraReprint");
@@ -159,6 +161,9 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
                    QStringLiteral("End Page No Can't Exceeds the Total No. Of Pages.")};
     pages.title = session().gstrCompanyName;
     pages.empty = {kNotFound, kNotFoundTitle, QStringLiteral("cmdExit")};
+    pages.failureText = QStringLiteral("Printer Not Connected. Please Check Your Printer and Try Again!");
+    pages.failureTitle = QStringLiteral("Printer Error");
+    pages.failureFocus = QStringLiteral("cmdExit");
     d.pageRange = pages;
     // Tab runs the range, the party (sender), Screen, Print and Exit, then the grid, RePrint,
     // the reprint frame, Amount and Excel; the Enter road is the way through the fields.

@@ -327,9 +327,10 @@ void DatewiseStatementWindow::cmdExcel_Click()
         showPartyName(datewiseNameOf(entry));
         fillGrid(datewiseCodeOf(entry));
         if (grid()->columnCount() == 0) grid()->setReport(datewiseGridDefinition(), {});
-        common::ExportGridToExcel(datewiseCodeOf(entry) + appclock::today().toString(QStringLiteral("yyyyMMdd")), grid(),
-                                  QStringLiteral("Bulk Booking Datewise Report"),
-                                  QStringLiteral("From Date ") + shortDay(f.from) + QStringLiteral(" - To Date ") + shortDay(f.to));
+        showExported(common::ExportGridToExcel(datewiseCodeOf(entry) + appclock::today().toString(QStringLiteral("yyyyMMdd")),
+                                               grid(), QStringLiteral("Bulk Booking Datewise Report"),
+                                               QStringLiteral("From Date ") + shortDay(f.from) + QStringLiteral(" - To Date ")
+                                                   + shortDay(f.to)));
     }
     tell(QStringLiteral("Successfully Converted"), cmdExit);
     msgReportPreview->hide();

@@ -46,7 +46,7 @@ ReportDeclaration collectionStatusDeclaration()
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return collectionBranches(cn, v.from); };
     branch.clearFirst = true;
     d.filters << branch;
-    d.runs = RunLabels{QStringLiteral("Invoice Runs"), QStringLiteral("Start No :"), QStringLiteral("End No :")};
+    d.runs = RunLabels{QString(), QStringLiteral("Inv. Starting No:"), QStringLiteral("Inv Ending No:")};
     d.definition = collectionStatusDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) { return statusResult(readCollectionStatus(cn, filterOf(v))); };
     // The statement prints the book stock of the booked branch after the day's figures.

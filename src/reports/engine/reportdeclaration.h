@@ -293,9 +293,10 @@ struct PageRange {
     bool statementFrame = false;
     // Up in the end box goes back to the start box (the statements' frame does so too).
     bool endUpToStart = false;
-    // The control a printer failure of the frame's print focuses (empty: the focus stays);
-    // its message is the shared printer message.
+    // The control a failure of the frame's print focuses (empty: the focus stays), and its
+    // printer message (empty: the shared one).
     QString failureFocus;
+    QString failureText, failureTitle;
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash
@@ -307,6 +308,10 @@ struct ReportDeclaration {
     QString windowTitle, title;   // the window's title and the caption over the filters
     QString titleName;            // the caption's object name (empty: "lblTitle")
     QString progressName;         // a progress bar of that name, hidden (a read runs to its end before the screen is drawn again)
+    // ... or, above 0, shown while a read runs (not with `progress`), its value the rows
+    // the read has told (FilterValues::progress), going back to 0 after this maximum and
+    // up again; at the read's end it stands at the maximum and is hidden.
+    int progressMaximum = 0;
     QString gridName;             // the grid's object name (empty: "msgReportPreview")
     QString previewCaption = QStringLiteral("Pre&view");
     QString previewName = QStringLiteral("cmdPreview");
@@ -321,6 +326,9 @@ struct ReportDeclaration {
     Notice emptyPreview, emptyPrint;
     QString errorTitle;           // the title of a failed read's message
     bool errorUnderCompany = false;  // ... the company's name
+    // Its text: the error's number, this text and its description (none: the description
+    // after the read's lead).
+    std::optional<QString> errorNumberedBy;
     bool emptyHides = false;      // an empty read hides the grid and the runs
     // Print shows its read in the grid first (an empty read stops it); the staff-name step
     // and the print then use that read.
@@ -393,8 +401,8 @@ struct ReportDeclaration {
     QList<View> views;            // after Print, before the commands
     std::optional<PageRange> pageRange;
     Printer printer = Printer::Current;
-    // The printer message of Print (empty: the shared one), and the control a printer
-    // failure of Print focuses (empty: the focus stays).
+    // The printer message of Print (empty: the shared one), and the control a failure of
+    // Print (its printer, or a read or error while it prints) focuses (empty: the focus stays).
     QString printFailureText, printFailureTitle, printFailureFocus;
     PrintGate printGate = PrintGate::Everyone;
     // A step before the print's read: a refusal text (told, the focus on the first

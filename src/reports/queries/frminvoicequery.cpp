@@ -47,7 +47,8 @@ ReportDeclaration invoiceQueryDeclaration()
         f.rule = TextRule::Upper;
         f.backKey = Qt::Key_PageUp;
         f.backTo = QString::fromLatin1(back);
-        f.clearFirst = true;
+        // Each fill empties the list and its text first and puts the focus on it, rows or none.
+        f.clearFirst = f.emptyGoesOn = true;
         f.fill = [column = QString::fromLatin1(column)](QSqlDatabase cn, const FilterValues &v) {
             return listValues(cn, invoiceListQuery(invoiceFilterOf(v), column));
         };

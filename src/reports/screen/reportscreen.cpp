@@ -65,6 +65,7 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         cmdExcel->setObjectName(m_decl.excelName);
     }
     pickersTakeServerDate = m_decl.pickersTakeServerDate;
+    failureNumberedBy = m_decl.errorNumberedBy;
     View own;
     own.definition = m_decl.definition;
     own.read = m_decl.read;
@@ -125,8 +126,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if (!m_decl.progressName.isEmpty()) {
         auto *bar = new QProgressBar(this);
         bar->setObjectName(m_decl.progressName);
-        bar->setRange(0, 100);
+        bar->setRange(0, m_decl.progressMaximum > 0 ? m_decl.progressMaximum : 100);
         bar->hide();
+        // A bar that shows stands under the grid.
+        if (m_decl.progressMaximum > 0) static_cast<QBoxLayout *>(layout())->addWidget(bar);
     }
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
@@ -337,12 +340,25 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
         r = attempt([&] { return reader(gcnMain(), v); }, errorTitle(), QStringLiteral("The report could not be read: "));
         if (r && r->grid.cancelled) return std::nullopt;
     } else {
+        QProgressBar *bar = m_decl.progressMaximum > 0 ? findChild<QProgressBar *>(m_decl.progressName) : nullptr;
+        if (bar) {
+            bar->setValue(0);
+            bar->show();
+            v.progress = [bar](int rows) {
+                bar->setValue(rows % (bar->maximum() + 1));
+                return true;
+            };
+        }
         r = attempt(
             [&] {
                 const BusyPointer busy;
                 return reader(gcnMain(), v);
             },
             errorTitle());
+        if (bar) {
+            bar->setValue(bar->maximum());
+            bar->hide();
+        }
     }
     if (!r) return r;
     notice(r->notice);
@@ -529,16 +545,23 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
         for (int column = 0; column < shown->columnCount(); ++column) cells << shown->text(row, column);
         c.shown << cells;
     }
+    // The page range's print tells a printer failure in its frame's words, Print in its own;
+    // any failure from here on (the printer, a read the print makes) then moves the focus
+    // where the screen says.
+    const bool range = firstPage > 0 && m_decl.pageRange;
+    const QString failureFocus = range ? m_decl.pageRange->failureFocus : m_decl.printFailureFocus;
+    const auto failed = [&] {
+        if (QWidget *focus = failureFocus.isEmpty() ? nullptr : findChild<QWidget *>(failureFocus)) focus->setFocus();
+        return false;
+    };
     const auto printedAt = attempt([&] { return serverDateTimeText(); }, errorTitle());
-    if (!printedAt) return false;
+    if (!printedAt) return failed();
     c.printedAt = *printedAt;
     const auto doc = attempt([&] { return r->document(c); }, errorTitle());
-    if (!doc) return false;
+    if (!doc) return failed();
     const QString name = m_decl.documentName.isEmpty() ? title() : m_decl.documentName;
-    // The page range's print tells a printer failure in the shared words; Print in its own.
-    const bool range = firstPage > 0 && m_decl.pageRange;
-    const QString failureText = range ? QString() : m_decl.printFailureText;
-    const QString failureTitle = range ? QString() : m_decl.printFailureTitle;
+    const QString failureText = range ? m_decl.pageRange->failureText : m_decl.printFailureText;
+    const QString failureTitle = range ? m_decl.pageRange->failureTitle : m_decl.printFailureTitle;
     bool printed = false;
     if (m_decl.printer == Printer::Cash)
         printed = print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
@@ -547,10 +570,7 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
         printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine, failureText, failureTitle); },
                           errorTitle())
                       .value_or(false);
-    const QString failureFocus = range ? m_decl.pageRange->failureFocus : m_decl.printFailureFocus;
-    if (!printed && !failureFocus.isEmpty())
-        if (QWidget *focus = findChild<QWidget *>(failureFocus)) focus->setFocus();
-    return printed;
+    return printed || failed();
 }
 
 QString ReportScreen::cmdExcel_Click()
@@ -564,7 +584,8 @@ QString ReportScreen::cmdExcel_Click()
     if (m_decl.excelTitles) {
         const FilterValues v = values();
         const QString name = m_decl.excelFile(v);
-        return name.isEmpty() ? QString() : common::ExportGridToExcelTitled(name, common::gridText(grid()), m_decl.excelTitles(v));
+        if (name.isEmpty()) return {};
+        return showExported(common::ExportGridToExcelTitled(name, common::gridText(grid()), m_decl.excelTitles(v)));
     }
     return exportGrid(grid(), m_decl.excelFile, m_decl.excelHeading);
 }

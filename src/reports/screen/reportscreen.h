@@ -139,7 +139,7 @@ private:
     void emptyGrid();
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
-                       const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;
+                       const std::function<std::pair<QString, QString>(const FilterValues &)> &heading);
     void notice(const Notice &n);
     // The text with the From date for "%1" ("dd-MMM-yyyy").
     QString dated(const QString &text) const;

@@ -106,13 +106,13 @@ void ReportScreen::openPanel(int view)
 }
 
 QString ReportScreen::exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
-                                 const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const
+                                 const std::function<std::pair<QString, QString>(const FilterValues &)> &heading)
 {
     const FilterValues v = values();
     const QString name = file(v);
     if (name.isEmpty()) return {};
     const auto [title, subtitle] = heading ? heading(v) : std::pair<QString, QString>{};
-    return common::ExportGridToExcel(name, model, title, subtitle);
+    return showExported(common::ExportGridToExcel(name, model, title, subtitle));
 }
 
 QString ReportScreen::exportCsv()
@@ -130,7 +130,8 @@ QString ReportScreen::exportCsv()
     const QString name = m_decl.csvFile(values());
     const bool written = common::ExportGrid(data, name, true, false);
     msgReportPreview->setFocus();
-    return written ? common::exportRoot() + QLatin1Char('/') + common::safeExportName(name) + QStringLiteral(".csv") : QString();
+    return showExported(written ? common::exportRoot() + QLatin1Char('/') + common::safeExportName(name) + QStringLiteral(".csv")
+                                : QString());
 }
 
 void ReportScreen::makePageRange()

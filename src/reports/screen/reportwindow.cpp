@@ -13,7 +13,9 @@
 #include "session/session.h"
 #include "data/programclock.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@
 #include <QFrame>
 #include <QProcess>
 #include <QScrollArea>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -146,6 +149,22 @@ void ReportWindow::layoutScreen(const QList<std::pair<QString, QWidget *>> &rows
     resize(1000, 640);
 }
 
+QString ReportWindow::showExported(const QString &path)
+{
+    if (path.isEmpty()) return path;
+    if (!lblStatus) {
+        lblStatus = new QLabel(this);
+        lblStatus->setObjectName(QStringLiteral("lblStatus"));
+        lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (auto *column = qobject_cast<QBoxLayout *>(layout())) column->addWidget(lblStatus);
+    }
+    const QString lead = path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? QStringLiteral("Excel file written to ")
+                                                                                    : QStringLiteral("File written to ");
+    lblStatus->setText(lead + QDir::toNativeSeparators(path));
+    lblStatus->show();
+    return path;
+}
+
 void ReportWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -185,7 +204,8 @@ bool ReportWindow::onEscape(QWidget *control)
 
 void ReportWindow::tellFailure(const db::DbError &e, const QString &title, const QString &lead)
 {
-    ui::showMessage(lead + e.message(), title, ui::Icon::Critical, ui::Buttons::Ok, this);
+    const QString text = failureNumberedBy ? e.nativeCode() + *failureNumberedBy + e.message() : lead + e.message();
+    ui::showMessage(text, title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
 void ReportWindow::tell(const QString &text, QWidget *focus, const QString &title)
@@ -274,13 +294,22 @@ void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data,
 
 void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
 {
-    // A column is as wide as the definition says, and never narrower than its caption;
-    // a column of no width is hidden (its cells stay in the model and its exports).
+    // A column is as wide as the definition says, never narrower than its caption, and
+    // wide enough for the texts of its cells: its first thousand rows and the last hundred
+    // (the totals and the amount in words), so a cell holds its text; a column of no
+    // width is hidden (its cells stay in the model and its exports).
     QHeaderView *header = view->horizontalHeader();
+    const QAbstractItemModel *model = view->model();
+    const int rows = model ? model->rowCount() : 0;
+    const QFontMetrics metrics(view->font());
+    const int padding = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 2;
     for (int c = 0; c < def.columns.size(); ++c) {
         view->setColumnHidden(c, def.columns[c].twips == 0);
-        if (def.columns[c].twips > 0)
-            view->setColumnWidth(c, qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c)));
+        if (def.columns[c].twips == 0) continue;
+        int width = qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c));
+        for (int r = 0; model && c < model->columnCount() && r < rows; r = r + 1 == 1000 ? qMax(1000, rows - 100) : r + 1)
+            width = qMax(width, metrics.horizontalAdvance(model->index(r, c).data().toString()) + padding);
+        view->setColumnWidth(c, width);
     }
 }
 

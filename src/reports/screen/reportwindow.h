@@ -61,8 +61,18 @@ public:
 
     ReportGridModel *grid() const { return m_model; }
 
+    // The status line under the grid ("lblStatus", made at the first export) tells where an
+    // export wrote its file: "Excel file written to " and the path (a file of another
+    // kind: "File written to "). An empty path (a failed export, told by the exporter)
+    // leaves it as it was. Returns the path.
+    QString showExported(const QString &path);
+    QLabel *lblStatus = nullptr;
+
     // False on screens whose date keeps what was picked when it gets the focus.
     bool pickersTakeServerDate = true;
+    // A failed read is told as the error's number, this text and its description (in
+    // place of the read's lead); none: the lead and the description.
+    std::optional<QString> failureNumberedBy;
 
     // The grid's row action: Enter or a double-click on a data row calls it with the
     // row's number among the data rows (the gap and total rows do nothing).

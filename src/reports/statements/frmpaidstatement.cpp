@@ -45,6 +45,8 @@ PaidStatementWindow::PaidStatementWindow(QWidget *parent)
     : ReportScreen(parent, paidStatementDeclaration(session().gstrCompanyName))
 {
     dtpFromDate->setDate(appclock::today());
+    // The To date shows the date stored with the screen until its first focus sets it.
+    dtpToDate->setDate(QDate(2002, 4, 26));
     cboBranch = static_cast<QComboBox *>(filterControl(QStringLiteral("cboBranch")));
 }
 
