@@ -411,6 +411,22 @@ private slots:
         QCOMPARE(db::Transaction::depth(cn.main), 0);
     }
 
+    // The machine's next note follows its last booking, also when two were booked within one
+    // second by counters that store the time with and without its milliseconds.
+    void nextNumberWithinOneSecond_data() { testsupport::addEngineColumn(); }
+    void nextNumberWithinOneSecond()
+    {
+        TEST_SERVER(server);
+        const DemoCounter cn(server);
+        for (const auto &[number, time] : {std::pair{50101003, "10:00:00:500"}, std::pair{50101004, "10:00:00"}})
+            db::exec(cn.main,
+                     QStringLiteral("INSERT INTO Invoice (BookingDate, ConsignmentNo, BookingTime, BookingMode, MachineID, MainStatus, "
+                                    "TransactionMode, CancelStatus) SELECT BookingDate, ?, ?, 'Computer', ?, 1, 'Paid', 0 "
+                                    "FROM Invoice WHERE ConsignmentNo = 50160001"),
+                     {qint64(number), QString::fromLatin1(time), cn.ctx.hostName});
+        QCOMPARE(NextMachineConsignNo(cn.main, cn.ctx.hostName), qint64(50101005));
+    }
+
     // Any other failure in the transaction rolls the insert back and keeps the entry.
     void failureRollsBack_data() { testsupport::addEngineColumn(); }
     void failureRollsBack()

@@ -95,16 +95,25 @@ qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName)
     // rows too (the automatic-number counter from the branch's automatic range, the
     // manual-number counter from its hand-numbered books, the premium counter any typed
     // note), and the next note of the machine's book is proposed whatever they booked.
-    const QVariant v = db::scalar(main,
-                                  QStringLiteral("SELECT i.ConsignmentNo FROM Invoice i WHERE i.MachineID = ?"
-                                                 " AND i.BookingMode = 'Computer' AND i.MainStatus = 1"
-                                                 " AND EXISTS (SELECT 1 FROM ")
-                                      + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
-                                      + QStringLiteral(" a WHERE a.BookingType = 'Computer' AND i.ConsignmentNo BETWEEN a.InvoiceStartNo AND a.InvoiceEndNo)"
-                                                       " ORDER BY i.BookingDate DESC, i.BookingTime DESC, i.ConsignmentNo DESC LIMIT 1"),
-                                  {hostName});
-    if (!v.isValid() || v.isNull()) return 0;
-    return v.toLongLong() + 1;
+    // The last booked of the latest second: the concession, manual-number and premium
+    // counters store their time with its milliseconds ("HH:mm:ss:mmm") and the others without
+    // ("HH:mm:ss"), so within one second the text orders them by its length, not by their
+    // booking; the number tells them apart there.
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT i.ConsignmentNo, i.BookingDate, i.BookingTime FROM Invoice i WHERE i.MachineID = ?"
+                                          " AND i.BookingMode = 'Computer' AND i.MainStatus = 1"
+                                          " AND EXISTS (SELECT 1 FROM ")
+                               + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
+                               + QStringLiteral(" a WHERE a.BookingType = 'Computer' AND i.ConsignmentNo BETWEEN a.InvoiceStartNo AND a.InvoiceEndNo)"
+                                                " ORDER BY i.BookingDate DESC, i.BookingTime DESC, i.ConsignmentNo DESC LIMIT 8"),
+                           {hostName});
+    if (!q.next()) return 0;
+    const QVariant day = q.value(1);
+    const QString second = q.value(2).toString().left(8);
+    qint64 last = q.value(0).toLongLong();
+    while (q.next())
+        if (q.value(1) == day && q.value(2).toString().left(8) == second) last = std::max(last, q.value(0).toLongLong());
+    return last + 1;
 }
 
 bool ConsignNoExists(QSqlDatabase main, qint64 n)
