@@ -449,16 +449,22 @@ void waitUntilActive(const RoadState &s)
     QCoreApplication::processEvents();
 }
 
-// "clock DATE TIME": DATE dd/MM/yyyy or today[+-N], TIME HH:mm[:ss[.zzz]]; invalid when
-// it does not read so.
+// A date as a case writes it: dd/MM/yyyy, or today[+-N] (the day the case began, N days on
+// or back); invalid when it does not read so.
+QDate dayValue(const QString &text)
+{
+    static const QRegularExpression relative(QStringLiteral("^today([+-]\\d+)?$"));
+    if (const auto m = relative.match(text.trimmed()); m.hasMatch()) return QDate::currentDate().addDays(m.captured(1).toInt());
+    return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// "clock DATE TIME": DATE as dayValue reads it, TIME HH:mm[:ss[.zzz]]; invalid when it
+// does not read so.
 QDateTime clockValue(const QString &arg)
 {
     const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 2) return {};
-    QDate day;
-    static const QRegularExpression relative(QStringLiteral("^today([+-]\\d+)?$"));
-    if (const auto m = relative.match(parts.at(0)); m.hasMatch()) day = QDate::currentDate().addDays(m.captured(1).toInt());
-    else day = QDate::fromString(parts.at(0), QStringLiteral("dd/MM/yyyy"));
+    const QDate day = dayValue(parts.at(0));
     QTime time;
     for (const char *f : {"HH:mm", "HH:mm:ss", "HH:mm:ss.zzz"})
         if (!time.isValid()) time = QTime::fromString(parts.at(1), QLatin1String(f));
@@ -664,7 +670,7 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
                 if (i >= 0) c->setCurrentIndex(i);
                 else if (c->isEditable()) c->setEditText(value);
                 else found = QStringLiteral("<no entry %1>").arg(value);
-            } else if (auto *d = qobject_cast<QDateTimeEdit *>(w)) d->setDate(QDate::fromString(value, QStringLiteral("dd/MM/yyyy")));
+            } else if (auto *d = qobject_cast<QDateTimeEdit *>(w)) d->setDate(dayValue(value));
             else if (auto *sp = qobject_cast<QSpinBox *>(w)) sp->setValue(value.toInt());
             else if (auto *b = qobject_cast<QAbstractButton *>(w)) b->setChecked(value == QLatin1String("1"));
             else if (auto *lw = qobject_cast<QListWidget *>(w)) {
@@ -755,7 +761,9 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QString shown = shownText(w);
-            expect(shown, sameText(shown, value));
+            // a date box's day may be written today[+-N]
+            const bool day = qobject_cast<QDateTimeEdit *>(w) && value.startsWith(QLatin1String("today"));
+            expect(shown, sameText(shown, day ? dayValue(value).toString(QStringLiteral("dd/MM/yyyy")) : value));
         }
     } else if (verb == QLatin1String("caption")) {
         // A button's, check box's or option's caption as written, its "&" included.
