@@ -194,6 +194,10 @@ struct CounterRoadTraits {
     bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
     bool partyLocksSender = false;    // a party found by its code locks the sender's lines it filled
     bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
+    // The party code is looked up among the active parties of every branch (else of the
+    // branch booked for); an unknown code opens the list on its first party (else on none).
+    bool partyOfAnyBranch = false;
+    bool unknownPartyListFirst = false;
     // A city taken by its code or name leaves the booking mode as it is; only a pick from
     // the city list puts the mode back on the last confirmed one.
     bool cityKeepsMode = false;

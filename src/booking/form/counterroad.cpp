@@ -300,7 +300,7 @@ void BookingForm::clearPartyName()
 void BookingForm::fillConsignorFromParty()
 {
     const QString code = e("txtPartyCode")->text().trimmed();
-    const auto party = findParty(gcnMain(), code, m_workBranch);
+    const auto party = findParty(gcnMain(), code, m_traits.road.partyOfAnyBranch ? QString() : m_workBranch);
     if (!party && m_traits.road.unknownPartyClears) {  // no message: the code is typed again
         clearPartyName();
         m_from->clear();
@@ -311,7 +311,7 @@ void BookingForm::fillConsignorFromParty()
         QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
         parties->setEnabled(true);
         parties->show();
-        parties->setCurrentRow(-1);
+        parties->setCurrentRow(m_traits.road.unknownPartyListFirst && parties->count() ? 0 : -1);
         focus(parties);
         return;
     }
