@@ -454,6 +454,7 @@ void BookingForm::build()
         m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")),
                                   [type] { return type && type->currentText().trimmed() == QLatin1String("Doc"); }, this);
         m_scale->setFollowing(m_traits.scaleFollows);
+        m_scale->setNoWeightUntilRead(true);  // a parcel's Enter takes only what the scale said
         if (m_traits.scaleByType) m_scale->setReadingRule(1000, devices::scaleRuleForType(session().gstrScaleType));
         // A weight the scale reads is not typed.
         ui::KeyRouter::of(edit(QStringLiteral("txtWeight")))->setCharRule([scale = m_scale](int c) {
