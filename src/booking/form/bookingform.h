@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -411,6 +412,12 @@ protected:
     void takeCity(bool accepted);
     // The region list shows the destination's region, when one is known.
     void selectDestRegion();
+    // The form values the screen keeps from its first opening until the program ends, also
+    // when its window is closed and opened again (one set a screen, screenMemory() by its
+    // object name):
+    // the lines F4 brings back, the city name of F3 and, with `mode`, the booking mode
+    // confirmed last, which a city taken puts back.
+    void keepFormValuesAcrossOpenings(bool mode);
     // F3 (all destinations) or F4 (the typed city code's) of a counter that manifests as it
     // books: this PC's open "HOTC" packets of the day numbered and closed, one message each;
     // none told; after F4 the destination boxes are emptied for the next one.
@@ -549,6 +556,15 @@ protected:
     double mdblAmount = 0;
     double mdblMinimumRate = 0;
     int mintChoiceIndex = 0;
+    // The form values kept across openings (keepFormValuesAcrossOpenings): the lines, the
+    // city name and the mode's index, held while the window lives.
+    struct KeptFormValues {
+        std::array<QString, 5> from, to;
+        QString cityName;
+        int choiceIndex = 0;
+    };
+    std::shared_ptr<KeptFormValues> m_keptValues;
+    int *m_keptChoiceIndex = nullptr;  // where the screen keeps it across openings (none: the window's)
     qint64 mlngBookedNo = 0;  // the last booked number (shown in lblPreConNo)
     // 1: the destination asks for the consignee's mobile (TBL_SMS_CITY_MASTER), as the city
     // list's pick or the last refused save found it; a new entry starts at 0.

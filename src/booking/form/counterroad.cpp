@@ -180,6 +180,18 @@ void BookingForm::branchEnter()
     focus(nextOf(QStringLiteral("cboBranch"), e("txtDestinationCode")));
 }
 
+void BookingForm::keepFormValuesAcrossOpenings(bool mode)
+{
+    m_keptValues = screenMemory<KeptFormValues>(objectName());
+    KeptFormValues &kept = *m_keptValues;
+    m_from->keepMemoryIn(kept.from);
+    m_to->keepMemoryIn(kept.to);
+    m_city->keepNameIn(kept.cityName);
+    if (!mode) return;
+    m_keptChoiceIndex = &kept.choiceIndex;
+    mintChoiceIndex = kept.choiceIndex;
+}
+
 // A city taken from the code or name box (accepted), or picked from the list (which only
 // puts it in the boxes): the confirmed mode again, unless the screen keeps the mode at a
 // lookup, and for an accepted city on to the next field of the road.
@@ -268,6 +280,7 @@ void BookingForm::choiceEnter()
     }
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
+    if (m_keptChoiceIndex) *m_keptChoiceIndex = mintChoiceIndex;
     layOutForMode(mode() == QLatin1String("Acct. Party"));
     if (mode() == QLatin1String("Paid")) {
         clearPartyName();

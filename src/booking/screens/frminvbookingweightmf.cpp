@@ -60,6 +60,7 @@ InvBookingWeightMFWindow::InvBookingWeightMFWindow(QWidget *parent) : BookingFor
     roadStep(road, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");
     useCounterRoad(road);
     m_manifest->setManifesting(true);
+    keepFormValuesAcrossOpenings(false);  // the remembered lines and the city name outlive the window
     // "I.O.C." and "Acct. Party" skip the amount: the pieces lead to the district box,
     // which shows the destination's district when it has one.
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) {
