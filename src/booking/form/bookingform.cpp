@@ -750,7 +750,7 @@ void BookingForm::CancelEntry()
     ResetEntry();
     if (lblPreConNo) lblPreConNo->clear();
     EnableEntryFields(false);
-    if (fraNonDocument) fraNonDocument->hide();  // as at the load: shown again by a parcel's type
+    if (fraNonDocument && !m_traits.cancelKeepsContents) fraNonDocument->hide();  // as at the load: shown again by a parcel's type
     cmdSave->setEnabled(false);
     for (QWidget *w : findChildren<QListWidget *>()) w->hide();
     m_city->closeList();

@@ -254,6 +254,8 @@ struct BookingTraits {
         bool partyName = false;  // the party's name shown (the party chosen)
     } keptAfterSave;
     bool resetEnablesSender = false;  // Reset enables the sender's lines (a party locked them)
+    // Esc leaves the contents frame shown as it was (disabled with the entry); New hides it.
+    bool cancelKeepsContents = false;
     // The screen's own pick lists (by object name; the screen makes them): Reset empties
     // them, and those that follow the entry are enabled and disabled with its fields.
     struct OwnList {
