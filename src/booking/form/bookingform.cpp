@@ -716,10 +716,8 @@ void BookingForm::ResetEntry()
         if (f.keep) continue;
         QWidget *w = m_controls.value(f.name);
         const QString &text = f.resetText ? *f.resetText : f.text;
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            e->setText(text);
-            if (f.writableAtReset) e->setReadOnly(false);
-        } else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(text);
+        else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
         else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(text);
     }
     m_from->clear();

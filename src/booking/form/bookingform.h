@@ -88,7 +88,6 @@ struct FieldDef {
     // box's text, the list's text, or with `entryByData` the code the list holds for it.
     QString entryKey;
     bool entryByData = false;
-    bool writableAtReset = false;  // Reset makes the box writable again (a road may close it for one entry)
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
