@@ -149,6 +149,10 @@ void ScaleWeight::gotFocus()
     m_reader->cancel();
     m_firstReading = true;
     m_tickReading = false;
+    if (m_noWeightUntilRead) {
+        m_box->setText(QStringLiteral("0.000"));
+        m_box->selectAll();
+    }
     if (!m_reader->request()) readingReady(QString());  // no port: no weight
 }
 

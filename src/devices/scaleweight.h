@@ -58,6 +58,10 @@ public:
     // A tick's reading goes into the box as the scale gave it (the focus's and readAgain()'s
     // readings show kilograms with three decimals).
     void setRawTicks(bool raw) { m_rawTicks = raw; }
+    // While the reading of the box's focus runs the box shows "0.000": an Enter before the
+    // scale has answered is refused as no weight, never taken as the text the box held
+    // before (the entry's default, an earlier reading).
+    void setNoWeightUntilRead(bool on) { m_noWeightUntilRead = on; }
     // One more reading into the box now, shown with three decimals (Enter on a zero weight);
     // a reading already running serves it.
     void readAgain();
@@ -116,6 +120,7 @@ private:
     bool m_typedParcels = false;
     bool m_following = false;
     bool m_rawTicks = false;
+    bool m_noWeightUntilRead = false;
     bool m_tickReading = false;  // the reading running is a tick's
     int m_waitMs = kScaleWaitMs;
     devices::ScaleRule m_rule = devices::ScaleRule::AfterCarriageReturn;

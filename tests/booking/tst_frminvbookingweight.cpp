@@ -239,6 +239,38 @@ private slots:
         QCOMPARE(w.scaleWeight()->gdblDocWeightLimit, 0.0);  // reset with the entry
     }
 
+    // An Enter before the scale has answered takes no weight the scale did not give: the
+    // parcel's box shows no weight until the reading ends, so the Enter is refused as a
+    // zero weight and the reading then fills the box.
+    void enterBeforeReading_data() { testsupport::addEngineColumn(); }
+    void enterBeforeReading()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        FakeScale scale;
+        scale.setReply({{devices::kScaleWaitMs - 150, kReply1250}});
+        ScaleSession session(server, scale.device());
+        ui::MessageCapture messages;
+        InvBookingWeightWindow w;
+        messages.clear();
+        QVERIFY(showActive(w));
+        toType(w);
+        QCOMPARE(text(w, "txtWeight"), QStringLiteral("0.250"));  // the entry's default
+        QSignalSpy shown(w.scaleWeight(), &ScaleWeight::weightShown);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // "Non": a reading starts
+        QVERIFY(w.scaleWeight()->reader()->busy());
+        press(Qt::Key_Return);  // before the scale answers
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Weight Should be greater than Zero.")});
+        QCOMPARE(focused()->objectName(), QStringLiteral("txtWeight"));
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(text(w, "txtWeight"), QStringLiteral("1.250"));
+        QCOMPARE(w.scaleWeight()->mdblScaleWeight, 1.25);
+        press(Qt::Key_Return);
+        QCOMPARE(focused()->objectName(), QStringLiteral("txtContain1"));
+        QCOMPARE(text(w, "txtWeight"), QStringLiteral("1.250"));
+    }
+
     // No scale at the load: the port's message and no screen. A scale gone while the
     // screen was in the background: the message at activation, the screen stays.
     void portLost_data() { testsupport::addEngineColumn(); }

@@ -454,6 +454,7 @@ void BookingForm::build()
         m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")),
                                   [type] { return type && type->currentText().trimmed() == QLatin1String("Doc"); }, this);
         m_scale->setFollowing(m_traits.scaleFollows);
+        m_scale->setNoWeightUntilRead(true);  // a parcel's Enter takes only what the scale said
         if (m_traits.scaleByType) m_scale->setReadingRule(1000, devices::scaleRuleForType(session().gstrScaleType));
         // A weight the scale reads is not typed.
         ui::KeyRouter::of(edit(QStringLiteral("txtWeight")))->setCharRule([scale = m_scale](int c) {
@@ -715,10 +716,8 @@ void BookingForm::ResetEntry()
         if (f.keep) continue;
         QWidget *w = m_controls.value(f.name);
         const QString &text = f.resetText ? *f.resetText : f.text;
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            e->setText(text);
-            if (f.writableAtReset) e->setReadOnly(false);
-        } else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(text);
+        else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
         else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(text);
     }
     m_from->clear();
@@ -749,7 +748,7 @@ void BookingForm::CancelEntry()
     ResetEntry();
     if (lblPreConNo) lblPreConNo->clear();
     EnableEntryFields(false);
-    if (fraNonDocument) fraNonDocument->hide();  // as at the load: shown again by a parcel's type
+    if (fraNonDocument && !m_traits.cancelKeepsContents) fraNonDocument->hide();  // as at the load: shown again by a parcel's type
     cmdSave->setEnabled(false);
     for (QWidget *w : findChildren<QListWidget *>()) w->hide();
     m_city->closeList();

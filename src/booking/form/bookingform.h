@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,7 +88,6 @@ struct FieldDef {
     // box's text, the list's text, or with `entryByData` the code the list holds for it.
     QString entryKey;
     bool entryByData = false;
-    bool writableAtReset = false;  // Reset makes the box writable again (a road may close it for one entry)
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
@@ -194,6 +194,10 @@ struct CounterRoadTraits {
     bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
     bool partyLocksSender = false;    // a party found by its code locks the sender's lines it filled
     bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
+    // The party code is looked up among the active parties of every branch (else of the
+    // branch booked for); an unknown code opens the list on its first party (else on none).
+    bool partyOfAnyBranch = false;
+    bool unknownPartyListFirst = false;
     // A city taken by its code or name leaves the booking mode as it is; only a pick from
     // the city list puts the mode back on the last confirmed one.
     bool cityKeepsMode = false;
@@ -249,6 +253,8 @@ struct BookingTraits {
         bool partyName = false;  // the party's name shown (the party chosen)
     } keptAfterSave;
     bool resetEnablesSender = false;  // Reset enables the sender's lines (a party locked them)
+    // Esc leaves the contents frame shown as it was (disabled with the entry); New hides it.
+    bool cancelKeepsContents = false;
     // The screen's own pick lists (by object name; the screen makes them): Reset empties
     // them, and those that follow the entry are enabled and disabled with its fields.
     struct OwnList {
@@ -407,6 +413,12 @@ protected:
     void takeCity(bool accepted);
     // The region list shows the destination's region, when one is known.
     void selectDestRegion();
+    // The form values the screen keeps from its first opening until the program ends, also
+    // when its window is closed and opened again (one set a screen, screenMemory() by its
+    // object name):
+    // the lines F4 brings back, the city name of F3 and, with `mode`, the booking mode
+    // confirmed last, which a city taken puts back.
+    void keepFormValuesAcrossOpenings(bool mode);
     // F3 (all destinations) or F4 (the typed city code's) of a counter that manifests as it
     // books: this PC's open "HOTC" packets of the day numbered and closed, one message each;
     // none told; after F4 the destination boxes are emptied for the next one.
@@ -545,6 +557,15 @@ protected:
     double mdblAmount = 0;
     double mdblMinimumRate = 0;
     int mintChoiceIndex = 0;
+    // The form values kept across openings (keepFormValuesAcrossOpenings): the lines, the
+    // city name and the mode's index, held while the window lives.
+    struct KeptFormValues {
+        std::array<QString, 5> from, to;
+        QString cityName;
+        int choiceIndex = 0;
+    };
+    std::shared_ptr<KeptFormValues> m_keptValues;
+    int *m_keptChoiceIndex = nullptr;  // where the screen keeps it across openings (none: the window's)
     qint64 mlngBookedNo = 0;  // the last booked number (shown in lblPreConNo)
     // 1: the destination asks for the consignee's mobile (TBL_SMS_CITY_MASTER), as the city
     // list's pick or the last refused save found it; a new entry starts at 0.

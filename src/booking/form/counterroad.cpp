@@ -180,6 +180,18 @@ void BookingForm::branchEnter()
     focus(nextOf(QStringLiteral("cboBranch"), e("txtDestinationCode")));
 }
 
+void BookingForm::keepFormValuesAcrossOpenings(bool mode)
+{
+    m_keptValues = screenMemory<KeptFormValues>(objectName());
+    KeptFormValues &kept = *m_keptValues;
+    m_from->keepMemoryIn(kept.from);
+    m_to->keepMemoryIn(kept.to);
+    m_city->keepNameIn(kept.cityName);
+    if (!mode) return;
+    m_keptChoiceIndex = &kept.choiceIndex;
+    mintChoiceIndex = kept.choiceIndex;
+}
+
 // A city taken from the code or name box (accepted), or picked from the list (which only
 // puts it in the boxes): the confirmed mode again, unless the screen keeps the mode at a
 // lookup, and for an accepted city on to the next field of the road.
@@ -268,6 +280,7 @@ void BookingForm::choiceEnter()
     }
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
+    if (m_keptChoiceIndex) *m_keptChoiceIndex = mintChoiceIndex;
     layOutForMode(mode() == QLatin1String("Acct. Party"));
     if (mode() == QLatin1String("Paid")) {
         clearPartyName();
@@ -300,7 +313,7 @@ void BookingForm::clearPartyName()
 void BookingForm::fillConsignorFromParty()
 {
     const QString code = e("txtPartyCode")->text().trimmed();
-    const auto party = findParty(gcnMain(), code, m_workBranch);
+    const auto party = findParty(gcnMain(), code, m_traits.road.partyOfAnyBranch ? QString() : m_workBranch);
     if (!party && m_traits.road.unknownPartyClears) {  // no message: the code is typed again
         clearPartyName();
         m_from->clear();
@@ -311,7 +324,7 @@ void BookingForm::fillConsignorFromParty()
         QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
         parties->setEnabled(true);
         parties->show();
-        parties->setCurrentRow(-1);
+        parties->setCurrentRow(m_traits.road.unknownPartyListFirst && parties->count() ? 0 : -1);
         focus(parties);
         return;
     }

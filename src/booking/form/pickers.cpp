@@ -280,8 +280,6 @@ PostOfficePicker::PostOfficePicker(const CityPicker *city, QLineEdit *postalCode
 {
     for (QObject *o : {static_cast<QObject *>(m_postal), static_cast<QObject *>(m_district), static_cast<QObject *>(m_pin)})
         o->installEventFilter(this);
-    connect(m_district, &QLineEdit::textEdited, this, [this] { refill(true); });
-    connect(m_pin, &QLineEdit::textEdited, this, [this] { refill(false); });
 }
 
 bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
@@ -293,6 +291,12 @@ bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
         m_list->show();
         m_list->raise();
     }
+    // Every key released in the district or pincode box searches, the Down arrow excepted
+    // (it moves into the list); the release of the Enter that brought the focus here too,
+    // so the list never offers the offices of an earlier search.
+    if ((watched == m_district || watched == m_pin) && t == QEvent::KeyRelease
+        && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Down)
+        refill(watched == m_district);
     return QObject::eventFilter(watched, event);
 }
 

@@ -132,7 +132,8 @@ private:
     bool m_refillFailed = false;
 };
 
-// Top pincode box, district and pincode boxes, the sorting code and the post-office list.
+// Top pincode box, district and pincode boxes, the sorting code and the post-office list;
+// every key released in the district or pincode box (Down excepted) refills the list.
 class PostOfficePicker : public QObject {
     Q_OBJECT
 public:

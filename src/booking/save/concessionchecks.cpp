@@ -257,7 +257,8 @@ SaveChecks concessionChargeChecks();  // concessionroute.cpp
 const SaveChecks &concessionSaveChecks()
 {
     static const SaveChecks checks = [] {
-        const SaveChecks base = withoutChecks(baseSaveChecks(), {QStringLiteral("series"), QStringLiteral("price"),
+        // The party code of the cash types is this list's own step (cashPartyCode).
+        const SaveChecks base = withoutChecks(baseSaveChecks(), {QStringLiteral("partyCodeOfMode"), QStringLiteral("series"), QStringLiteral("price"),
                                                                  QStringLiteral("minimumRate"), QStringLiteral("customerId"),
                                                                  QStringLiteral("pincode"), QStringLiteral("postalCode")});
         SaveChecks c = entryChecks();

@@ -224,6 +224,7 @@ const NumberSource &samePartyNumbers()
         NumberSource s = machineNumbers();
         s.name = QStringLiteral("samePartyNumbers");
         s.checkTyped = seriesThenBooked;
+        s.shownAtNew = true;  // New proposes the machine's next number as the load does
         return s;
     }();
     return source;

@@ -74,7 +74,8 @@ struct NumberSource {
 const NumberSource &counterSeries();
 // The same checks, with the machine's last number + 1 proposed.
 const NumberSource &machineNumbers();
-// The machine's next number proposed; a typed one is checked for its series and booking only.
+// The machine's next number proposed (also by New); a typed one is checked for its series
+// and booking only.
 const NumberSource &samePartyNumbers();
 // The series of the booking mode on this machine (the concession counter).
 const NumberSource &modeSeries();

@@ -43,7 +43,10 @@ SaveCheck samePartyPrice()
 
 SaveChecks samePartyChecks()
 {
-    SaveChecks checks = withoutChecks(baseSaveChecks(), {QStringLiteral("containValue"), QStringLiteral("price"),
+    // No pieces or weight test: a repeated booking takes the scale's weight of the moment and
+    // the pieces as they stand (the weight box holds nine characters, which its column takes).
+    SaveChecks checks = withoutChecks(baseSaveChecks(), {QStringLiteral("pieces"), QStringLiteral("weight"),
+                                                         QStringLiteral("containValue"), QStringLiteral("price"),
                                                          QStringLiteral("pincode"), QStringLiteral("postalCode")});
     return withCheckAfter(std::move(checks), QStringLiteral("booked"), samePartyPrice());
 }

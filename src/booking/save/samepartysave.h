@@ -9,9 +9,9 @@
 // "Paid" is priced again only for its minimum rate), and a row of 30 columns.
 namespace booking {
 
-// month, cityCode, destination, region, pieces, weight, series, booked, price (the
+// month, cityCode, destination, region, partyCodeOfMode, series, booked, price (the
 // minimum rate of "Paid", the customer id and POD mark of "Acct. Party"), minimumRate,
-// customerId.
+// customerId: no pieces or weight test.
 SaveChecks samePartyChecks();
 // BookingDate .. Booked_Branch: the 30 columns of the screen's insert, in its order.
 const InvoiceColumns &samePartyColumns();

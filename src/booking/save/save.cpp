@@ -274,6 +274,18 @@ SaveCheck pincodeCheck(bool postOfficeChosen)
     return c;
 }
 
+// A booking not on account takes no party: the party code box is emptied (no message),
+// so the next account booking starts from an empty code box, whatever the save's outcome.
+SaveCheck partyCodeOfModeStep()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("partyCodeOfMode");
+    c.prepare = [](SaveState &s) {
+        if (s.mode != QLatin1String("Acct. Party")) s.result.fieldTexts.append({QStringLiteral("txtPartyCode"), QString()});
+    };
+    return c;
+}
+
 SaveChecks makeBaseChecks()
 {
     SaveChecks c;
@@ -297,6 +309,7 @@ SaveChecks makeBaseChecks()
     weight.notice.message = QStringLiteral("Enter Correct Weight");
     weight.notice.focus = QStringLiteral("txtWeight");
     c.push_back(weight);
+    c.push_back(partyCodeOfModeStep());
     SaveCheck value;
     value.name = QStringLiteral("containValue");
     value.refuses = [](const SaveState &s) { return !containValueFits(numberOf(s.entry.containValue)); };

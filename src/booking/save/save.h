@@ -186,7 +186,9 @@ using SaveChecks = std::vector<SaveCheck>;
 bool monthMismatch(const SaveContext &ctx, const QDate &day);
 
 // The counter screen's checks in their order: month, city code, destination, region,
-// pieces, weight, series, number booked, price, minimum rate, customer number, pincode.
+// pieces, weight, the party code box emptied for a mode other than "Acct. Party"
+// ("partyCodeOfMode", no message), series, number booked, price, minimum rate, customer
+// number, pincode.
 const SaveChecks &baseSaveChecks();
 // The counter's number checks ("series": the typed number in an open "Computer" series
 // of the login branch; "booked": not in Invoice yet), and the last one alone.

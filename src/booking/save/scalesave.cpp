@@ -9,7 +9,6 @@ namespace booking {
 
 namespace {
 
-const QString kWeight = QStringLiteral("weight");
 const QString kPrice = QStringLiteral("price");
 
 SaveCheck iocAmountStep()
@@ -24,7 +23,8 @@ SaveCheck iocAmountStep()
 
 SaveChecks scaleChecks()
 {
-    SaveChecks c = withCheckAfter(baseSaveChecks(), kWeight, docWeightCheck());
+    // The document weight after the party code step: the box is emptied whatever the weight.
+    SaveChecks c = withCheckAfter(baseSaveChecks(), QStringLiteral("partyCodeOfMode"), docWeightCheck());
     return withCheckAfter(std::move(c), kPrice, iocAmountStep());
 }
 

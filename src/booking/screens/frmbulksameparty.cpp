@@ -70,8 +70,9 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     weight.unit = QStringLiteral("Kgs.");
     FieldDef region = field("cboRegion", "Region", 0, K::Combo, 5, 0);
     region.resetIndex = -1;  // the city's region: none until a city is taken, as at the load
+    // A consignee code of a repeated booking locks the amount for the amount worked out; the
+    // lock outlasts the reset and New, and only Enter in the pieces opens the box again.
     FieldDef amount = text(field("txtAmount", "Amount :", 21, K::Amount), "0.00");
-    amount.writableAtReset = true;  // the repeat closes it for the amount worked out
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
                 kept(field("cboBranch", "Branch Name", 0, K::Combo, 1, 0)), kept(field("lbldate", "Date :", 0, K::Label, 1, 2)),
                 kept(field("lblTime", "Time :", 0, K::Label, 1, 4)), kept(field("cboChoice", "Booking Type", 0, K::Combo, 2, 0)),

@@ -70,9 +70,10 @@ const NumberSource &autoInvoiceNumbers()
 
 SaveChecks autoSaveChecks()
 {
-    SaveChecks c = withoutChecks(baseSaveChecks(), {QStringLiteral("pieces"), QStringLiteral("weight"), QStringLiteral("containValue"),
-                                                    QStringLiteral("series"), QStringLiteral("booked"), QStringLiteral("pincode"),
-                                                    QStringLiteral("postalCode")});
+    // The party code stays in its hidden box whatever the mode (the row stores it only for an account booking).
+    SaveChecks c = withoutChecks(baseSaveChecks(), {QStringLiteral("pieces"), QStringLiteral("weight"), QStringLiteral("partyCodeOfMode"),
+                                                    QStringLiteral("containValue"), QStringLiteral("series"), QStringLiteral("booked"),
+                                                    QStringLiteral("pincode"), QStringLiteral("postalCode")});
     c = withCheckAfter(std::move(c), QStringLiteral("customerId"), storedAmount());
     return withChecksAfter(std::move(c), QStringLiteral("storedAmount"), autoInvoiceNumbers().checks);
 }
@@ -89,6 +90,11 @@ BookingTraits InvBookingAutoWindow::autoTraits()
                                           std::pair{"cboRegion", "lblRegion"}})
         fieldtable::change(t.fields, {QLatin1String(field)}, [caption](FieldDef &f) { f.captionName = QLatin1String(caption); });
     fieldtable::change(t.fields, {QStringLiteral("cboBranch")}, [](FieldDef &f) { f.caption = QStringLiteral("Branch        :"); });
+    // The last number and the party's name show "*" until the first Esc or reset empties them.
+    fieldtable::change(t.fields, {QStringLiteral("lblPreConNo"), QStringLiteral("lblname")}, [](FieldDef &f) {
+        f.text = QStringLiteral("*");
+        f.resetText = QString();
+    });
     t.number = autoInvoiceNumbers();
     t.showsStoredNumber = true;
     t.storedNumberBars = QStringLiteral("Picture2");  // the stored number's bars under the buttons

@@ -67,6 +67,7 @@ InvBookingWeightWindow::InvBookingWeightWindow(QWidget *parent) : BookingForm(we
     Road road = counterRoad();
     typeBeforeContents(road);
     useCounterRoad(road);
+    keepFormValuesAcrossOpenings(true);  // every form value outlives the window
     keepPlaces();
 }
 
@@ -137,6 +138,7 @@ CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : Bookin
     name->setText(QStringLiteral("--"));  // until a party is first taken
     name->setSizePolicy(QSizePolicy::Ignored, name->sizePolicy().verticalPolicy());
     connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
+    keepFormValuesAcrossOpenings(true);  // every form value outlives the window
     keepPlaces();
 }
 

@@ -9,12 +9,9 @@
 #include "booking/screens/frminvbookingweight.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
-#include "devices/scaleweight.h"
 #include "session/session.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -63,6 +60,7 @@ InvBookingWeightMFWindow::InvBookingWeightMFWindow(QWidget *parent) : BookingFor
     roadStep(road, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");
     useCounterRoad(road);
     m_manifest->setManifesting(true);
+    keepFormValuesAcrossOpenings(false);  // the remembered lines and the city name outlive the window
     // "I.O.C." and "Acct. Party" skip the amount: the pieces lead to the district box,
     // which shows the destination's district when it has one.
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) {
@@ -76,21 +74,6 @@ InvBookingWeightMFWindow::InvBookingWeightMFWindow(QWidget *parent) : BookingFor
         focus(e("txtPostalName"));
         return true;
     });
-    // A parcel's weight is the scale's: the box shows no weight until the scale answers,
-    // so an Enter before the reading never takes the document default.
-    e("txtWeight")->installEventFilter(this);
-}
-
-bool InvBookingWeightMFWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edit(QStringLiteral("txtWeight")) && event->type() == QEvent::FocusIn
-        && combo(QStringLiteral("cboType"))->currentText().trimmed() != QLatin1String("Doc")) {
-        if (ui::focusMovedInWindow(event)) {
-            static_cast<QLineEdit *>(watched)->setText(QStringLiteral("0.000"));
-            if (m_scale) m_scale->mdblScaleWeight = 0;
-        }
-    }
-    return BookingForm::eventFilter(watched, event);
 }
 
 }  // namespace booking

@@ -15,9 +15,6 @@ public:
     explicit InvBookingWeightMFWindow(QWidget *parent = nullptr);
 
     static BookingTraits weighScaleMFTraits();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace booking

@@ -55,6 +55,7 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
     t.nextEntryFocus = QStringLiteral("cboChoice");  // the destination is kept
     t.columns = massColumns(session().gstrCentreCode);
     t.packetPlace.shown = true;  // the packet the booking was filed into
+    t.road.partyOfAnyBranch = t.road.unknownPartyListFirst = true;
     t.store = [manifestType](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         const Session &s = session();
         return saveMassBooking(entry, ctx, s.gstrRegionCode, manifestType, s.gstrCentreCode);

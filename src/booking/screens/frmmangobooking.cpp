@@ -66,6 +66,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
         return seasonal::saveSeasonalBooking(seasonal::seasonalEntryOf(entry), ctx);
     };
     t.road.regionOfCity = true;
+    t.cancelKeepsContents = true;  // the clear and the cancel leave the contents frame as it is
     using namespace fieldtable;
     FieldDef f1 = kept(field("lblF1", "", 0, K::Label, 2, 2));
     f1.text = QStringLiteral("F1 - City List");
