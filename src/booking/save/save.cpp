@@ -6,6 +6,7 @@
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/diskwait.h"
 #include "data/transaction.h"
@@ -472,17 +473,22 @@ void logUnbookedNumber(const SaveContext &ctx, qint64 number, const db::DbError 
 
 StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::function<bool()> &isStored)
 {
+    using std::chrono::milliseconds;
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (db::reopenIfLost(cn.connectionName())) {
+        // Every wait of a try (the probe, the server's connect, the look-up's statement)
+        // ends when the look-up's time does; the windows paint meanwhile.
+        const milliseconds left(std::max<qint64>(waitMs - waited.elapsed(), 1));
+        const db::AnswerWait within(std::min(left, db::kAnswerWait));
+        if (db::reopenIfLost(cn.connectionName(), left)) {
             try {
                 return isStored() ? StoredAfterFailure::Stored : StoredAfterFailure::NotStored;
             } catch (const db::DbError &) {  // gone again: asked again below
             }
         }
         if (waited.elapsed() >= waitMs) return StoredAfterFailure::Unknown;
-        QThread::msleep(200);
+        db::pauseKeepingWindows(milliseconds(std::min<qint64>(200, waitMs - waited.elapsed())));
     }
 }
 
