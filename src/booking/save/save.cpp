@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace booking {
@@ -325,10 +326,14 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
     r.region = region;
     if (const auto *unknown = dynamic_cast<const OutcomeUnknown *>(&err)) {
         r.kind = SaveResult::Kind::Failed;
-        r.msg.message = QStringLiteral("The booking may have been saved: the database stopped answering at the save and did not"
-                                       " answer the check that followed. Look up Consignment No : %1 before booking the parcel"
-                                       " again.\n")
-                            .arg(unknown->number())
+        static const QString head = QStringLiteral("The booking may have been saved: the database stopped answering at the save and"
+                                                   " did not answer the check that followed. ");
+        r.msg.message = head
+            + (unknown->proven()
+                   ? QStringLiteral("Look up Consignment No : %1 before booking the parcel again.\n").arg(unknown->number())
+                   : QStringLiteral("Its number is not known: the one the server gave it goes back to the range unless the"
+                                    " booking is stored. Retry looks it up again (%1) before the parcel is booked again.\n")
+                         .arg(unknown->booking()))
             + err.message();
         r.msg.title = QStringLiteral("Save Error");
         r.msg.icon = ui::Icon::Critical;
@@ -421,22 +426,37 @@ bool sameBooking(const InvoiceRow &stored, const InvoiceRow &row, const InvoiceC
 
 }  // namespace
 
+namespace {
+// What tells a booking apart where its number does not: this counter's, at its time,
+// from its sender to its consignee.
+QString bookingOf(const InvoiceRow &row)
+{
+    return QStringLiteral("this counter's booking of %1 at %2, %3 to %4")
+        .arg(row.CreateDate.date().toString(QStringLiteral("dd-MM-yyyy")), row.CreateDate.time().toString(QStringLiteral("HH:mm:ss")),
+             row.FromAddress[0], row.ToAddress[0]);
+}
+
+// The row of that number is this save's booking.
+bool storedAsThisSave(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const QString &table)
+{
+    const auto r = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ConsignmentNo = ?"),
+                                {row.ConsignmentNo});
+    return r && sameBooking(invoiceFromRecord(*r), row, columns);
+}
+}  // namespace
+
 bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
-                      const QString &table)
+                      const QString &table, bool numberTaken)
 {
     if (err.isDuplicate() || row.ConsignmentNo <= 0) return false;  // a refusal, or no number was taken
     qWarning("Save of consignment %lld failed (%s): looking it up", static_cast<long long>(row.ConsignmentNo),
              qPrintable(err.message()));
-    const auto found = storedAfterFailure(ctx.main, ctx.lookUpWaitMs, [&] {
-        const auto r = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ConsignmentNo = ?"),
-                                    {row.ConsignmentNo});
-        return r && sameBooking(invoiceFromRecord(*r), row, columns);
-    });
+    const auto found = storedAfterFailure(ctx.main, ctx.lookUpWaitMs, [&] { return storedAsThisSave(ctx, row, columns, table); });
     if (found == StoredAfterFailure::NotStored) return false;
     if (found == StoredAfterFailure::Unknown) {
         qWarning("Consignment %lld: the database did not answer the look-up; told as possibly saved",
                  static_cast<long long>(row.ConsignmentNo));
-        throw OutcomeUnknown(err, row.ConsignmentNo);
+        throw OutcomeUnknown(err, row.ConsignmentNo, !numberTaken, numberTaken ? bookingOf(row) : QString());
     }
     qWarning("Consignment %lld is stored although its save failed: told as saved", static_cast<long long>(row.ConsignmentNo));
     if (ctx.config.isValid() && ctx.config.connectionName() != ctx.main.connectionName()) db::reopenIfLost(ctx.config.connectionName());
@@ -492,8 +512,9 @@ StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::fu
     }
 }
 
-OutcomeUnknown::OutcomeUnknown(const db::DbError &cause, qint64 number)
-    : db::DbError(db::ErrorKind::ServerUnreachable, cause.message(), cause.nativeCode()), m_number(number)
+OutcomeUnknown::OutcomeUnknown(const db::DbError &cause, qint64 number, bool proven, const QString &booking)
+    : db::DbError(db::ErrorKind::ServerUnreachable, cause.message(), cause.nativeCode()), m_number(number), m_proven(proven),
+      m_booking(booking)
 {
 }
 
@@ -506,7 +527,7 @@ void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
         return;
     } catch (const db::DbError &err) {
         if (!ownCommit) throw;
-        if (!storedAllTheSame(ctx, row, columns, err)) {
+        if (!storedAllTheSame(ctx, row, columns, err, QStringLiteral("Invoice"), bool(number.take))) {
             logUnbookedNumber(ctx, row.ConsignmentNo, err);
             throw;
         }
@@ -682,6 +703,67 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
     return saveBooking(e, ctx, checks, columns, counterSeries());
 }
 
+namespace {
+
+// After the commit: the source's upkeep (the series the number was checked against closed
+// when its end number was booked) and the note's sector. The booking is stored whatever
+// happens here.
+SaveResult finishStored(SaveState &state, const NumberSource &number)
+{
+    state.result.kind = SaveResult::Kind::Stored;
+    try {
+        if (number.afterStore) state.result.seriesClosed = number.afterStore(state.ctx, state, state.result.row.ConsignmentNo);
+    } catch (const db::DbError &err) {
+        state.result.afterCommitError = err.message();
+    }
+    noteSorting(state.ctx.main, state.entry, state.result);
+    return state.result;
+}
+
+// A save possibly stored under a number the server took inside it: what looking its
+// booking up again takes.
+struct Unsettled {
+    BookingEntry entry;
+    SaveContext ctx;
+    InvoiceColumns columns;
+    NumberSource number;
+    SaveResult result;  // as far as the save came: the row as written, the number the server gave
+    QString mode;
+    db::DbError cause;  // what cut the save short
+};
+
+SaveResult lookedUpAgain(const std::shared_ptr<const Unsettled> &u);
+
+SaveResult unsettled(const std::shared_ptr<const Unsettled> &u, const OutcomeUnknown &err)
+{
+    SaveResult r = saveFailure(err, u->result.region);
+    r.lookAgain = [u] { return lookedUpAgain(u); };
+    return r;
+}
+
+SaveResult lookedUpAgain(const std::shared_ptr<const Unsettled> &u)
+{
+    const InvoiceRow &row = u->result.row;
+    const auto found = storedAfterFailure(u->ctx.main, u->ctx.lookUpWaitMs,
+                                          [&] { return storedAsThisSave(u->ctx, row, u->columns, QStringLiteral("Invoice")); });
+    if (found == StoredAfterFailure::Unknown) return unsettled(u, OutcomeUnknown(u->cause, row.ConsignmentNo, false, bookingOf(row)));
+    if (found == StoredAfterFailure::NotStored) {
+        qWarning("Consignment %lld looked up again: no booking of this save; told as not saved", static_cast<long long>(row.ConsignmentNo));
+        return saveFailure(u->cause, u->result.region);
+    }
+    qWarning("Consignment %lld looked up again: stored; told as saved", static_cast<long long>(row.ConsignmentNo));
+    try {  // as storeBooking after a failure found stored
+        if (u->number.keepsSeries) repairAfterStoredNumber(u->ctx.main, row.ConsignmentNo);
+    } catch (const db::DbError &) {  // left to the next start
+    }
+    SaveState state{u->entry, u->ctx};
+    state.mode = u->mode;
+    state.result = u->result;
+    return finishStored(state, u->number);
+}
+
+}  // namespace
+
 SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const SaveChecks &checks,
                        const InvoiceColumns &columns, const NumberSource &number)
 {
@@ -693,19 +775,13 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
         state.result.row = fittedToColumns(buildBookingRow(state));  // the row as stored
         if (ctx.beforeStore) ctx.beforeStore();
         storeBooking(ctx, state.result.row, columns, number);  // a failure rolls back: nothing is stored
-        state.result.kind = SaveResult::Kind::Stored;
     } catch (const db::DbError &err) {
-        return saveFailure(err, state.result.region);
+        const auto *unknown = dynamic_cast<const OutcomeUnknown *>(&err);
+        if (!unknown || unknown->proven()) return saveFailure(err, state.result.region);
+        return unsettled(std::make_shared<const Unsettled>(Unsettled{e, ctx, columns, number, state.result, state.mode, *unknown}),
+                         *unknown);
     }
-    // After the commit: the source's upkeep (the series the number was checked against
-    // closed when its end number was booked). The booking is stored whatever happens here.
-    try {
-        if (number.afterStore) state.result.seriesClosed = number.afterStore(ctx, state, state.result.row.ConsignmentNo);
-    } catch (const db::DbError &err) {
-        state.result.afterCommitError = err.message();
-    }
-    noteSorting(ctx.main, e, state.result);
-    return state.result;
+    return finishStored(state, number);
 }
 
 void noteSorting(QSqlDatabase main, const BookingEntry &entry, SaveResult &r)
