@@ -168,6 +168,7 @@ private slots:
         const testsupport::Connections cn = testsupport::openBoth(pg->setting(), QStringLiteral("check"));
         const int rows =
             db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {kFirst + 1}).toInt();
+        qInfo("stopped %s: the server running again holds %d booking(s) of the number", qPrintable(where), rows);
         if (told == u"failed") QCOMPARE(rows, 0);
         QVERIFY(rows <= 1);
         db::close(QStringLiteral("gcnMaincheck"));

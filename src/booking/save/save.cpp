@@ -424,11 +424,7 @@ bool sameBooking(const InvoiceRow &stored, const InvoiceRow &row, const InvoiceC
     return stored.ConsignmentNo == row.ConsignmentNo;
 }
 
-}  // namespace
-
-namespace {
-// What tells a booking apart where its number does not: this counter's, at its time,
-// from its sender to its consignee.
+// What tells a booking apart where its number does not: its counter, time and addresses.
 QString bookingOf(const InvoiceRow &row)
 {
     return QStringLiteral("this counter's booking of %1 at %2, %3 to %4")
@@ -720,8 +716,7 @@ SaveResult finishStored(SaveState &state, const NumberSource &number)
     return state.result;
 }
 
-// A save possibly stored under a number the server took inside it: what looking its
-// booking up again takes.
+// A save possibly stored under a number the server took inside it: what its look-up again takes.
 struct Unsettled {
     BookingEntry entry;
     SaveContext ctx;
@@ -746,15 +741,13 @@ SaveResult lookedUpAgain(const std::shared_ptr<const Unsettled> &u)
     const InvoiceRow &row = u->result.row;
     const auto found = storedAfterFailure(u->ctx.main, u->ctx.lookUpWaitMs,
                                           [&] { return storedAsThisSave(u->ctx, row, u->columns, QStringLiteral("Invoice")); });
+    static const char *const told[] = {"stored, told as saved", "no booking of this save, told as not saved", "no answer"};
+    qWarning("Consignment %lld looked up again: %s", static_cast<long long>(row.ConsignmentNo), told[int(found)]);
     if (found == StoredAfterFailure::Unknown) return unsettled(u, OutcomeUnknown(u->cause, row.ConsignmentNo, false, bookingOf(row)));
-    if (found == StoredAfterFailure::NotStored) {
-        qWarning("Consignment %lld looked up again: no booking of this save; told as not saved", static_cast<long long>(row.ConsignmentNo));
-        return saveFailure(u->cause, u->result.region);
-    }
-    qWarning("Consignment %lld looked up again: stored; told as saved", static_cast<long long>(row.ConsignmentNo));
-    try {  // as storeBooking after a failure found stored
+    if (found == StoredAfterFailure::NotStored) return saveFailure(u->cause, u->result.region);
+    try {  // as storeBooking after a failure found stored (a failure leaves it to the next start)
         if (u->number.keepsSeries) repairAfterStoredNumber(u->ctx.main, row.ConsignmentNo);
-    } catch (const db::DbError &) {  // left to the next start
+    } catch (const db::DbError &) {
     }
     SaveState state{u->entry, u->ctx};
     state.mode = u->mode;
