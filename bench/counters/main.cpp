@@ -121,7 +121,8 @@ Told toldOf(const booking::SaveResult &r)
 // connections are opened again before each save when they were lost, and a save told
 // "not saved" is made again ("R number" each time); a number refused as booked after it
 // was told "not saved" is a fault ("X number"); one told "possibly saved" is looked up
-// ("U number", then "S" or saved again).
+// ("U number", then "S" or saved again: a typed number by the clerk, the automatic
+// counter's by Retry, which looks its booking up again).
 int worker(const QStringList &args)
 {
     const auto dbServer = db::ServerSetting::parse(args.value(0));
@@ -171,11 +172,21 @@ int worker(const QStringList &args)
                 out += "X " + std::to_string(number) + '\n';
                 break;
             }
+            if (told == Told::Possibly && r.lookAgain) {
+                // A number the server took (not named): the clerk presses Retry until the
+                // look-up answers, stored or not saved.
+                out += "U " + std::to_string(number) + '\n';
+                for (r = r.lookAgain(); r.lookAgain; r = r.lookAgain()) QThread::msleep(200);
+                if (r.kind == booking::SaveResult::Kind::Stored) break;
+                reopen();
+                ctx.pcNow = QDateTime::currentDateTime();
+                r = saveOne(kind, number, index + i, ctx);
+                continue;
+            }
             if (told == Told::Possibly) {
                 out += "U " + std::to_string(number) + '\n';
-                // The clerk looks it up once the server answers (a typed number; the
-                // automatic counter's number is the one the failed save took).
-                const qint64 taken = kind == Kind::Auto ? r.row.ConsignmentNo : number;
+                // The clerk looks the typed number up once the server answers.
+                const qint64 taken = number;
                 bool found = false;
                 for (;; QThread::msleep(200)) {
                     try {

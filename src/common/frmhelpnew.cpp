@@ -190,7 +190,7 @@ void frmHelpNew::runQuery(const QString &sql, const QVariantList &values)
     // look-up says why (which server or file, in plain words).
     if (db::Transaction::depth(m_cn) == 0) db::reopenIfLost(m_cn.connectionName());
     db::requireOpen(m_cn);
-    QSqlQuery q(m_cn);
+    QSqlQuery q = db::newQuery(m_cn);
     q.setForwardOnly(false);
     if (!q.prepare(sql)) throw db::DbError::fromSqlError(q.lastError(), sql, m_cn);
     for (const QVariant &v : values) q.addBindValue(db::toSqlValue(m_cn, v));

@@ -1,6 +1,7 @@
 #include "data/bulkreadsource.h"
 #include "data/boundvalues.h"
 #include "data/pgvalues.h"
+#include "data/pgwait.h"
 #include "data/statementwatch.h"
 
 #include "data/database.h"
@@ -40,7 +41,7 @@ using pg::PgValues;
 class PostgresRows : public BulkRead::Source {
 public:
     PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Delivery delivery)
-        : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
+        : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy()), m_wait(pg::waitingFor(cn, true))
     {
         const PgValues p(cn, values);
         const QByteArray statement = numberedMarks(sql);
@@ -52,10 +53,10 @@ public:
                 fail();
             PQsetSingleRowMode(m_conn);
             m_open = true;
-            m_result = PQgetResult(m_conn);
+            m_result = pg::nextResult(m_conn, m_wait);
         } else {
-            m_result = PQexecParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
-                                    p.formats.data(), 0);
+            m_result = pg::execParams(m_conn, statement.constData(), p.count(), p.pointers.data(), p.lengths.data(),
+                                      p.formats.data(), m_wait);
         }
         const ExecStatusType status = m_result ? PQresultStatus(m_result) : PGRES_FATAL_ERROR;
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_SINGLE_TUPLE) fail();
@@ -80,6 +81,9 @@ public:
         return m_names.indexOf(name);
     }
 
+    // The value type the driver gives a column of this server type.
+    static QMetaType typeOf(Oid oid) { return kindOf(oid).type; }
+
     bool next() override
     {
         if (m_copying) return nextLine();
@@ -92,7 +96,7 @@ public:
         if (!m_cursor.isEmpty()) return nextBatch();
         if (!m_open) return false;
         for (;;) {
-            PGresult *r = PQgetResult(m_conn);
+            PGresult *r = pg::nextResult(m_conn, m_wait);
             if (!r) {
                 m_open = false;
                 return false;
@@ -423,12 +427,12 @@ private:
         if (m_copying) {
             // The rows not read are let go (the statement's end leaves the transaction whole).
             char *line = nullptr;
-            while (PQgetCopyData(m_conn, &line, 0) > 0) PQfreemem(line);
+            while (pg::copyData(m_conn, &line, m_wait) > 0) PQfreemem(line);
             m_copying = false;
             m_open = true;
         }
         if (m_open || m_fetching)
-            while (PGresult *r = PQgetResult(m_conn)) PQclear(r);
+            while (PGresult *r = pg::nextResult(m_conn, m_wait)) PQclear(r);
         m_open = m_fetching = false;
     }
 
@@ -456,12 +460,12 @@ private:
             PQfreemem(quoted);
         }
         const QByteArray statement = pg::inlinedMarks(sql, literals);
-        m_result = PQprepare(m_conn, "", statement.constData(), 0, nullptr);
+        m_result = pg::prepare(m_conn, "", statement.constData(), m_wait);
         if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
         PQclear(m_result);
-        m_result = PQdescribePrepared(m_conn, "");
+        m_result = pg::describePrepared(m_conn, "", m_wait);
         if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
-        PGresult *copy = PQexec(m_conn, ("COPY (" + statement + ") TO STDOUT").constData());
+        PGresult *copy = pg::exec(m_conn, ("COPY (" + statement + ") TO STDOUT").constData(), m_wait);
         if (PQresultStatus(copy) != PGRES_COPY_OUT) {
             PQclear(m_result);
             m_result = copy;
@@ -477,7 +481,7 @@ private:
     {
         PQfreemem(m_line);
         m_line = nullptr;
-        const int length = PQgetCopyData(m_conn, &m_line, 0);
+        const int length = pg::copyData(m_conn, &m_line, m_wait);
         if (length < 0) {
             m_copying = false;
             m_open = true;
@@ -486,7 +490,7 @@ private:
                 m_result = nullptr;
                 fail();
             }
-            PGresult *r = PQgetResult(m_conn);
+            PGresult *r = pg::nextResult(m_conn, m_wait);
             if (PQresultStatus(r) != PGRES_COMMAND_OK) {
                 PQclear(m_result);
                 m_result = r;
@@ -590,7 +594,7 @@ private:
         PQclear(m_result);
         m_result = nullptr;
         drain();
-        throw DbError::fromSqlError(e, m_sql);
+        throw DbError::fromSqlError(e, m_sql, QSqlDatabase::database(m_wait.connection, false));
     }
 
     // Streamed inside a transaction: the rows come through a cursor in batches, each
@@ -605,8 +609,8 @@ private:
         m_cursor = "tamsell_bulk_" + QByteArray::number(++serial);
         command("SET LOCAL cursor_tuple_fraction = 1");
         const QByteArray declare = "DECLARE " + m_cursor + " NO SCROLL CURSOR FOR " + statement;
-        m_result = PQexecParams(m_conn, declare.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
-                                p.formats.data(), 0);
+        m_result = pg::execParams(m_conn, declare.constData(), p.count(), p.pointers.data(), p.lengths.data(),
+                                  p.formats.data(), m_wait);
         if (PQresultStatus(m_result) != PGRES_COMMAND_OK) {
             m_cursor.clear();
             fail();
@@ -619,7 +623,7 @@ private:
     }
     void command(const char *sql)
     {
-        m_result = PQexec(m_conn, sql);
+        m_result = pg::exec(m_conn, sql, m_wait);
         if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
         PQclear(m_result);
         m_result = nullptr;
@@ -639,8 +643,8 @@ private:
     // round trips).
     void takeFetch()
     {
-        PGresult *r = PQgetResult(m_conn);
-        for (PGresult *more = r ? PQgetResult(m_conn) : nullptr; more; more = PQgetResult(m_conn)) PQclear(more);
+        PGresult *r = pg::nextResult(m_conn, m_wait);
+        for (PGresult *more = r ? pg::nextResult(m_conn, m_wait) : nullptr; more; more = pg::nextResult(m_conn, m_wait)) PQclear(more);
         m_fetching = false;
         PQclear(m_result);
         m_result = r;
@@ -668,7 +672,7 @@ private:
         m_declared = false;
         if (PQtransactionStatus(m_conn) != PQTRANS_INTRANS) return;
         const QByteArray close = "CLOSE " + m_cursor + "; SET LOCAL cursor_tuple_fraction TO DEFAULT";
-        PQclear(PQexec(m_conn, close.constData()));
+        PQclear(pg::exec(m_conn, close.constData(), m_wait));
     }
 
     [[noreturn]] void fail()
@@ -681,12 +685,13 @@ private:
         closeCursor();
         const QSqlError e(QStringLiteral("QPSQL: Unable to create query"), code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
                           QSqlError::StatementError, code);
-        throw DbError::fromSqlError(e, m_sql);
+        throw DbError::fromSqlError(e, m_sql, QSqlDatabase::database(m_wait.connection, false));
     }
 
     PGconn *m_conn;
     QString m_sql;
     QSql::NumericalPrecisionPolicy m_policy;
+    pg::Waiting m_wait;  // how long each answer is waited for
     PGresult *m_result = nullptr;
     bool m_open = false;  // results of a streamed statement still to come
     static constexpr int kFirstBatch = 500, kMostBatch = 8000;
@@ -719,7 +724,8 @@ pg_conn *postgresHandle(const QSqlDatabase &cn)
     const QVariant h = cn.driver()->handle();
     if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return nullptr;
     PGconn *conn = *static_cast<PGconn *const *>(h.data());
-    if (!conn || PQstatus(conn) != CONNECTION_OK || PQisBusy(conn) || PQtransactionStatus(conn) == PQTRANS_ACTIVE) return nullptr;
+    if (!conn || PQstatus(conn) != CONNECTION_OK || PQisBusy(conn) || PQtransactionStatus(conn) == PQTRANS_ACTIVE || pg::waitedOn(conn))
+        return nullptr;
     return conn;
 }
 
@@ -742,6 +748,11 @@ QList<QList<QVariant>> pg::typedRows(pg_result *result, QSql::NumericalPrecision
         out << values;
     }
     return out;
+}
+
+QMetaType pg::columnType(unsigned int serverType)
+{
+    return PostgresRows::typeOf(serverType);
 }
 
 }  // namespace db

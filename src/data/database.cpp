@@ -1,7 +1,9 @@
 #include "data/database.h"
 
+#include "data/answerwait.h"
 #include "data/dialect.h"
 #include "data/logwrites.h"
+#include "data/pgwait.h"
 #include "data/pipeline.h"
 #include "data/procedures/statementcache.h"
 #include "data/programclock.h"
@@ -78,6 +80,7 @@ struct ConnInfo {
     QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
     QByteArray fileId;        // SQLite: device and inode of the own file when it was attached
     std::optional<DbError> lost;  // why the connection is closed: its opening again failed
+    std::chrono::milliseconds unanswered{0};  // given up by a statement's deadline of this length (0: not)
 };
 
 // Device and inode of a file: a file removed and put back, or replaced, is another file.
@@ -267,6 +270,12 @@ QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, co
         if (p.contains(QLatin1String(key)))
             options << QLatin1String(key) + QLatin1Char('=') + p.value(QLatin1String(key));
     options << QStringLiteral("connect_timeout=") + p.value(QStringLiteral("connect_timeout"), QStringLiteral("5"));
+    // A connection whose server or network went away is found out by the system too: an
+    // idle one by its probes (after 5 s, three more 2 s apart), one whose sent data is not
+    // acknowledged within 10 s ends (TCP; the machine's own socket has neither). A server
+    // that still acknowledges and does not answer is left to the statements' deadline.
+    options << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=5") << QStringLiteral("keepalives_interval=2")
+            << QStringLiteral("keepalives_count=3") << QStringLiteral("tcp_user_timeout=10000");
     db.setConnectOptions(options.join(QLatin1Char(';')));
     try {
         connectPostgres(db, dbServer, database);
@@ -476,10 +485,14 @@ namespace {
 
 constexpr const char *kGeneration = "tamsellGeneration";
 
+// How long reopenIfLost waits for a connection's answer to its probe, or for its server
+// to take a new connection (as long as a connection's own connect_timeout, 5 s).
+constexpr std::chrono::milliseconds kProbeWait{5000};
+
 // Opens a lost connection again on its own driver, so every handle of it (a save's
 // context, a screen's copy) works again; statements kept prepared are prepared anew
 // (connectionGeneration).
-void reconnect(QSqlDatabase &db, ConnInfo &info)
+void reconnect(QSqlDatabase &db, ConnInfo &info, std::chrono::milliseconds within)
 {
     const ListingChange change;
     closeSideReaders(db.connectionName());
@@ -491,7 +504,14 @@ void reconnect(QSqlDatabase &db, ConnInfo &info)
     driver->setProperty("tamsellMapped", QVariant());  // readInBulk's mark: a new connection reads without the map
     info.reachable.clear();
     info.fileId.clear();
+    info.unanswered = {};
     if (info.dbServer.engine == Engine::Postgres) {
+        // The driver's connect waits for the server without a window painted meanwhile:
+        // first a connection of its own is waited for here (the windows painting), and the
+        // driver connects once the server takes one.
+        if (const QString reason = pg::serverAnswers(db, within); !reason.isEmpty())
+            throw classifyOpenError(QSqlError(QStringLiteral("QPSQL: Unable to connect"), reason, QSqlError::ConnectionError),
+                                    info.dbServer, info.database);
         connectPostgres(db, info.dbServer, info.database);
         info.reachable.insert(info.database.toLower());
         for (const QString &other : fixedDatabases()) info.reachable.insert(other.toLower());
@@ -512,13 +532,19 @@ void reconnect(QSqlDatabase &db, ConnInfo &info)
 
 bool reopenIfLost(const QString &connectionName)
 {
+    return reopenIfLost(connectionName, kProbeWait);
+}
+
+bool reopenIfLost(const QString &connectionName, std::chrono::milliseconds within)
+{
     const auto it = registry().find(connectionName);
     if (it == registry().end()) return false;
     ConnInfo &info = *it;
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     bool alive = false;
     if (db.isOpen()) {
-        QSqlQuery probe(db);
+        const AnswerWait probeWait(std::min(within, kProbeWait));
+        QSqlQuery probe = newQuery(db);
         alive = probe.exec(QStringLiteral("SELECT 1")) && probe.next();
     }
     if (alive && info.dbServer.engine == Engine::SQLite)
@@ -526,7 +552,7 @@ bool reopenIfLost(const QString &connectionName)
     if (alive) return true;
     try {
         if (!db.isValid()) throw DbError(ErrorKind::Other, QStringLiteral("Connection %1 is gone.").arg(connectionName));
-        reconnect(db, info);
+        reconnect(db, info, within);
         info.lost.reset();
         qCInfo(lcDb).noquote() << "connection" << connectionName << "to" << info.database << "on" << info.dbServer.describe()
                                << "opened again";
@@ -538,6 +564,12 @@ bool reopenIfLost(const QString &connectionName)
         info.lost = e;  // stays known: a later call tries again
         return false;
     }
+}
+
+void noteUnanswered(const QString &connectionName, std::chrono::milliseconds deadline)
+{
+    const auto it = registry().find(connectionName);
+    if (it != registry().end()) it->unanswered = deadline;
 }
 
 quint64 listingChanges()
@@ -606,7 +638,7 @@ QString qualified(QSqlDatabase db, const QString &database, const QString &table
         if (info.dbServer.engine == Engine::SQLite) {
             sqliteAttach(db, info, database);
         } else {
-            QSqlQuery q(db);
+            QSqlQuery q = newQuery(db);
             q.prepare(kPgSchemaVisible);
             q.addBindValue(database.toLower());
             if (!q.exec() || !q.next())
@@ -701,6 +733,9 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &statement, cons
     const auto it = registry().constFind(db.connectionName());
     if (it == registry().constEnd() || (place != u"the database server" && it->dbServer.engine != Engine::SQLite)) return err;
     QString message = err.message();
+    if (err.kind() == ErrorKind::ServerUnreachable && it->unanswered.count() > 0)  // given up by the statement's deadline: said so
+        message = QStringLiteral("The connection to the database server was lost: it did not answer within %1 s.")
+                      .arg(std::chrono::duration_cast<std::chrono::seconds>(it->unanswered).count());
     message.replace(place, it->dbServer.describe());  // names it
     return DbError(err.kind(), message, err.nativeCode());
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -62,7 +63,11 @@ QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &db
 // Never call it inside a transaction. The connection is opened again on its own driver:
 // every handle of it works again. While it cannot be opened, its statements fail with the
 // reason (the server or folder that did not answer, the file that is missing).
+// A lost PostgreSQL connection's probe and its server's are waited for with the windows
+// painting (answerwait.h), each up to 5 s.
 bool reopenIfLost(const QString &connectionName);
+// The same, its waits ended after `within` at most (a look-up that waits so long in all).
+bool reopenIfLost(const QString &connectionName, std::chrono::milliseconds within);
 // How often the connection was opened again: statements kept prepared on it are prepared
 // anew when this changes.
 int connectionGeneration(const QSqlDatabase &db);
@@ -89,6 +94,9 @@ bool databaseExists(const ServerSetting &dbServer, const QString &database);
 // Makes the database reachable on this connection first; throws DatabaseNotFound.
 QString qualified(QSqlDatabase db, const QString &database, const QString &table);
 
+// A query of the connection, as QSqlQuery(db) makes one, whose statements wait for their
+// answers as the layer's own do (on PostgreSQL, up to their deadline: answerwait.h).
+QSqlQuery newQuery(QSqlDatabase db);
 // Runs one statement; every value goes in as a bound parameter ("?" placeholders).
 // Throws DbError on failure. Dates and times are bound in the engine's form.
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {});

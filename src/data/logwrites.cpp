@@ -67,6 +67,8 @@ struct File {
     File *databaseOf = nullptr;     // a log: the database file that knows it as logOf
     unsigned char *held = nullptr;
     int heldSize = 0;
+    char *shm = nullptr;            // a database file: its shared index's file ("…-shm")
+    sqlite3_vfs *below = nullptr;   // ... and the file layer that answers whether it can be written
     alignas(8) unsigned char realStart[1];
     sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(realStart); }
 };
@@ -172,6 +174,8 @@ int xClose(sqlite3_file *file)
     sqlite3_free(f->held);
     f->held = nullptr;
     f->heldSize = 0;
+    sqlite3_free(f->shm);
+    f->shm = nullptr;
     const int rc = f->real()->pMethods ? f->real()->pMethods->xClose(f->real()) : SQLITE_OK;
     file->pMethods = nullptr;
     return rc;
@@ -236,9 +240,14 @@ int xFileSize(sqlite3_file *file, sqlite3_int64 *size)
     if (const int rc = settle(file)) return rc;
     return real(file)->pMethods->xFileSize(real(file), size);
 }
+bool indexWritable(File *f);
 int xLock(sqlite3_file *file, int level)
 {
     if (const int rc = settle(file)) return rc;
+    // The file's exclusive lock lets the library write its shared index without the
+    // index's own locks (a connection's last close checkpoints so): not taken while the
+    // index cannot be written.
+    if (level == SQLITE_LOCK_EXCLUSIVE && !indexWritable(of(file))) return SQLITE_BUSY;
     return real(file)->pMethods->xLock(real(file), level);
 }
 int xUnlock(sqlite3_file *file, int level)
@@ -273,9 +282,23 @@ int xShmMap(sqlite3_file *file, int region, int size, int extend, void volatile 
     settle();
     return real(file)->pMethods->xShmMap(real(file), region, size, extend, p);
 }
+// The library writes the shared index (the log's index, the readers' marks) straight into
+// the file's pages it maps, and only under an exclusive lock of the index. A file that can
+// no longer be written (made immutable, or its disk remounted read-only, since it was
+// mapped) refuses such a write with a fault that ends the process (SIGBUS): that lock is
+// refused instead while the file cannot be written, and the statement that asked for it
+// fails as read-only (DbError names the folder).
+bool indexWritable(File *f)
+{
+    if (!f->shm || !f->below) return true;
+    int there = 0, writable = 1;
+    if (f->below->xAccess(f->below, f->shm, SQLITE_ACCESS_EXISTS, &there) != SQLITE_OK || !there) return true;
+    return f->below->xAccess(f->below, f->shm, SQLITE_ACCESS_READWRITE, &writable) != SQLITE_OK || writable != 0;
+}
 int xShmLock(sqlite3_file *file, int offset, int n, int flags)
 {
     settle();
+    if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE) && !indexWritable(of(file))) return SQLITE_READONLY;
     return real(file)->pMethods->xShmLock(real(file), offset, n, flags);
 }
 void xShmBarrier(sqlite3_file *file)
@@ -323,8 +346,13 @@ int xOpen(sqlite3_vfs *layer, sqlite3_filename name, sqlite3_file *file, int fla
     File *f = new (file) File;
     f->base.pMethods = nullptr;
     f->log = (flags & SQLITE_OPEN_WAL) != 0;
+    if ((flags & SQLITE_OPEN_MAIN_DB) && name) {
+        f->shm = sqlite3_mprintf("%s-shm", name);
+        f->below = realVfs(layer);
+    }
     const int rc = realVfs(layer)->xOpen(realVfs(layer), name, f->real(), flags, outFlags);
     if (f->real()->pMethods) f->base.pMethods = &kMethods[std::clamp(f->real()->pMethods->iVersion, 1, 3) - 1];
+    else sqlite3_free(std::exchange(f->shm, nullptr));  // never opened: no close frees it
     return rc;
 }
 

@@ -53,11 +53,15 @@ QByteArray inlinedMarks(const QString &sql, const QList<QByteArray> &literals)
     return out;
 }
 
-PgValues::PgValues(QSqlDatabase cn, const QVariantList &values)
+PgValues::PgValues(QSqlDatabase, const QVariantList &values) : PgValues(values)
+{
+}
+
+PgValues::PgValues(const QVariantList &values)
 {
     texts.reserve(size_t(values.size()));
     for (const QVariant &raw : values) {
-        const QVariant v = toSqlValue(cn, raw);
+        const QVariant v = toSqlValue(Engine::Postgres, raw);
         QByteArray text;
         int format = 0;
         if (!boundNull(v)) {

@@ -26,6 +26,8 @@ QByteArray inlinedMarks(const QString &sql, const QList<QByteArray> &literals);
 // Values bound as libpq takes them: texts (a byte array as binary), NULL as no pointer.
 struct PgValues {
     PgValues(QSqlDatabase cn, const QVariantList &values);
+    // The values of a PostgreSQL connection's statement (its engine known).
+    explicit PgValues(const QVariantList &values);
     int count() const { return int(texts.size()); }
     std::vector<QByteArray> texts;
     std::vector<const char *> pointers;
@@ -35,5 +37,7 @@ struct PgValues {
 // A result's rows, each value typed as the driver types it (as the bulk reads read them);
 // the result is cleared.
 QList<QList<QVariant>> typedRows(pg_result *result, QSql::NumericalPrecisionPolicy policy);
+// The value type the driver gives a column of the server's type (its oid).
+QMetaType columnType(unsigned int serverType);
 
 }  // namespace db::pg

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/pgvalues.h"
+#include "data/pgwait.h"
 #include "data/statementwatch.h"
 #include "data/transaction.h"
 
@@ -31,8 +32,8 @@ PGconn *idleSession(const QSqlDatabase &cn)
     const QVariant h = cn.driver()->handle();
     if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return nullptr;
     PGconn *conn = *static_cast<PGconn *const *>(h.data());
-    if (!conn || PQstatus(conn) != CONNECTION_OK || PQpipelineStatus(conn) != PQ_PIPELINE_OFF) return nullptr;
-    while (PGresult *r = PQgetResult(conn)) PQclear(r);
+    if (!conn || PQstatus(conn) != CONNECTION_OK || PQpipelineStatus(conn) != PQ_PIPELINE_OFF || pg::waitedOn(conn)) return nullptr;
+    pg::drain(conn, pg::waitingFor(cn));
     return PQstatus(conn) == CONNECTION_OK ? conn : nullptr;
 }
 }  // namespace
@@ -94,6 +95,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
                                       qsizetype beginAt = -1)
 {
     PGconn *conn = idleSession(cn);
+    const pg::Waiting waiting = pg::waitingFor(cn);
     QString all;
     for (const Statement &s : statements) {
         watchStatement(s.sql, s.values);
@@ -113,7 +115,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
     const auto finish = [&] {
         for (int guard = 0; guard < 10000 && PQpipelineStatus(conn) != PQ_PIPELINE_OFF && !PQexitPipelineMode(conn); ++guard) {
             if (!synced || PQstatus(conn) != CONNECTION_OK) break;
-            PQclear(PQgetResult(conn));
+            PQclear(pg::nextResult(conn, waiting));
         }
     };
     QList<bool> fresh;
@@ -159,7 +161,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
     const QSql::NumericalPrecisionPolicy policy = cn.numericalPrecisionPolicy();
     const auto readAnswer = [&](StatementRows *rows) {
         bool ok = true;
-        while (PGresult *r = PQgetResult(conn)) {
+        while (PGresult *r = pg::nextResult(conn, waiting)) {
             const ExecStatusType status = PQresultStatus(r);
             // A row a result when the driver left the session in single-row mode.
             if ((status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) && rows && rows->columns.isEmpty())
@@ -197,7 +199,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
     }
     // The sync point's own answer.
     if (PQstatus(conn) == CONNECTION_OK)
-        if (PGresult *r = PQgetResult(conn)) PQclear(r);
+        if (PGresult *r = pg::nextResult(conn, waiting)) PQclear(r);
     finish();
     if (error) throw *error;
     return out;
@@ -253,7 +255,7 @@ QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QList<Statement> &bef
             }
             // The begin ran (a statement after it failed, or the answers were lost): taken back.
             if (failedAt != at)
-                if (PGconn *conn = idleSession(cn)) PQclear(PQexec(conn, undo.toUtf8().constData()));
+                if (PGconn *conn = idleSession(cn)) PQclear(pg::exec(conn, undo.toUtf8().constData(), pg::waitingFor(cn)));
             // A statement kept on a session that is no longer the one it was prepared on:
             // prepared anew, once (not when statements ran before the begin: they would run
             // twice).

@@ -1,7 +1,9 @@
 #include "data/schema.h"
 
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/pgwait.h"
 #include "data/transaction.h"
 
 #include <QDir>
@@ -23,7 +25,7 @@ namespace {
 class AdminConnection {
 public:
     AdminConnection(const ServerSetting &dbServer, const QString &database, bool create)
-        : m_name(QStringLiteral("tamsell_admin_") + QUuid::createUuid().toString(QUuid::Id128))
+        : m_wait(kLongAnswerWait), m_name(QStringLiteral("tamsell_admin_") + QUuid::createUuid().toString(QUuid::Id128))
     {
         if (!isValidName(database))
             throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
@@ -77,13 +79,14 @@ public:
     void runStatements(const QStringList &list)
     {
         for (const QString &s : list) {
-            QSqlQuery q(m_db);
+            QSqlQuery q = m_engine == Engine::SQLite ? QSqlQuery(m_db) : pg::newQuery(m_db);
             if (!q.exec(s))
                 throw DbError::fromSqlError(q.lastError(), s);
         }
     }
 
 private:
+    AnswerWait m_wait;  // a schema's statements (an index of a month's rows) wait as long as they take
     QString m_name;
     QSqlDatabase m_db;
     Engine m_engine = Engine::SQLite;
@@ -252,7 +255,7 @@ QStringList appliedFiles(QSqlDatabase db)
         table = databaseOf(db) + QLatin1Char('.') + table;
     } catch (const DbError &) {  // a connection of its own (the set-up's): its own database
     }
-    QSqlQuery q(db);
+    QSqlQuery q = newQuery(db);
     if (q.exec(QStringLiteral("SELECT file FROM ") + table + QStringLiteral(" ORDER BY file")))
         while (q.next()) files << q.value(0).toString();
     return files;

@@ -247,7 +247,7 @@ void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std:
                 readInIndexOrder(partCn);
                 read(i, partCn);
             } catch (...) {
-                QSqlQuery(partCn).exec(QStringLiteral("ROLLBACK"));
+                newQuery(partCn).exec(QStringLiteral("ROLLBACK"));
                 throw;
             }
             exec(partCn, QStringLiteral("COMMIT"));

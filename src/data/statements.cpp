@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/dialect.h"
+#include "data/pgwait.h"
 #include "data/procedures/statementcache.h"
 #include "data/statementwatch.h"
 
@@ -210,11 +211,17 @@ void watchStatement(const QString &sql, const QVariantList &values)
     if (const StatementWatch &watch = statementWatch()) watch(sql, values);
 }
 
+QSqlQuery newQuery(QSqlDatabase db)
+{
+    return engineOf(db) == Engine::SQLite ? QSqlQuery(db) : pg::newQuery(db);
+}
+
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     watchStatement(sql, values);
     requireOpen(db);
-    QSqlQuery q(db);
+    const Engine engine = engineOf(db);
+    QSqlQuery q = engine == Engine::SQLite ? QSqlQuery(db) : pg::newQuery(db);
     q.setForwardOnly(true);
     if (values.isEmpty()) {
         // Run as it stands: PostgreSQL cannot prepare statements such as DDL.
@@ -224,7 +231,6 @@ QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
     }
     if (!q.prepare(sql))
         throw DbError::fromSqlError(q.lastError(), sql, db);
-    const Engine engine = engineOf(db);
     for (const QVariant &v : values)
         q.addBindValue(toSqlValue(engine, v));
     if (!q.exec())

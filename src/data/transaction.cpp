@@ -1,9 +1,11 @@
 #include "data/transaction.h"
 
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/driverkept.h"
 #include "data/dialect.h"
 #include "data/logwrites.h"
+#include "data/pgwait.h"
 #include "data/procedures/statementcache.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -75,8 +78,9 @@ void setMapped(QSqlDatabase &db, bool on)
     Facts &f = factsOf(db);
     if (f.mapped == on) return;
     // The most the library maps (a month of a million bookings and manifest rows is a file
-    // of about 1.7 GB; what lies beyond the map is read by system calls).
-    QSqlQuery(db).exec(on ? QStringLiteral("PRAGMA mmap_size=2147418112") : QStringLiteral("PRAGMA mmap_size=0"));
+    // of about 1.7 GB; what lies beyond the map is read by system calls). On PostgreSQL the
+    // mark alone: the bulk reads' deadline (pg::waitingFor).
+    if (f.sqlite) QSqlQuery(db).exec(on ? QStringLiteral("PRAGMA mmap_size=2147418112") : QStringLiteral("PRAGMA mmap_size=0"));
     db.driver()->setProperty(kMapped, on);
     f.mapped = on;
 }
@@ -154,7 +158,7 @@ void run(QSqlDatabase &db, const QString &sql)
         proc::cachedExecCount(db, sql);
         return;
     }
-    QSqlQuery q(db);
+    QSqlQuery q = factsOf(db).sqlite ? QSqlQuery(db) : pg::newQuery(db);
     if (!q.exec(sql))
         throw DbError::fromSqlError(q.lastError(), sql, db);
 }
@@ -187,7 +191,7 @@ WriteTurn OneWriteTurn::keep(WriteTurn turn)
 
 void readInBulk(QSqlDatabase db)
 {
-    if (db.isOpen() && isSqlite(db)) setMapped(db, true);
+    if (db.isOpen()) setMapped(db, true);
 }
 
 int Transaction::depth(const QSqlDatabase &db)
@@ -225,6 +229,7 @@ Transaction::Transaction(QSqlDatabase db, const QList<Statement> &first, QList<S
         return;
     }
     const QString name = QStringLiteral("tsp_%1").arg(level);
+    if (level == 1) setMapped(m_db, false);  // a write transaction: the bulk reads' mark ends
     answers = level == 1 ? sendAfterBegin(m_db, dialect(m_db).begin(), QStringLiteral("ROLLBACK"), first)
                          : sendAfterBegin(m_db, QStringLiteral("SAVEPOINT ") + name,
                                           QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name), first);
@@ -261,8 +266,12 @@ void Transaction::begin(Kind kind)
 {
     int &d = *m_depth;
     m_level = d + 1;
-    if (kind == Kind::Snapshot) readInBulk(m_db);
-    else if (m_level == 1 && m_db.isOpen() && isSqlite(m_db)) setMapped(m_db, false);
+    if (kind == Kind::Snapshot) {
+        readInBulk(m_db);
+        m_reportWait = std::make_unique<AnswerWait>(std::max(kLongAnswerWait, AnswerWait::current()));
+    } else if (m_level == 1 && m_db.isOpen()) {
+        setMapped(m_db, false);
+    }
     if (m_level == 1 && kind == Kind::MonthDecides && attachesConfig(m_db))
         m_configRelaxed = leaveConfigWaits(m_db, true);  // the configuration's commits without their wait
     if (m_level == 1) {

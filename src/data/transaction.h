@@ -5,7 +5,11 @@
 
 #include <QSqlDatabase>
 
+#include <memory>
+
 namespace db {
+
+class AnswerWait;
 
 // A write transaction on one connection. The outermost guard begins it
 // (BEGIN IMMEDIATE on SQLite, so two counters never both hold a read lock and
@@ -18,7 +22,9 @@ namespace db {
 // on SQLite the connection reads its files through a memory map from here until its next
 // write transaction. Once a month file outgrows the page cache, one read call per page
 // costs more than the query; saves read without the map, which slows them (it must
-// follow the files as checkpoints grow them). Nothing on PostgreSQL.
+// follow the files as checkpoints grow them). On PostgreSQL the connection's bulk reads
+// (db::BulkRead) wait for their answers as long as a report's may take (answerwait.h)
+// from here until its next write transaction.
 void readInBulk(QSqlDatabase db);
 
 // One write turn for a save's write transactions one after another (the booking's commit,
@@ -67,7 +73,8 @@ public:
     // Snapshot: a read-only transaction whose statements all see one state of the
     // database (PostgreSQL REPEATABLE READ; on SQLite a deferred read transaction);
     // a report reading several tables takes one so its totals match its lines, and
-    // reads in bulk (readInBulk).
+    // reads in bulk (readInBulk); while the guard lives its thread's statements wait for
+    // their answers as long as a report's may take (kLongAnswerWait).
     // Reads: a read transaction as Snapshot, without the memory map (as a save reads): a
     // save's checks take each file's read lock and snapshot once, not once a statement.
     // No write turn: nothing may write inside it.
@@ -109,6 +116,7 @@ private:
     bool m_open = false;
     bool m_configRelaxed = false;  // MonthDecides: the configuration file's wait to restore
     WriteTurn m_turn;              // SQLite, a write transaction: the folder's turn, held to its end
+    std::unique_ptr<AnswerWait> m_reportWait;  // Snapshot: the thread's statements' deadline while it lives
     void begin(Kind kind);
     void beginOneByOne(const QList<Statement> &first, QList<StatementRows> &answers);
     void restoreConfigSync();

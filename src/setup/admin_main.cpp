@@ -1,4 +1,5 @@
 // tamsell-admin: creates databases, loads the demo installation and sets passwords.
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "setup/setup.h"
 
@@ -49,6 +50,7 @@ QString readSecret()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const db::AnswerWait adminWait(db::kLongAnswerWait);  // an index of a month's rows takes its time
     QStringList args = app.arguments().mid(1);
     QString serverText;
     const int s = args.indexOf(QStringLiteral("--server"));

@@ -2,6 +2,7 @@
 
 #include "setup/demobookings.h"
 
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/password.h"
 #include "data/schema.h"
@@ -42,6 +43,7 @@ template <typename Fn>
 void withConnection(const db::ServerSetting &dbServer, const QString &database, Fn fn)
 {
     const QString name = QStringLiteral("tamsell_setup_") + QUuid::createUuid().toString(QUuid::Id128);
+    const db::AnswerWait setupWait(db::kLongAnswerWait);  // the databases' set-up, not a counter's statement
     try {
         QSqlDatabase cn = db::open(name, dbServer, database);
         fn(cn);

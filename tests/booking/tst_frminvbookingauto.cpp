@@ -1,9 +1,12 @@
+#include "booking/form/bookingform.h"
 #include "booking/save/invoicerow.h"
+#include "booking/save/save.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
 #include "session/session.h"
+#include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "windowroad.h"
@@ -12,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace booking;
@@ -141,6 +145,66 @@ private slots:
         });
     }
     void roads() { testsupport::runRoadRow<InvBookingAutoWindow>(); }
+
+    // A save told possibly saved under a number the server took (not named): the message
+    // asks Retry or Cancel; Retry looks the booking up again and goes on as that tells
+    // (stored: shown and printed as any stored booking; not saved: told so); Cancel keeps
+    // the entry for another try, the message not shown twice.
+    void possiblySavedOffersRetry_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("found");  // what the look-up again finds
+        QTest::addColumn<QStringList>("told");
+        const QString unknown = QStringLiteral("The booking may have been saved");
+        QTest::newRow("Cancel") << "sqlite" << "cancel" << "" << QStringList{unknown};
+        QTest::newRow("Retry: not saved") << "sqlite" << "retry" << "none" << QStringList{unknown, QStringLiteral("The booking was not saved.")};
+        QTest::newRow("Retry: stored") << "sqlite" << "retry" << "stored" << QStringList{unknown, QStringLiteral("Do You Want to Print")};
+    }
+    void possiblySavedOffersRetry()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, found);
+        QFETCH(QStringList, told);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        int lookedUp = 0;
+        BookingTraits t = InvBookingAutoWindow::autoTraits();
+        t.store = [&](const BookingEntry &, const SaveContext &ctx) -> StoredBooking {
+            const db::DbError lost(db::ErrorKind::ServerUnreachable, QStringLiteral("The connection to the database server was lost."));
+            SaveResult r = saveFailure(OutcomeUnknown(lost, 50600000, false, QStringLiteral("this counter's booking")), QStringLiteral("KERALA"));
+            r.lookAgain = [&, ctx, lost] {
+                ++lookedUp;
+                // Found stored: a save of the range's next number as the cut one would have stored it.
+                BookingEntry paid = testsupport::paidEntry(QString());
+                paid.amountText = QStringLiteral("75.00");
+                if (found == u"stored") return saveBooking(paid, ctx, autoSaveChecks(), invoiceBaseColumnTable(), autoInvoiceNumbers());
+                return saveFailure(lost, QStringLiteral("KERALA"));
+            };
+            return r;
+        };
+        BookingForm w(t);
+        QVERIFY(testsupport::showActive(w));
+        messages.clear();
+        messages.queueAnswer(answer == u"retry" ? ui::Answer::Retry : ui::Answer::Cancel);
+        w.save();
+        QStringList shown;
+        for (const ui::CapturedMessage &m : messages.messages) shown << m.text;
+        QCOMPARE(shown.size(), told.size());
+        for (int i = 0; i < told.size(); ++i) QVERIFY2(shown.at(i).startsWith(told.at(i)), qPrintable(shown.at(i)));
+        QCOMPARE(messages.messages.first().buttons, ui::Buttons::RetryCancel);
+        QCOMPARE(lookedUp, answer == u"retry" ? 1 : 0);
+        if (found == u"stored") {
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblPreConNo"))->text(), QStringLiteral("50600000"));
+            QCOMPARE(prints.jobs.size(), 2);
+        } else {
+            QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdSave"))->isEnabled());
+            QVERIFY(db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = 50600000")).isNull());
+        }
+    }
 
     // No booking-mode right at all: the branch's Enter says so and keeps the focus.
     void noModeRight_data() { testsupport::addRoadRows({{"Permission Denied", steps("key Return;message You Are Not an Authorized User to Make this Entry;focus cboBranch")}}); }

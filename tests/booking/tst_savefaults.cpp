@@ -595,6 +595,58 @@ private slots:
         QCOMPARE(rowsOf(check.main, ctx.hostName), 1);
     }
 
+    // The automatic-number counter's save cut at its commit while the server stays away:
+    // the number the server gave it is not proven the save's (rolled back, it goes to the
+    // next save of another counter), so the message does not name it; Retry looks the
+    // booking up again once the server answers and tells what is stored: this save's
+    // booking (the commit's answer was lost) or none (the number is another's by then).
+    void autoNumberLookedUpAgain_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("afterAnswer");
+        QTest::newRow("commit's answer lost") << "postgres" << true;
+        QTest::newRow("lost before the commit") << "postgres" << false;
+    }
+    void autoNumberLookedUpAgain()
+    {
+        QFETCH(bool, afterAnswer);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::LostAnswer net(server.dbServer());
+        const testsupport::Connections cn = testsupport::openBoth(net.setting());
+        const qint64 next = db::scalar(cn.config, QStringLiteral("SELECT COALESCE(LAST_BOOKING_NO + 1, InvoiceStartNo) FROM InvoiceNoMaster"
+                                                                 " WHERE BookingType = 'AUTO'"))
+                                .toLongLong();  // the number the save takes
+        SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
+        ctx.lookUpWaitMs = 1000;
+        ctx.beforeStore = [&] {
+            net.arm("COMMIT", afterAnswer ? Drop::AfterAnswer : Drop::BeforeServer);
+            net.refuseNew(true);
+        };
+        const SaveResult r = saveAs(QStringLiteral("auto"), entryFor(QStringLiteral("auto")), ctx);
+        QVERIFY(net.dropped());
+        QVERIFY2(r.msg.message.startsWith(QLatin1String("The booking may have been saved")), qPrintable(r.msg.message));
+        QVERIFY2(!r.msg.message.contains(QString::number(next)), qPrintable(r.msg.message));
+        QVERIFY2(r.msg.message.contains(QLatin1String("ANIL KUMAR to SREEJA MENON")), qPrintable(r.msg.message));
+        net.refuseNew(false);
+        // Meanwhile another counter books: it gets the number a rolled-back save gave back.
+        const testsupport::Connections other = testsupport::openBoth(server.dbServer(), QStringLiteral("other"));
+        const SaveResult theirs = saveAs(QStringLiteral("auto"), entryFor(QStringLiteral("auto")),
+                                         testsupport::saveContext(other.main, other.config, QStringLiteral("COUNTER-9")));
+        QVERIFY2(theirs.kind == SaveResult::Kind::Stored, qPrintable(theirs.msg.message));
+        QCOMPARE(theirs.row.ConsignmentNo == next, !afterAnswer);
+        QVERIFY(r.lookAgain);
+        const SaveResult again = r.lookAgain();
+        QVERIFY(!again.lookAgain);
+        if (afterAnswer) {
+            QVERIFY2(again.kind == SaveResult::Kind::Stored, qPrintable(again.msg.message));
+            QCOMPARE(again.row.ConsignmentNo, next);
+            QCOMPARE(readInvoice(other.main, next).MachineID, ctx.hostName);
+        } else {
+            QVERIFY2(again.msg.message.startsWith(QLatin1String("The booking was not saved.")), qPrintable(again.msg.message));
+        }
+    }
+
     // The saves of their own store (the seasonal counter's table, the consignment entry's
     // note) look their row up too when the answer to its store is lost.
     void otherSaves_data()

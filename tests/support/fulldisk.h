@@ -24,7 +24,14 @@ public:
     // The waits for the disk (fsync) of files whose path ends with `pathEnd` fail from now
     // on, as a disk's I/O error does ("disk I/O error"); their writes go through.
     void failSyncs(const QString &pathEnd);
-    // Writes and waits succeed again.
+    // Files whose name starts with `name` ("RWKDEC26.sqlite": a database, its log and its
+    // shared index) can no longer be written from now on, as files made immutable or a
+    // disk remounted read-only: their writes fail as such a file's do, the file layer
+    // answers that they cannot be written, and the pages of the shared index the library
+    // maps are read-only (its write into one ends the process, as the kernel's fault on
+    // such a file does).
+    void makeUnwritable(const QString &name);
+    // Writes and waits succeed again (and the shared index's pages are writable again).
     void clear();
     // Writes refused since the last fill.
     int refused() const;

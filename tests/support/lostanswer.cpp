@@ -89,13 +89,26 @@ struct LostAnswer::Relay {
         return fd;
     }
 
+    // A statement run with its values: the program's sent with them (its text, or the name
+    // it was prepared under, then its values and its execution: an Execute among the
+    // messages), a driver's as a query "EXECUTE name (values)".
+    static bool executes(const QByteArray &chunk)
+    {
+        if (chunk.startsWith('Q')) return chunk.contains("EXECUTE ");
+        for (qsizetype at = 0; at + 5 <= chunk.size();) {
+            if (chunk.at(at) == 'E') return true;
+            const auto *n = reinterpret_cast<const unsigned char *>(chunk.constData() + at + 1);
+            at += 1 + qsizetype((quint32(n[0]) << 24) | (quint32(n[1]) << 16) | (quint32(n[2]) << 8) | quint32(n[3]));
+        }
+        return false;
+    }
+
     // The armed break for this message of the program, if it is the one.
     bool breaks(const QByteArray &chunk, Drop *how)
     {
         const QMutexLocker locker(&lock);
         if (!armed) return false;
-        // The driver runs a prepared statement as a query "EXECUTE name (values)".
-        if (text.isEmpty() ? !(chunk.startsWith('Q') && chunk.contains("EXECUTE ")) : !chunk.contains(text)) return false;
+        if (text.isEmpty() ? !executes(chunk) : !chunk.contains(text)) return false;
         armed = false;
         *how = when;
         return true;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -115,6 +116,30 @@ bool PrivatePg::start()
                        m_dir->filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("-t"),
                        QStringLiteral("60"), QStringLiteral("-o"), options, QStringLiteral("start")});
     return m_running;
+}
+
+qint64 PrivatePg::serverPid() const
+{
+    QFile pid(m_dir ? m_dir->filePath(QStringLiteral("data/postmaster.pid")) : QString());
+    if (!m_running || !pid.open(QIODevice::ReadOnly)) return 0;
+    return pid.readLine().trimmed().toLongLong();
+}
+
+bool signalServer(qint64 serverPid, int signal)
+{
+    if (serverPid <= 0 || ::kill(pid_t(serverPid), signal) != 0) return false;
+    // Its children, by the parent each names in its /proc/PID/stat (after the name in brackets).
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (after.value(1).toLongLong() == serverPid) ::kill(pid_t(pid), signal);
+    }
+    return true;
 }
 
 }  // namespace testsupport

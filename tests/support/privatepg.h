@@ -32,6 +32,8 @@ public:
     bool stop();
     // Started again (crash recovery first); false when it would not start.
     bool start();
+    // The server's own process (its postmaster), 0 when it is not running.
+    qint64 serverPid() const;
 
 private:
     bool pgCtl(const QStringList &args, QString *output = nullptr);
@@ -43,5 +45,10 @@ private:
 
 // The server programs' folder (the newest installed), empty when there are none.
 QString postgresBinaries();
+
+// Sends `signal` to a server's processes: its postmaster (`serverPid`) and every process
+// it started (SIGSTOP: a server that stops answering, its sockets open; SIGCONT goes on).
+// False when the postmaster is not there.
+bool signalServer(qint64 serverPid, int signal);
 
 }  // namespace testsupport

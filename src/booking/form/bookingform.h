@@ -519,7 +519,7 @@ protected:
     // (under `title`) and the minimum put into the box; true when refused.
     bool belowMinimum(QLineEdit *amount, const QString &title = {});
     // The message of a refused or failed save, and its effects on the entry.
-    void applyRefusal(const SaveResult &r);
+    void applyRefusal(const SaveResult &r, bool told = false);  // told: its message shown already
     // Texts the save's checks left in controls (kept whatever the outcome).
     void applyFieldTexts(const SaveResult &r);
 

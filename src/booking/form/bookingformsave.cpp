@@ -113,7 +113,15 @@ const SaveResult &BookingForm::storeEntry()
 void BookingForm::save()
 {
     cmdSave->setEnabled(false);
-    const SaveResult &r = storeEntry();
+    // A save possibly stored under a number the server took (one not to be named): Retry
+    // looks its booking up again, until it is told stored or not saved, or the clerk
+    // leaves it (Cancel: the entry is kept, as for any failed save).
+    bool told = false;
+    for (const SaveResult *open = &storeEntry(); open->lookAgain && !told; open = &resultOf(m_stored)) {
+        told = ui::showMessage(open->msg.message, open->msg.title, open->msg.icon, ui::Buttons::RetryCancel) != ui::Answer::Retry;
+        if (!told) m_stored = open->lookAgain();
+    }
+    const SaveResult &r = resultOf(m_stored);
     for (const QString &notice : r.notices) ui::showMessage(notice, {}, ui::Icon::Information);
     applyFieldTexts(r);
     if (QComboBox *region = combo(QStringLiteral("cboRegion")); region && !r.region.isEmpty()) {
@@ -127,7 +135,7 @@ void BookingForm::save()
     if (r.gtaWeight) session().gdblGtaWeight = *r.gtaWeight;  // for every screen after it (the manual save, the cash bill)
     if (r.kind != SaveResult::Kind::Stored) {
         if (r.kind == SaveResult::Kind::Failed) mblnConsignNoChecked = false;  // the number is checked again
-        applyRefusal(r);
+        applyRefusal(r, told);
         // What the save's checks found of the destination stays for the next try.
         if (const auto *concession = std::get_if<ConcessionResult>(&m_stored)) mintSmsCity = concession->smsCity;
         return;
@@ -190,10 +198,10 @@ void BookingForm::applyFieldTexts(const SaveResult &r)
     }
 }
 
-void BookingForm::applyRefusal(const SaveResult &r)
+void BookingForm::applyRefusal(const SaveResult &r, bool told)
 {
     const SaveMessage &m = r.msg;
-    ui::showMessage(m.message, m.title, m.icon);
+    if (!told) ui::showMessage(m.message, m.title, m.icon);
     if (m.closeScreen) {
         close();
         return;

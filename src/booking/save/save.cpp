@@ -6,6 +6,7 @@
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/diskwait.h"
 #include "data/transaction.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace booking {
@@ -337,10 +339,14 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
     r.region = region;
     if (const auto *unknown = dynamic_cast<const OutcomeUnknown *>(&err)) {
         r.kind = SaveResult::Kind::Failed;
-        r.msg.message = QStringLiteral("The booking may have been saved: the database stopped answering at the save and did not"
-                                       " answer the check that followed. Look up Consignment No : %1 before booking the parcel"
-                                       " again.\n")
-                            .arg(unknown->number())
+        static const QString head = QStringLiteral("The booking may have been saved: the database stopped answering at the save and"
+                                                   " did not answer the check that followed. ");
+        r.msg.message = head
+            + (unknown->proven()
+                   ? QStringLiteral("Look up Consignment No : %1 before booking the parcel again.\n").arg(unknown->number())
+                   : QStringLiteral("Its number is not known: the one the server gave it goes back to the range unless the"
+                                    " booking is stored. Retry looks it up again (%1) before the parcel is booked again.\n")
+                         .arg(unknown->booking()))
             + err.message();
         r.msg.title = QStringLiteral("Save Error");
         r.msg.icon = ui::Icon::Critical;
@@ -431,24 +437,35 @@ bool sameBooking(const InvoiceRow &stored, const InvoiceRow &row, const InvoiceC
     return stored.ConsignmentNo == row.ConsignmentNo;
 }
 
+// What tells a booking apart where its number does not: its counter, time and addresses.
+QString bookingOf(const InvoiceRow &row)
+{
+    return QStringLiteral("this counter's booking of %1 at %2, %3 to %4")
+        .arg(row.CreateDate.date().toString(QStringLiteral("dd-MM-yyyy")), row.CreateDate.time().toString(QStringLiteral("HH:mm:ss")),
+             row.FromAddress[0], row.ToAddress[0]);
+}
+
+// The row of that number is this save's booking.
+bool storedAsThisSave(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const QString &table)
+{
+    const auto r = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ConsignmentNo = ?"),
+                                {row.ConsignmentNo});
+    return r && sameBooking(invoiceFromRecord(*r), row, columns);
+}
 }  // namespace
 
 bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
-                      const QString &table)
+                      const QString &table, bool numberTaken)
 {
     if (err.isDuplicate() || row.ConsignmentNo <= 0) return false;  // a refusal, or no number was taken
     qWarning("Save of consignment %lld failed (%s): looking it up", static_cast<long long>(row.ConsignmentNo),
              qPrintable(err.message()));
-    const auto found = storedAfterFailure(ctx.main, ctx.lookUpWaitMs, [&] {
-        const auto r = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ConsignmentNo = ?"),
-                                    {row.ConsignmentNo});
-        return r && sameBooking(invoiceFromRecord(*r), row, columns);
-    });
+    const auto found = storedAfterFailure(ctx.main, ctx.lookUpWaitMs, [&] { return storedAsThisSave(ctx, row, columns, table); });
     if (found == StoredAfterFailure::NotStored) return false;
     if (found == StoredAfterFailure::Unknown) {
         qWarning("Consignment %lld: the database did not answer the look-up; told as possibly saved",
                  static_cast<long long>(row.ConsignmentNo));
-        throw OutcomeUnknown(err, row.ConsignmentNo);
+        throw OutcomeUnknown(err, row.ConsignmentNo, !numberTaken, numberTaken ? bookingOf(row) : QString());
     }
     qWarning("Consignment %lld is stored although its save failed: told as saved", static_cast<long long>(row.ConsignmentNo));
     if (ctx.config.isValid() && ctx.config.connectionName() != ctx.main.connectionName()) db::reopenIfLost(ctx.config.connectionName());
@@ -485,22 +502,28 @@ void logUnbookedNumber(const SaveContext &ctx, qint64 number, const db::DbError 
 
 StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::function<bool()> &isStored)
 {
+    using std::chrono::milliseconds;
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (db::reopenIfLost(cn.connectionName())) {
+        // Every wait of a try (the probe, the server's connect, the look-up's statement)
+        // ends when the look-up's time does; the windows paint meanwhile.
+        const milliseconds left(std::max<qint64>(waitMs - waited.elapsed(), 1));
+        const db::AnswerWait within(std::min(left, db::kAnswerWait));
+        if (db::reopenIfLost(cn.connectionName(), left)) {
             try {
                 return isStored() ? StoredAfterFailure::Stored : StoredAfterFailure::NotStored;
             } catch (const db::DbError &) {  // gone again: asked again below
             }
         }
         if (waited.elapsed() >= waitMs) return StoredAfterFailure::Unknown;
-        QThread::msleep(200);
+        db::pauseKeepingWindows(milliseconds(std::min<qint64>(200, waitMs - waited.elapsed())));
     }
 }
 
-OutcomeUnknown::OutcomeUnknown(const db::DbError &cause, qint64 number)
-    : db::DbError(db::ErrorKind::ServerUnreachable, cause.message(), cause.nativeCode()), m_number(number)
+OutcomeUnknown::OutcomeUnknown(const db::DbError &cause, qint64 number, bool proven, const QString &booking)
+    : db::DbError(db::ErrorKind::ServerUnreachable, cause.message(), cause.nativeCode()), m_number(number), m_proven(proven),
+      m_booking(booking)
 {
 }
 
@@ -513,7 +536,7 @@ void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
         return;
     } catch (const db::DbError &err) {
         if (!ownCommit) throw;
-        if (!storedAllTheSame(ctx, row, columns, err)) {
+        if (!storedAllTheSame(ctx, row, columns, err, QStringLiteral("Invoice"), bool(number.take))) {
             logUnbookedNumber(ctx, row.ConsignmentNo, err);
             throw;
         }
@@ -689,6 +712,64 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
     return saveBooking(e, ctx, checks, columns, counterSeries());
 }
 
+namespace {
+
+// After the commit: the source's upkeep (the series the number was checked against closed
+// when its end number was booked) and the note's sector. The booking is stored whatever
+// happens here.
+SaveResult finishStored(SaveState &state, const NumberSource &number)
+{
+    state.result.kind = SaveResult::Kind::Stored;
+    try {
+        if (number.afterStore) state.result.seriesClosed = number.afterStore(state.ctx, state, state.result.row.ConsignmentNo);
+    } catch (const db::DbError &err) {
+        state.result.afterCommitError = err.message();
+    }
+    noteSorting(state.ctx.main, state.entry, state.result);
+    return state.result;
+}
+
+// A save possibly stored under a number the server took inside it: what its look-up again takes.
+struct Unsettled {
+    BookingEntry entry;
+    SaveContext ctx;
+    InvoiceColumns columns;
+    NumberSource number;
+    SaveResult result;  // as far as the save came: the row as written, the number the server gave
+    QString mode;
+    db::DbError cause;  // what cut the save short
+};
+
+SaveResult lookedUpAgain(const std::shared_ptr<const Unsettled> &u);
+
+SaveResult unsettled(const std::shared_ptr<const Unsettled> &u, const OutcomeUnknown &err)
+{
+    SaveResult r = saveFailure(err, u->result.region);
+    r.lookAgain = [u] { return lookedUpAgain(u); };
+    return r;
+}
+
+SaveResult lookedUpAgain(const std::shared_ptr<const Unsettled> &u)
+{
+    const InvoiceRow &row = u->result.row;
+    const auto found = storedAfterFailure(u->ctx.main, u->ctx.lookUpWaitMs,
+                                          [&] { return storedAsThisSave(u->ctx, row, u->columns, QStringLiteral("Invoice")); });
+    static const char *const told[] = {"stored, told as saved", "no booking of this save, told as not saved", "no answer"};
+    qWarning("Consignment %lld looked up again: %s", static_cast<long long>(row.ConsignmentNo), told[int(found)]);
+    if (found == StoredAfterFailure::Unknown) return unsettled(u, OutcomeUnknown(u->cause, row.ConsignmentNo, false, bookingOf(row)));
+    if (found == StoredAfterFailure::NotStored) return saveFailure(u->cause, u->result.region);
+    try {  // as storeBooking after a failure found stored (a failure leaves it to the next start)
+        if (u->number.keepsSeries) repairAfterStoredNumber(u->ctx.main, row.ConsignmentNo);
+    } catch (const db::DbError &) {
+    }
+    SaveState state{u->entry, u->ctx};
+    state.mode = u->mode;
+    state.result = u->result;
+    return finishStored(state, u->number);
+}
+
+}  // namespace
+
 SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const SaveChecks &checks,
                        const InvoiceColumns &columns, const NumberSource &number)
 {
@@ -700,19 +781,13 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
         state.result.row = fittedToColumns(buildBookingRow(state));  // the row as stored
         if (ctx.beforeStore) ctx.beforeStore();
         storeBooking(ctx, state.result.row, columns, number);  // a failure rolls back: nothing is stored
-        state.result.kind = SaveResult::Kind::Stored;
     } catch (const db::DbError &err) {
-        return saveFailure(err, state.result.region);
+        const auto *unknown = dynamic_cast<const OutcomeUnknown *>(&err);
+        if (!unknown || unknown->proven()) return saveFailure(err, state.result.region);
+        return unsettled(std::make_shared<const Unsettled>(Unsettled{e, ctx, columns, number, state.result, state.mode, *unknown}),
+                         *unknown);
     }
-    // After the commit: the source's upkeep (the series the number was checked against
-    // closed when its end number was booked). The booking is stored whatever happens here.
-    try {
-        if (number.afterStore) state.result.seriesClosed = number.afterStore(ctx, state, state.result.row.ConsignmentNo);
-    } catch (const db::DbError &err) {
-        state.result.afterCommitError = err.message();
-    }
-    noteSorting(ctx.main, e, state.result);
-    return state.result;
+    return finishStored(state, number);
 }
 
 void noteSorting(QSqlDatabase main, const BookingEntry &entry, SaveResult &r)

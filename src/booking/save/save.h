@@ -157,6 +157,12 @@ struct SaveResult {
     QStringList notices;
     // Texts the checks put into controls (object name, text): kept whatever the outcome.
     QList<QPair<QString, QString>> fieldTexts;
+    // Failed as possibly saved under a number the server took inside the save (not told:
+    // it may be another counter's booking by now): looks the booking up again, by that
+    // number and what tells it from another's (machine, user, time, weight, sender and
+    // consignee), and gives the save's result then: stored as the save would have told
+    // it, not saved, or possibly saved again (with this again). Empty otherwise.
+    std::function<SaveResult()> lookAgain;
 };
 
 // What the save knows while it runs its checks: the entry, the context and what the
@@ -231,14 +237,21 @@ InvoiceRow buildBookingRow(const SaveState &state);
 void noteSorting(QSqlDatabase main, const BookingEntry &entry, SaveResult &r);
 
 // A store whose booking may or may not be stored: it failed, and the database did not
-// answer the look-up of its number that followed.
+// answer the look-up of its number that followed. `proven`: the number is this save's
+// whatever happened (typed by the clerk, or committed before the row); a number the server
+// took inside the save's own transaction is not (rolled back, it goes to the next save of
+// another counter): `booking` then tells the booking by what else it holds.
 class OutcomeUnknown : public db::DbError {
 public:
-    OutcomeUnknown(const db::DbError &cause, qint64 number);
+    OutcomeUnknown(const db::DbError &cause, qint64 number, bool proven = true, const QString &booking = {});
     qint64 number() const { return m_number; }
+    bool proven() const { return m_proven; }
+    QString booking() const { return m_booking; }
 
 private:
     qint64 m_number;
+    bool m_proven = true;
+    QString m_booking;
 };
 
 // After a write of its own transaction failed (not a duplicate): asks `isStored`, on the
@@ -253,8 +266,10 @@ StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::fu
 // save's booking (the configuration connection is opened again), false when it is not (or
 // `err` is a duplicate: the caller rethrows it); OutcomeUnknown is thrown when the
 // database could not be asked.
+// `numberTaken`: the row's number was taken by the server inside the failed transaction
+// (not proven this save's: OutcomeUnknown says so).
 bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
-                      const QString &table = QStringLiteral("Invoice"));
+                      const QString &table = QStringLiteral("Invoice"), bool numberTaken = false);
 
 // After a save that failed and stored nothing: when the number range that holds
 // `number` (InvoiceNoMaster) records it as its last number all the same (on SQLite the
@@ -267,7 +282,9 @@ void logUnbookedNumber(const SaveContext &ctx, qint64 number, const db::DbError 
 
 // A database failure of the save: a duplicate key closes the screen ("Duplication
 // Error"); any other failure keeps the entry and Save for another try, told as not
-// saved, or as possibly saved (OutcomeUnknown) with the number to look up.
+// saved, or as possibly saved (OutcomeUnknown) with the number to look up (a number not
+// proven the save's is not named: the booking is told by what else it holds, and Retry
+// offered to look it up again).
 SaveResult saveFailure(const db::DbError &err, const QString &region);
 
 // The save's one wait for the disk on the month (db::OneDiskWait), before the stored

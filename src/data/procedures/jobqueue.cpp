@@ -109,9 +109,9 @@ std::optional<AllottedJob> allotAppJobAtOnce(QSqlDatabase cn, const QString &use
                               dateValue + QStringLiteral(" + 1"), machineValue,
                               QStringLiteral("CAST(current_setting('tamsell.job_from') AS timestamp)"),
                               QStringLiteral("CAST(current_setting('tamsell.job_to') AS timestamp)")});
-    // Not forward-only: the driver then reads every statement's answer (the message's end,
-    // after its commit) before it returns; the insert's answer, rows or error, is the second.
-    QSqlQuery q(cn);
+    // Every statement's answer is read (the message's end, after its commit) before it
+    // returns; the insert's answer, rows or error, is the second.
+    QSqlQuery q = newQuery(cn);
     if (!q.exec(sql) || !q.nextResult()) throw DbError::fromSqlError(q.lastError(), sql);
     std::optional<AllottedJob> job;
     if (q.next()) job = allottedJob(q.record());

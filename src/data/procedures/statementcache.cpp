@@ -3,6 +3,7 @@
 #include "data/boundvalues.h"
 #include "data/database.h"
 #include "data/driverkept.h"
+#include "data/pgwait.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
@@ -543,7 +544,7 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
         const quint64 checkedAt = forgettings().load(std::memory_order_relaxed);
         const int generation = connectionGeneration(cn);
         e.query.reset();
-        auto q = std::make_unique<QSqlQuery>(cn);
+        auto q = std::make_unique<QSqlQuery>(isSqlite(cn) ? QSqlQuery(cn) : pg::newQuery(cn, true));
         q->setForwardOnly(true);
         if (!q->prepare(sql)) {
             const QSqlError err = q->lastError();

@@ -4,6 +4,7 @@
 #include "reports/engine/reportgridmodel.h"
 #include "print/linedocument.h"
 #include "reports/engine/reportdays.h"
+#include "data/answerwait.h"
 #include "data/dberror.h"
 #include "common/keyrouter.h"
 #include "common/screendialog.h"
@@ -116,10 +117,12 @@ protected:
     void startCalculator();
 
     // Runs a database read; a failure is told (critical icon, under `title`, its text after
-    // `lead`) and gives nothing.
+    // `lead`) and gives nothing. Its statements wait for the server's answers as long as a
+    // report's may take (db::kLongAnswerWait), not a counter's statement's 10 s.
     template <typename Read>
     auto attempt(Read &&read, const QString &title = {}, const QString &lead = {}) -> std::optional<decltype(read())>
     {
+        const db::AnswerWait reportWait(db::kLongAnswerWait);
         try {
             return read();
         } catch (const db::DbError &e) {
