@@ -35,7 +35,7 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
 {
     // the window losing the focus to a box is no leaving of the cell
-    if (event->type() == QEvent::FocusOut && !focusMovedInWindow(event)) return false;
+    if (event->type() == QEvent::FocusOut && !focusMovedInWindow(editor, event)) return false;
     if (m_escapeToGrid && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         auto *edit = qobject_cast<QWidget *>(editor);
         QWidget *view = edit && edit->parentWidget() ? edit->parentWidget()->parentWidget() : nullptr;

@@ -285,7 +285,7 @@ bool FieldFilter::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_field) return false;
     // The window losing its activation to a message box and getting it back is no focus
     // change of the field: nothing is selected, coloured or formatted anew.
-    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !ui::focusMovedInWindow(event)) return false;
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !ui::focusMovedInWindow(watched, event)) return false;
     switch (event->type()) {
     case QEvent::FocusIn: {
         // Let the field take the focus first (it sets its own selection), then

@@ -129,27 +129,42 @@ KeyRouter *KeyRouter::onRelease(Action action)
     return this;
 }
 
-bool focusMovedInWindow(const QEvent *event)
+namespace {
+// A control that lost the focus to another window holds it "away" until it gets it back.
+constexpr const char *kAway = "tamsellFocusAway";
+}  // namespace
+
+bool focusMovedInWindow(const QObject *control, const QEvent *event)
 {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    const bool window = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    auto *c = const_cast<QObject *>(control);
+    if (!window) {
+        if (c->property(kAway).toBool()) c->setProperty(kAway, false);
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        c->setProperty(kAway, true);
+        return false;
+    }
+    return !c->property(kAway).toBool();  // back from another window, or the window shown
 }
 
-bool gotFocusInWindow(const QEvent *event)
+bool gotFocusInWindow(const QObject *control, const QEvent *event)
 {
-    return event->type() == QEvent::FocusIn && focusMovedInWindow(event);
+    return event->type() == QEvent::FocusIn && focusMovedInWindow(control, event);
 }
 
-bool lostFocusInWindow(const QEvent *event)
+bool lostFocusInWindow(const QObject *control, const QEvent *event)
 {
-    return event->type() == QEvent::FocusOut && focusMovedInWindow(event);
+    return event->type() == QEvent::FocusOut && focusMovedInWindow(control, event);
 }
 
 bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_control) return false;
-    if (gotFocusInWindow(event) && m_focus) {
+    if (gotFocusInWindow(watched, event) && m_focus) {
         const Action focus = m_focus;  // a copy: the action may close the screen
         focus();
     } else if (event->type() == QEvent::KeyPress) {

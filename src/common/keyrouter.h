@@ -35,14 +35,16 @@ enum class FieldKind {
     List,          // a list box or grid
 };
 
-// A focus event of a control that got or lost the focus within its window (Tab, a click,
-// a handler's setFocus): true. False for every other event, and for the focus a control
-// loses while its window is not the active one (a message box over it, another window, a
-// list's popup) and gets back when the window is active again: for the program a control
-// keeps the focus meanwhile, so its got-focus and lost-focus handlers do not run then.
-bool focusMovedInWindow(const QEvent *event);
-bool gotFocusInWindow(const QEvent *event);
-bool lostFocusInWindow(const QEvent *event);
+// A focus event of `control` that got or lost the focus within its window (Tab, a click, a
+// handler's setFocus, the window shown with the control focused): true. False for every
+// other event, for the focus a control loses while its window stops being the active one
+// (a message box over it, another window, a list's popup) and for the focus it gets back
+// when the window is active again: for the program the control keeps the focus meanwhile,
+// so its got-focus and lost-focus handlers do not run then. (A control the focus was moved
+// to meanwhile gets it as a move: common/windowfocus.h.)
+bool focusMovedInWindow(const QObject *control, const QEvent *event);
+bool gotFocusInWindow(const QObject *control, const QEvent *event);
+bool lostFocusInWindow(const QObject *control, const QEvent *event);
 
 // The character a field of `kind` takes for the typed `character`: the same, another
 // (upper case), or 0 when the field refuses it. Kinds without a rule take any.

@@ -27,12 +27,14 @@ protected:
         }
         const QPointer<QWidget> before = m_left.take(window);
         if (!before || before == w || before->window() != window) return false;
-        // The move made while the window was not active, as it would have been made in it.
+        // The move made while the window was not active, as it would have been made in it:
+        // the control that had the focus loses it and the new one gets it (in place of the
+        // window's own focus event, which would tell it the window came back).
         QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(before, &out);
         QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(w, &in);
-        return false;
+        return true;
     }
 
 private:

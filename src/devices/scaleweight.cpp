@@ -1,6 +1,5 @@
 #include "devices/scaleweight.h"
 
-#include "common/keyrouter.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -128,8 +127,12 @@ void ScaleWeight::resetWeight(const QString &text)
 bool ScaleWeight::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_box) {
-        // A window coming or going (a message box of the screen) is no move of the focus.
-        const bool window = !ui::focusMovedInWindow(event);
+        // A window coming or going (a message box of the screen, the window shown) is no
+        // move of the focus: the reading starts when a move gives the box the focus.
+        const auto reason = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+                                ? static_cast<QFocusEvent *>(event)->reason()
+                                : Qt::OtherFocusReason;
+        const bool window = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (event->type() == QEvent::FocusIn && !window) gotFocus();
         else if (event->type() == QEvent::FocusOut && !m_following) {
             m_reader->cancel();  // a reading ending now would write a weight nobody charges

@@ -135,7 +135,7 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
 bool frmCity::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == txtCityCode || watched == txtCityName)
-        && ui::focusMovedInWindow(event)) {
+        && ui::focusMovedInWindow(watched, event)) {
         const bool in = event->type() == QEvent::FocusIn;
         lblViewStatus->setVisible(in);
         if (watched == txtCityCode) lblEscStatus->setVisible(in);

@@ -101,7 +101,7 @@ void CashBulkBlock::putBackSender(const AddressBlock &from, QLineEdit *gstId, QL
 // Focus only: the hint and the box follow the mode list, and stay while the switch is on.
 bool CashBulkBlock::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_choice && ui::focusMovedInWindow(event)) {
+    if (watched == m_choice && ui::focusMovedInWindow(watched, event)) {
         const bool shown = event->type() == QEvent::FocusIn || m_on;
         m_hint->setVisible(shown);
         m_box->setVisible(shown);

@@ -130,9 +130,9 @@ public:
     FocusHint(QLineEdit *line, QLabel *hint) : QObject(hint), m_hint(hint) { line->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (ui::focusMovedInWindow(event)) m_hint->setVisible(event->type() == QEvent::FocusIn);
+        if (ui::focusMovedInWindow(watched, event)) m_hint->setVisible(event->type() == QEvent::FocusIn);
         return false;
     }
 

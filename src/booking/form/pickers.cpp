@@ -131,8 +131,8 @@ QString CityPicker::codeText() const
 
 bool CityPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_f1 && watched == m_name && ui::gotFocusInWindow(event)) m_f1->show();
-    if (m_f1 && watched == m_name && ui::lostFocusInWindow(event)) m_f1->hide();
+    if (m_f1 && watched == m_name && ui::gotFocusInWindow(watched, event)) m_f1->show();
+    if (m_f1 && watched == m_name && ui::lostFocusInWindow(watched, event)) m_f1->hide();
     return QObject::eventFilter(watched, event);
 }
 
@@ -286,8 +286,8 @@ bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
     if (watched == m_postal && (t == QEvent::Show || t == QEvent::Hide)) m_caption->setVisible(t == QEvent::Show);
-    if (watched == m_postal && ui::lostFocusInWindow(event) && !postalBoxKept) m_postal->hide();
-    if ((watched == m_district || watched == m_pin) && ui::gotFocusInWindow(event)) {
+    if (watched == m_postal && ui::lostFocusInWindow(watched, event) && !postalBoxKept) m_postal->hide();
+    if ((watched == m_district || watched == m_pin) && ui::gotFocusInWindow(watched, event)) {
         m_list->show();
         m_list->raise();
     }
@@ -408,7 +408,7 @@ PartyPicker::PartyPicker(QLineEdit *codeBox, QLabel *nameLabel, QLineEdit *searc
 
 bool PartyPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_code && ui::gotFocusInWindow(event)) {
+    if (watched == m_code && ui::gotFocusInWindow(watched, event)) {
         m_list->hide();
         m_search->hide();
     }

@@ -419,8 +419,8 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A box taking the focus (not a window coming back): the amounts wait for the weight;
     // consignor line 2 shows the company's city, consignee line 3 the destination's name.
-    const bool focusTaken = ui::gotFocusInWindow(event);
-    if (ui::lostFocusInWindow(event)) {
+    const bool focusTaken = ui::gotFocusInWindow(watched, event);
+    if (ui::lostFocusInWindow(watched, event)) {
         if (watched == combo(QStringLiteral("cboBranch"))) takeBranch();
         if (watched == e("txtNoOfDocs")) e("txtPostalCode")->hide();  // the destination name shows it again
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

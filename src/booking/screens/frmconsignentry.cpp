@@ -445,7 +445,7 @@ bool ConsignEntryWindow::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // A message box or a drop-down taking the focus for a moment is no leaving.
-        const bool window = !ui::focusMovedInWindow(event);
+        const bool window = !ui::focusMovedInWindow(watched, event);
         const bool in = type == QEvent::FocusIn;
         if (watched == dtpBookingDate && !window) {
             if (in) {

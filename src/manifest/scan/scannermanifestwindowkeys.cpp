@@ -61,14 +61,14 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
 bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The key legends follow the focus: the scan box's keys, or the grid's.
-    if (ui::gotFocusInWindow(event) && (watched == txtConsignNo || watched == msgScannerManifest)) {
+    if (ui::gotFocusInWindow(watched, event) && (watched == txtConsignNo || watched == msgScannerManifest)) {
         fraUserMode->show();
         showLegends(watched == msgScannerManifest);
         if (watched == txtConsignNo && m_variant.look.packetGrid) lblGrid->show();
-    } else if (ui::lostFocusInWindow(event) && watched == txtConsignNo) {
+    } else if (ui::lostFocusInWindow(watched, event) && watched == txtConsignNo) {
         fraUserMode->hide();
         lblGrid->hide();
-    } else if (ui::gotFocusInWindow(event) && watched == txtWeight && !m_scale) {
+    } else if (ui::gotFocusInWindow(watched, event) && watched == txtWeight && !m_scale) {
         common::SelectDecimalText(txtWeight, 3);  // an empty weight shows 0.000, selected
         if (m_variant.weightStores()) {  // the premium screen's weight keys: F1, F3 and F4
             fraUserMode->show();
