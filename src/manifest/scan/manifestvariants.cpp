@@ -148,7 +148,10 @@ LabelRules headOfficeLabels() { return {.regionRefusal = kConsignmentLabel, .aft
 
 LabelRules premiumLabels()
 {
-    return {.regionRefusal = kConsignmentLabel, .afterDecline = kTypeNewManifestText, .continuedPacket = true};
+    return {.regionRefusal = kConsignmentLabel,
+            .afterDecline = kTypeNewManifestText,
+            .continuedPacket = true,
+            .unknownDestinationFull = true};
 }
 
 LabelRules documentLabels()
@@ -420,6 +423,7 @@ const ManifestScreenVariant &orvManifestVariant()
                   .onDemandPrint = PacketPrint::DocumentsByCount,
                   .deleteLog = {.type = loggedAs(QStringLiteral("Scanner Manifest"))}},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
+                 .emptyResumeKeepsCounters = true,
                  .review = {.ownNumberTaken = true}},
     };
     return v;

@@ -251,6 +251,10 @@ struct LabelRules {
     // A continued label shows its newest packet in the counter at once, and only a continue
     // reads the destination's MF_Docs (the destination step leaves it).
     bool continuedPacket = false;
+    // A continued label whose destination is not in the city master is complete (its
+    // documents count as 0): after the not-found notice the whole header is emptied and
+    // the number asked anew (else the destination is emptied and typed again).
+    bool unknownDestinationFull = false;
 };
 // The branch's labels: any label judged, "Type New Manifest No." after No to continuing.
 LabelRules branchLabels();
@@ -258,7 +262,8 @@ LabelRules branchLabels();
 // after a refusal of another date or mode, nothing after No.
 LabelRules headOfficeLabels();
 // The premium documents' labels: a consignment's label refused, the continued packet
-// shown; "Type New Manifest No." after No.
+// shown; "Type New Manifest No." after No; a continued destination not in the city
+// master completes the number.
 LabelRules premiumLabels();
 // The 35-documents labels: as the head office's, the latest row deciding and the continued
 // packet shown.
