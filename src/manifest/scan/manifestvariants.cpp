@@ -265,7 +265,7 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
-        .look = {.review = {.type = QStringLiteral("Normal")}},
+        .look = {.review = {.type = QStringLiteral("Normal"), .ownNumberTaken = true}},
     };
     return v;
 }
@@ -289,7 +289,7 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                   .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
         // The review lists the Normal rows, not the screen's own Bulk ones.
-        .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal")}},
+        .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal"), .ownNumberTaken = true}},
     };
     return v;
 }
@@ -297,6 +297,8 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
 namespace {
 // The HOTC screens' repeat (its one notice; the remarks stay) and the name of their notice line.
 RepeatRule hotcRepeat() { return {.notice = toldAs(QStringLiteral("Consign No. Already Scanned...")), .clearsRemarks = false}; }
+// The HOTC screens' review: wider remarks, a row's own number retyped taken.
+ReviewRules hotcReview() { return {.destinationWidth = 1800, .remarksWidth = 2500, .ownNumberTaken = true}; }
 const QString kHotcMessageLabel = QStringLiteral("lblMessge");
 }  // namespace
 
@@ -318,7 +320,10 @@ const ManifestScreenVariant &hotcScanVariant()
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
                   .f3 = F3Key::StartsNext},
-        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400},
+                 .deleteFieldLength = 20,
+                 .messageLabel = kHotcMessageLabel,
+                 .review = hotcReview()},
         .mode = screenargs::ManifestMode::Hotc,
     };
     return v;
@@ -346,7 +351,10 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
                   .f3 = F3Key::StartsNext},
-        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 1900},
+                 .deleteFieldLength = 20,
+                 .messageLabel = kHotcMessageLabel,
+                 .review = hotcReview()},
         .mode = screenargs::ManifestMode::Hotc,
     };
 }
@@ -506,7 +514,7 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
                   .refillEveryScan = true,
                   .onDemandPrint = PacketPrint::DocumentsByCount,
                   .printAfterEdit = true},
-        .look = {.emptyResumeKeepsCounters = true},
+        .look = {.emptyResumeKeepsCounters = true, .review = {.ownNumberTaken = true}},
     };
     return v;
 }

@@ -389,6 +389,7 @@ struct ControlNames {
 // counter's own rows (the default), or every machine's (everyMachineReview()).
 struct ReviewRules {
     QString type;                 // the rows of this manifest type only (empty: every type)
+    int destinationWidth = 2000;  // the destination column, twips
     int remarksWidth = 2000;      // the remarks column, twips
     bool everyMachine = false;    // every machine's rows of the date and mode, by number and serial, the number first
     bool ownNumberTaken = false;  // the row's own number retyped is taken too
