@@ -478,6 +478,7 @@ const ManifestScreenVariant &manualManifestVariant()
                  .road = olderFormRoad(),
                  .proposal = Proposal::BookedAnyDay,
                  .weightNumeric = false,  // any typed text but none
+                 .storeRetestsRepeat = false,  // the server's refusal alone
                  .newEntry = NewEntry::Kept,
                  .numberAsksDocuments = true,
                  .typedNumberLength = 9},

@@ -345,8 +345,9 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
 {
     const bool premium = !v.scan.premiumOrigin.isEmpty();
     const bool together = read != nullptr;
-    if (v.remarksStores()) {  // the typed entry: the checks again, then the box's weight and remarks
-        if (auto repeated = typedRepeat(ctx, h, code, v, read)) return *repeated;
+    if (v.remarksStores()) {  // the typed entry: its checks again, then the box's weight and remarks
+        if (v.scan.storeRetestsRepeat)
+            if (auto repeated = typedRepeat(ctx, h, code, v, read)) return *repeated;
         if (v.scan.proposal == Proposal::Booked)
             if (const auto booking = read ? read->booking : bookingOf(ctx.main, code.consignNo, h.manifestDate);
                 booking && booking->cancelled)

@@ -328,6 +328,9 @@ struct ScanRules {
     // header, and its Esc cancels.
     bool numberKept = false;
     bool weightNumeric = true;         // the typed entry's weight must be numeric ("Weight Should be in Numeric"), else any text but none
+    // The typed entry's store tests the number for a repeat again (else only the server's
+    // refusal at the store stands: "ConsignNo Already Exist. Please Try Again.").
+    bool storeRetestsRepeat = true;
     NewEntry newEntry = NewEntry::Emptied;
     bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
                                        // keyed that day only by other counters it is refused
