@@ -85,6 +85,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     for (QRadioButton *o : {optLaser, optDotMatrix}) {
         printer->addWidget(o);
         onKeys(o, [this](QKeyEvent *e) { return onOptionKey(e); });
+        keys(o)->onFocus([o] { o->setChecked(true); });  // an option that takes the focus is the chosen one
     }
 
     const auto picker = [this](const QString &name) {
@@ -255,7 +256,6 @@ bool ManifestReprintWindow::onOptionKey(QKeyEvent *e)
         return true;
     }
     if (!ui::isEnter(e)) return false;
-    if (auto *option = qobject_cast<QRadioButton *>(focusWidget())) option->setChecked(true);
     if (packetWay()) dtpManifestDate->setFocus();
     else if (numberWay()) txtManifestNo->setFocus();
     return true;
