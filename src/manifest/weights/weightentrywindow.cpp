@@ -102,10 +102,12 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         auto *w = static_cast<QLineEdit *>(createField({QStringLiteral("txtWeight"), QStringLiteral("Weight"), FieldKind::Weight, 10}));
         entry->addWidget(new QLabel(QStringLiteral("Weight"), this), row, 0);
         entry->addWidget(w, row++, 1);
-        keys(w)->on(Qt::Key_Return, [this] {
-            if (numberOf(text(QStringLiteral("txtWeight"))) != 0) cmdSave_Click();
-            else if (m_scale) m_scale->reader()->request();  // the scale once more; Enter again saves
-        });
+        keys(w)
+            ->on(Qt::Key_Return, [this] {
+                if (numberOf(text(QStringLiteral("txtWeight"))) != 0) cmdSave_Click();
+                else if (m_scale) m_scale->reader()->request();  // the scale once more; Enter again saves
+            })
+            ->on(Qt::Key_Up, [this] { focusControl(QStringLiteral("txtRefNo")); });
     }
     left->addLayout(entry);
     auto *buttons = new QGridLayout;
