@@ -523,6 +523,12 @@ private slots:
         QCOMPARE(w.msgManifestView->item(2, 3)->text(), QStringLiteral("50510013"));
         snapshot(w, QStringLiteral("manifest-cancel"));
         w.cmdCancel_Click();
+        // The question: the information icon, No its default button.
+        const ui::CapturedMessage &question = messages.messages.at(messages.messages.size() - 2);
+        QCOMPARE(question.text, QStringLiteral("Are You Sure To Cancel the Manifest No. 99001"));
+        QCOMPARE(question.icon, ui::Icon::Information);
+        QCOMPARE(question.buttons, ui::Buttons::YesNo);
+        QVERIFY(question.defaultNo);
         QCOMPARE(messages.last().text, QStringLiteral("Successfully Deleted..."));
         QCOMPARE(count(main, QStringLiteral("ManifestNo = 99001")), 0);
         const QString notIssued = db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NOT_ISSUED_CONSIGNMENT_DET"));
