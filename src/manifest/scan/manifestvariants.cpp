@@ -263,6 +263,7 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
                  .road = labelRoad()},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .editOutlivesEntry = true,
                   .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
         .look = {.review = {.type = QStringLiteral("Normal"), .ownNumberTaken = true}},

@@ -372,6 +372,9 @@ struct CompletionRules {
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
     PacketPrint onDemandPrint = PacketPrint::ByCount;  // the print on demand (F4, F3)
     bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
+    // A row taken with F2 stays taken across Esc, New and F3: the next scan that passes the
+    // plain tests replaces it (else those end the correction).
+    bool editOutlivesEntry = false;
     F4Key f4 = F4Key::PrintsOnDemand;  // the scan box's F4
     F3Key f3 = F3Key::PrintsFirst;     // the scan box's F3
     DeleteLog deleteLog;               // a delete's tab_Deleted entry

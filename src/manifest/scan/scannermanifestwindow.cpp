@@ -366,7 +366,7 @@ void ScannerManifestWindow::NewManifestEntry()
     setCounters(0, 0);
     lblPacket->clear();
     lblDocument->clear();
-    m_edit.reset();
+    if (!m_variant.close.editOutlivesEntry) m_edit.reset();
     m_manifestNo = 0;
     if (m_variant.remarksStores()) txtWeight->setText(m_variant.startWeight());
     dtpManifestDate->setEnabled(false);
@@ -381,7 +381,7 @@ void ScannerManifestWindow::CancelManifestEntry()
     cmdNew->setFocus();
     ClearManifestFields();
     EnableManifestFields(false);
-    m_edit.reset();
+    if (!m_variant.close.editOutlivesEntry) m_edit.reset();
     m_manifestNo = 0;
 }
 
