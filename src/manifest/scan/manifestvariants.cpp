@@ -315,7 +315,8 @@ const ManifestScreenVariant &hotcScanVariant()
                  .resetsWeight = invalidResets(),
                  .road = hotcRoad(),
                  .weightRow = true,
-                 .zeroWeightRefused = true},
+                 .zeroWeightRefused = true,
+                 .nameOutlivesScreen = true},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
@@ -364,7 +365,11 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
 
 const ManifestScreenVariant &hotcScaleVariant()
 {
-    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+    static const ManifestScreenVariant v = [] {
+        ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+        s.scan.nameOutlivesScreen = true;  // the name lasts while the program runs
+        return s;
+    }();
     return v;
 }
 

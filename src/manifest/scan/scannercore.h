@@ -335,6 +335,7 @@ struct ScanRules {
     bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
                                        // keyed that day only by other counters it is refused
     int typedNumberLength = 12;        // the longest typed manifest number (NumberSource::Typed)
+    bool nameOutlivesScreen = false;   // the Manifest By accepted last is proposed while the program runs (else while the screen is open)
 };
 
 // The deleted-entry log's type of a delete, from the title the screen shows; empty: the

@@ -64,6 +64,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
     m_ctx = ScanContext::fromSession(m_args);
     const bool menuTitle = variant.modeFromMenu && !args.title.isEmpty();  // the menu item's caption and title
     m_title = menuTitle ? args.title : variant.title;
+    if (variant.scan.nameOutlivesScreen) m_manifestBy = session().gstrLastManifestBy.value(variant.objectName);
     buildControls();
     if (menuTitle) setWindowTitle(args.title);
     review->deletedEntryType = variant.deletedLogEntryType(m_title);
@@ -548,6 +549,7 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
         return true;
     }
     m_manifestBy = name;
+    if (m_variant.scan.nameOutlivesScreen) session().gstrLastManifestBy.insert(m_variant.objectName, name);
     if (!m_variant.hotcOrder() && !loadOpenPacket()) return true;
     const EntryField next = m_variant.scan.road.after(EntryField::ManifestBy);  // the entry line's first field
     if (next == EntryField::Weight) {
