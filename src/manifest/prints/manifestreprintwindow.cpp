@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace manifest {
 
 namespace {
@@ -327,7 +329,13 @@ bool ManifestReprintWindow::onDestinationKey(QKeyEvent *e)
     if (!packets.isEmpty()) {  // none: the list keeps its entries
         m_packets = packets;
         cboPacketNo->clear();
-        for (const ViewPacket &p : m_packets) cboPacketNo->addItem(QString::number(p.packetNo));
+        // A packet number that two manifests carry (two machines' packets) names each one's number.
+        for (const ViewPacket &p : m_packets) {
+            const auto same = std::count_if(m_packets.cbegin(), m_packets.cend(),
+                                            [&p](const ViewPacket &o) { return o.packetNo == p.packetNo; });
+            cboPacketNo->addItem(same > 1 ? QStringLiteral("%1  M.F No. %2").arg(p.packetNo).arg(p.manifestNo)
+                                          : QString::number(p.packetNo));
+        }
     }
     cboPacketNo->setFocus();
     return true;
@@ -464,7 +472,10 @@ void ManifestReprintWindow::cmdPrinter_Click()
     ScanContext ctx = m_ctx;
     if (byPacket) {
         date = dtpManifestDate->date();
-        packet = {cboDestination->currentText().trimmed(), cboPacketNo->currentText().trimmed().toInt(), m_manifestNo};
+        const int index = cboPacketNo->currentIndex();
+        const int packetNo = index >= 0 && index < m_packets.size() ? m_packets.at(index).packetNo
+                                                                     : cboPacketNo->currentText().trimmed().toInt();
+        packet = {cboDestination->currentText().trimmed(), packetNo, m_manifestNo};
     } else {
         date = m_found->date;
         packet = {m_found->destination, m_found->packetNo, m_found->manifestNo};
