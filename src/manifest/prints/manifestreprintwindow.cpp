@@ -202,6 +202,12 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     outer->addLayout(body, 1);
 
     resize(860, 480);
+    // The panel keeps its place whether the manifest number and the not-issued list show or not.
+    for (QWidget *w : std::initializer_list<QWidget *>{lblManifestNoHead, lblManifestNo, lblStatus, msgGrid}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     lblManifestNoHead->hide();
     lblManifestNo->hide();
     enableFields(false);

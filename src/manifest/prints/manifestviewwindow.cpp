@@ -113,6 +113,15 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
         outer->addWidget(lblEsc);
     }
     outer->addLayout(buttons);
+    // The window keeps its size while the lists, the number and the legend come and go: their
+    // places are kept from the start.
+    for (QWidget *w : std::initializer_list<QWidget *>{lblDestination, cboDestination, lblPacketNo, cboPacketNo,
+                                                       lblManifestNoHead, lblManifestNo, lblEsc})
+        if (w) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
     // Only New and Exit to start with.
     enableFields(false);
     cmdPrinter->setEnabled(false);
