@@ -98,7 +98,7 @@ void ScannerManifestWindow::acceptLabel()
     case LabelVerdict::Full: break;
     }
     info(j.message);
-    if (!ui::askYesNo(kContinueQuestion, {}, true, this)) {
+    if (!ui::askYesNo(kContinueQuestion, {}, true, this, ui::Icon::Information)) {
         if (!rules.afterDecline.isEmpty()) info(rules.afterDecline);
         again({txtMFNo});
         return;
