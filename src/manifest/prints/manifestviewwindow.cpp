@@ -97,6 +97,10 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
         msgManifestView->setSelectionBehavior(QAbstractItemView::SelectRows);
         for (int c = 0; c < variant.gridWidths.size(); ++c) msgManifestView->setColumnWidth(c, variant.gridWidths.at(c) / 15);
         msgManifestView->setEnabled(false);
+        // Room for eight rows of the packet viewed.
+        msgManifestView->setMinimumHeight(msgManifestView->horizontalHeader()->sizeHint().height()
+                                          + 8 * msgManifestView->verticalHeader()->defaultSectionSize()
+                                          + 2 * msgManifestView->frameWidth());
         gridLayout();
         onKeys(msgManifestView, [this](QKeyEvent *e) { return onGridKey(e); });
         lblEsc = new QLabel(QStringLiteral("Esc - Cancel"), this);
