@@ -231,8 +231,9 @@ void WeightRegisterWindow::setUpScale()
     // Settings the port refuses: no message, and no port. A port that cannot be opened is
     // named, and the screen does not open.
     if (m_scale->setUpFromSession() == devices::ScaleWeight::SetUp::NoPort) {
+        // Over the window the screen would have opened from: this one is never shown.
         ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning,
-                        ui::Buttons::Ok, this);
+                        ui::Buttons::Ok, parentWidget());
         m_opened = false;
         return;
     }
