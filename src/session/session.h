@@ -2,7 +2,6 @@
 
 #include "session/installation.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -139,9 +138,6 @@ struct Session {
 
     // The operator's name, asked by its menu item.
     QString gstrOperatorName;
-    // The Manifest By name a manifest screen accepted last, by the screen's name, for the
-    // screens whose name lasts while the program runs (closed and opened again).
-    QHash<QString, QString> gstrLastManifestBy;
 
     // Blank texts that print layouts align columns with (InitPaddingStrings).
     QString gstrSpace0, gstrSpace1, gstrSpace2, gstrSpace3, gstrSpace4, gstrSpace5;
