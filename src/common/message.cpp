@@ -143,10 +143,9 @@ void showNotice(const Notice &notice, QWidget *parent)
     if (!notice.isEmpty()) showMessage(notice.message, notice.title, notice.icon, Buttons::Ok, parent);
 }
 
-bool askYesNo(const QString &text, const QString &title, bool defaultNo, QWidget *parent)
+bool askYesNo(const QString &text, const QString &title, bool defaultNo, QWidget *parent, Icon icon)
 {
-    return present(text, title.isEmpty() ? kProgramTitle : title, Icon::Question, Buttons::YesNo, defaultNo, parent)
-        == Answer::Yes;
+    return present(text, title.isEmpty() ? kProgramTitle : title, icon, Buttons::YesNo, defaultNo, parent) == Answer::Yes;
 }
 
 QString inputBox(const QString &prompt, const QString &titleIn, const QString &initial, QWidget *parent)

@@ -33,8 +33,9 @@ void showNotice(const Notice &notice, QWidget *parent = nullptr);
 // A failure as the prints and their screens tell one: the text and four blanks, under
 // `title` (the company's name), with the critical icon.
 void showFailure(const QString &text, const QString &title, QWidget *parent = nullptr);
-// Yes/No question (default button Yes unless defaultNo).
-bool askYesNo(const QString &text, const QString &title = {}, bool defaultNo = false, QWidget *parent = nullptr);
+// Yes/No question (default button Yes unless defaultNo), with the question icon unless told.
+bool askYesNo(const QString &text, const QString &title = {}, bool defaultNo = false, QWidget *parent = nullptr,
+              Icon icon = Icon::Question);
 // Input box: returns the text typed, or an empty text on Cancel.
 QString inputBox(const QString &prompt, const QString &title = {}, const QString &initial = {},
                  QWidget *parent = nullptr);

@@ -335,7 +335,7 @@ void frmManifestCancel::cmdCancel_Click()
 {
     const qint64 n = m_manifestNo;
     const bool yes = ui::askYesNo(QStringLiteral("Are You Sure To Cancel the Manifest No. ") + QString::number(n), {},
-                                  true, this);
+                                  true, this, ui::Icon::Information);
     if (yes && n > 0) {
         try {
             db::proc::CancelManifest(gcnMain(), n, dtpManifestDate->date(), cboDestination->currentText().trimmed(),

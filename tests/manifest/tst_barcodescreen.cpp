@@ -117,6 +117,9 @@ private slots:
         QCOMPARE(messages.texts(),
                  (QStringList{exists, QStringLiteral("Are You Sure To Continue This Manifest No.!"),
                               QStringLiteral("Type New Manifest No.")}));
+        // Every message of the check, the question too, shows the information icon; No is the default.
+        for (const ui::CapturedMessage &m : messages.messages) QCOMPARE(m.icon, ui::Icon::Information);
+        QVERIFY(messages.messages.at(1).defaultNo);
         QVERIFY(w.txtMFNo->text().isEmpty());
         messages.clear();
         typeEnter(QStringLiteral("77"));  // Yes

@@ -292,6 +292,10 @@ private slots:
         {
             ManifestViewWindow w(manifestViewVariant(), normal);
             QVERIFY(showActive(w));
+            // The window keeps its size and its buttons their place while the lists and the
+            // number come and go.
+            const QSize size = w.sizeHint();
+            const QRect buttons = w.cmdNew->geometry();
             QVERIFY(!w.cmdScreen->isEnabled());
             w.cmdNew_Click();
             QVERIFY(!w.cboDestination->isVisible());
@@ -307,6 +311,9 @@ private slots:
             press(Qt::Key_Return);
             QVERIFY(w.lblManifestNo->isVisible());
             QCOMPARE(w.lblManifestNo->text(), QStringLiteral("0"));
+            QCoreApplication::processEvents();
+            QCOMPARE(w.sizeHint(), size);
+            QCOMPARE(w.cmdNew->geometry(), buttons);
             QCOMPARE(w.msgManifestView->rowCount(), 4);  // the three rows and one empty row below
             QVERIFY(w.cmdScreen->isEnabled());
             w.cmdScreen->click();
@@ -576,9 +583,14 @@ private slots:
         press(Qt::Key_Return);
         if (byPacket) {
             QCOMPARE(QApplication::focusWidget(), w.dtpManifestDate);
+            // The panel keeps its place while the number shows.
+            const QRect date = w.dtpManifestDate->geometry(), buttons = w.cmdNew->geometry();
             w.dtpManifestDate->setDate(day);
             for (int k = 0; k < 4; ++k) press(Qt::Key_Return);  // date, type, destination, packet
             QCOMPARE(w.lblManifestNo->text(), QStringLiteral("8801"));
+            QCoreApplication::processEvents();
+            QCOMPARE(w.dtpManifestDate->geometry(), date);
+            QCOMPARE(w.cmdNew->geometry(), buttons);
         } else {
             QCOMPARE(QApplication::focusWidget(), w.txtManifestNo);
             QTest::keyClicks(w.txtManifestNo, QStringLiteral("88A01"));  // the letter is dropped
@@ -648,7 +660,11 @@ private slots:
         QCOMPARE(w.msgGrid->item(0, 2)->text(), QStringLiteral("50410014"));
         QCOMPARE(w.msgManifestView->rowCount(), 4);  // three rows and the empty one below
         snapshot(w, QStringLiteral("manifest-reprint-number"));
-        w.cmdPrinter->click();  // neither Laser nor Dot Matrix chosen
+        // Neither Laser nor Dot Matrix chosen (New chose Laser with the focus: taken back here).
+        w.optLaser->setAutoExclusive(false);
+        w.optLaser->setChecked(false);
+        w.optLaser->setAutoExclusive(true);
+        w.cmdPrinter->click();
         QVERIFY(jobs.jobs.isEmpty());
         QVERIFY(w.cmdPrinter->isEnabled());
         QCOMPARE(count(main, QStringLiteral("ManifestNo = 99001 AND PrintStatus = 1")), 0);

@@ -396,6 +396,59 @@ private slots:
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 402 AND SlNo = 1")), 1);
     }
 
+    // The review of the barcode-number and HOTC screens: its Destination and Remarks
+    // widths (the HOTC screens' 1800 and 2500 twips, the barcode screens' 2000 and 2000),
+    // and a row's own consignment number retyped is refused as existing, the row kept.
+    void reviewLook_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("destinationTwips");
+        QTest::addColumn<int>("remarksTwips");
+        const QList<std::tuple<const char *, int, int>> cases = {
+            {"frmManifest_BarCodeNo", 2000, 2000}, {"frmManifest_BarCodeBulk", 2000, 2000},
+            {"frmScannerManifest35Docs", 2000, 2000}, {"frmHotcMFScan", 1800, 2500},
+            {"frmScaleHotcMFScan", 1800, 2500}, {"frmScaleHotcMFScan2", 1800, 2500},
+        };
+        for (const auto &[screen, destination, remarks] : cases)
+            QTest::addRow("%s", screen) << QStringLiteral("sqlite") << QString::fromLatin1(screen) << destination << remarks;
+    }
+    void reviewLook()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, destinationTwips);
+        QFETCH(int, remarksTwips);
+        TEST_SERVER(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
+        const ManifestScreenVariant *v = nullptr;
+        for (const ManifestScreenVariant *c : {&manifestBarCodeNoVariant(), &manifestBarCodeBulkVariant(),
+                                               &scannerManifest35DocsVariant(), &hotcScanVariant(), &hotcScaleVariant(),
+                                               &hotcScale2Variant()})
+            if (c->objectName == screen) v = c;
+        QVERIFY(v);
+        const bool hotc = v->mode == screenargs::ManifestMode::Hotc;
+        db::exec(main,
+                 QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                                " ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
+                                " VALUES (?, 'IXZ', 401, 'RWK', 1, 1, 0, ?, 'Normal', 0.25, 'COUNTER-7', 0)"),
+                 {QDate::currentDate(), hotc ? QStringLiteral("HOTC") : QStringLiteral("Computer")});
+        const screenargs::Manifest args{hotc ? screenargs::ManifestMode::Hotc : screenargs::ManifestMode::Computer,
+                                        screenargs::ManifestType::Normal, {}};
+        ScannerManifestWindow w(*v, args);
+        QVERIFY(showActive(w));
+        w.cmdEdit_Click();
+        ManifestReviewModel *m = w.review->model;
+        QCOMPARE(m->rowCount(), 1);
+        QTableView *grid = w.review->dbgManifest;
+        QCOMPARE(grid->columnWidth(m->indexOf(ManifestReviewModel::Destination)), destinationTwips / 15);
+        QCOMPARE(grid->columnWidth(m->indexOf(ManifestReviewModel::Remarks)), remarksTwips / 15);
+        QVERIFY(!m->setData(m->index(0, m->indexOf(ManifestReviewModel::ConsignNo)), QStringLiteral("401")));
+        QCOMPARE(messages.last().text, QStringLiteral("Consignment No Already Exist"));
+        QCOMPARE(messages.last().title, QStringLiteral("Manual Manifest"));
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 401 AND SlNo = 1")), 1);
+    }
+
     // Keys typed into the review grid: each column lets through what it may hold (digits;
     // digits and "."; letters in upper case, blank and "/"); the other columns take none.
     void reviewKeys_data()
@@ -470,6 +523,12 @@ private slots:
         QCOMPARE(w.msgManifestView->item(2, 3)->text(), QStringLiteral("50510013"));
         snapshot(w, QStringLiteral("manifest-cancel"));
         w.cmdCancel_Click();
+        // The question: the information icon, No its default button.
+        const ui::CapturedMessage &question = messages.messages.at(messages.messages.size() - 2);
+        QCOMPARE(question.text, QStringLiteral("Are You Sure To Cancel the Manifest No. 99001"));
+        QCOMPARE(question.icon, ui::Icon::Information);
+        QCOMPARE(question.buttons, ui::Buttons::YesNo);
+        QVERIFY(question.defaultNo);
         QCOMPARE(messages.last().text, QStringLiteral("Successfully Deleted..."));
         QCOMPARE(count(main, QStringLiteral("ManifestNo = 99001")), 0);
         const QString notIssued = db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NOT_ISSUED_CONSIGNMENT_DET"));

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace manifest {
 
 namespace {
@@ -85,6 +87,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     for (QRadioButton *o : {optLaser, optDotMatrix}) {
         printer->addWidget(o);
         onKeys(o, [this](QKeyEvent *e) { return onOptionKey(e); });
+        keys(o)->onFocus([o] { o->setChecked(true); });  // an option that takes the focus is the chosen one
     }
 
     const auto picker = [this](const QString &name) {
@@ -199,6 +202,12 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     outer->addLayout(body, 1);
 
     resize(860, 480);
+    // The panel keeps its place whether the manifest number and the not-issued list show or not.
+    for (QWidget *w : std::initializer_list<QWidget *>{lblManifestNoHead, lblManifestNo, lblStatus, msgGrid}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     lblManifestNoHead->hide();
     lblManifestNo->hide();
     enableFields(false);
@@ -255,7 +264,6 @@ bool ManifestReprintWindow::onOptionKey(QKeyEvent *e)
         return true;
     }
     if (!ui::isEnter(e)) return false;
-    if (auto *option = qobject_cast<QRadioButton *>(focusWidget())) option->setChecked(true);
     if (packetWay()) dtpManifestDate->setFocus();
     else if (numberWay()) txtManifestNo->setFocus();
     return true;
@@ -327,7 +335,13 @@ bool ManifestReprintWindow::onDestinationKey(QKeyEvent *e)
     if (!packets.isEmpty()) {  // none: the list keeps its entries
         m_packets = packets;
         cboPacketNo->clear();
-        for (const ViewPacket &p : m_packets) cboPacketNo->addItem(QString::number(p.packetNo));
+        // A packet number that two manifests carry (two machines' packets) names each one's number.
+        for (const ViewPacket &p : m_packets) {
+            const auto same = std::count_if(m_packets.cbegin(), m_packets.cend(),
+                                            [&p](const ViewPacket &o) { return o.packetNo == p.packetNo; });
+            cboPacketNo->addItem(same > 1 ? QStringLiteral("%1  M.F No. %2").arg(p.packetNo).arg(p.manifestNo)
+                                          : QString::number(p.packetNo));
+        }
     }
     cboPacketNo->setFocus();
     return true;
@@ -464,7 +478,10 @@ void ManifestReprintWindow::cmdPrinter_Click()
     ScanContext ctx = m_ctx;
     if (byPacket) {
         date = dtpManifestDate->date();
-        packet = {cboDestination->currentText().trimmed(), cboPacketNo->currentText().trimmed().toInt(), m_manifestNo};
+        const int index = cboPacketNo->currentIndex();
+        const int packetNo = index >= 0 && index < m_packets.size() ? m_packets.at(index).packetNo
+                                                                     : cboPacketNo->currentText().trimmed().toInt();
+        packet = {cboDestination->currentText().trimmed(), packetNo, m_manifestNo};
     } else {
         date = m_found->date;
         packet = {m_found->destination, m_found->packetNo, m_found->manifestNo};

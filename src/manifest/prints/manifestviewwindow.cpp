@@ -97,6 +97,10 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
         msgManifestView->setSelectionBehavior(QAbstractItemView::SelectRows);
         for (int c = 0; c < variant.gridWidths.size(); ++c) msgManifestView->setColumnWidth(c, variant.gridWidths.at(c) / 15);
         msgManifestView->setEnabled(false);
+        // Room for eight rows of the packet viewed.
+        msgManifestView->setMinimumHeight(msgManifestView->horizontalHeader()->sizeHint().height()
+                                          + 8 * msgManifestView->verticalHeader()->defaultSectionSize()
+                                          + 2 * msgManifestView->frameWidth());
         gridLayout();
         onKeys(msgManifestView, [this](QKeyEvent *e) { return onGridKey(e); });
         lblEsc = new QLabel(QStringLiteral("Esc - Cancel"), this);
@@ -113,6 +117,15 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
         outer->addWidget(lblEsc);
     }
     outer->addLayout(buttons);
+    // The window keeps its size while the lists, the number and the legend come and go: their
+    // places are kept from the start.
+    for (QWidget *w : std::initializer_list<QWidget *>{lblDestination, cboDestination, lblPacketNo, cboPacketNo,
+                                                       lblManifestNoHead, lblManifestNo, lblEsc})
+        if (w) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
     // Only New and Exit to start with.
     enableFields(false);
     cmdPrinter->setEnabled(false);

@@ -228,11 +228,11 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
 
 void ManifestReviewPanel::ReviewGridColumns()
 {
-    const QList<int> widths{1500, 2000, 1800, 800, 1000, 1200, m_variant.look.review.remarksWidth};
+    const ReviewRules &rules = m_variant.look.review;
+    const QList<int> widths{1500, rules.destinationWidth, 1800, 800, 1000, 1200, rules.remarksWidth};
     for (int c = 0; c < model->columnCount(); ++c) {
         const int column = model->column(c);
-        dbgManifest->setColumnWidth(c, px(m_variant.look.review.everyMachine ? kNumberFirstWidths.value(column)
-                                                                             : widths.value(column)));
+        dbgManifest->setColumnWidth(c, px(rules.everyMachine ? kNumberFirstWidths.value(column) : widths.value(column)));
     }
 }
 

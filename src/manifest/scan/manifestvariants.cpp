@@ -148,7 +148,10 @@ LabelRules headOfficeLabels() { return {.regionRefusal = kConsignmentLabel, .aft
 
 LabelRules premiumLabels()
 {
-    return {.regionRefusal = kConsignmentLabel, .afterDecline = kTypeNewManifestText, .continuedPacket = true};
+    return {.regionRefusal = kConsignmentLabel,
+            .afterDecline = kTypeNewManifestText,
+            .continuedPacket = true,
+            .unknownDestinationFull = true};
 }
 
 LabelRules documentLabels()
@@ -260,9 +263,10 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
                  .road = labelRoad()},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .editOutlivesEntry = true,
                   .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
-        .look = {.review = {.type = QStringLiteral("Normal")}},
+        .look = {.review = {.type = QStringLiteral("Normal"), .ownNumberTaken = true}},
     };
     return v;
 }
@@ -286,7 +290,7 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                   .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
         // The review lists the Normal rows, not the screen's own Bulk ones.
-        .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal")}},
+        .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal"), .ownNumberTaken = true}},
     };
     return v;
 }
@@ -294,6 +298,8 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
 namespace {
 // The HOTC screens' repeat (its one notice; the remarks stay) and the name of their notice line.
 RepeatRule hotcRepeat() { return {.notice = toldAs(QStringLiteral("Consign No. Already Scanned...")), .clearsRemarks = false}; }
+// The HOTC screens' review: wider remarks, a row's own number retyped taken.
+ReviewRules hotcReview() { return {.destinationWidth = 1800, .remarksWidth = 2500, .ownNumberTaken = true}; }
 const QString kHotcMessageLabel = QStringLiteral("lblMessge");
 }  // namespace
 
@@ -309,13 +315,17 @@ const ManifestScreenVariant &hotcScanVariant()
                  .resetsWeight = invalidResets(),
                  .road = hotcRoad(),
                  .weightRow = true,
-                 .zeroWeightRefused = true},
+                 .zeroWeightRefused = true,
+                 .nameOutlivesScreen = true},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
                   .f3 = F3Key::StartsNext},
-        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400},
+                 .deleteFieldLength = 20,
+                 .messageLabel = kHotcMessageLabel,
+                 .review = hotcReview()},
         .mode = screenargs::ManifestMode::Hotc,
     };
     return v;
@@ -343,7 +353,10 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
                   .f3 = F3Key::StartsNext},
-        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 1900},
+                 .deleteFieldLength = 20,
+                 .messageLabel = kHotcMessageLabel,
+                 .review = hotcReview()},
         .mode = screenargs::ManifestMode::Hotc,
     };
 }
@@ -352,7 +365,11 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
 
 const ManifestScreenVariant &hotcScaleVariant()
 {
-    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+    static const ManifestScreenVariant v = [] {
+        ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+        s.scan.nameOutlivesScreen = true;  // the name lasts while the program runs
+        return s;
+    }();
     return v;
 }
 
@@ -420,6 +437,7 @@ const ManifestScreenVariant &orvManifestVariant()
                   .onDemandPrint = PacketPrint::DocumentsByCount,
                   .deleteLog = {.type = loggedAs(QStringLiteral("Scanner Manifest"))}},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
+                 .emptyResumeKeepsCounters = true,
                  .review = {.ownNumberTaken = true}},
     };
     return v;
@@ -466,6 +484,7 @@ const ManifestScreenVariant &manualManifestVariant()
                  .road = olderFormRoad(),
                  .proposal = Proposal::BookedAnyDay,
                  .weightNumeric = false,  // any typed text but none
+                 .storeRetestsRepeat = false,  // the server's refusal alone
                  .newEntry = NewEntry::Kept,
                  .numberAsksDocuments = true,
                  .typedNumberLength = 9},
@@ -502,7 +521,7 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
                   .refillEveryScan = true,
                   .onDemandPrint = PacketPrint::DocumentsByCount,
                   .printAfterEdit = true},
-        .look = {.emptyResumeKeepsCounters = true},
+        .look = {.emptyResumeKeepsCounters = true, .review = {.ownNumberTaken = true}},
     };
     return v;
 }

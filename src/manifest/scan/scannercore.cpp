@@ -345,8 +345,9 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
 {
     const bool premium = !v.scan.premiumOrigin.isEmpty();
     const bool together = read != nullptr;
-    if (v.remarksStores()) {  // the typed entry: the checks again, then the box's weight and remarks
-        if (auto repeated = typedRepeat(ctx, h, code, v, read)) return *repeated;
+    if (v.remarksStores()) {  // the typed entry: its checks again, then the box's weight and remarks
+        if (v.scan.storeRetestsRepeat)
+            if (auto repeated = typedRepeat(ctx, h, code, v, read)) return *repeated;
         if (v.scan.proposal == Proposal::Booked)
             if (const auto booking = read ? read->booking : bookingOf(ctx.main, code.consignNo, h.manifestDate);
                 booking && booking->cancelled)
@@ -596,8 +597,8 @@ int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int pac
 namespace {
 
 // The checks before any row is read: on a screen whose weight box stores, a weight and a
-// number first; the manifest date, the header, the accepted manifest number, the premium
-// origin and the number rules. A refusal, or nothing with `code` and `serverNow` set.
+// number first; the manifest date (before a typed entry's whole-entry test), the header,
+// the accepted manifest number, the premium origin and the number rules. A refusal, or nothing with `code` and `serverNow` set.
 // `read`: the server's time and the destination's MF_Docs as the PostgreSQL road read them.
 std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
                                     const ManifestScreenVariant &variant, bool storing, QDateTime &serverNow,
@@ -619,6 +620,12 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
         if (!code.valid) return refusal(ScanResult::Invalid, kTypedNumberRulesText, kManifest, MessagePlace::MessageBox);
         return std::nullopt;
     }
+    if (variant.scan.day != ManifestDay::AnyOpenDay && header.manifestDate != serverNow.date()) {
+        ScanOutcome out = refusal(ScanResult::DateMismatch, QStringLiteral("Manifest Date is Mismatched. Select Correct Date"),
+                                  QString(), MessagePlace::MessageBox);
+        out.serverDate = serverNow.date();
+        return out;
+    }
     if (typedEntry) {  // the store tests the whole entry again
         const bool noName = variant.needsManifestBy() && header.manifestBy.trimmed().isEmpty();
         if (header.destination.trimmed().isEmpty() || noName || input.scanText.trimmed().isEmpty()
@@ -629,12 +636,6 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
                                : QStringLiteral("Destination and ConsignNo should not be Empty."),
                            variant.needsManifestBy() ? QStringLiteral("Computer Manifest") : QStringLiteral("Manual Manifest"),
                            MessagePlace::MessageBox);
-    }
-    if (variant.scan.day != ManifestDay::AnyOpenDay && header.manifestDate != serverNow.date()) {
-        ScanOutcome out = refusal(ScanResult::DateMismatch, QStringLiteral("Manifest Date is Mismatched. Select Correct Date"),
-                                  QString(), MessagePlace::MessageBox);
-        out.serverDate = serverNow.date();
-        return out;
     }
     const bool needsWeight = variant.scan.weight.scale.has_value();  // the scale's reading
     if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty()

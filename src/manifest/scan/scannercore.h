@@ -251,6 +251,10 @@ struct LabelRules {
     // A continued label shows its newest packet in the counter at once, and only a continue
     // reads the destination's MF_Docs (the destination step leaves it).
     bool continuedPacket = false;
+    // A continued label whose destination is not in the city master is complete (its
+    // documents count as 0): after the not-found notice the whole header is emptied and
+    // the number asked anew (else the destination is emptied and typed again).
+    bool unknownDestinationFull = false;
 };
 // The branch's labels: any label judged, "Type New Manifest No." after No to continuing.
 LabelRules branchLabels();
@@ -258,7 +262,8 @@ LabelRules branchLabels();
 // after a refusal of another date or mode, nothing after No.
 LabelRules headOfficeLabels();
 // The premium documents' labels: a consignment's label refused, the continued packet
-// shown; "Type New Manifest No." after No.
+// shown; "Type New Manifest No." after No; a continued destination not in the city
+// master completes the number.
 LabelRules premiumLabels();
 // The 35-documents labels: as the head office's, the latest row deciding and the continued
 // packet shown.
@@ -323,10 +328,14 @@ struct ScanRules {
     // header, and its Esc cancels.
     bool numberKept = false;
     bool weightNumeric = true;         // the typed entry's weight must be numeric ("Weight Should be in Numeric"), else any text but none
+    // The typed entry's store tests the number for a repeat again (else only the server's
+    // refusal at the store stands: "ConsignNo Already Exist. Please Try Again.").
+    bool storeRetestsRepeat = true;
     NewEntry newEntry = NewEntry::Emptied;
     bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
                                        // keyed that day only by other counters it is refused
     int typedNumberLength = 12;        // the longest typed manifest number (NumberSource::Typed)
+    bool nameOutlivesScreen = false;   // the Manifest By accepted last is proposed while the program runs (else while the screen is open)
 };
 
 // The deleted-entry log's type of a delete, from the title the screen shows; empty: the
@@ -364,6 +373,9 @@ struct CompletionRules {
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
     PacketPrint onDemandPrint = PacketPrint::ByCount;  // the print on demand (F4, F3)
     bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
+    // A row taken with F2 stays taken across Esc, New and F3: the next scan that passes the
+    // plain tests replaces it (else those end the correction).
+    bool editOutlivesEntry = false;
     F4Key f4 = F4Key::PrintsOnDemand;  // the scan box's F4
     F3Key f3 = F3Key::PrintsFirst;     // the scan box's F3
     DeleteLog deleteLog;               // a delete's tab_Deleted entry
@@ -384,6 +396,7 @@ struct ControlNames {
 // counter's own rows (the default), or every machine's (everyMachineReview()).
 struct ReviewRules {
     QString type;                 // the rows of this manifest type only (empty: every type)
+    int destinationWidth = 2000;  // the destination column, twips
     int remarksWidth = 2000;      // the remarks column, twips
     bool everyMachine = false;    // every machine's rows of the date and mode, by number and serial, the number first
     bool ownNumberTaken = false;  // the row's own number retyped is taken too

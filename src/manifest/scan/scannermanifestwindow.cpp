@@ -64,6 +64,10 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
     m_ctx = ScanContext::fromSession(m_args);
     const bool menuTitle = variant.modeFromMenu && !args.title.isEmpty();  // the menu item's caption and title
     m_title = menuTitle ? args.title : variant.title;
+    if (variant.scan.nameOutlivesScreen) {  // the screen's own name, kept for the program's run
+        m_keptManifestBy = screenMemory<QString>(variant.objectName);
+        m_manifestBy = *m_keptManifestBy;
+    }
     buildControls();
     if (menuTitle) setWindowTitle(args.title);
     review->deletedEntryType = variant.deletedLogEntryType(m_title);
@@ -366,7 +370,7 @@ void ScannerManifestWindow::NewManifestEntry()
     setCounters(0, 0);
     lblPacket->clear();
     lblDocument->clear();
-    m_edit.reset();
+    if (!m_variant.close.editOutlivesEntry) m_edit.reset();
     m_manifestNo = 0;
     if (m_variant.remarksStores()) txtWeight->setText(m_variant.startWeight());
     dtpManifestDate->setEnabled(false);
@@ -381,7 +385,7 @@ void ScannerManifestWindow::CancelManifestEntry()
     cmdNew->setFocus();
     ClearManifestFields();
     EnableManifestFields(false);
-    m_edit.reset();
+    if (!m_variant.close.editOutlivesEntry) m_edit.reset();
     m_manifestNo = 0;
 }
 
@@ -548,6 +552,7 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
         return true;
     }
     m_manifestBy = name;
+    if (m_keptManifestBy) *m_keptManifestBy = name;
     if (!m_variant.hotcOrder() && !loadOpenPacket()) return true;
     const EntryField next = m_variant.scan.road.after(EntryField::ManifestBy);  // the entry line's first field
     if (next == EntryField::Weight) {

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDateEdit;
@@ -147,6 +148,7 @@ private:
     int m_packetNo = 0;  // the packet the counters show
     int m_docCount = 0;  // the documents they show
     QString m_manifestBy;
+    std::shared_ptr<QString> m_keptManifestBy;  // the name kept for the program's run (ScanRules::nameOutlivesScreen)
     std::optional<EditTarget> m_edit;
     PacketListing m_listing;  // the rows the grid shows
     devices::ScaleWeight *m_scale = nullptr;  // WeightSource::Scale screens

@@ -98,7 +98,7 @@ void ScannerManifestWindow::acceptLabel()
     case LabelVerdict::Full: break;
     }
     info(j.message);
-    if (!ui::askYesNo(kContinueQuestion, {}, true, this)) {
+    if (!ui::askYesNo(kContinueQuestion, {}, true, this, ui::Icon::Information)) {
         if (!rules.afterDecline.isEmpty()) info(rules.afterDecline);
         again({txtMFNo});
         return;
@@ -109,16 +109,18 @@ void ScannerManifestWindow::acceptLabel()
         m_packetNo = rows.newestPacketNo;
         lblPacket->setText(QString::number(rows.newestPacketNo));
     }
-    if (!rows.destinationDocs) {  // a destination of the city master is typed for the continued number
+    if (!rows.destinationDocs) {
         info(QStringLiteral("Destination : ") + rows.destination + QStringLiteral("  not found in City Master"),
              session().gstrCompanyName);
-        m_manifestNo = j.manifestNo;
         txtDestination->clear();
-        txtDestination->setFocus();
-        return;
+        if (!rules.unknownDestinationFull) {  // a destination of the city master is typed for the continued number
+            m_manifestNo = j.manifestNo;
+            txtDestination->setFocus();
+            return;
+        }
     }
-    m_packetDocs = *rows.destinationDocs;
-    if (j.verdict == LabelVerdict::Full) {
+    m_packetDocs = rows.destinationDocs.value_or(0);
+    if (j.verdict == LabelVerdict::Full || !rows.destinationDocs) {
         info(kPacketFullText);
         again({txtMFNo, txtDestination, txtManifestBy});
         return;

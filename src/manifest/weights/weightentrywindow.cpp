@@ -10,10 +10,12 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/programclock.h"
+#include "devices/scalereader.h"
 #include "devices/scaleweight.h"
 #include "reprint/weighreprintframe.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -100,10 +102,12 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         auto *w = static_cast<QLineEdit *>(createField({QStringLiteral("txtWeight"), QStringLiteral("Weight"), FieldKind::Weight, 10}));
         entry->addWidget(new QLabel(QStringLiteral("Weight"), this), row, 0);
         entry->addWidget(w, row++, 1);
-        keys(w)->on(Qt::Key_Return, [this] {
-            if (numberOf(text(QStringLiteral("txtWeight"))) != 0) cmdSave_Click();
-            else if (m_scale) m_scale->reader()->request();  // the scale once more; Enter again saves
-        });
+        keys(w)
+            ->on(Qt::Key_Return, [this] {
+                if (numberOf(text(QStringLiteral("txtWeight"))) != 0) cmdSave_Click();
+                else if (m_scale) m_scale->reader()->request();  // the scale once more; Enter again saves
+            })
+            ->on(Qt::Key_Up, [this] { focusControl(QStringLiteral("txtRefNo")); });
     }
     left->addLayout(entry);
     auto *buttons = new QGridLayout;
@@ -139,6 +143,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         QWidget *p = parentWidget();
         close();
         QWidget *other = apps ? frmBookingWgtEntry(p) : frmAppsWeightEntry(p);
+        if (!other) return;  // its scale's port could not be opened (told)
         common::placeOverOwner(other);  // centred over the main window, as the menu opens it
         if (auto *d = qobject_cast<QDialog *>(other)) d->open();
     });
@@ -260,6 +265,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
     control<QPushButton>(QStringLiteral("cmdSave"))->setEnabled(false);
     if (fraPiecesUpdate) fraPiecesUpdate->hide();
     if (scale && m_variant.weighs) setUpScale();
+    else if (scale && session().gblnScaleWeight) openBranchPort();
     if (apps) {
         // Tab begins New, Save, Exit, All Manifest Close, the reference number and the weight.
         const QStringList tabs{QStringLiteral("cmdNew"),         QStringLiteral("cmdSave"),  QStringLiteral("cmdExit"),
@@ -321,16 +327,36 @@ void WeightEntryWindow::setUpScale()
     keys(QStringLiteral("txtWeight"))->setCharRule([](int) { return 0; });  // the scale's weight only: typing is dropped
 }
 
+void WeightEntryWindow::openBranchPort()
+{
+    const Session &s = session();
+    const auto settings = devices::parseScalePortSettings(s.gstrScaleSettings);
+    if (!settings) return;  // settings the port refuses: no message, and no port
+    m_port = new devices::ScaleReader(this);
+    m_port->configure(devices::scalePortDevice(s.gintScalePort, s.installation.comPorts), *settings,
+                      devices::kScaleWaitMs, devices::ScaleRule::SevenAfterReturn);
+    if (m_port->open()) return;
+    ui::showMessage(devices::comPortMessage(s.gintScalePort), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+    m_opened = false;  // the menu does not show it
+}
+
 bool WeightEntryWindow::event(QEvent *event)
 {
     if (m_scale && event->type() == QEvent::WindowActivate) m_scale->activate();
     else if (m_scale && event->type() == QEvent::WindowDeactivate) m_scale->deactivate();
+    else if (m_port && event->type() == QEvent::WindowDeactivate) {
+        // Another window taken, not a message box of this screen: the port is closed, and
+        // not opened again while the screen stays.
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->parentWidget() || modal->parentWidget()->window() != window()) m_port->close();
+    }
     return TableEditor::event(event);
 }
 
 void WeightEntryWindow::closeEvent(QCloseEvent *event)
 {
     if (m_scale) m_scale->close();
+    if (m_port) m_port->close();
     TableEditor::closeEvent(event);
 }
 
@@ -780,7 +806,12 @@ QWidget *frmAppsWeightEntry(QWidget *parent)
 
 QWidget *frmBookingWgtEntry(QWidget *parent)
 {
-    return new WeightEntryWindow(WeightEntryKind::Branch, weightEntryPrints(parent), true, parent);
+    auto *w = new WeightEntryWindow(WeightEntryKind::Branch, weightEntryPrints(parent), true, parent);
+    if (!w->opened()) {
+        w->deleteLater();
+        return nullptr;
+    }
+    return w;
 }
 
 }  // namespace manifest

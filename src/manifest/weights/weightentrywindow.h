@@ -14,6 +14,7 @@ class QLineEdit;
 class QTableWidget;
 
 namespace devices {
+class ScaleReader;
 class ScaleWeight;
 }
 
@@ -105,7 +106,12 @@ private:
 
     WeightEntryVariant m_variant;
     WeightEntryPrints m_prints;
+    // The branch screen's scale port on a scale PC: opened at the load and closed again,
+    // never read.
+    void openBranchPort();
+
     devices::ScaleWeight *m_scale = nullptr;
+    devices::ScaleReader *m_port = nullptr;
     bool m_opened = true;
 };
 

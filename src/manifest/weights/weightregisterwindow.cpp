@@ -228,10 +228,15 @@ void WeightRegisterWindow::setUpScale()
 {
     m_scale = new devices::ScaleWeight(txtWeight, [] { return !session().gblnScaleWeight; }, this);
     m_scale->setReadingRule(devices::kScaleWaitMs, devices::ScaleRule::AfterCarriageReturn);
-    const auto set = m_scale->setUpFromSession();
-    if (set == devices::ScaleWeight::SetUp::NoPort)
+    // Settings the port refuses: no message, and no port. A port that cannot be opened is
+    // named, and the screen does not open.
+    if (m_scale->setUpFromSession() == devices::ScaleWeight::SetUp::NoPort) {
+        // Over the window the screen would have opened from: this one is never shown.
         ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning,
-                        ui::Buttons::Ok, this);
+                        ui::Buttons::Ok, parentWidget());
+        m_opened = false;
+        return;
+    }
     auto *tick = new appclock::Timer(this, appclock::kScaleRole);
     tick->setInterval(1000);
     connect(tick, &appclock::Timer::timeout, m_scale, &devices::ScaleWeight::tick);
@@ -680,6 +685,14 @@ void WeightRegisterWindow::closeReprint()
 }
 
 QWidget *frmHotcWeightEntry(QWidget *parent) { return new WeightRegisterWindow(hotcRegisterScreen(), parent); }
-QWidget *frmBookingDocWgtEntry(QWidget *parent) { return new WeightRegisterWindow(bookingDocsRegisterScreen(), parent); }
+QWidget *frmBookingDocWgtEntry(QWidget *parent)
+{
+    auto *w = new WeightRegisterWindow(bookingDocsRegisterScreen(), parent);
+    if (!w->opened()) {
+        w->deleteLater();
+        return nullptr;
+    }
+    return w;
+}
 
 }  // namespace manifest

@@ -48,6 +48,8 @@ public:
     QString mode() const { return m_mode; }
     bool correctionPending() const { return m_loaded.has_value(); }
     int listedCount() const { return m_listed.size(); }
+    // False when the scale's port could not be opened (told): the screen does not open.
+    bool opened() const { return m_opened; }
 
     void cmdNew_Click();
     void cmdEdit_Click();
@@ -116,6 +118,7 @@ private:
     QList<registers::RegisterRow> m_listed;
     std::optional<registers::ConsignmentKey> m_reprint;
     devices::ScaleWeight *m_scale = nullptr;
+    bool m_opened = true;
 };
 
 QWidget *frmHotcWeightEntry(QWidget *parent);
