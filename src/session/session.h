@@ -31,14 +31,12 @@ struct Session {
     QString gstrServerIni;
     QString gstrConfigIni;
     InstallationSettings installation;  // the sections of gstrConfigIni the screens read
-    QString gstrProvider = QStringLiteral("SQLOLEDB");
     bool gblnHeadOffice = false;
     QString gstrExportFolder;
     QString gstrXmlFolder;
     bool gblnPartyCorrectionAllowed = false;
     double gdblDocWeight = 0;
     double gdblGtaWeight = 0.501;
-    bool gblnNumberBookExhausted = false;
 
     // Settings files.
     QString gstrPrimaryServer;
@@ -71,19 +69,16 @@ struct Session {
 
     // Print style.
     QString gstrFontWide, gstrFontNormal, gstrFontCondensed;
-    QString gstrFontWide2, gstrFontNormal2, gstrFontCondensed2;
+    QString gstrFontCondensed2;
     int gintLineWidth = 0;
     QString gstrLeftMargin;
     int gintLaserFontSize = 0;
     QString gstrNoteMargin;
 
     // Connection and host.
-    QString gstrServerName;
-    QString gstrDbUser;  // the database login's user (the password never lives in the session)
     QString gstrHostName;
     QString gstrComPortKey;
     QString gstrOrvPrintKey;
-    QString gstrServerDateText;
 
     // Company, main branch, settings rows, month.
     QString gstrCompanyName, gstrCompanyCity, gstrCompanyPhone, gstrCompanyGstId;
@@ -110,7 +105,6 @@ struct Session {
     QString gstrCentreName;
     QString gstrOfficeType;
     QString gstrCentreBranchCode;
-    QString gstrServiceTaxNo;
     QString gstrHubCode;
     QString gstrPaymentLink2;
 
@@ -127,7 +121,6 @@ struct Session {
     bool gblnRightCounterBooking = false;
     bool gblnRightBookingCancel = false;
     bool gblnRightManifestCancel = false;
-    bool gblnRightManifestEdit = false;
     bool gblnRightDailyReport = false;
     bool gblnRightMismatchReport = false;
     bool gblnRightInvQuery = false;
@@ -138,12 +131,6 @@ struct Session {
 
     // The operator's name, asked by its menu item.
     QString gstrOperatorName;
-
-    // Blank texts that print layouts align columns with (InitPaddingStrings).
-    QString gstrSpace0, gstrSpace1, gstrSpace2, gstrSpace3, gstrSpace4, gstrSpace5;
-    QString gstrSpace6, gstrSpace7, gstrSpace8, gstrSpace9, gstrSpace10;
-    QString gstrSpace20, gstrSpace30, gstrSpace40, gstrSpace50, gstrSpace60;
-    QString gstrSpace70, gstrSpace80, gstrSpace90, gstrSpace100, gstrSpace110, gstrSpace120;
 
     // Shared utilities: the read-only party search file of the party lookup
     // (an installation setting; the lookup lists nothing when it is not set).
