@@ -9,17 +9,6 @@
 #include <map>
 #include <memory>
 
-#include <array>
-
-// A booking screen's form values that outlive its window for the run of the program: the
-// window closed and opened again finds them. The sender's and consignee's lines kept at the
-// last accepted weight (F4, cash bulk), the sender's mobile number and GST id kept with
-// them, and the last city name looked up (F3).
-struct KeptEntryLines {
-    std::array<QString, 5> from, to;
-    QString mobileNo, custGstId, cityName;
-};
-
 // The process-wide session values: set by start-up, the login and the menu
 // handlers, read by every screen. One struct so tests can set them up and reset
 // them (resetSession()). Names are the system's own: g + type prefix.
@@ -136,8 +125,6 @@ struct Session {
     // (an installation setting; the lookup lists nothing when it is not set).
     QString gstrPartySearchFile;
 
-    // The manual-number counter's kept lines (frmInvBookingManualNo).
-    KeptEntryLines manualCounterKept;
     // What a screen keeps from its first opening until the program ends, its window closed
     // and opened again: one value a screen, by its name (screenMemory<T>()).
     std::map<QString, std::any> screenMemories;
