@@ -152,7 +152,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini")),
                   "[invoice]\nUpload_Path = /srv/up \nOFFICE_LINE=\n; TRACK_WEB=commented\n"
                   "[ Mass_Booking ]\nRATE_REGIONS=SOUTH,EAST\n[COMPORTS]\n1=/dev/ttyS9\n"
-                  "[PRINTERS]\nDay Book Printer=pdf:/tmp/x\n[INVOICE]\nCOMPLAINT_MAIL=m@x.in\n");
+                  "[PRINTERS]\nDay Book Printer=pdf:/tmp/x\n[INVOICE]\nCOMPLAINT_MAIL=m@x.in\nHome_Region=TAMIL NADU\n");
         Session &s = session();
         QCOMPARE(app::ReadServerSettings(s, dir.path()), QString());
         QCOMPARE(app::ReadInvoiceSettings(s), QString());
@@ -161,6 +161,7 @@ private slots:
         QCOMPARE(i.invoice.officeLine, std::optional<QString>(QString()));
         QCOMPARE(i.invoice.trackWeb, std::optional<QString>());
         QCOMPARE(i.invoice.complaintMail, std::optional<QString>(QStringLiteral("m@x.in")));
+        QCOMPARE(i.invoice.homeRegion, QStringLiteral("TAMIL NADU"));
         QCOMPARE(i.massBooking.rateRegions, QStringLiteral("SOUTH,EAST"));
         QCOMPARE(i.statement.regionalCity, std::optional<QString>());
         QCOMPARE(i.comPorts.value(QStringLiteral("1")), QStringLiteral("/dev/ttyS9"));
