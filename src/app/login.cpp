@@ -181,7 +181,6 @@ OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QS
         s.gstrWorkBranchCode = s.gstrBranchCode;
         s.gstrWorkBranchName = s.gstrBranchName;
         s.gstrBranchPhone = b->value(2).toString().trimmed();
-        s.gstrServiceTaxNo = b->value(3).toString();
         s.gblnPartyCorrectionAllowed = b->value(4).toInt() != 0;
         s.gstrBranchMobile1 = b->value(5).toString();
         s.gstrBranchMobile = b->value(6).toString();
@@ -220,7 +219,7 @@ void LoadUserRights(Session &s, QSqlDatabase cn)
     s.gblnRightCounterBooking = flag(9);
     s.gblnRightBookingCancel = flag(10);
     s.gblnRightManifestCancel = flag(11);
-    s.gblnRightManifestEdit = flag(12);
+    // 12, ManifestEdit: no screen consults it.
     s.gblnRightDailyReport = flag(13);
     s.gblnRightMismatchReport = flag(14);
     s.gblnRightInvQuery = flag(15);

@@ -75,18 +75,13 @@ void runMenuCommand(const QString &name, QWidget *parent)
     if (e->args.mfBookingStatus) s.gintMfBookingStatus = *e->args.mfBookingStatus;
     screenargs::ScreenArgs args = e->args;
     args.manifestsAtSave = s.gintMfBookingStatus == 1;
-    QMap<QString, QString> props = e->properties;
-    if (e->special == Special::Statement) {
-        const QString date = statementDefaultDate(s.gstrMonthDb, appclock::today());
-        props.insert(QStringLiteral("dtpFromDate.date"), date);
-        props.insert(QStringLiteral("dtpToDate.date"), date);
-    }
-    ScreenRegistry::instance().open(e->name, e->screen, e->modal, args, props, parent);
+    if (e->special == Special::Statement) args.statement.date = statementDate(s.gstrMonthDb, appclock::today());
+    ScreenRegistry::instance().open(e->name, e->screen, e->modal, args, parent);
 }
 
 void showPodFormReprint(QWidget *parent)
 {
-    ScreenRegistry::instance().open({}, QStringLiteral("frmPODFormReprint"), true, {}, {}, parent);
+    ScreenRegistry::instance().open({}, QStringLiteral("frmPODFormReprint"), true, {}, parent);
 }
 
 void showComputerManifest(QWidget *parent)
@@ -98,7 +93,7 @@ void showComputerManifest(QWidget *parent)
     }
     screenargs::ScreenArgs args;
     args.manifest = {screenargs::ManifestMode::Computer, screenargs::ManifestType::Unset, QStringLiteral("Computer Manifest")};
-    reg.open({}, QStringLiteral("frmMCManifest"), true, args, {}, parent);
+    reg.open({}, QStringLiteral("frmMCManifest"), true, args, parent);
 }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)

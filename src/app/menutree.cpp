@@ -1,5 +1,6 @@
 #include "app/menutree.h"
 
+#include "app/changebranch.h"
 #include "session/session.h"
 
 #include <QDate>
@@ -15,8 +16,7 @@ namespace {
 // name, caption, screen, "modal"/"modeless", options: hidden (hidden at start),
 // ho (head-office only), nA..nD (operator-name prompt), sp=... (special command),
 // v:NAME=VALUE (a value of the screen's argument), title=TEXT (the title the screen
-// shows and prints), caption=TEXT (its window caption), p:OBJECT.PROPERTY=VALUE (a
-// control's visible, left or text set after the load); "@N@" stands for N blanks.
+// shows and prints), caption=TEXT (its window caption); "@N@" stands for N blanks.
 const char *const kTree = R"TREE(
 T|mnuBooking|&Booking     |||
 >S|mnuCounterBook|&Counter Booking|||
@@ -59,7 +59,7 @@ T|mnuBooking|&Booking     |||
 >C|mnu_acct_Reprint|Acct POD Print|frmPodPrintAcct|modal|
 >C|mnu_bulk_pod_Print|Bulk POD Print|||sp=none
 >C|mnu_CashBill|Cash Bill Reprint|frmCashReprint|modal|
->C|mnuBillCancel|Counter Booking Cancel|frmReprint|modal|ho;sp=billcancel;v:billCancel=True;caption=Invoice - Bill Cancel;p:cmdCancel.visible=True;p:cmdPrint.visible=False;p:lblNewConsignNo.visible=False;p:txtNewConsignNo.visible=False
+>C|mnuBillCancel|Counter Booking Cancel|frmReprint|modal|ho;sp=billcancel;v:billCancel=True;caption=Invoice - Bill Cancel
 >C|mnu_cashbulk|Cash Bill Bulk Booking|frmWhiteSlipPrint|modal|
 >-|mnuBookingSep3||||
 >C|MNU_MASS_BOOKING|Mass Booking (Auto Manifest) |frmInvMassBooking|modal|hidden;v:manifestType=Normal
@@ -210,11 +210,11 @@ T|mnuReports|    &Reports|||
 >>-|mnu_Sep19||||
 >>C|mnu_OutgoingMF_Destination|Outgoing M.F Destination Wise|frmOutDestination|modal|
 >>-|mnu_ReportLine31||||
->>C|MNU_MANIFEST_OVERALL_REPORT|Over All|frmManifestReport|modal|v:manifestReportScope=Overall;caption=Overall Outgoing Manifest Report@80@ Esc - Cancel;p:lblOption.visible=False;p:cboOption.visible=False;p:lbldate.left=2200;p:dtpDate.left=3000;p:cmdView.left=5000;p:cmdPrint.left=6000;p:cmdExit.left=7000
+>>C|MNU_MANIFEST_OVERALL_REPORT|Over All|frmManifestReport|modal|v:manifestReportScope=Overall;caption=Overall Outgoing Manifest Report@80@ Esc - Cancel
 >>-|MNU_MANIFEST_SEP1||||
->>C|MNU_MANIFEST_MACHINEWISE|Machine-wise|frmManifestReport|modal|v:manifestReportScope=Machine;caption=Machine-Wise Outgoing Manifest Report@70@ Esc - Cancel;p:lblOption.text=Machine
+>>C|MNU_MANIFEST_MACHINEWISE|Machine-wise|frmManifestReport|modal|v:manifestReportScope=Machine;caption=Machine-Wise Outgoing Manifest Report@70@ Esc - Cancel
 >>-|MNU_MANIFEST_SEP2||||
->>C|MNU_MANIFEST_USERWISE|User-wise|frmManifestReport|modal|v:manifestReportScope=User;caption=User-Wise Outgoing Manifest Report@70@ Esc - Cancel;p:lblOption.text=User
+>>C|MNU_MANIFEST_USERWISE|User-wise|frmManifestReport|modal|v:manifestReportScope=User;caption=User-Wise Outgoing Manifest Report@70@ Esc - Cancel
 >>-|mnu_manifestRep_Line3||||
 >>C|mnu_EntryTime_Report|Entry Time Report|frmEntryTimeReport|modal|
 >>-|mnu_manifestRep_Line4||||
@@ -280,7 +280,6 @@ const QHash<QString, NamePrompt> &prompts()
 // One option of an item; an error text when it names something unknown.
 QString readOption(MenuEntry &e, const QString &opt)
 {
-    static const QRegularExpression property(QStringLiteral("^p:\\w+\\.(visible|left|text)$"));
     const int eq = opt.indexOf(QLatin1Char('='));
     const QString key = opt.left(eq), value = eq < 0 ? QString() : expandBlanks(opt.mid(eq + 1));
     if (opt == QLatin1String("hidden")) e.startHidden = true;
@@ -289,8 +288,6 @@ QString readOption(MenuEntry &e, const QString &opt)
     else if (key == QLatin1String("sp") && specials().contains(value)) e.special = specials().value(value);
     else if (key == QLatin1String("title") || key == QLatin1String("caption")) return screenargs::setOption(e.args, key, value);
     else if (key.startsWith(QLatin1String("v:"))) return screenargs::setOption(e.args, key.mid(2), value);
-    else if (property.match(key).hasMatch())
-        e.properties.insert(key.mid(2), value);
     else return QStringLiteral("unknown option ") + opt;
     return {};
 }
@@ -476,18 +473,21 @@ bool acceptOperatorName(Session &s, NamePrompt variant, const QString &answer)
 
 QString statementDefaultDate(const QString &monthDb, const QDate &today)
 {
-    static const QStringList months = {QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
-                                       QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
-                                       QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
-                                       QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
     const QString mon = monthDb.mid(3, 3);
     const QString yy = monthDb.mid(6, 2);
     int day = today.day();
-    const int m = months.indexOf(mon) + 1;
+    const int m = monthAbbreviations().indexOf(mon) + 1;
     bool ok = false;
     const int year = 2000 + yy.toInt(&ok);
     if (m > 0 && ok) day = qMin(day, QDate(year, m, 1).daysInMonth());
     return QStringLiteral("%1/%2/%3").arg(day, 2, 10, QLatin1Char('0')).arg(mon, yy);
+}
+
+QDate statementDate(const QString &monthDb, const QDate &today)
+{
+    const QStringList parts = statementDefaultDate(monthDb, today).split(QLatin1Char('/'));
+    if (parts.size() != 3) return {};
+    return QDate(2000 + parts.at(2).toInt(), monthAbbreviations().indexOf(parts.at(1).toUpper()) + 1, parts.at(0).toInt());
 }
 
 QString mainWindowCaption(const Session &s, const QDate &today)

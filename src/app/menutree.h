@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +31,7 @@ struct MenuEntry {
     bool headOfficeOnly = false;
     bool startHidden = false;
     Special special = Special::None;
-    screenargs::ScreenArgs args;        // what the command hands its screen
-    QMap<QString, QString> properties;  // control properties set after the load ("cmdCancel.visible" -> "True")
+    screenargs::ScreenArgs args;  // what the command hands its screen
 };
 
 // Every item in menu order (parents before their children). An option of the table
@@ -72,6 +70,9 @@ bool acceptOperatorName(Session &s, NamePrompt variant, const QString &answer);
 // The two statement dates: today's day in the open monthly database's month
 // ("dd/MMM/yy"), the day clamped to that month's length.
 QString statementDefaultDate(const QString &monthDb, const QDate &today);
+// That text as the date the statement's pickers start at (invalid when the open database
+// names no month).
+QDate statementDate(const QString &monthDb, const QDate &today);
 
 // Caption of the main window at load (PC's date).
 QString mainWindowCaption(const Session &s, const QDate &today);

@@ -187,7 +187,7 @@ void bindScreens()
     // The vehicle entry's "&Vehicle Master" opens it, modeless; no menu item does.
     reg.bindScreen(QStringLiteral("frmOtcVechicleMaster"), windowOnce<masters::frmOtcVechicleMaster>());
     masters::frmVehicleEntry::openVehicleMaster = [](QWidget *parent) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmOtcVechicleMaster"), false, {}, {}, parent);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmOtcVechicleMaster"), false, {}, parent);
     };
     // No menu item and no screen opens the city master; it is bound by its name.
     reg.bindScreen(QStringLiteral("frmCity"), windowOnce<masters::frmCity>());
@@ -196,7 +196,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmPickupPrint"), windowOnce<masters::frmPickupPrint>());
     reg.bindScreen(QStringLiteral("frmDlyConsBkEntry"), windowOnce<masters::frmDlyConsBkEntry>());
     masters::frmDlyConsBkEntry::openRegisterReport = [](QWidget *parent) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, {}, parent);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmReprint"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reprint::CancelReissueWindow(parent, false, a.billCancel);
@@ -209,7 +209,7 @@ void bindScreens()
     // The POD reprint's "Dummy POD" (administrators in head-office mode): modal, in its place.
     reg.bindScreen(QStringLiteral("frmDummyPoD"), windowOnce<reprint::DummyPodWindow>());
     reprint::PodReprintWindow::openDummyPod = [](QWidget *owner) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDummyPoD"), true, {}, {}, owner);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDummyPoD"), true, {}, owner);
     };
     reg.bindScreen(QStringLiteral("frmCashReprint"), windowOnce<reprint::CashReprintWindow>());
     reg.bindScreen(QStringLiteral("frmWhiteSlipPrint"), windowOnce<reprint::WhiteSlipWindow>());
@@ -233,7 +233,7 @@ void bindScreens()
                    }));
     // The bulk label print's "Non Booking Label Print": the non-booking screen, modal.
     services::frmBulkLabels::openNonBooking = [](QWidget *parent) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmNonBookingPrint"), true, {}, {}, parent);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmNonBookingPrint"), true, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmCODPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new services::frmServiceFinish(services::FinishVariant::cod(), parent);
@@ -250,7 +250,7 @@ void bindScreens()
                        return reports::pagewisePrintFor(parent);
                    }));
     reports::openPagewisePrint = [](QWidget *opener) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmPagewisePrint"), true, {}, {}, opener);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmPagewisePrint"), true, {}, opener);
     };
     for (const auto &[name, make] : {std::pair{"frmScannerManifest", &manifest::frmScannerManifest},
                                      std::pair{"frmScannerManifest35", &manifest::frmScannerManifest35},
@@ -294,7 +294,7 @@ void bindScreens()
                                                          const screenargs::Manifest &opener) {
         ScreenArgs args;
         args.manifest = opener;  // the print screen works on the opener's mode and type
-        app::ScreenRegistry::instance().open({}, screen, true, args, {}, parent);
+        app::ScreenRegistry::instance().open({}, screen, true, args, parent);
     };
     reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyOverallWindow>());
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyOverallWindow>());
@@ -336,7 +336,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmSetPiecesLogRpt"), windowOnce<reports::SetPiecesLogWindow>());
     // The app weight entry's "Correction Log Report": the report as the menu opens it, modeless.
     manifest::WeightEntryWindow::openCorrectionLog = [](QWidget *parent) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmSetPiecesLogRpt"), false, {}, {}, parent);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmSetPiecesLogRpt"), false, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmManifestQuery"), windowOnce<reports::ConsignmentTraceWindow>());
     reg.bindScreen(QStringLiteral("frmQuery"), windowOnce<reports::InvoiceQueryWindow>());

@@ -3,11 +3,9 @@
 #include "common/message.h"
 #include "common/shellform.h"
 
-#include <QDate>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <QVariant>
 
 namespace app {
 
@@ -25,17 +23,6 @@ public:
 private:
     QEventLoop *m_loop;
 };
-
-QDate parseStatementDate(const QString &text)
-{
-    static const QStringList months = {QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
-                                       QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
-                                       QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
-                                       QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
-    const QStringList parts = text.split(QLatin1Char('/'));
-    if (parts.size() != 3) return {};
-    return QDate(2000 + parts.at(2).toInt(), months.indexOf(parts.at(1).toUpper()) + 1, parts.at(0).toInt());
-}
 
 void showScreen(QWidget *w, bool modal)
 {
@@ -91,7 +78,7 @@ bool ScreenRegistry::isBound(const QString &item, const QString &screen) const
 }
 
 QWidget *ScreenRegistry::open(const QString &item, const QString &screen, bool modal, const screenargs::ScreenArgs &args,
-                              const QMap<QString, QString> &properties, QWidget *parent)
+                              QWidget *parent)
 {
     const bool byItem = m_byItem.contains(item);
     const QString key = byItem ? QStringLiteral("item:") + item : screen;
@@ -110,7 +97,6 @@ QWidget *ScreenRegistry::open(const QString &item, const QString &screen, bool m
         m_args.insert(key, args);
     }
     m_lastItem.insert(key, item);
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) applyScreenProperty(w, it.key(), it.value());
     QWidget *shown = w;
     if (m_showHook) m_showHook(shown, modal);
     else showScreen(shown, modal);
@@ -140,24 +126,6 @@ void ScreenRegistry::reset()
     m_lastItem.clear();
     m_args.clear();
     m_showHook = {};
-}
-
-void applyScreenProperty(QWidget *screen, const QString &key, const QString &value)
-{
-    const int dot = key.indexOf(QLatin1Char('.'));
-    const QString object = key.left(dot), property = key.mid(dot + 1);
-    QObject *target = screen->objectName() == object ? screen : screen->findChild<QObject *>(object);
-    if (!target) return;  // the screen has no such control
-    auto *widget = qobject_cast<QWidget *>(target);
-    if (property == QLatin1String("visible") && widget) {
-        widget->setVisible(value == QLatin1String("True"));
-    } else if (property == QLatin1String("left") && widget) {
-        widget->move(value.toInt() / 15, widget->y());  // twips to pixels at 96 dpi
-    } else if (property == QLatin1String("date")) {
-        target->setProperty("date", parseStatementDate(value));
-    } else {
-        target->setProperty(property.toLatin1().constData(), value);
-    }
 }
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include "session/screenargs.h"
 
 #include <QHash>
-#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -22,8 +21,8 @@
 // The menu command has already asked the operator's name; the registry loads the
 // screen with the command's argument (a screen is a single instance, created on
 // first use and reused while the argument stays the same), sets the window caption
-// and the control properties the command names (dates, visible, left) and shows
-// it, modal or modeless. An item without a bound screen says so and opens nothing.
+// and shows it, modal or modeless; the screen sets its own controls from the
+// argument. An item without a bound screen says so and opens nothing.
 namespace app {
 
 using ScreenFactory = std::function<QWidget *(QWidget *parent, const screenargs::ScreenArgs &args)>;
@@ -40,11 +39,10 @@ public:
 
     // Loads and shows the screen of a menu item. A loaded instance is reused when
     // its argument is the same, or when it is on show (it is brought forward);
-    // otherwise the screen is loaded anew with this argument. Properties are
-    // "object.property" (text, visible, left in twips, date as "dd/MMM/yy").
-    // Returns the screen, or nullptr when none is bound.
+    // otherwise the screen is loaded anew with this argument. Returns the screen, or
+    // nullptr when none is bound.
     QWidget *open(const QString &item, const QString &screen, bool modal, const screenargs::ScreenArgs &args,
-                  const QMap<QString, QString> &properties, QWidget *parent);
+                  QWidget *parent);
 
     // The loaded instance of a screen, if any.
     QWidget *loaded(const QString &screen) const;
@@ -65,8 +63,5 @@ private:
     QHash<QString, screenargs::ScreenArgs> m_args;   // the argument each instance was loaded with
     ShowHook m_showHook;
 };
-
-// Sets one property named "object.property" on a screen.
-void applyScreenProperty(QWidget *screen, const QString &key, const QString &value);
 
 }  // namespace app

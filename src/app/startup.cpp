@@ -79,33 +79,22 @@ QString GetIniValue(const QString &path, const QString &section, const QString &
     return {};
 }
 
-void InitPaddingStrings(Session &s)
-{
-    QString *small[] = {&s.gstrSpace0, &s.gstrSpace1, &s.gstrSpace2, &s.gstrSpace3, &s.gstrSpace4, &s.gstrSpace5,
-                        &s.gstrSpace6, &s.gstrSpace7, &s.gstrSpace8, &s.gstrSpace9, &s.gstrSpace10};
-    for (int i = 0; i <= 10; ++i) *small[i] = QString(i, QLatin1Char(' '));
-    QString *tens[] = {&s.gstrSpace20, &s.gstrSpace30, &s.gstrSpace40, &s.gstrSpace50, &s.gstrSpace60, &s.gstrSpace70,
-                       &s.gstrSpace80, &s.gstrSpace90, &s.gstrSpace100, &s.gstrSpace110, &s.gstrSpace120};
-    for (int i = 0; i < 11; ++i) *tens[i] = QString(20 + 10 * i, QLatin1Char(' '));
-}
-
 void ApplyPrintStyle(Session &s)
 {
     if (s.gstrReportPrinterType == QLatin1String("LASER")) {
         const QString courier = QStringLiteral("Courier New");
-        s.gstrFontWide = s.gstrFontNormal = s.gstrFontCondensed = courier;
-        s.gstrFontWide2 = s.gstrFontNormal2 = s.gstrFontCondensed2 = courier;
+        s.gstrFontWide = s.gstrFontNormal = s.gstrFontCondensed = s.gstrFontCondensed2 = courier;
         s.gintLaserFontSize = 10;
         s.gintLineWidth = 90;
-        s.gstrLeftMargin = s.gstrSpace2;
+        s.gstrLeftMargin = gstrSpace(2);
     } else {
-        s.gstrFontWide = s.gstrFontWide2 = QStringLiteral("Sans Serif 5Cpi");
-        s.gstrFontNormal = s.gstrFontNormal2 = QStringLiteral("Draft 10Cpi");
+        s.gstrFontWide = QStringLiteral("Sans Serif 5Cpi");
+        s.gstrFontNormal = QStringLiteral("Draft 10Cpi");
         s.gstrFontCondensed = s.gstrFontCondensed2 = QStringLiteral("Draft 12Cpi");
         s.gintLineWidth = 40;
-        s.gstrLeftMargin = s.gstrSpace0;
+        s.gstrLeftMargin = gstrSpace(0);
     }
-    s.gstrNoteMargin = s.gstrSpace0;
+    s.gstrNoteMargin = gstrSpace(0);
 }
 
 QString ReadServerSettings(Session &s, const QString &folder)
@@ -115,7 +104,6 @@ QString ReadServerSettings(Session &s, const QString &folder)
     s.gstrConfigDb = s.gstrRegionCode + QStringLiteral("AdminConfig");
     s.gstrServerIni = QDir(folder).filePath(kServerIniName);
     s.gstrConfigIni = QDir(folder).filePath(kConfigIniName);
-    s.gstrProvider = QStringLiteral("SQLOLEDB");
     s.gintScalePort = 1;
     s.gstrScaleType = QStringLiteral("1");
     for (const QString &file : {s.gstrServerIni, s.gstrConfigIni})
@@ -132,7 +120,6 @@ QString ReadServerSettings(Session &s, const QString &folder)
 
 QString ReadInvoiceSettings(Session &s)
 {
-    InitPaddingStrings(s);
     s.gblnPartyCorrectionAllowed = false;
     s.gstrExportFolder = QDir::homePath() + QStringLiteral("/ConvertedExcelFile/");
     s.gstrXmlFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/XML/");
@@ -168,7 +155,6 @@ QString ReadInvoiceSettings(Session &s)
     // CASH_PRINT_PERCENTAGE and GTA_STATUS may stand in the file; they are fixed.
     s.gintCashPrintPercentage = 0;
     s.gintGtaStatus = 1;
-    s.gblnNumberBookExhausted = false;
     ApplyPrintStyle(s);
     s.gdblDocWeight = 0;
     s.gblnCashConditionsPrint = false;
@@ -199,7 +185,6 @@ void OpenConfigConnection(Session &s)
     // Each failure is logged with the setting that failed and why (the setting's own text
     // is never repeated: a secret typed into it by mistake stays out of the log).
     auto tryOpen = [&](const QString &key, const QString &server) {
-        s.gstrServerName = server;
         QString err;
         const auto dbServer = db::ServerSetting::parse(server, &err);
         if (!dbServer) {
@@ -217,7 +202,6 @@ void OpenConfigConnection(Session &s)
         }
         g_serverSetting = *dbServer;
         upgradeSchema(s.gstrConfigDb);
-        s.gstrDbUser = dbServer->pgParams.value(QStringLiteral("user"));
     };
     try {
         tryOpen(QStringLiteral("PRIMARY_SERVER"), s.gstrPrimaryServer);
@@ -239,11 +223,6 @@ QDateTime GetServerDate() { return db::serverNow(gcnStartup()); }
 QString GetServerDateTimeText() { return GetServerDate().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 QString GetServerTimeText() { return GetServerDate().toString(QStringLiteral("HH:mm:ss.zzz")) + QStringLiteral("0000"); }
-
-void LoadServerDateText(Session &s)
-{
-    s.gstrServerDateText = GetServerDate().toString(QStringLiteral("MM/dd/yyyy h:mm:ss AP"));
-}
 
 QString LoadGstStatus(Session &s)
 {

@@ -28,8 +28,6 @@ QString settingsFolder(const QStringList &arguments);
 // file is only read; a missing file reads as empty.
 QString GetIniValue(const QString &path, const QString &section, const QString &key);
 
-// The space strings gstrSpace0 .. gstrSpace120.
-void InitPaddingStrings(Session &s);
 // Fonts, line width and margins from gstrReportPrinterType ("LASER" exactly, or dot matrix).
 void ApplyPrintStyle(Session &s);
 
@@ -42,7 +40,7 @@ QString ReadInvoiceSettings(Session &s);                         // INVOICE sect
 const db::ServerSetting &serverSetting();
 void setServerSetting(const db::ServerSetting &dbServer);
 
-// Opens gcnStartup on the primary server, else the alternate one; sets gstrServerName.
+// Opens gcnStartup on the primary server, else the alternate one (serverSetting() names it).
 // Throws db::DbError when neither opens.
 void OpenConfigConnection(Session &s);
 void LoadHostName(Session &s);
@@ -51,7 +49,6 @@ void LoadHostName(Session &s);
 QDateTime GetServerDate();
 QString GetServerDateTimeText();   // "yyyy-MM-dd HH:mm:ss"
 QString GetServerTimeText();       // "HH:mm:ss.fffffff"
-void LoadServerDateText(Session &s);  // "MM/dd/yyyy h:mm:ss AP"
 // GST status of gstrMonthDb (on gcnConfig); sets gstrGstStatus and returns it.
 QString LoadGstStatus(Session &s);
 

@@ -86,6 +86,12 @@ CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber, bool 
         connect(m_print, &QPushButton::clicked, this, &CancelReissueWindow::reissueShown);
     }
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    // The counter booking cancel only cancels: no reprint, no new number.
+    if (billCancel) {
+        m_print->hide();
+        m_newCaption->hide();
+        m_newConsign->hide();
+    }
     clearItems();
     m_print->setEnabled(false);
     m_cancel->setEnabled(false);

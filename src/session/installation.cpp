@@ -50,6 +50,7 @@ InstallationSettings readInstallationSettings(const QString &path)
     s.invoice.complaintMail = optionalValue(invoice, QStringLiteral("complaint_mail"));
     s.invoice.officeStreet = invoice.value(QStringLiteral("office_street"));
     s.invoice.officeLine = optionalValue(invoice, QStringLiteral("office_line"));
+    s.invoice.homeRegion = invoice.value(QStringLiteral("home_region"));
     s.massBooking.rateRegions = sections.value(QStringLiteral("mass_booking")).value(QStringLiteral("rate_regions"));
     s.statement.regionalCity = optionalValue(sections.value(QStringLiteral("statement")), QStringLiteral("regional_city"));
     s.comPorts = sections.value(QStringLiteral("comports"));

@@ -16,6 +16,7 @@ struct InstallationSettings {
         std::optional<QString> complaintMail;  // the season POD's firm lines
         QString officeStreet;
         std::optional<QString> officeLine;
+        QString homeRegion;                    // HOME_REGION: the manifest against run-sheet listing's region
     } invoice;
     struct MassBooking {  // [MASS_BOOKING]
         QString rateRegions;  // RATE_REGIONS: the regions of the mass booking's rate list, comma-separated

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
 // What a menu item hands the screen it opens: parsed once from the menu table into
 // one typed value, which the screen takes in its constructor. Each family of screens
 // takes its own part: a manifest its mode and type, a booking statement its
-// transaction mode, a report its scope; each part carries the title the screen
-// shows and prints (empty: the screen's own).
+// transaction mode (and the date it opens on), a report its scope; each part carries
+// the title the screen shows and prints (empty: the screen's own). A screen sets its
+// own controls from its part: the menu sets no control of it.
 namespace screenargs {
 
 enum class ManifestMode { Unset, Computer, Hotc, Manual };
@@ -24,6 +26,9 @@ struct Statement {
     TransactionMode mode = TransactionMode::Unset;
     bool branchWise = false;  // the account-party statement branch by branch
     QString title;
+    // The date both pickers start at, which the menu's statement items give when they open
+    // the screen (today's day in the open month); invalid: the screen's own.
+    QDate date;
     bool operator==(const Statement &) const = default;
 };
 

@@ -9,17 +9,6 @@
 #include <map>
 #include <memory>
 
-#include <array>
-
-// A booking screen's form values that outlive its window for the run of the program: the
-// window closed and opened again finds them. The sender's and consignee's lines kept at the
-// last accepted weight (F4, cash bulk), the sender's mobile number and GST id kept with
-// them, and the last city name looked up (F3).
-struct KeptEntryLines {
-    std::array<QString, 5> from, to;
-    QString mobileNo, custGstId, cityName;
-};
-
 // The process-wide session values: set by start-up, the login and the menu
 // handlers, read by every screen. One struct so tests can set them up and reset
 // them (resetSession()). Names are the system's own: g + type prefix.
@@ -31,14 +20,12 @@ struct Session {
     QString gstrServerIni;
     QString gstrConfigIni;
     InstallationSettings installation;  // the sections of gstrConfigIni the screens read
-    QString gstrProvider = QStringLiteral("SQLOLEDB");
     bool gblnHeadOffice = false;
     QString gstrExportFolder;
     QString gstrXmlFolder;
     bool gblnPartyCorrectionAllowed = false;
     double gdblDocWeight = 0;
     double gdblGtaWeight = 0.501;
-    bool gblnNumberBookExhausted = false;
 
     // Settings files.
     QString gstrPrimaryServer;
@@ -71,19 +58,16 @@ struct Session {
 
     // Print style.
     QString gstrFontWide, gstrFontNormal, gstrFontCondensed;
-    QString gstrFontWide2, gstrFontNormal2, gstrFontCondensed2;
+    QString gstrFontCondensed2;
     int gintLineWidth = 0;
     QString gstrLeftMargin;
     int gintLaserFontSize = 0;
     QString gstrNoteMargin;
 
     // Connection and host.
-    QString gstrServerName;
-    QString gstrDbUser;  // the database login's user (the password never lives in the session)
     QString gstrHostName;
     QString gstrComPortKey;
     QString gstrOrvPrintKey;
-    QString gstrServerDateText;
 
     // Company, main branch, settings rows, month.
     QString gstrCompanyName, gstrCompanyCity, gstrCompanyPhone, gstrCompanyGstId;
@@ -110,7 +94,6 @@ struct Session {
     QString gstrCentreName;
     QString gstrOfficeType;
     QString gstrCentreBranchCode;
-    QString gstrServiceTaxNo;
     QString gstrHubCode;
     QString gstrPaymentLink2;
 
@@ -127,7 +110,6 @@ struct Session {
     bool gblnRightCounterBooking = false;
     bool gblnRightBookingCancel = false;
     bool gblnRightManifestCancel = false;
-    bool gblnRightManifestEdit = false;
     bool gblnRightDailyReport = false;
     bool gblnRightMismatchReport = false;
     bool gblnRightInvQuery = false;
@@ -139,18 +121,10 @@ struct Session {
     // The operator's name, asked by its menu item.
     QString gstrOperatorName;
 
-    // Blank texts that print layouts align columns with (InitPaddingStrings).
-    QString gstrSpace0, gstrSpace1, gstrSpace2, gstrSpace3, gstrSpace4, gstrSpace5;
-    QString gstrSpace6, gstrSpace7, gstrSpace8, gstrSpace9, gstrSpace10;
-    QString gstrSpace20, gstrSpace30, gstrSpace40, gstrSpace50, gstrSpace60;
-    QString gstrSpace70, gstrSpace80, gstrSpace90, gstrSpace100, gstrSpace110, gstrSpace120;
-
     // Shared utilities: the read-only party search file of the party lookup
     // (an installation setting; the lookup lists nothing when it is not set).
     QString gstrPartySearchFile;
 
-    // The manual-number counter's kept lines (frmInvBookingManualNo).
-    KeptEntryLines manualCounterKept;
     // What a screen keeps from its first opening until the program ends, its window closed
     // and opened again: one value a screen, by its name (screenMemory<T>()).
     std::map<QString, std::any> screenMemories;

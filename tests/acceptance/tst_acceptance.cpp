@@ -673,7 +673,7 @@ private:
                     // A screen that another screen or a key of the main window opens, not a menu item:
                     // manifesting at save as the session's status says, as a menu item would pass it.
                     shownWith.manifestsAtSave = s.gintMfBookingStatus == 1;
-                    reg.open({}, table.screen, true, shownWith, {}, nullptr);
+                    reg.open({}, table.screen, true, shownWith, nullptr);
                 } else {
                     const app::MenuEntry *e = app::findMenuEntry(item);
                     const qsizetype before = messages.messages.size();
@@ -686,7 +686,7 @@ private:
                     if (e && e->screen != table.screen && opened) {
                         QWidget *opener = opened;
                         opened = nullptr;
-                        reg.open({}, table.screen, true, {}, {}, opener);
+                        reg.open({}, table.screen, true, {}, opener);
                     }
                 }
             }

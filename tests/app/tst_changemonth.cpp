@@ -116,7 +116,7 @@ private slots:
         reg.bindScreen(QStringLiteral("frmInvBookingWeight"), [](QWidget *, const screenargs::ScreenArgs &) { return new QWidget; });
         reg.setShowHook([](QWidget *w, bool) { w->show(); });
         QWidget *booking = reg.open(QStringLiteral("mnu_Booking_weight"), QStringLiteral("frmInvBookingWeight"), false, {},
-                                    {}, nullptr);
+                                    nullptr);
         QVERIFY(booking && booking->isVisible());
         const QString before = s.gstrMonthDb;
         const QDate earlier = testsupport::today().addMonths(-1);

@@ -221,7 +221,6 @@ private slots:
         QVERIFY(s.gblnPartyCorrectionAllowed);
         QVERIFY(s.gstrPaymentLink2.isEmpty());  // no gateway row for MOCC1
         QCOMPARE(s.gstrUserCategory, QStringLiteral("Super Administrator"));
-        QVERIFY(s.gblnRightManifestEdit);
 
         // The main counter gets its payment link.
         resetSession();
@@ -269,7 +268,6 @@ private slots:
         QVERIFY(s.gblnRightPaid);
         QVERIFY(!s.gblnRightToPay);
         QVERIFY(!s.gblnRightCounterBooking);
-        QVERIFY(s.gblnRightManifestEdit);
         QCOMPARE(s.gstrUserCategory, QStringLiteral("administrator"));
     }
 

@@ -2,11 +2,11 @@
 #include "app/menutree.h"
 #include "app/screenregistry.h"
 #include "common/message.h"
+#include "data/programclock.h"
 #include "session/session.h"
 #include "support/testmain.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenuBar>
 #include <QSet>
 #include <QtTest>
@@ -49,27 +49,18 @@ using screenargs::ScreenArgs;
 // A screen for the registry tests: counts its loads, keeps the argument it was loaded with.
 class FakeScreen : public QWidget {
 public:
-    FakeScreen(QWidget *parent, const ScreenArgs &args) : QWidget(parent), args(args)
-    {
-        ++loads;
-        auto *title = new QLabel(this);
-        title->setObjectName(QStringLiteral("lblTitle"));
-        auto *from = new QDateEdit(this);
-        from->setObjectName(QStringLiteral("dtpFromDate"));
-        auto *option = new QLabel(this);
-        option->setObjectName(QStringLiteral("lblOption"));
-    }
+    FakeScreen(QWidget *parent, const ScreenArgs &args) : QWidget(parent), args(args) { ++loads; }
     static inline int loads = 0;
     const ScreenArgs args;
 };
 
 QWidget *makeFake(QWidget *parent, const ScreenArgs &args) { return new FakeScreen(parent, args); }
 
-// Expected arguments of the table's rows.
-ScreenArgs statementArgs(screenargs::TransactionMode mode, bool branchWise, const QString &title)
+// Expected arguments of the table's rows (a statement item adds the day it opens on).
+ScreenArgs statementArgs(screenargs::TransactionMode mode, bool branchWise, const QString &title, const QDate &date = {})
 {
     ScreenArgs a;
-    a.statement = {mode, branchWise, title};
+    a.statement = {mode, branchWise, title, date};
     return a;
 }
 ScreenArgs manifestArgs(screenargs::ManifestMode mode, screenargs::ManifestType type, const QString &title = {})
@@ -320,15 +311,16 @@ private slots:
         using S = screenargs::Scope;
         const QString na = app::kScreenNotAvailable;
         const QStringList none;
+        const QDate novemberDay(2026, 11, std::min(appclock::today().day(), 30));  // the open month RWKNOV26
         QTest::newRow("nothing bound: the message alone")
             << none << false << 1 << none << QStringList{"mnuInvoiceQuery", "mnu_preprint_concession", "mnu_branch_mf"}
             << QStringList{na, na, na} << 0 << 0 << false << 1 << ScreenArgs{};
         QTest::newRow("two statements: loaded again for the other argument")
             << QStringList{"frmBookingReport"} << false << 0 << none << QStringList{"mnuToPay", "mnu_br_08"} << none << 2 << 2
-            << true << 0 << statementArgs(AcctParty, false, "A/C. Party Statement");
+            << true << 0 << statementArgs(AcctParty, false, "A/C. Party Statement", novemberDay);
         QTest::newRow("one statement twice: one instance, reused")
             << QStringList{"frmBookingReport"} << false << 0 << none << QStringList{"mnuIOC", "mnuIOC"} << none << 2 << 1
-            << true << 0 << statementArgs(Ioc, false, "I.O.C. Statement");
+            << true << 0 << statementArgs(Ioc, false, "I.O.C. Statement", novemberDay);
         QTest::newRow("branch-wise statement")
             << QStringList{"frmBookingReportBranch"} << false << 0 << none << QStringList{"mnuBranchWise"} << none << 1 << 1
             << true << 0 << statementArgs(AcctParty, true, {});
@@ -439,23 +431,19 @@ private slots:
         if (!args.caption.isEmpty()) QCOMPARE(screen->windowTitle(), args.caption);
     }
 
-    // What a command sets on its screen's controls after the load: the statement dates in
-    // the open month, the manifest report's option caption and visibility.
-    void controlProperties()
+    // What a command hands its screen besides the table's argument: the statement's dates
+    // in the open month. The menu sets no control of the screen.
+    void statementDates()
     {
         session().gstrMonthDb = QStringLiteral("RWKNOV26");
         auto &reg = app::ScreenRegistry::instance();
-        for (const char *screen : {"frmBookingReport", "frmManifestReport"}) reg.bindScreen(QLatin1String(screen), makeFake);
-        QWidget *last = nullptr;
-        reg.setShowHook([&](QWidget *w, bool) { last = w; });
+        reg.bindScreen(QStringLiteral("frmBookingReport"), makeFake);
+        FakeScreen *last = nullptr;
+        reg.setShowHook([&](QWidget *w, bool) { last = static_cast<FakeScreen *>(w); });
         app::runMenuCommand(QStringLiteral("mnuPaidStatement"), nullptr);
-        const QDate d = last->findChild<QDateEdit *>(QStringLiteral("dtpFromDate"))->date();
+        const QDate d = last->args.statement.date;
         QCOMPARE(d.month(), 11);
         QCOMPARE(d.year(), 2026);
-        app::runMenuCommand(QStringLiteral("MNU_MANIFEST_OVERALL_REPORT"), nullptr);
-        QVERIFY(last->findChild<QLabel *>(QStringLiteral("lblOption"))->isHidden());
-        app::runMenuCommand(QStringLiteral("MNU_MANIFEST_USERWISE"), nullptr);
-        QCOMPARE(last->findChild<QLabel *>(QStringLiteral("lblOption"))->text(), QStringLiteral("User"));
     }
 
     // The program's menu table names nothing unknown; a table that does is refused item by item.

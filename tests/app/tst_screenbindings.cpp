@@ -90,7 +90,7 @@ private slots:
         int ended = 0;
         app::setEndProgramHook([&ended] { ++ended; });
         ui::MessageCapture messages;
-        QWidget *w = reg.open(QStringLiteral("mnu_Manual_Con_entry"), QStringLiteral("frmConsignEntryWOAdds"), false, {}, {}, nullptr);
+        QWidget *w = reg.open(QStringLiteral("mnu_Manual_Con_entry"), QStringLiteral("frmConsignEntryWOAdds"), false, {}, nullptr);
         app::setEndProgramHook({});
         QVERIFY(!w);
         QCOMPARE(ended, 1);

@@ -104,27 +104,15 @@ private slots:
         QFETCH(QString, margin);
         QFETCH(int, laserSize);
         Session &s = session();
-        app::InitPaddingStrings(s);
         s.gstrReportPrinterType = type;
         app::ApplyPrintStyle(s);
         QCOMPARE(s.gstrFontNormal, normal);
-        QCOMPARE(s.gstrFontNormal2, normal);
         QCOMPARE(s.gstrFontWide, type == QLatin1String("LASER") ? QStringLiteral("Courier New") : QStringLiteral("Sans Serif 5Cpi"));
         QCOMPARE(s.gstrFontCondensed, type == QLatin1String("LASER") ? QStringLiteral("Courier New") : QStringLiteral("Draft 12Cpi"));
         QCOMPARE(s.gintLineWidth, lineWidth);
         QCOMPARE(s.gstrLeftMargin, margin);
         QCOMPARE(s.gintLaserFontSize, laserSize);
         QCOMPARE(s.gstrNoteMargin, QString());
-    }
-
-    void paddingStrings()
-    {
-        Session &s = session();
-        app::InitPaddingStrings(s);
-        QCOMPARE(s.gstrSpace0, QString());
-        QCOMPARE(s.gstrSpace7, QString(7, u' '));
-        QCOMPARE(s.gstrSpace120, QString(120, u' '));
-        QCOMPARE(s.gstrSpace30.size(), 30);
     }
 
     void invoiceSection()
@@ -164,7 +152,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini")),
                   "[invoice]\nUpload_Path = /srv/up \nOFFICE_LINE=\n; TRACK_WEB=commented\n"
                   "[ Mass_Booking ]\nRATE_REGIONS=SOUTH,EAST\n[COMPORTS]\n1=/dev/ttyS9\n"
-                  "[PRINTERS]\nDay Book Printer=pdf:/tmp/x\n[INVOICE]\nCOMPLAINT_MAIL=m@x.in\n");
+                  "[PRINTERS]\nDay Book Printer=pdf:/tmp/x\n[INVOICE]\nCOMPLAINT_MAIL=m@x.in\nHome_Region=TAMIL NADU\n");
         Session &s = session();
         QCOMPARE(app::ReadServerSettings(s, dir.path()), QString());
         QCOMPARE(app::ReadInvoiceSettings(s), QString());
@@ -173,6 +161,7 @@ private slots:
         QCOMPARE(i.invoice.officeLine, std::optional<QString>(QString()));
         QCOMPARE(i.invoice.trackWeb, std::optional<QString>());
         QCOMPARE(i.invoice.complaintMail, std::optional<QString>(QStringLiteral("m@x.in")));
+        QCOMPARE(i.invoice.homeRegion, QStringLiteral("TAMIL NADU"));
         QCOMPARE(i.massBooking.rateRegions, QStringLiteral("SOUTH,EAST"));
         QCOMPARE(i.statement.regionalCity, std::optional<QString>());
         QCOMPARE(i.comPorts.value(QStringLiteral("1")), QStringLiteral("/dev/ttyS9"));
@@ -313,8 +302,6 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
                     .match(app::GetServerDateTimeText()).hasMatch());
         QCOMPARE(app::GetServerTimeText().left(12).size(), 12);
-        app::LoadServerDateText(s);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} ")).match(s.gstrServerDateText).hasMatch());
     }
 
     // Databases older than the program (a new schema file since they were made): the
@@ -603,7 +590,6 @@ private slots:
         ui::MessageCapture cap;
         QVERIFY(app::RunStart(session(), dir.path()));
         QVERIFY(cap.messages.isEmpty());
-        QCOMPARE(session().gstrServerName, server.dbServer().toString());
         QCOMPARE(db::serverOf(gcnMain()).toString(), server.dbServer().toString());
     }
 };

@@ -109,6 +109,20 @@ private slots:
         }
     }
 
+    // A statement the menu opens starts both dates on the day the menu gives.
+    void opensOnTheMenusDate_data() { testsupport::addEngineColumn(); }
+    void opensOnTheMenusDate()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({kMonth});
+        setUp(server, false, "Paid", 0);
+        screenargs::Statement paid = statement("Paid");
+        paid.date = QDate(2026, 12, 7);
+        BookingReportWindow w(paid);
+        QCOMPARE(w.dtpFromDate->date(), paid.date);
+        QCOMPARE(w.dtpToDate->date(), paid.date);
+    }
+
     // Preview: n + 3 grid rows; a closed From date is refused in branch mode, a day between is not;
     // no rows keep the old grid; the export is named by the dates.
     void preview_data() { testsupport::addEngineColumn(); }

@@ -15,14 +15,12 @@ QString setSessionField(const QString &name, const QString &value)
     if (n == QLatin1String("gstrConfigDb")) { s.gstrConfigDb = value; return {}; }
     if (n == QLatin1String("gstrServerIni")) { s.gstrServerIni = value; return {}; }
     if (n == QLatin1String("gstrConfigIni")) { s.gstrConfigIni = value; s.installation = readInstallationSettings(value); return {}; }
-    if (n == QLatin1String("gstrProvider")) { s.gstrProvider = value; return {}; }
     if (n == QLatin1String("gblnHeadOffice")) { s.gblnHeadOffice = flag; return {}; }
     if (n == QLatin1String("gstrExportFolder")) { s.gstrExportFolder = value; return {}; }
     if (n == QLatin1String("gstrXmlFolder")) { s.gstrXmlFolder = value; return {}; }
     if (n == QLatin1String("gblnPartyCorrectionAllowed")) { s.gblnPartyCorrectionAllowed = flag; return {}; }
     if (n == QLatin1String("gdblDocWeight")) { s.gdblDocWeight = value.toDouble(); return {}; }
     if (n == QLatin1String("gdblGtaWeight")) { s.gdblGtaWeight = value.toDouble(); return {}; }
-    if (n == QLatin1String("gblnNumberBookExhausted")) { s.gblnNumberBookExhausted = flag; return {}; }
     if (n == QLatin1String("gstrPrimaryServer")) { s.gstrPrimaryServer = value; return {}; }
     if (n == QLatin1String("gstrAlternateServer")) { s.gstrAlternateServer = value; return {}; }
     if (n == QLatin1String("gstrIniBranchCode")) { s.gstrIniBranchCode = value; return {}; }
@@ -51,19 +49,14 @@ QString setSessionField(const QString &name, const QString &value)
     if (n == QLatin1String("gstrFontWide")) { s.gstrFontWide = value; return {}; }
     if (n == QLatin1String("gstrFontNormal")) { s.gstrFontNormal = value; return {}; }
     if (n == QLatin1String("gstrFontCondensed")) { s.gstrFontCondensed = value; return {}; }
-    if (n == QLatin1String("gstrFontWide2")) { s.gstrFontWide2 = value; return {}; }
-    if (n == QLatin1String("gstrFontNormal2")) { s.gstrFontNormal2 = value; return {}; }
     if (n == QLatin1String("gstrFontCondensed2")) { s.gstrFontCondensed2 = value; return {}; }
     if (n == QLatin1String("gintLineWidth")) { s.gintLineWidth = value.toInt(); return {}; }
     if (n == QLatin1String("gstrLeftMargin")) { s.gstrLeftMargin = value; return {}; }
     if (n == QLatin1String("gintLaserFontSize")) { s.gintLaserFontSize = value.toInt(); return {}; }
     if (n == QLatin1String("gstrNoteMargin")) { s.gstrNoteMargin = value; return {}; }
-    if (n == QLatin1String("gstrServerName")) { s.gstrServerName = value; return {}; }
-    if (n == QLatin1String("gstrDbUser")) { s.gstrDbUser = value; return {}; }
     if (n == QLatin1String("gstrHostName")) { s.gstrHostName = value; return {}; }
     if (n == QLatin1String("gstrComPortKey")) { s.gstrComPortKey = value; return {}; }
     if (n == QLatin1String("gstrOrvPrintKey")) { s.gstrOrvPrintKey = value; return {}; }
-    if (n == QLatin1String("gstrServerDateText")) { s.gstrServerDateText = value; return {}; }
     if (n == QLatin1String("gstrCompanyName")) { s.gstrCompanyName = value; return {}; }
     if (n == QLatin1String("gstrCompanyCity")) { s.gstrCompanyCity = value; return {}; }
     if (n == QLatin1String("gstrCompanyPhone")) { s.gstrCompanyPhone = value; return {}; }
@@ -94,7 +87,6 @@ QString setSessionField(const QString &name, const QString &value)
     if (n == QLatin1String("gstrCentreName")) { s.gstrCentreName = value; return {}; }
     if (n == QLatin1String("gstrOfficeType")) { s.gstrOfficeType = value; return {}; }
     if (n == QLatin1String("gstrCentreBranchCode")) { s.gstrCentreBranchCode = value; return {}; }
-    if (n == QLatin1String("gstrServiceTaxNo")) { s.gstrServiceTaxNo = value; return {}; }
     if (n == QLatin1String("gstrHubCode")) { s.gstrHubCode = value; return {}; }
     if (n == QLatin1String("gstrPaymentLink2")) { s.gstrPaymentLink2 = value; return {}; }
     if (n == QLatin1String("gstrUserCategory")) { s.gstrUserCategory = value; return {}; }
@@ -109,7 +101,6 @@ QString setSessionField(const QString &name, const QString &value)
     if (n == QLatin1String("gblnRightCounterBooking")) { s.gblnRightCounterBooking = flag; return {}; }
     if (n == QLatin1String("gblnRightBookingCancel")) { s.gblnRightBookingCancel = flag; return {}; }
     if (n == QLatin1String("gblnRightManifestCancel")) { s.gblnRightManifestCancel = flag; return {}; }
-    if (n == QLatin1String("gblnRightManifestEdit")) { s.gblnRightManifestEdit = flag; return {}; }
     if (n == QLatin1String("gblnRightDailyReport")) { s.gblnRightDailyReport = flag; return {}; }
     if (n == QLatin1String("gblnRightMismatchReport")) { s.gblnRightMismatchReport = flag; return {}; }
     if (n == QLatin1String("gblnRightInvQuery")) { s.gblnRightInvQuery = flag; return {}; }
@@ -118,28 +109,6 @@ QString setSessionField(const QString &name, const QString &value)
     if (n == QLatin1String("gblnRightInvBackUp")) { s.gblnRightInvBackUp = flag; return {}; }
     if (n == QLatin1String("gblnRightAcPodPrint")) { s.gblnRightAcPodPrint = flag; return {}; }
     if (n == QLatin1String("gstrOperatorName")) { s.gstrOperatorName = value; return {}; }
-    if (n == QLatin1String("gstrSpace0")) { s.gstrSpace0 = value; return {}; }
-    if (n == QLatin1String("gstrSpace1")) { s.gstrSpace1 = value; return {}; }
-    if (n == QLatin1String("gstrSpace2")) { s.gstrSpace2 = value; return {}; }
-    if (n == QLatin1String("gstrSpace3")) { s.gstrSpace3 = value; return {}; }
-    if (n == QLatin1String("gstrSpace4")) { s.gstrSpace4 = value; return {}; }
-    if (n == QLatin1String("gstrSpace5")) { s.gstrSpace5 = value; return {}; }
-    if (n == QLatin1String("gstrSpace6")) { s.gstrSpace6 = value; return {}; }
-    if (n == QLatin1String("gstrSpace7")) { s.gstrSpace7 = value; return {}; }
-    if (n == QLatin1String("gstrSpace8")) { s.gstrSpace8 = value; return {}; }
-    if (n == QLatin1String("gstrSpace9")) { s.gstrSpace9 = value; return {}; }
-    if (n == QLatin1String("gstrSpace10")) { s.gstrSpace10 = value; return {}; }
-    if (n == QLatin1String("gstrSpace20")) { s.gstrSpace20 = value; return {}; }
-    if (n == QLatin1String("gstrSpace30")) { s.gstrSpace30 = value; return {}; }
-    if (n == QLatin1String("gstrSpace40")) { s.gstrSpace40 = value; return {}; }
-    if (n == QLatin1String("gstrSpace50")) { s.gstrSpace50 = value; return {}; }
-    if (n == QLatin1String("gstrSpace60")) { s.gstrSpace60 = value; return {}; }
-    if (n == QLatin1String("gstrSpace70")) { s.gstrSpace70 = value; return {}; }
-    if (n == QLatin1String("gstrSpace80")) { s.gstrSpace80 = value; return {}; }
-    if (n == QLatin1String("gstrSpace90")) { s.gstrSpace90 = value; return {}; }
-    if (n == QLatin1String("gstrSpace100")) { s.gstrSpace100 = value; return {}; }
-    if (n == QLatin1String("gstrSpace110")) { s.gstrSpace110 = value; return {}; }
-    if (n == QLatin1String("gstrSpace120")) { s.gstrSpace120 = value; return {}; }
     if (n == QLatin1String("gstrPartySearchFile")) { s.gstrPartySearchFile = value; return {}; }
     return QStringLiteral("<no session field %1>").arg(n);
 }
@@ -153,14 +122,12 @@ std::optional<QString> sessionFieldText(const QString &name)
     if (n == QLatin1String("gstrConfigDb")) return s.gstrConfigDb;
     if (n == QLatin1String("gstrServerIni")) return s.gstrServerIni;
     if (n == QLatin1String("gstrConfigIni")) return s.gstrConfigIni;
-    if (n == QLatin1String("gstrProvider")) return s.gstrProvider;
     if (n == QLatin1String("gblnHeadOffice")) return QString::number(s.gblnHeadOffice ? 1 : 0);
     if (n == QLatin1String("gstrExportFolder")) return s.gstrExportFolder;
     if (n == QLatin1String("gstrXmlFolder")) return s.gstrXmlFolder;
     if (n == QLatin1String("gblnPartyCorrectionAllowed")) return QString::number(s.gblnPartyCorrectionAllowed ? 1 : 0);
     if (n == QLatin1String("gdblDocWeight")) return QString::number(s.gdblDocWeight);
     if (n == QLatin1String("gdblGtaWeight")) return QString::number(s.gdblGtaWeight);
-    if (n == QLatin1String("gblnNumberBookExhausted")) return QString::number(s.gblnNumberBookExhausted ? 1 : 0);
     if (n == QLatin1String("gstrPrimaryServer")) return s.gstrPrimaryServer;
     if (n == QLatin1String("gstrAlternateServer")) return s.gstrAlternateServer;
     if (n == QLatin1String("gstrIniBranchCode")) return s.gstrIniBranchCode;
@@ -189,19 +156,14 @@ std::optional<QString> sessionFieldText(const QString &name)
     if (n == QLatin1String("gstrFontWide")) return s.gstrFontWide;
     if (n == QLatin1String("gstrFontNormal")) return s.gstrFontNormal;
     if (n == QLatin1String("gstrFontCondensed")) return s.gstrFontCondensed;
-    if (n == QLatin1String("gstrFontWide2")) return s.gstrFontWide2;
-    if (n == QLatin1String("gstrFontNormal2")) return s.gstrFontNormal2;
     if (n == QLatin1String("gstrFontCondensed2")) return s.gstrFontCondensed2;
     if (n == QLatin1String("gintLineWidth")) return QString::number(s.gintLineWidth);
     if (n == QLatin1String("gstrLeftMargin")) return s.gstrLeftMargin;
     if (n == QLatin1String("gintLaserFontSize")) return QString::number(s.gintLaserFontSize);
     if (n == QLatin1String("gstrNoteMargin")) return s.gstrNoteMargin;
-    if (n == QLatin1String("gstrServerName")) return s.gstrServerName;
-    if (n == QLatin1String("gstrDbUser")) return s.gstrDbUser;
     if (n == QLatin1String("gstrHostName")) return s.gstrHostName;
     if (n == QLatin1String("gstrComPortKey")) return s.gstrComPortKey;
     if (n == QLatin1String("gstrOrvPrintKey")) return s.gstrOrvPrintKey;
-    if (n == QLatin1String("gstrServerDateText")) return s.gstrServerDateText;
     if (n == QLatin1String("gstrCompanyName")) return s.gstrCompanyName;
     if (n == QLatin1String("gstrCompanyCity")) return s.gstrCompanyCity;
     if (n == QLatin1String("gstrCompanyPhone")) return s.gstrCompanyPhone;
@@ -232,7 +194,6 @@ std::optional<QString> sessionFieldText(const QString &name)
     if (n == QLatin1String("gstrCentreName")) return s.gstrCentreName;
     if (n == QLatin1String("gstrOfficeType")) return s.gstrOfficeType;
     if (n == QLatin1String("gstrCentreBranchCode")) return s.gstrCentreBranchCode;
-    if (n == QLatin1String("gstrServiceTaxNo")) return s.gstrServiceTaxNo;
     if (n == QLatin1String("gstrHubCode")) return s.gstrHubCode;
     if (n == QLatin1String("gstrPaymentLink2")) return s.gstrPaymentLink2;
     if (n == QLatin1String("gstrUserCategory")) return s.gstrUserCategory;
@@ -247,7 +208,6 @@ std::optional<QString> sessionFieldText(const QString &name)
     if (n == QLatin1String("gblnRightCounterBooking")) return QString::number(s.gblnRightCounterBooking ? 1 : 0);
     if (n == QLatin1String("gblnRightBookingCancel")) return QString::number(s.gblnRightBookingCancel ? 1 : 0);
     if (n == QLatin1String("gblnRightManifestCancel")) return QString::number(s.gblnRightManifestCancel ? 1 : 0);
-    if (n == QLatin1String("gblnRightManifestEdit")) return QString::number(s.gblnRightManifestEdit ? 1 : 0);
     if (n == QLatin1String("gblnRightDailyReport")) return QString::number(s.gblnRightDailyReport ? 1 : 0);
     if (n == QLatin1String("gblnRightMismatchReport")) return QString::number(s.gblnRightMismatchReport ? 1 : 0);
     if (n == QLatin1String("gblnRightInvQuery")) return QString::number(s.gblnRightInvQuery ? 1 : 0);
@@ -256,28 +216,6 @@ std::optional<QString> sessionFieldText(const QString &name)
     if (n == QLatin1String("gblnRightInvBackUp")) return QString::number(s.gblnRightInvBackUp ? 1 : 0);
     if (n == QLatin1String("gblnRightAcPodPrint")) return QString::number(s.gblnRightAcPodPrint ? 1 : 0);
     if (n == QLatin1String("gstrOperatorName")) return s.gstrOperatorName;
-    if (n == QLatin1String("gstrSpace0")) return s.gstrSpace0;
-    if (n == QLatin1String("gstrSpace1")) return s.gstrSpace1;
-    if (n == QLatin1String("gstrSpace2")) return s.gstrSpace2;
-    if (n == QLatin1String("gstrSpace3")) return s.gstrSpace3;
-    if (n == QLatin1String("gstrSpace4")) return s.gstrSpace4;
-    if (n == QLatin1String("gstrSpace5")) return s.gstrSpace5;
-    if (n == QLatin1String("gstrSpace6")) return s.gstrSpace6;
-    if (n == QLatin1String("gstrSpace7")) return s.gstrSpace7;
-    if (n == QLatin1String("gstrSpace8")) return s.gstrSpace8;
-    if (n == QLatin1String("gstrSpace9")) return s.gstrSpace9;
-    if (n == QLatin1String("gstrSpace10")) return s.gstrSpace10;
-    if (n == QLatin1String("gstrSpace20")) return s.gstrSpace20;
-    if (n == QLatin1String("gstrSpace30")) return s.gstrSpace30;
-    if (n == QLatin1String("gstrSpace40")) return s.gstrSpace40;
-    if (n == QLatin1String("gstrSpace50")) return s.gstrSpace50;
-    if (n == QLatin1String("gstrSpace60")) return s.gstrSpace60;
-    if (n == QLatin1String("gstrSpace70")) return s.gstrSpace70;
-    if (n == QLatin1String("gstrSpace80")) return s.gstrSpace80;
-    if (n == QLatin1String("gstrSpace90")) return s.gstrSpace90;
-    if (n == QLatin1String("gstrSpace100")) return s.gstrSpace100;
-    if (n == QLatin1String("gstrSpace110")) return s.gstrSpace110;
-    if (n == QLatin1String("gstrSpace120")) return s.gstrSpace120;
     if (n == QLatin1String("gstrPartySearchFile")) return s.gstrPartySearchFile;
     return std::nullopt;
 }

@@ -170,11 +170,10 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
         label(QLatin1String(name))->hide();
     m_from->line(0)->setMaxLength(40);  // the sender's name; lines 2 to 5 take 30
     // What the last accepted weight kept, and the last city's name, outlive the window.
-    KeptEntryLines &kept = session().manualCounterKept;
-    m_from->keepMemoryIn(kept.from);
-    m_to->keepMemoryIn(kept.to);
-    m_cashBulk->keepSenderIn(kept.mobileNo, kept.custGstId);
-    m_city->keepNameIn(kept.cityName);
+    m_from->keepMemoryIn(m_kept->from);
+    m_to->keepMemoryIn(m_kept->to);
+    m_cashBulk->keepSenderIn(m_kept->mobileNo, m_kept->custGstId);
+    m_city->keepNameIn(m_kept->cityName);
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));

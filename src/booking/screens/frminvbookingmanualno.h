@@ -2,6 +2,10 @@
 
 #include "booking/form/bookingform.h"
 #include "booking/save/manualsave.h"
+#include "session/session.h"
+
+#include <array>
+#include <memory>
 
 namespace booking {
 class ConcessionPrintControls;
@@ -62,6 +66,14 @@ private:
     QDate mdtBookingDate;      // the server's date at the load, at New and at each save
     QString m_confirmedMode;   // the mode of the last Enter in the mode list
     bool m_everyMode = false;  // the booking type's Enter offers every mode the rights give
+    // What outlives the window for the run of the program: the sender's and consignee's
+    // lines kept at the last accepted weight (F4, cash bulk), the sender's mobile number and
+    // GST id kept with them, and the last city name looked up (F3).
+    struct Kept {
+        std::array<QString, 5> from, to;
+        QString mobileNo, custGstId, cityName;
+    };
+    const std::shared_ptr<Kept> m_kept = screenMemory<Kept>(QStringLiteral("frmInvBookingManualNo"));
 };
 
 }  // namespace booking

@@ -95,10 +95,9 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     useCounterRoad(road);
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     onKeyBefore(choice, [this](QKeyEvent *k) { return onModeF1(k); });
-    Memory &kept = memory();
-    m_from->keepMemoryIn(kept.from);
-    m_to->keepMemoryIn(kept.to);
-    m_city->keepNameIn(kept.mstrCityName);
+    m_from->keepMemoryIn(m_memory->from);
+    m_to->keepMemoryIn(m_memory->to);
+    m_city->keepNameIn(m_memory->mstrCityName);
     // An apostrophe is taken into an address line as typed.
     for (int i = 0; i < 5; ++i)
         for (QLineEdit *line : {m_from->line(i), m_to->line(i)})
@@ -140,12 +139,6 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
         showDbFailure(err.message());
     }
     keepPlaces();  // the party code showing for an account booking moves no other field
-}
-
-InvMassBookingWindow::Memory &InvMassBookingWindow::memory()
-{
-    static Memory kept;
-    return kept;
 }
 
 // The city code: Enter on an empty code goes to the place name; a code is looked up,
@@ -252,7 +245,7 @@ void InvMassBookingWindow::priceWeight(double weight)
     amount->setEnabled(false);
     const QString party = e("txtPartyCode")->text().trimmed();
     if (!findParty(gcnMain(), party)) return;  // the amount keeps its text
-    Memory &kept = memory();
+    Memory &kept = *m_memory;
     if (const auto rates = partyRegionalRates(gcnMain(), party, combo(QStringLiteral("cboRegion"))->currentIndex())) {
         kept.mdblBaseRate = rates->base;
         kept.mdblAdditionalRate = rates->additional;

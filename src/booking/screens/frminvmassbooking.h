@@ -3,8 +3,10 @@
 #include "booking/form/bookingform.h"
 #include "booking/save/masssave.h"
 #include "session/screenargs.h"
+#include "session/session.h"
 
 #include <array>
+#include <memory>
 
 namespace booking {
 
@@ -49,7 +51,7 @@ private:
         std::array<QString, 5> from, to;
         QString mstrCityName;
     };
-    static Memory &memory();
+    const std::shared_ptr<Memory> m_memory = screenMemory<Memory>(QStringLiteral("frmInvMassBooking"));
 };
 
 }  // namespace booking

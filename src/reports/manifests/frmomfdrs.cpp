@@ -4,14 +4,12 @@
 
 #include <QDateEdit>
 #include <QLocale>
-#include <QSettings>
 
 namespace reports {
 
 QString homeRegion()
 {
-    const QString configured =
-        QSettings(session().gstrConfigIni, QSettings::IniFormat).value(QStringLiteral("INVOICE/HOME_REGION")).toString().trimmed();
+    const QString configured = session().installation.invoice.homeRegion.trimmed();
     return configured.isEmpty() ? QStringLiteral("KERALA") : configured;
 }
 

@@ -16,7 +16,8 @@ public:
 };
 
 ReportDeclaration omfDrsDeclaration();
-// The home region of the listing: [INVOICE] HOME_REGION of the branch settings file.
+// The home region of the listing: [INVOICE] HOME_REGION of the branch settings file
+// (Session::installation), "KERALA" when it names none.
 QString homeRegion();
 
 }  // namespace reports

@@ -163,6 +163,11 @@ BookingReportWindow::BookingReportWindow(const screenargs::Statement &statement,
     cboBMode = list(QStringLiteral("cboBMode"));
     cboPayment = list(QStringLiteral("cboPayment"));
     cboRate = list(QStringLiteral("cboRate"));
+    // A statement the menu opens starts both dates on the day it gives.
+    if (statement.date.isValid()) {
+        dtpFromDate->setDate(statement.date);
+        dtpToDate->setDate(statement.date);
+    }
 }
 
 StatementFilter BookingReportWindow::filter() const { return modeFilter(values(), statement()); }
