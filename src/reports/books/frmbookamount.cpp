@@ -38,8 +38,8 @@ ReportDeclaration bookAmountDeclaration()
         };
         return r;
     };
-    d.gridEnterToPrint = true;
-    d.gridEscToExit = true;
+    d.flow.grid.enterToPrint = true;
+    d.flow.grid.esc = GridEsc::ToExit;
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }

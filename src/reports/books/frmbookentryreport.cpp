@@ -69,9 +69,9 @@ ReportDeclaration bookEntryReportDeclaration()
     d.readPrint = readFor(true);
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
-    d.previewByRoad = d.printByGrid = d.gridEnterToPrint = d.gridEscToExit = true;
+    d.flow = ScreenFlow::roadThenGrid();
     // The grid is laid out afresh before the books are read: none leaves its headings and one empty row.
-    d.emptyClears = true;
+    d.flow.emptyRead = EmptyRead::Clears;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelWhen = When::HeadOffice;

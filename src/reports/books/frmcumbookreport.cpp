@@ -70,8 +70,8 @@ ReportDeclaration cumBookReportDeclaration()
     d.readPrint = readFor(true);
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
-    d.gridEnterToPrint = d.previewByRoad = d.printByGrid = d.gridEscToExit = true;
-    d.emptyClears = true;
+    d.flow = ScreenFlow::roadThenGrid();
+    d.flow.emptyRead = EmptyRead::Clears;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("ddMMMyy")); };

@@ -28,7 +28,7 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
     branch.labelName = QStringLiteral("lblBCode");
     branch.editable = true;
     // A day without books keeps the list's entries and text and still reaches it.
-    branch.emptyGoesOn = branch.emptyKeepsText = true;
+    branch.nothingFound = NothingFound::GoesOnAsItWas;
     branch.required = {When::Always, When::Never};
     branch.escape = Escape::Exit;
     Filter manifest = makeFilter(FilterKind::ToDate, QStringLiteral("dtpManifestDate"), QStringLiteral("Manifest Date"));
@@ -61,9 +61,9 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
         };
         return r;
     };
-    d.gridEnterToPrint = true;
-    d.gridEscToExit = true;  // Esc everywhere goes to Exit; the screen stays open
-    d.previewClears = true;  // every Screen starts from the headings and one empty row
+    d.flow.grid.enterToPrint = true;
+    d.flow.grid.esc = GridEsc::ToExit;  // Esc everywhere goes to Exit; the screen stays open
+    d.flow.preview.start = PreviewStart::Clears;  // every Screen starts from the headings and one empty row
     d.progressName = QStringLiteral("proBar");
     d.paperForm = QStringLiteral("ZVN3");
     return d;

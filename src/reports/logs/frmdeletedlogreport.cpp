@@ -49,13 +49,13 @@ ReportDeclaration deletedLogReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("Records Not Found ")};
-    d.previewClears = true;  // every Show starts from the headings and one empty row
+    d.flow.preview.start = PreviewStart::Clears;  // every Show starts from the headings and one empty row
     d.progressName = QStringLiteral("proBar");
     d.emptyPrint = {QStringLiteral("There is no record")};
-    d.gridEnterToPrint = true;
+    d.flow.grid.enterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
     // The grid stands, without rows, from the opening, between the entry type and Show.
-    d.gridShownAtOpen = true;
+    d.flow.grid.shownAtOpen = true;
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboEType"), QStringLiteral("msgDel"), QStringLiteral("cmdShow"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit")};
     return d;
 }

@@ -36,7 +36,7 @@ ReportDeclaration omfDrsDeclaration()
     };
     Filter drsTo = makeFilter(FilterKind::Date, QStringLiteral("dtpToDate"), QStringLiteral("To DRS Date"));
     drsTo.opens = OpenDate::ServerDay;
-    drsTo.offRoad = true;
+    drsTo.stop = RoadStop::PassedBy;
     d.filters << omf << drsFrom << drsTo;
     // The To DRS date is last for Tab, after the buttons and the grid.
     d.tabOrder = {QStringLiteral("dtpOMFDate"), QStringLiteral("dtpDRSDate"), QStringLiteral("cmdShow"), QStringLiteral("cmdExcel"),
@@ -51,10 +51,10 @@ ReportDeclaration omfDrsDeclaration()
     };
     d.emptyPreview = {QStringLiteral("There is No Data"), {}, QStringLiteral("dtpOMFDate")};
     // Nothing found leaves the grid emptied to its headings, without a row.
-    d.emptyClears = true;
-    d.emptiedGridRows = 0;
-    d.gridShownAtOpen = true;
-    d.shownFocus = QStringLiteral("cmdExcel");
+    d.flow.emptyRead = EmptyRead::Clears;
+    d.flow.grid.emptiedRows = 0;
+    d.flow.grid.shownAtOpen = true;
+    d.flow.preview.shownFocus = QStringLiteral("cmdExcel");
     d.csvCaption = QStringLiteral("OMF Vs RO DRS Details");
     d.csvFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("_ddMMMyy")); };

@@ -18,7 +18,7 @@ Filter branchWiseList(const QString &name, const QString &caption, StatementList
 {
     Filter f = makeFilter(FilterKind::List, name, caption);
     f.editable = true;
-    f.emptyGoesOn = true;  // nothing found keeps the list untold; Enter still moves on to it
+    f.nothingFound = NothingFound::GoesOn;  // nothing found keeps the list untold; Enter still moves on to it
     f.fill = [which, statement](QSqlDatabase cn, const FilterValues &v) {
         return statementListValues(cn, which, branchWiseFilter(v, statement));
     };

@@ -88,7 +88,7 @@ ReportDeclaration hoDailyOverallDeclaration()
     // View or Excel does nothing.
     branch.escape = Escape::Stay;
     d.filters << branch;
-    d.escapeNeverCloses = true;
+    d.flow.escapeNeverCloses = true;
     d.definition = dailyCumulativeDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;

@@ -30,7 +30,7 @@ ReportDeclaration dailyPaidDeclaration()
         return r;
     };
     // View empties the grid to its heading and one row before the closed-day check.
-    d.previewClears = true;
+    d.flow.preview.start = PreviewStart::Clears;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN2");
     return d;

@@ -36,7 +36,7 @@ ReportDeclaration paidStatementDeclaration(const QString &companyName)
     };
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
-    d.errorTitle = companyName;
+    d.flow.failure.title = companyName;
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }
