@@ -45,7 +45,7 @@ ReportDeclaration bookingTypeFrame(const BookingTypeKind &kind, const QList<Filt
     ReportDeclaration d;
     d.openDate = OpenDate::Today;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From BK Date"));
-    from.dates.intoMonth = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
     d.filters = QList<Filter>{from, makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To BK Date"))} + lists;
     if (options) {
         Filter mode = makeFilter(FilterKind::Options, QStringLiteral("fraOption"), QString());

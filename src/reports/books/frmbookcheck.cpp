@@ -18,7 +18,8 @@ QString day(const QDate &d, const char *format) { return QLocale::c().toString(d
 Filter picker(FilterKind kind, const char *name, const char *caption)
 {
     Filter f = makeFilter(kind, QString::fromLatin1(name), QString::fromLatin1(caption));
-    f.dates.intoMonth = f.dates.stayWhenMoved = true;  // head office: moved into the open month, the focus stays
+    f.dates.outsideMonth = OutsideMonth::MovedIn;
+    f.dates.stayWhenMoved = true;  // head office: moved into the open month, the focus stays
     f.escape = Escape::Exit;
     return f;
 }

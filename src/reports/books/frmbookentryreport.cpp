@@ -27,11 +27,13 @@ ReportDeclaration bookEntryReportDeclaration()
     // Head office: a date outside the open month moves into it and Enter goes on. A branch:
     // a closed day at either end of the period stops the Preview.
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
-    from.dates.intoMonth = from.dates.closedOnRead = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
+    from.dates.closed = ClosedDay::OnRead;
     from.escape = Escape::Exit;
     from.labelName = QStringLiteral("lblEntryDate");
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
-    to.dates.intoMonth = to.dates.closedOnRead = true;
+    to.dates.outsideMonth = OutsideMonth::MovedIn;
+    to.dates.closed = ClosedDay::OnRead;
     to.escape = Escape::Exit;
     to.labelName = QStringLiteral("lblToDate");
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));

@@ -30,7 +30,7 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
     d.filters[0].name = QStringLiteral("dtpCollectionDate");
     d.filters[0].labelName = QStringLiteral("lblCollectionStatus");
     d.filters[0].escape = Escape::Exit;
-    d.filters[0].dates.closedCheck = true;
+    d.filters[0].dates.closed = ClosedDay::OnEnter;
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Booked Branch"));
     branch.labelName = QStringLiteral("Label1");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {

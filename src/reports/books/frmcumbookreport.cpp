@@ -31,11 +31,12 @@ ReportDeclaration cumBookReportDeclaration()
     d.openDate = OpenDate::Today;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
     from.labelName = QStringLiteral("lblEntryDate");
-    from.dates.intoMonth = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
     from.escape = Escape::Exit;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.labelName = QStringLiteral("lblToDate");
-    to.dates.intoMonth = to.dates.stayWhenMoved = true;
+    to.dates.outsideMonth = OutsideMonth::MovedIn;
+    to.dates.stayWhenMoved = true;
     to.escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
     branch.labelName = QStringLiteral("Label1");

@@ -21,7 +21,8 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
     d.pickersTakeServerDate = false;
     Filter entry = makeFilter(FilterKind::FromDate, QStringLiteral("dtpConBDate"), QStringLiteral("ConNo Book Entry Date"));
     entry.labelName = QStringLiteral("lblEntryDate");
-    entry.dates.intoMonth = entry.dates.stayWhenMoved = true;
+    entry.dates.outsideMonth = OutsideMonth::MovedIn;
+    entry.dates.stayWhenMoved = true;
     entry.escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch Code"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
@@ -33,7 +34,8 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
     branch.escape = Escape::Exit;
     Filter manifest = makeFilter(FilterKind::ToDate, QStringLiteral("dtpManifestDate"), QStringLiteral("Manifest Date"));
     manifest.labelName = QStringLiteral("lblMDate");
-    manifest.dates.intoMonth = manifest.dates.stayWhenMoved = true;
+    manifest.dates.outsideMonth = OutsideMonth::MovedIn;
+    manifest.dates.stayWhenMoved = true;
     manifest.escape = Escape::Exit;
     manifest.enterCheck = [](QSqlDatabase cn, const FilterValues &v) {
         return manifestDayExists(cn, v.to) ? QString() : QStringLiteral("Manifest Date Not Found");

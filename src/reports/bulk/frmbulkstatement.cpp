@@ -70,7 +70,7 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
     // A last number below the first: Enter does nothing.
     toNo.goesOn = [](const FilterValues &v) { return v.text(kToNo).toLongLong() >= v.text(kFromNo).toLongLong(); };
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From Date"));
-    from.dates.intoMonth = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
     from.dates.stayWhenMoved = true;
     from.onlyWhen = {kRange, kByDate};
     from.escape = Escape::Exit;

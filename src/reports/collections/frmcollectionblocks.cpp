@@ -24,7 +24,8 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
     Filter &day = d.filters[0];
     day.name = QStringLiteral("dtpCollectionDate");
     day.labelName = QStringLiteral("lblCollectionStatus");
-    day.dates.intoMonth = day.dates.stayWhenMoved = true;
+    day.dates.outsideMonth = OutsideMonth::MovedIn;
+    day.dates.stayWhenMoved = true;
     day.escape = Escape::Close;
     Filter list = makeFilter(FilterKind::List, user ? QStringLiteral("cboBranch") : QStringLiteral("cboSystem"),
                              user ? QStringLiteral("Booked Branch") : QStringLiteral("System Name"));

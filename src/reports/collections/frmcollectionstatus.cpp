@@ -39,7 +39,7 @@ ReportDeclaration collectionStatusDeclaration()
     Filter &day = d.filters[0];
     day.name = QStringLiteral("dtpCollectionDate");
     day.labelName = QStringLiteral("lblCollectionStatus");
-    day.dates.intoMonth = true;
+    day.dates.outsideMonth = OutsideMonth::MovedIn;
     day.escape = Escape::Close;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
     branch.labelName = QStringLiteral("Label1");

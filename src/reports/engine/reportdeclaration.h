@@ -57,17 +57,26 @@ enum class When { Never, Always, BranchMode, HeadOffice, CentreLogin };
 // server's date, today's day moved into the open month, or the computer's date.
 enum class OpenDate { None, ServerDay, MonthDay, Today };
 
+// A date outside the open month on Enter: stays as it is (Stays); at the head office,
+// moved into the open month (MovedIn); the From date, outside the open month database's
+// month, replaced by the reset date (openMonthResetDate) on Enter here, without a
+// message, the focus staying (FromReset).
+enum class OutsideMonth { Stays, MovedIn, FromReset };
+
+// A To date before the From date, on Enter: stays (Stays); moved into the open month,
+// its own day (OwnDay) or the From date's (FromDay), the focus staying.
+enum class OrderFix { Stays, OwnDay, FromDay };
+
+// Branch mode: a closed day is told and keeps the focus: never (Unchecked); on Enter and
+// before a read (OnEnter); only before a read (OnRead).
+enum class ClosedDay { Unchecked, OnEnter, OnRead };
+
 // The date rules of a date filter on Enter.
 struct DateRules {
-    bool intoMonth = false;      // head office: this date outside the open month moves into it
+    OutsideMonth outsideMonth = OutsideMonth::Stays;
     bool stayWhenMoved = false;  // a moved date keeps the focus (the operator sees it)
-    bool orderAfterFrom = false; // a To date before the From date is moved into the month (stays)
-    bool orderFromDay = false;   // ... to the From day's date (else: its own day)
-    bool closedCheck = false;    // branch mode: a closed day is told and keeps the focus
-    bool closedOnRead = false;   // ... only before a read, not on Enter
-    // The From date outside the open month database's month is replaced by the reset
-    // date (openMonthResetDate) on Enter here, without a message; the focus stays.
-    bool openMonthReset = false;
+    OrderFix orderFix = OrderFix::Stays;
+    ClosedDay closed = ClosedDay::Unchecked;
     // A To date before the From date: told on Enter (and before a Preview when
     // `orderOnShow`), the focus to the From date when `orderFocusFrom`, else the To date.
     QString orderText, orderTitle;

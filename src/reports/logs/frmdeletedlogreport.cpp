@@ -21,11 +21,11 @@ ReportDeclaration deletedLogReportDeclaration()
     d.pickersTakeServerDate = false;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From Entrty Date"));
     from.labelName = QStringLiteral("lblRDateDate");
-    from.dates.openMonthReset = true;
+    from.dates.outsideMonth = OutsideMonth::FromReset;
     from.escape = Escape::Exit;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To Entrty Date"));
     to.labelName = QStringLiteral("Label1");
-    to.dates.openMonthReset = true;
+    to.dates.outsideMonth = OutsideMonth::FromReset;
     to.dates.orderText = QStringLiteral("Entry To Date Should not be less than Entry From Date");
     to.dates.orderFocusFrom = true;
     to.escape = Escape::Exit;

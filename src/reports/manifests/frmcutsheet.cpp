@@ -23,7 +23,8 @@ const Notice kNoManifest{QStringLiteral("There is No Manifest in %1"), QStringLi
 ReportDeclaration manifestDay(const QString &objectName, const QString &title, const QString &dayCaption)
 {
     ReportDeclaration d = dayScreen(objectName, title, dayCaption, QStringLiteral("msgManifestReport"), OpenDate::MonthDay);
-    d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
+    d.filters[0].dates.outsideMonth = OutsideMonth::MovedIn;
+    d.filters[0].dates.stayWhenMoved = true;
     d.filters[0].labelName = QStringLiteral("lblDate");
     d.emptyPreview = d.emptyPrint = kNoManifest;
     d.flow.grid.enterToPrint = true;

@@ -64,7 +64,7 @@ Filter picker(FilterKind kind, const char *name, const char *caption, const char
 {
     Filter f = makeFilter(kind, QString::fromLatin1(name), QString::fromLatin1(caption));
     f.labelName = QString::fromLatin1(labelName);
-    f.dates.intoMonth = true;
+    f.dates.outsideMonth = OutsideMonth::MovedIn;
     f.dates.stayWhenMoved = stay;
     f.escape = Escape::Close;
     return f;

@@ -29,12 +29,14 @@ ReportDeclaration invoiceQueryDeclaration()
     d.previewName = QStringLiteral("cmdShow");
     d.openDate = OpenDate::MonthDay;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("Date"));
-    from.dates.intoMonth = from.dates.stayWhenMoved = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
+    from.dates.stayWhenMoved = true;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.dates.orderText = QStringLiteral("From Date Should be Lessthan Or Equal to To Date");
     to.dates.orderTitle = QStringLiteral("Invoice Query");
     to.dates.orderFocusFrom = true;
-    to.dates.intoMonth = to.dates.stayWhenMoved = true;
+    to.dates.outsideMonth = OutsideMonth::MovedIn;
+    to.dates.stayWhenMoved = true;
     to.backKey = Qt::Key_PageUp;
     to.backTo = from.name;
     Filter number = makeFilter(FilterKind::Text, QStringLiteral("txtConsignNo"), QStringLiteral("Consign. No"));

@@ -305,7 +305,7 @@ bool ReportScreen::readyToRead()
             if (!text.isEmpty()) tell(text, focus ? focus : m_road[i], f.requiredReadTitle);
             return false;
         }
-        if ((f.dates.closedCheck || f.dates.closedOnRead) && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
+        if (f.dates.closed != ClosedDay::Unchecked && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
     }
     return true;
 }

@@ -90,18 +90,19 @@ FilterValues ReportScreen::values() const
 bool ReportScreen::dateRules(const Filter &f, QWidget *control)
 {
     const QDate shown = static_cast<QDateEdit *>(control)->date();
-    if (f.dates.openMonthReset && !inOpenMonth(dtpFromDate->date(), session().gstrMonthDb)) {
+    if (f.dates.outsideMonth == OutsideMonth::FromReset && !inOpenMonth(dtpFromDate->date(), session().gstrMonthDb)) {
         dtpFromDate->setDate(openMonthResetDate(appclock::today(), session().gstrMonthDb));
         return false;
     }
+    const bool fixesOrder = f.dates.orderFix != OrderFix::Stays, fromDay = f.dates.orderFix == OrderFix::FromDay;
     if (f.kind == FilterKind::ToDate && !datesInOrder(f)) {
-        if (f.dates.orderAfterFrom) fixToDateOrder(f.dates.orderFromDay);  // told, then moved into the month
+        if (fixesOrder) fixToDateOrder(fromDay);  // told, then moved into the month
         return false;
     }
-    if (f.dates.intoMonth) moveIntoMonth(static_cast<QDateEdit *>(control));
+    if (f.dates.outsideMonth == OutsideMonth::MovedIn) moveIntoMonth(static_cast<QDateEdit *>(control));
     if (f.dates.stayWhenMoved && static_cast<QDateEdit *>(control)->date() != shown) return false;
-    if (f.dates.orderAfterFrom && fixToDateOrder(f.dates.orderFromDay)) return false;
-    return !f.dates.closedCheck || datesOpenOf(static_cast<QDateEdit *>(control));
+    if (fixesOrder && fixToDateOrder(fromDay)) return false;
+    return f.dates.closed != ClosedDay::OnEnter || datesOpenOf(static_cast<QDateEdit *>(control));
 }
 
 bool ReportScreen::fill(int index, QWidget *from)

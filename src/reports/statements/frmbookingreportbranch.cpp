@@ -38,7 +38,7 @@ ReportDeclaration bookingReportBranchDeclaration(screenargs::Statement statement
                                                     p.branchWiseTotal = true;
                                                 }});
     d.openDate = OpenDate::MonthDay;
-    d.filters[1].dates.orderFromDay = true;
+    d.filters[1].dates.orderFix = OrderFix::FromDay;
     d.filters[1].escape = Escape::Close;
     d.filters[1].labelName = QStringLiteral("Label2");
     Filter branch = branchWiseList(QStringLiteral("cboBranchName"), QStringLiteral("Branch Code:"),

@@ -14,7 +14,8 @@ ReportDeclaration cancelReportDeclaration(const screenargs::Report &report)
     if (!report.title.isEmpty()) d.title = report.title;
     d.titleName = QStringLiteral("lblCaption");
     d.filters[0].labelName = QStringLiteral("lblDate");
-    d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
+    d.filters[0].dates.outsideMonth = OutsideMonth::MovedIn;
+    d.filters[0].dates.stayWhenMoved = true;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch"));
     branch.labelName = QStringLiteral("Label2");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {

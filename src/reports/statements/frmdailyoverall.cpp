@@ -27,7 +27,7 @@ DailyOverallScope scopeOf(const FilterValues &v)
 ReportDeclaration dailyOverallDeclaration()
 {
     ReportDeclaration d = dayReport(QStringLiteral("frmDailyReport"), QStringLiteral("Daily Transaction Report"), OpenDate::ServerDay);
-    d.filters[0].dates.closedCheck = true;
+    d.filters[0].dates.closed = ClosedDay::OnEnter;
     d.filters[0].labelName = QStringLiteral("lblBDate");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch"));
     branch.labelName = QStringLiteral("Label1");

@@ -13,7 +13,7 @@ ReportDeclaration dailyPaidDeclaration()
                                     QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), OpenDate::ServerDay);
     d.titleName = QStringLiteral("Label2");
     d.filters[0].labelName = QStringLiteral("lblBDate");
-    d.filters[0].dates.closedCheck = true;
+    d.filters[0].dates.closed = ClosedDay::OnEnter;
     d.filters[0].escape = Escape::Exit;
     d.definition = dailyPaidDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
