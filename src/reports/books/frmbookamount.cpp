@@ -39,8 +39,7 @@ ReportDeclaration bookAmountDeclaration()
         };
         return r;
     };
-    d.flow.grid.enterToPrint = true;
-    d.flow.grid.esc = GridEsc::ToExit;
+    d.flow = ScreenFlow::gridToPrint();
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }

@@ -63,8 +63,7 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
         };
         return r;
     };
-    d.flow.grid.enterToPrint = true;
-    d.flow.grid.esc = GridEsc::ToExit;  // Esc everywhere goes to Exit; the screen stays open
+    d.flow = ScreenFlow::gridToPrint();  // Esc everywhere goes to Exit; the screen stays open
     d.flow.preview.start = PreviewStart::Clears;  // every Screen starts from the headings and one empty row
     d.progressName = QStringLiteral("proBar");
     d.paperForm = QStringLiteral("ZVN3");

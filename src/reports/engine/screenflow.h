@@ -132,14 +132,33 @@ struct ScreenFlow {
     // whatever the rule for other buttons.
     QStringList escapeIgnoredOn;
 
+    // Enter on the grid moves to Print, Esc on it to Exit (the outgoing manifest and HOTC
+    // reports, the amount verification, the missing numbers).
+    static ScreenFlow gridToPrint()
+    {
+        ScreenFlow f;
+        f.grid.enterToPrint = true;
+        f.grid.esc = GridEsc::ToExit;
+        return f;
+    }
     // Preview waits for Enter on the last filter, Print for Enter on the grid, and Esc on
     // the grid goes to Exit (the number-book reports).
     static ScreenFlow roadThenGrid()
     {
-        ScreenFlow f;
+        ScreenFlow f = gridToPrint();
         f.preview.enabled = PreviewEnabled::ByRoad;
         f.print.enabled = PrintEnabled::ByGrid;
-        f.grid.esc = GridEsc::ToExit;
+        return f;
+    }
+    // A list grid: it stands from the opening, without rows; a read that finds nothing
+    // empties it to its captions, no empty row under them (the attendance, not-picked-up
+    // and OMF-DRS lists).
+    static ScreenFlow listGrid()
+    {
+        ScreenFlow f;
+        f.emptyRead = EmptyRead::Clears;
+        f.grid.shownAtOpen = true;
+        f.grid.emptiedRows = 0;
         return f;
     }
 };

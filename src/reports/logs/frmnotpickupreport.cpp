@@ -37,9 +37,7 @@ ReportDeclaration notPickupReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Party Details"), {}, QStringLiteral("cmdExit")};
-    d.flow.emptyRead = EmptyRead::Clears;
-    d.flow.grid.emptiedRows = 0;
-    d.flow.grid.shownAtOpen = true;
+    d.flow = ScreenFlow::listGrid();
     d.csvCaption = QStringLiteral("Not_Pickup_Party_Details");
     d.csvFile = [](const FilterValues &v) {
         return QStringLiteral("Not_Pickup_Party_Details_Rpt_") + v.from.toString(QStringLiteral("yyyy-MMM-dd")) + QLatin1Char('_')

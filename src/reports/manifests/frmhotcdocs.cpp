@@ -83,8 +83,7 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
     };
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
-    d.flow.grid.enterToPrint = true;
-    d.flow.grid.esc = GridEsc::ToExit;
+    d.flow = ScreenFlow::gridToPrint();
     d.flow.escapeNeverCloses = true;
     // The overall and regional office reports lay the grid out afresh before they read
     // (nothing found leaves the headings and one empty row); HOTC only keeps the last rows.

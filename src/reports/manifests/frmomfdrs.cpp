@@ -51,9 +51,7 @@ ReportDeclaration omfDrsDeclaration()
     };
     d.emptyPreview = {QStringLiteral("There is No Data"), {}, QStringLiteral("dtpOMFDate")};
     // Nothing found leaves the grid emptied to its headings, without a row.
-    d.flow.emptyRead = EmptyRead::Clears;
-    d.flow.grid.emptiedRows = 0;
-    d.flow.grid.shownAtOpen = true;
+    d.flow = ScreenFlow::listGrid();
     d.flow.preview.shownFocus = QStringLiteral("cmdExcel");
     d.csvCaption = QStringLiteral("OMF Vs RO DRS Details");
     d.csvFile = [](const FilterValues &v) {

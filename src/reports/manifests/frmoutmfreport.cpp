@@ -42,8 +42,7 @@ ReportDeclaration detailsScreen(const QString &objectName, const QString &window
     d.definition = outMFDefinition();
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
-    d.flow.grid.enterToPrint = true;
-    d.flow.grid.esc = GridEsc::ToExit;
+    d.flow = ScreenFlow::gridToPrint();
     d.flow.escapeNeverCloses = true;
     d.paperForm = QStringLiteral("ZVN3");
     d.commands << Command{QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"),
