@@ -29,14 +29,15 @@ ReportDeclaration appBookingsDeclaration(AppBookingKind kind)
     d.openDate = OpenDate::Today;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From BK Date"));
     from.labelName = QStringLiteral("lblReportDate");
-    from.dates.intoMonth = from.dates.stayWhenMoved = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
+    from.dates.stayWhenMoved = true;
     from.escape = Escape::Close;
     // A To date before the From date is told, moved into the open month on its own day,
     // and keeps the focus.
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To BK Date"));
     to.labelName = QStringLiteral("lblToDate");
     to.dates.orderText = QStringLiteral("Kindly Check To Date or From Date");
-    to.dates.orderAfterFrom = true;
+    to.dates.orderFix = OrderFix::OwnDay;
     to.escape = Escape::Exit;
     Filter options = makeFilter(FilterKind::Options, kView, QString());
     options.options = {{QStringLiteral("&Detailed"), QStringLiteral("optDetail")},

@@ -45,7 +45,7 @@ ReportDeclaration bookingTypeFrame(const BookingTypeKind &kind, const QList<Filt
     ReportDeclaration d;
     d.openDate = OpenDate::Today;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From BK Date"));
-    from.dates.intoMonth = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
     d.filters = QList<Filter>{from, makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To BK Date"))} + lists;
     if (options) {
         Filter mode = makeFilter(FilterKind::Options, QStringLiteral("fraOption"), QString());
@@ -74,8 +74,8 @@ ReportDeclaration bookingTypeFrame(const BookingTypeKind &kind, const QList<Filt
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
     // A failure is told under the firm's name: the error's number and at once its description.
-    d.errorUnderCompany = true;
-    d.errorNumberedBy = QString();
+    d.flow.failure.underCompany = true;
+    d.flow.failure.numberedBy = QString();
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }

@@ -61,7 +61,7 @@ ReportDeclaration concessionDeclaration()
     const BookingTypeKind k = concessionKind();
     Filter type = makeFilter(FilterKind::List, QStringLiteral("cboBookType"), QStringLiteral("Booking Type"));
     type.items = {QStringLiteral("Bulk Party"), QStringLiteral("Concession")};
-    type.otherKeysExit = true;  // a letter typed (or Esc) leaves for Exit
+    type.keys = TypedKeys::ToExit;  // a letter typed (or Esc) leaves for Exit
     type.labelName = QStringLiteral("Label3");
     type.required = {When::Always, When::Never};
     type.requiredText = QStringLiteral("Select Book Type");
@@ -143,7 +143,7 @@ ReportDeclaration orvaneDetailsDeclaration()
     ro.definition = d.definition;
     ro.read = [k](QSqlDatabase cn, const FilterValues &v) { return namedResult(readRegionalOffice(cn, bookingTypeFilterOf(v), k)); };
     d.views = {ro};
-    d.escapeIgnoredOn = {QStringLiteral("cmdROPrev"), QStringLiteral("cmdROExcel")};
+    d.flow.escapeIgnoredOn = {QStringLiteral("cmdROPrev"), QStringLiteral("cmdROExcel")};
     d.excelFile = [](const FilterValues &v) { return QStringLiteral("ORV_Premium_BookingDetails_Rpt") + bookingTypeDays(v, {}); };
     d.excelHeading = [](const FilterValues &v) {
         return std::pair{QStringLiteral("ORV Premium Booking Details report as on ") + longDays(v), QString()};

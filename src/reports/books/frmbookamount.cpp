@@ -12,7 +12,8 @@ ReportDeclaration bookAmountDeclaration()
     ReportDeclaration d = dayScreen(QStringLiteral("frmBookingAmtVer"), QStringLiteral("Booking Amount Verification"),
                                     QStringLiteral("Date"), QStringLiteral("msgBook"), OpenDate::Today);
     d.titleName = QStringLiteral("Label2");
-    d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
+    d.filters[0].dates.outsideMonth = OutsideMonth::MovedIn;
+    d.filters[0].dates.stayWhenMoved = true;
     d.filters[0].escape = Escape::Exit;
     d.filters[0].labelName = QStringLiteral("lblDate");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("BCode"));
@@ -38,8 +39,7 @@ ReportDeclaration bookAmountDeclaration()
         };
         return r;
     };
-    d.gridEnterToPrint = true;
-    d.gridEscToExit = true;
+    d.flow = ScreenFlow::gridToPrint();
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }

@@ -18,7 +18,8 @@ QString day(const QDate &d, const char *format) { return QLocale::c().toString(d
 Filter picker(FilterKind kind, const char *name, const char *caption)
 {
     Filter f = makeFilter(kind, QString::fromLatin1(name), QString::fromLatin1(caption));
-    f.dates.intoMonth = f.dates.stayWhenMoved = true;  // head office: moved into the open month, the focus stays
+    f.dates.outsideMonth = OutsideMonth::MovedIn;
+    f.dates.stayWhenMoved = true;  // head office: moved into the open month, the focus stays
     f.escape = Escape::Exit;
     return f;
 }
@@ -26,7 +27,7 @@ Filter picker(FilterKind kind, const char *name, const char *caption)
 Filter checkBox(const QString &name, const char *caption)
 {
     Filter f = makeFilter(FilterKind::Check, name, QString::fromLatin1(caption));
-    f.offRoad = true;
+    f.stop = RoadStop::PassedBy;
     return f;
 }
 }  // namespace
@@ -95,14 +96,18 @@ ReportDeclaration bookCheckDeclaration(BookCheck check)
     d.read = readFor(false);
     d.readPrint = readFor(true);
     if (booked) d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("dtpFromDate")};
-    d.errorUnderCompany = true;
     // The bar shows while a check reads and steps on with each listed number, over and over.
     d.progressName = QStringLiteral("PrgBar");
     d.progressMaximum = 500;
-    d.previewByRoad = d.previewOnce = d.printByGrid = d.gridEnterToPrint = d.gridEscToExit = true;
+    // Preview waits for the road each time, Print for Enter on the grid.
+    d.flow = ScreenFlow::roadThenGrid();
+    d.flow.preview.enabled = PreviewEnabled::ByRoadEachTime;
+    d.flow.failure.underCompany = true;
     // Each listing lays the grid out afresh (its headings and one empty row) before it reads;
     // a printout ends on Exit.
-    d.previewClears = d.emptiedGridEnabled = d.printThenExit = true;
+    d.flow.preview.start = PreviewStart::Clears;
+    d.flow.grid.emptiedEnabled = true;
+    d.flow.print.end = PrintEnd::ExitWhenPrinted;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelFile = [booked](const FilterValues &v) {
         return (booked ? QStringLiteral("OMF_VS_Consign_BookEntry_Rpt_") : QStringLiteral("AC_VS_Consign_BookEntry_Rpt_"))

@@ -27,11 +27,13 @@ ReportDeclaration bookEntryReportDeclaration()
     // Head office: a date outside the open month moves into it and Enter goes on. A branch:
     // a closed day at either end of the period stops the Preview.
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
-    from.dates.intoMonth = from.dates.closedOnRead = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
+    from.dates.closed = ClosedDay::OnRead;
     from.escape = Escape::Exit;
     from.labelName = QStringLiteral("lblEntryDate");
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
-    to.dates.intoMonth = to.dates.closedOnRead = true;
+    to.dates.outsideMonth = OutsideMonth::MovedIn;
+    to.dates.closed = ClosedDay::OnRead;
     to.escape = Escape::Exit;
     to.labelName = QStringLiteral("lblToDate");
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
@@ -69,9 +71,9 @@ ReportDeclaration bookEntryReportDeclaration()
     d.readPrint = readFor(true);
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
-    d.previewByRoad = d.printByGrid = d.gridEnterToPrint = d.gridEscToExit = true;
+    d.flow = ScreenFlow::roadThenGrid();
     // The grid is laid out afresh before the books are read: none leaves its headings and one empty row.
-    d.emptyClears = true;
+    d.flow.emptyRead = EmptyRead::Clears;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelWhen = When::HeadOffice;

@@ -30,7 +30,7 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
     d.filters[0].name = QStringLiteral("dtpCollectionDate");
     d.filters[0].labelName = QStringLiteral("lblCollectionStatus");
     d.filters[0].escape = Escape::Exit;
-    d.filters[0].dates.closedCheck = true;
+    d.filters[0].dates.closed = ClosedDay::OnEnter;
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Booked Branch"));
     branch.labelName = QStringLiteral("Label1");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
@@ -38,7 +38,7 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
         return listValues(cn, bookingNoBranchQuery(v.from, s.gblnHeadOffice ? QString() : s.gstrUserBranchCode));
     };
     // A day without bookings keeps the list's entries, none chosen, and still reaches it.
-    branch.emptyGoesOn = true;
+    branch.nothingFound = NothingFound::GoesOn;
     branch.required = true;
     branch.requiredText = kSelectBranch;
     branch.escape = Escape::Exit;
@@ -61,8 +61,9 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
     };
     // Print and Book Update work on what the last View showed; every View starts from the
     // headings and one empty row, so a refused one leaves nothing to print or enter.
-    d.printsShown = true;
-    d.previewClears = true;
+    d.flow.print.enabled = PrintEnabled::ByPreview;
+    d.flow.print.of = PrintOf::Preview;
+    d.flow.preview.start = PreviewStart::Clears;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN3");
     d.commands << Command{QStringLiteral("Book Update"), QStringLiteral("cmdBookUpdate"), [](ReportScreen &w) {

@@ -31,11 +31,12 @@ ReportDeclaration cumBookReportDeclaration()
     d.openDate = OpenDate::Today;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
     from.labelName = QStringLiteral("lblEntryDate");
-    from.dates.intoMonth = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
     from.escape = Escape::Exit;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.labelName = QStringLiteral("lblToDate");
-    to.dates.intoMonth = to.dates.stayWhenMoved = true;
+    to.dates.outsideMonth = OutsideMonth::MovedIn;
+    to.dates.stayWhenMoved = true;
     to.escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
     branch.labelName = QStringLiteral("Label1");
@@ -70,8 +71,8 @@ ReportDeclaration cumBookReportDeclaration()
     d.readPrint = readFor(true);
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
-    d.gridEnterToPrint = d.previewByRoad = d.printByGrid = d.gridEscToExit = true;
-    d.emptyClears = true;
+    d.flow = ScreenFlow::roadThenGrid();
+    d.flow.emptyRead = EmptyRead::Clears;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("ddMMMyy")); };

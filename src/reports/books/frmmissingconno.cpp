@@ -21,19 +21,21 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
     d.pickersTakeServerDate = false;
     Filter entry = makeFilter(FilterKind::FromDate, QStringLiteral("dtpConBDate"), QStringLiteral("ConNo Book Entry Date"));
     entry.labelName = QStringLiteral("lblEntryDate");
-    entry.dates.intoMonth = entry.dates.stayWhenMoved = true;
+    entry.dates.outsideMonth = OutsideMonth::MovedIn;
+    entry.dates.stayWhenMoved = true;
     entry.escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch Code"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
     branch.labelName = QStringLiteral("lblBCode");
     branch.editable = true;
     // A day without books keeps the list's entries and text and still reaches it.
-    branch.emptyGoesOn = branch.emptyKeepsText = true;
+    branch.nothingFound = NothingFound::GoesOnAsItWas;
     branch.required = {When::Always, When::Never};
     branch.escape = Escape::Exit;
     Filter manifest = makeFilter(FilterKind::ToDate, QStringLiteral("dtpManifestDate"), QStringLiteral("Manifest Date"));
     manifest.labelName = QStringLiteral("lblMDate");
-    manifest.dates.intoMonth = manifest.dates.stayWhenMoved = true;
+    manifest.dates.outsideMonth = OutsideMonth::MovedIn;
+    manifest.dates.stayWhenMoved = true;
     manifest.escape = Escape::Exit;
     manifest.enterCheck = [](QSqlDatabase cn, const FilterValues &v) {
         return manifestDayExists(cn, v.to) ? QString() : QStringLiteral("Manifest Date Not Found");
@@ -61,9 +63,8 @@ ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &s
         };
         return r;
     };
-    d.gridEnterToPrint = true;
-    d.gridEscToExit = true;  // Esc everywhere goes to Exit; the screen stays open
-    d.previewClears = true;  // every Screen starts from the headings and one empty row
+    d.flow = ScreenFlow::gridToPrint();  // Esc everywhere goes to Exit; the screen stays open
+    d.flow.preview.start = PreviewStart::Clears;  // every Screen starts from the headings and one empty row
     d.progressName = QStringLiteral("proBar");
     d.paperForm = QStringLiteral("ZVN3");
     return d;

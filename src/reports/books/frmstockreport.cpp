@@ -38,7 +38,7 @@ ReportDeclaration stockReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};
-    d.previewClears = true;  // every Show starts from the headings and one empty row
+    d.flow.preview.start = PreviewStart::Clears;  // every Show starts from the headings and one empty row
     return d;
 }
 

@@ -70,7 +70,7 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
     // A last number below the first: Enter does nothing.
     toNo.goesOn = [](const FilterValues &v) { return v.text(kToNo).toLongLong() >= v.text(kFromNo).toLongLong(); };
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From Date"));
-    from.dates.intoMonth = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
     from.dates.stayWhenMoved = true;
     from.onlyWhen = {kRange, kByDate};
     from.escape = Escape::Exit;
@@ -134,16 +134,18 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
             r.afterLine = [cn, rows, party](int row) { writeRecipientGst(cn, *party, rows.at(row - 1)); };
         return r;
     };
-    d.errorUnderCompany = true;  // a failure while printing is told under the firm's name
+    d.flow.failure.underCompany = true;  // a failure while printing is told under the firm's name
     d.emptyPreview = {QStringLiteral("There is No Transactions in this Party"), QStringLiteral("Party Statement"), QStringLiteral("cmdScreen")};
     d.emptyPrint = {kNotFound, kNotFoundTitle, QStringLiteral("cmdExit")};
-    d.emptyHides = true;
+    d.flow.emptyRead = EmptyRead::Hides;
     // Print and RePrint wait for Enter on the grid; Print then disables itself and ends on Exit.
-    d.gridEnterToPrint = d.printByGrid = d.printDisablesItself = d.gridEscToExit = true;
+    d.flow.print.enabled = PrintEnabled::ByGridEachPrint;
+    d.flow.print.end = PrintEnd::Exit;
+    d.flow.grid.esc = GridEsc::ToExit;
     d.paperForm = QStringLiteral("ZVN3");
     d.documentName = d.title;
-    d.printFailureText = QStringLiteral("Printer Not Connected. Please Check Your Printer and Then Try!");
-    d.printFailureTitle = QStringLiteral("Printer Error");
+    d.flow.print.failure.text = QStringLiteral("Printer Not Connected. Please Check Your Printer and Then Try!");
+    d.flow.print.failure.title = QStringLiteral("Printer Error");
     PageRange pages;
     pages.caption = QStringLiteral("&RePrint");
     pages.frameName = QStringLiteral("fraReprint");
@@ -155,15 +157,15 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
     pages.frameTitle = QStringLiteral("Reprint");
     pages.startCaption = QStringLiteral("Start Page No");
     pages.endCaption = QStringLiteral("End Page No");
-    pages.statementFrame = true;
+    pages.boxes = PageRange::Boxes::Statement;
     pages.texts = {{}, QStringLiteral("Starting Page Cannot be  Greater Than  Total Pages"),
                    QStringLiteral("Ending Page No. Can't be Lessthan the Starting Page No."),
                    QStringLiteral("End Page No Can't Exceeds the Total No. Of Pages.")};
     pages.title = session().gstrCompanyName;
     pages.empty = {kNotFound, kNotFoundTitle, QStringLiteral("cmdExit")};
-    pages.failureText = QStringLiteral("Printer Not Connected. Please Check Your Printer and Try Again!");
-    pages.failureTitle = QStringLiteral("Printer Error");
-    pages.failureFocus = QStringLiteral("cmdExit");
+    pages.failure.text = QStringLiteral("Printer Not Connected. Please Check Your Printer and Try Again!");
+    pages.failure.title = QStringLiteral("Printer Error");
+    pages.failure.focus = QStringLiteral("cmdExit");
     d.pageRange = pages;
     // Tab runs the range, the party (sender), Screen, Print and Exit, then the grid, RePrint,
     // the reprint frame, Amount and Excel; the Enter road is the way through the fields.
@@ -172,7 +174,7 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
                   pages.startName, pages.endName, pages.printName, pages.cancelName, kAmount, QStringLiteral("cmdExcel")};
     if (cash) {
         d.excelWhen = When::HeadOffice;
-        d.excelShownByRead = true;  // hidden at open; a Screen with rows shows it (head office)
+        d.flow.excel = ExcelShown::ByPreview;  // hidden at open; a Screen with rows shows it (head office)
         d.excelFile = [](const FilterValues &v) {
             if (v.text(kRange) == kByNumber) return QStringLiteral("Bulk_Print_Cash_") + v.text(kFromNo) + QLatin1Char('_') + v.text(kToNo);
             return QStringLiteral("Bulk_Print_Cash_") + day(v.from, "dd-MMM") + QLatin1Char('_') + day(v.to, "dd-MMM");

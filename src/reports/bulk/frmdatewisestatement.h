@@ -13,7 +13,10 @@ class QListWidget;
 // party's, Print New prints every ticked party's statement (one continuous job on the
 // dot-matrix printer, a job a party on the laser printer). The form also carries the
 // page-wise print of one party (Print, Print All, RePrint and its page-range frame),
-// which it never shows.
+// which it never shows. Not a declaration (reportdeclaration.h): its filter is a list of
+// parties each ticked or not, and its prints run over the ticked parties, one job a
+// party, where a declared screen reads and prints one set of filters; it keeps the
+// report window's dates, grid and keys.
 namespace reports {
 
 class DatewiseStatementWindow : public ReportWindow {

@@ -24,7 +24,8 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
     Filter &day = d.filters[0];
     day.name = QStringLiteral("dtpCollectionDate");
     day.labelName = QStringLiteral("lblCollectionStatus");
-    day.dates.intoMonth = day.dates.stayWhenMoved = true;
+    day.dates.outsideMonth = OutsideMonth::MovedIn;
+    day.dates.stayWhenMoved = true;
     day.escape = Escape::Close;
     Filter list = makeFilter(FilterKind::List, user ? QStringLiteral("cboBranch") : QStringLiteral("cboSystem"),
                              user ? QStringLiteral("Booked Branch") : QStringLiteral("System Name"));
@@ -39,7 +40,7 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
     list.editable = true;
     if (!user) list.emptyText = QStringLiteral("There is No Details");
     // The branch list is filled with the focus kept on the date.
-    d.filters[0].keepFocus = user;
+    if (user) d.filters[0].stop = RoadStop::KeepsFocus;
     d.filters << list;
     d.runs = RunLabels{QString(), QStringLiteral("Invoice Starting No:"), QStringLiteral("Invoice Ending No:"), true};
     d.definition = user ? userCollectionDefinition() : systemCollectionDefinition();
@@ -59,10 +60,10 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
         return r;
     };
     d.emptyPreview = d.emptyPrint = {QStringLiteral("There is No Record in %1"), QStringLiteral("User Collection Report")};
-    d.emptyHides = true;
-    d.errorUnderCompany = true;
-    d.printShowsGrid = true;
-    d.printThenExit = true;
+    d.flow.emptyRead = EmptyRead::Hides;
+    d.flow.failure.underCompany = true;
+    d.flow.print.of = PrintOf::ShownRead;
+    d.flow.print.end = PrintEnd::ExitWhenPrinted;
     d.paperForm = QStringLiteral("ZVN3");
     d.commands = {{QStringLiteral("&Calculator"), QStringLiteral("cmdCalculator"), [](ReportScreen &w) { w.startCalculator(); }}};
     return d;

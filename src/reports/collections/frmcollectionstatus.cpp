@@ -39,7 +39,7 @@ ReportDeclaration collectionStatusDeclaration()
     Filter &day = d.filters[0];
     day.name = QStringLiteral("dtpCollectionDate");
     day.labelName = QStringLiteral("lblCollectionStatus");
-    day.dates.intoMonth = true;
+    day.dates.outsideMonth = OutsideMonth::MovedIn;
     day.escape = Escape::Close;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
     branch.labelName = QStringLiteral("Label1");
@@ -63,9 +63,9 @@ ReportDeclaration collectionStatusDeclaration()
     const Notice none{QStringLiteral("There is No Collection in %1"), QStringLiteral("Colletion View")};
     d.emptyPreview = none;
     d.emptyPrint = {none.text, none.title, QStringLiteral("cmdExit")};
-    d.emptyHides = true;
-    d.printShowsGrid = true;
-    d.staffNameLength = 20;
+    d.flow.emptyRead = EmptyRead::Hides;
+    d.flow.print.of = PrintOf::ShownRead;
+    d.flow.print.staffName = StaffNameStep{20};
     d.paperForm = QStringLiteral("ZVN3");
 
     View detail;
@@ -89,7 +89,6 @@ ReportDeclaration collectionStatusDeclaration()
     stock.caption = QStringLiteral("Con Book &Stock");
     stock.name = QStringLiteral("cmdStock");
     stock.definition = bookStockDefinition();
-    stock.panel = true;
     stock.panelName = QStringLiteral("fraStock");
     stock.panelGridName = QStringLiteral("msgGrid");
     stock.read = [](QSqlDatabase cn, const FilterValues &v) {

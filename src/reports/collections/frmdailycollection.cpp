@@ -64,7 +64,7 @@ ReportDeclaration dailyCollectionDeclaration()
     Filter mode = makeFilter(FilterKind::Options, QStringLiteral("fraMode"), QString());
     mode.options = {{QStringLiteral("&Detailed"), QStringLiteral("optDetailed")}, {QStringLiteral("&Cumulative"), QStringLiteral("optCumulative")}};
     mode.checked = 1;
-    mode.offRoad = true;
+    mode.stop = RoadStop::PassedBy;
     d.filters << branch << sub << payment << user << system << mode;
     // Branches report the server's day; their booked-branch list is filled at once.
     d.datesLocked = d.fillOnOpen = When::BranchMode;
@@ -90,16 +90,16 @@ ReportDeclaration dailyCollectionDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Booking Details"), {}, QStringLiteral("cmdExit")};
-    d.printsShown = true;
-    d.printStaysEnabled = true;
+    d.flow.print.enabled = PrintEnabled::ByFirstPreview;
+    d.flow.print.of = PrintOf::Screen;
     // Show empties the grid to its heading and one row first: the old report goes even
     // when a check refuses, and nothing found leaves that row.
-    d.previewClears = true;
-    d.printThenExit = true;
-    d.errorUnderCompany = true;
+    d.flow.preview.start = PreviewStart::Clears;
+    d.flow.print.end = PrintEnd::ExitWhenPrinted;
+    d.flow.failure.underCompany = true;
     d.printer = Printer::Cash;
-    d.printFailureText = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
-    d.printFailureTitle = QStringLiteral("Print Error");
+    d.flow.print.failure.text = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
+    d.flow.print.failure.title = QStringLiteral("Print Error");
     return d;
 }
 

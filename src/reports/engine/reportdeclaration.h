@@ -5,6 +5,7 @@
 #include "reports/engine/numberruns.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"
+#include "reports/engine/screenflow.h"
 #include "session/screenargs.h"
 
 #include <QDate>
@@ -16,10 +17,11 @@
 
 // A report screen as data: its title, its filters (dates, lists filled from a query,
 // texts), the read of its rows, its grid, its print layout and paper form, its empty
-// texts and its export. One window (ReportScreen, reportscreen.h) does the rest: the
-// Enter road over the filters, the date rules, the preview grid, the print, the export,
-// and every message of a failed read. A new report is a declaration, its query and its
-// layout. See DESIGN.md, "Report engine".
+// texts and its export, and apart from them how its screen behaves (`flow`,
+// screenflow.h). One window (ReportScreen, reportscreen.h) does the rest: the Enter road
+// over the filters, the date rules, the preview grid, the print, the export, and every
+// message of a failed read. A new report is a declaration, its query and its layout. See
+// DESIGN.md, "Report screens".
 namespace reports {
 
 // What the filters hold when the report is read: the dates and each list's or text's
@@ -55,17 +57,26 @@ enum class When { Never, Always, BranchMode, HeadOffice, CentreLogin };
 // server's date, today's day moved into the open month, or the computer's date.
 enum class OpenDate { None, ServerDay, MonthDay, Today };
 
+// A date outside the open month on Enter: stays as it is (Stays); at the head office,
+// moved into the open month (MovedIn); the From date, outside the open month database's
+// month, replaced by the reset date (openMonthResetDate) on Enter here, without a
+// message, the focus staying (FromReset).
+enum class OutsideMonth { Stays, MovedIn, FromReset };
+
+// A To date before the From date, on Enter: stays (Stays); moved into the open month,
+// its own day (OwnDay) or the From date's (FromDay), the focus staying.
+enum class OrderFix { Stays, OwnDay, FromDay };
+
+// Branch mode: a closed day is told and keeps the focus: never (Unchecked); on Enter and
+// before a read (OnEnter); only before a read (OnRead).
+enum class ClosedDay { Unchecked, OnEnter, OnRead };
+
 // The date rules of a date filter on Enter.
 struct DateRules {
-    bool intoMonth = false;      // head office: this date outside the open month moves into it
+    OutsideMonth outsideMonth = OutsideMonth::Stays;
     bool stayWhenMoved = false;  // a moved date keeps the focus (the operator sees it)
-    bool orderAfterFrom = false; // a To date before the From date is moved into the month (stays)
-    bool orderFromDay = false;   // ... to the From day's date (else: its own day)
-    bool closedCheck = false;    // branch mode: a closed day is told and keeps the focus
-    bool closedOnRead = false;   // ... only before a read, not on Enter
-    // The From date outside the open month database's month is replaced by the reset
-    // date (openMonthResetDate) on Enter here, without a message; the focus stays.
-    bool openMonthReset = false;
+    OrderFix orderFix = OrderFix::Stays;
+    ClosedDay closed = ClosedDay::Unchecked;
     // A To date before the From date: told on Enter (and before a Preview when
     // `orderOnShow`), the focus to the From date when `orderFocusFrom`, else the To date.
     QString orderText, orderTitle;
@@ -87,6 +98,24 @@ struct Require {
 // the window, the focus to Exit, nothing, or the focus back to the first filter.
 enum class Escape { Window, Close, Exit, Stay, First };
 
+// What Enter does at a filter: stops there and goes on to the next (Stops); stops there,
+// fills the next list and keeps the focus here (KeepsFocus); passes it by (PassedBy);
+// passes it by, the control and its caption hidden (Hidden).
+enum class RoadStop { Stops, KeepsFocus, PassedBy, Hidden };
+
+// When nothing is found on Enter (the list's fill reads nothing, or `enterCheck`
+// refuses): the road stops there, the empty text (or the refusal) told (Stops); the same,
+// the grid emptied to its captions, shown or hidden as it was (StopsEmptyingGrid); for a
+// list, nothing told, its entries kept but none chosen (its first by `selectFirst`), and
+// the road goes on to it (GoesOn); nothing told, the list left as it was, its choice and
+// text too, and the road goes on (GoesOnAsItWas).
+enum class NothingFound { Stops, StopsEmptyingGrid, GoesOn, GoesOnAsItWas };
+
+// A key that types (a letter, a digit) in a filter: types into it (Types); types, and
+// every key released in it reads and shows the grid again, no message for an empty read
+// (Searches: a live search); moves the focus to Exit instead (ToExit).
+enum class TypedKeys { Types, Searches, ToExit };
+
 // Another filter that must hold a value before Enter goes on from this one.
 struct Need {
     QString filter;
@@ -102,7 +131,7 @@ struct Filter {
     DateRules dates;
     // List: filled when the road reaches it; nothing read leaves it as it was and
     // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
-    // `emptyTitle`, the focus staying where Enter was pressed.
+    // `emptyTitle`, the focus staying where Enter was pressed (`nothingFound`).
     std::function<QStringList(QSqlDatabase, const FilterValues &)> fill;
     // Or entries that show a text and carry a key (FilterValues::key): a name shown cut
     // to the list's width that the queries take whole.
@@ -110,10 +139,7 @@ struct Filter {
     QString emptyText, emptyTitle;
     QString emptyFocus;       // the control that takes the focus after `emptyText` (empty: where Enter was)
     bool clearFirst = false;  // the list is emptied before it is read again
-    // Nothing read keeps the list's entries untold and the road still reaches the list
-    // (its first entry chosen by `selectFirst`, else none).
-    bool emptyGoesOn = false;
-    bool emptyKeepsText = false;  // with `emptyGoesOn`: the choice and text stay as they were too
+    NothingFound nothingFound = NothingFound::Stops;
     // The list is filled on Enter in this earlier filter (its name) instead of when the
     // road reaches it: nothing read keeps the focus there (or on `emptyFocus`).
     QString filledOnEnterOf;
@@ -125,7 +151,7 @@ struct Filter {
     QString requiredReadTitle;  // ... its title
     QString requiredReadFocus;  // ... and the control it focuses (empty: this filter)
     QList<Need> needs;         // checked on Enter, before `required`'s own value
-    bool keepFocus = false;    // after the next list is filled the focus stays here
+    RoadStop stop = RoadStop::Stops;
     Escape escape = Escape::Window;
     // Options: (caption, object name) of each radio button and the one checked at open.
     QList<std::pair<QString, QString>> options;
@@ -137,7 +163,6 @@ struct Filter {
     // checked one stays chosen, Enter on the focused option going on with that choice too
     // (FocusOnly).
     enum class Reach { KeepsChosen, Always, FocusOnly } reach = Reach::KeepsChosen;
-    bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
     // a number of days, common::FieldFilter::Kind::Days). An editable list: Upper turns
     // the typed letters to upper case.
@@ -148,20 +173,13 @@ struct Filter {
     // A list's back key moves back only while its first entry is the current one; on a
     // later entry it moves to the entry above (none chosen: nothing).
     bool backOnFirst = false;
-    // Text: a live search: every key released in it reads and shows the grid again (no
-    // message for an empty read).
-    bool live = false;
+    TypedKeys keys = TypedKeys::Types;
     // A set value this test refuses counts as blank for `required` (a count of 0 days).
     std::function<bool(const QString &)> accepts;
     // A lookup on Enter after the filter's own rules: a refusal text told (the focus
     // stays here), or empty to go on (a day that must have manifests).
     std::function<QString(QSqlDatabase, const FilterValues &)> enterCheck;
     QString enterCheckTitle;  // the refusal's title
-    // A list filled empty or a refused enterCheck empties the grid to its captions (shown
-    // or hidden as it was).
-    bool emptyClearsGrid = false;
-    // Neither the control nor its caption is shown, and Enter passes it by.
-    bool hidden = false;
     OpenDate opens = OpenDate::Today;  // Date: the day it shows when the window opens
     // On the road (and enabled) only while an Options filter holds one of its options:
     // (the options filter's name, the option's object name); empty: always.
@@ -174,8 +192,6 @@ struct Filter {
     std::function<QString(const FilterValues &)> emptyTextOf;
     // List: its entries from the start, none chosen (a list of fixed values; no fill).
     QStringList items;
-    // A key other than Enter (a letter typed, Esc) moves the focus to Exit.
-    bool otherKeysExit = false;
     int maxLength = 0;  // Text: the most characters the box takes (0: no limit of its own)
 };
 
@@ -247,9 +263,9 @@ struct Command {
 
 // Another view of the same filters under buttons of its own (the collection report's
 // branch-wise detail): its grid's definition, its read and, with a print button, the
-// print of the same read. A panel view shows in a framed grid of its own below the
-// screen's, with Excel (when `excelFile` is set, enabled when `excelEnabled` holds) and
-// Cancel (Esc on its grid goes there).
+// print of the same read. A panel view (`panelName` set) shows in a framed grid of its
+// own below the screen's, with Excel (when `excelFile` is set, enabled when
+// `excelEnabled` holds) and Cancel (Esc on its grid goes there).
 struct View {
     QString caption, name;            // "D&et.View", "cmdDetailView"
     QString printCaption, printName;  // empty: no print of this view
@@ -258,8 +274,8 @@ struct View {
     QString gridName;
     ReportDefinition definition;
     ReportRead read;
-    bool panel = false;
     QString panelName, panelGridName;  // "fraStock", "msgGrid"
+    bool panel() const { return !panelName.isEmpty(); }
     std::function<QString(const FilterValues &)> excelFile;
     std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
     std::function<bool()> excelEnabled;
@@ -287,16 +303,13 @@ struct PageRange {
             cancelCaption = QStringLiteral("&Cancel");
     QString frameTitle = QStringLiteral("RePrint"), startCaption = QStringLiteral("Start Page No."),
             endCaption = QStringLiteral("End Page No.");
-    // The statements' frame: the boxes keep what they held when it opens again, Enter on a
-    // blank box or 0 does nothing, the start box's focus disables the frame's Print, Esc in
-    // either box disables it and goes to Cancel, and Up in the end box goes back.
-    bool statementFrame = false;
-    // Up in the end box goes back to the start box (the statements' frame does so too).
-    bool endUpToStart = false;
-    // The control a failure of the frame's print focuses (empty: the focus stays), and its
-    // printer message (empty: the shared one).
-    QString failureFocus;
-    QString failureText, failureTitle;
+    // The boxes' keys: each opening empties them, Enter on a blank box does nothing (Plain);
+    // the same, Up in the end box going back to the start box (EndUpToStart); the
+    // statements' frame: the boxes keep what they held when it opens again, Enter on a blank
+    // box or 0 does nothing, the start box's focus disables the frame's Print, Esc in
+    // either box disables it and goes to Cancel, and Up in the end box goes back (Statement).
+    enum class Boxes { Plain, EndUpToStart, Statement } boxes = Boxes::Plain;
+    PrintFailure failure;  // a failure of the frame's print
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash
@@ -307,122 +320,60 @@ struct ReportDeclaration {
     QString objectName;           // "frmBookingStmt"
     QString windowTitle, title;   // the window's title and the caption over the filters
     QString titleName;            // the caption's object name (empty: "lblTitle")
-    QString progressName;         // a progress bar of that name, hidden (a read runs to its end before the screen is drawn again)
-    // ... or, above 0, shown while a read runs (not with `progress`), its value the rows
-    // the read has told (FilterValues::progress), going back to 0 after this maximum and
-    // up again; at the read's end it stands at the maximum and is hidden.
-    int progressMaximum = 0;
     QString gridName;             // the grid's object name (empty: "msgReportPreview")
     QString previewCaption = QStringLiteral("Pre&view");
     QString previewName = QStringLiteral("cmdPreview");
-    OpenDate openDate = OpenDate::None;
-    bool pickersTakeServerDate = true;  // the date pickers take the server's date on focus
-    QList<Filter> filters;        // in road order
-    ReportDefinition definition;
-    // The read of Preview (and of Print when there is no `readPrint`).
-    ReportRead read;
-    ReportRead readPrint;
-    bool progress = false;        // the reads show progress after half a second and may be cancelled
-    Notice emptyPreview, emptyPrint;
-    QString errorTitle;           // the title of a failed read's message
-    bool errorUnderCompany = false;  // ... the company's name
-    // Its text: the error's number, this text and its description (none: the description
-    // after the read's lead).
-    std::optional<QString> errorNumberedBy;
-    bool emptyHides = false;      // an empty read hides the grid and the runs
-    // Print shows its read in the grid first (an empty read stops it); the staff-name step
-    // and the print then use that read.
-    bool printShowsGrid = false;
-    // Print is enabled by a Preview that showed rows and prints that read; a Preview
-    // clears the grid and disables Print first.
-    bool printsShown = false;
-    // ... but once enabled Print stays so: a later Preview that is refused or finds
-    // nothing leaves it enabled over the emptied grid (the document prints the screen as
-    // it stands, PrintContext::values and shown).
-    bool printStaysEnabled = false;
-    bool gridEnterToPrint = false;  // Enter on the grid moves to Print
-    // Preview is disabled at open and enabled when Enter on the last filter reaches it;
-    // Print is disabled at open and enabled by Enter on the grid (with gridEnterToPrint).
-    // Once enabled, each stays so.
-    bool previewByRoad = false;
-    bool printByGrid = false;
-    bool printByRoad = false;     // Enter on the last filter enables Print too (with previewByRoad)
-    // Print disables itself when it runs (Enter on the grid enables it again, with
-    // printByGrid) and ends on Exit whatever became of it.
-    bool printDisablesItself = false;
-    // The list emptied when Esc on the grid hides it, and when a Preview finds nothing.
-    QString gridEscEmpties;
-    QString emptyEmpties;
-    bool previewOnce = false;     // ... and each Preview disables it again (the road leads to the next)
-    // Preview first empties the grid to its captions and one empty row, shown: the old
-    // report is gone even when a check then refuses or nothing is found.
-    bool previewClears = false;
-    // Preview first resets the grid to its captions and one empty row, shown or hidden as
-    // it was: a read that then finds nothing leaves it so.
-    bool previewResets = false;
-    // A read that finds nothing (and tells so) leaves the grid's captions (the read's
-    // definition when it chose one) and one empty row, shown.
-    bool emptyClears = false;
-    // The grid so emptied (by previewClears or emptyClears) is enabled too: it takes the
-    // focus and its keys (Enter on it to Print); it shows this many empty rows under its
-    // captions (blank gap rows, never a numbered one).
-    bool emptiedGridEnabled = false;
-    // The grid stands on the window from the start, without columns until the first read
-    // (a list grid): it takes the focus an export gives it before any read.
-    bool gridShownAtOpen = false;
-    // The control a Preview that shows rows focuses instead of the grid (its object name).
-    QString shownFocus;
-    int emptiedGridRows = 1;
-    bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // The Tab order by object names (filters, buttons, the grid), where it is not the
     // filters' order followed by the buttons'; a name the window lacks is passed over. The
     // grids leave on Tab for the next name, as the other controls do.
     QStringList tabOrder;
-    // Esc on a button does nothing (the window's rule closes it from Preview and Print);
-    // the filters and the grid keep their own rules.
-    bool escapeNeverCloses = false;
-    // Buttons without key handling of their own (object names): Esc on them does nothing,
-    // whatever the window's rule for other buttons.
-    QStringList escapeIgnoredOn;
-    // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
-    // next read enables it again.
-    bool gridEscDisables = false;
-    // F2 on the grid empties this text filter and focuses the first filter; `gridHint`
-    // ("lblF2") is shown only while the grid has the focus.
-    QString gridNewClears;
-    QString gridHint;
-    // With any list or text filter set, Preview reads nothing: it shows the grid of the
-    // last live search again and focuses it.
-    bool previewShowsLive = false;
-    bool printThenExit = false;     // a print without the staff-name step ends on Exit
-    When datesLocked = When::Never; // the date pickers are disabled
-    When fillOnOpen = When::Never;  // the list after the first filter is filled as the window opens
+
+    // The filters, in road order, and how they open.
+    QList<Filter> filters;
+    OpenDate openDate = OpenDate::None;
+    bool pickersTakeServerDate = true;  // the date pickers take the server's date on focus
+    When datesLocked = When::Never;     // the date pickers are disabled
+    When fillOnOpen = When::Never;      // the list after the first filter is filled as the window opens
+
+    // What the report reads and lays out: the grid, the read of Preview (and of Print
+    // when there is no `readPrint`), the texts of a read that finds nothing, the number
+    // runs, further views, the print's paper form or printer and its name.
+    ReportDefinition definition;
+    ReportRead read;
+    ReportRead readPrint;
+    Notice emptyPreview, emptyPrint;
     std::optional<RunLabels> runs;
     QList<View> views;            // after Print, before the commands
-    std::optional<PageRange> pageRange;
+    QString paperForm;            // "ZVN3"; empty: no Print button
     Printer printer = Printer::Current;
-    // The printer message of Print (empty: the shared one), and the control a failure of
-    // Print (its printer, or a read or error while it prints) focuses (empty: the focus stays).
-    QString printFailureText, printFailureTitle, printFailureFocus;
+    QString documentName;         // the print job's name (empty: the title)
+    // The read's progress: a dialog after half a second that may cancel it (`progress`),
+    // or a bar named `progressName`, hidden (a read runs to its end before the screen is
+    // drawn again), or with `progressMaximum` above 0 shown while a read runs, its value the
+    // rows the read has told (FilterValues::progress), going back to 0 after this maximum
+    // and up again; at the read's end it stands at the maximum and is hidden.
+    bool progress = false;
+    QString progressName;
+    int progressMaximum = 0;
+
+    // Who may print and what may be read: the print gate; a step before the print's read
+    // (a refusal text, told with the focus on `printRefusalFocus`, else the first filter;
+    // empty to go on); a refusal before every read (Preview, Print) and the export (a text
+    // told, then the list named `refusalRefill` filled again and focused; empty to go on).
     PrintGate printGate = PrintGate::Everyone;
-    // A step before the print's read: a refusal text (told, the focus on the first
-    // filter) or empty to go on.
     std::function<QString(QSqlDatabase, const FilterValues &)> printRefusal;
-    QString printRefusalFocus;    // the control the refusal focuses (empty: the first filter)
-    // A refusal before every read (Preview, Print) and the export: a text told, then the
-    // list named `refusalRefill` is filled again and takes the focus; empty to go on.
+    QString printRefusalFocus;
     std::function<QString(const FilterValues &)> readRefusal;
     QString refusalRefill;
-    QString paperForm;            // "ZVN3"; empty: no Print button
-    QString documentName;         // the print job's name (empty: the title)
-    // Print asks the staff's name first (capitals, digits refused when `staffNoDigits`);
-    // Submit prints with it.
-    int staffNameLength = 0;      // 0: no staff-name step
-    bool staffNoDigits = false;
-    QString staffHeadingName = QStringLiteral("lblPrint");  // the step's "Print" label
+
+    // Steps of the screen besides Preview and Print.
+    std::optional<PageRange> pageRange;
     QList<Command> commands;      // between Print and Excel
-    // The Excel button's object name; a screen without Print may give it "cmdPrint", the
-    // name its print button (unused there) then gives up.
+    // Enter or double-click on a data row (work queues, mismatch lists).
+    std::function<void(const FilterValues &, const QVariantList &row)> rowAction;
+
+    // The export. The Excel button's object name; a screen without Print may give it
+    // "cmdPrint", the name its print button (unused there) then gives up.
     QString excelName = QStringLiteral("cmdExcel");
     // Excel: the file name and heading of the shown grid (none: no Excel button).
     std::function<QString(const FilterValues &)> excelFile;
@@ -431,16 +382,18 @@ struct ReportDeclaration {
     // heading's two and an empty row (the grid right below them).
     std::function<QStringList(const FilterValues &)> excelTitles;
     When excelWhen = When::Always;  // who has the Excel button
-    bool excelShownByRead = false;  // ... hidden until a Preview shows rows
     bool excelEmpty = false;        // an empty grid is exported too (its captions)
     // The Excel button writes the list grid's comma-separated file instead
     // (common::ExportGrid): its caption line and file name.
     QString csvCaption;
     std::function<QString(const FilterValues &)> csvFile;
-    // Enter or double-click on a data row (work queues, mismatch lists).
-    std::function<void(const FilterValues &, const QVariantList &row)> rowAction;
+
     // The statement the screen was opened for (the StatementModes print gate).
     screenargs::Statement statement;
+
+    // How the screen behaves: Preview, Print, an empty read, the grid's keys, Esc on the
+    // buttons, a failure's words (screenflow.h).
+    ScreenFlow flow;
 };
 
 // The open month database ("RWKDEC26"): whether a day lies in its month (month and

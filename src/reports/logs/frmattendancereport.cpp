@@ -40,9 +40,7 @@ ReportDeclaration attendanceReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Data"), {}, QStringLiteral("cmdExit")};
-    d.emptyClears = true;
-    d.emptiedGridRows = 0;
-    d.gridShownAtOpen = true;
+    d.flow = ScreenFlow::listGrid();
     d.csvCaption = QStringLiteral("Attendance_Report");
     d.csvFile = [](const FilterValues &v) {
         return QStringLiteral("Attendance_Detail_Rpt") + v.from.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('_')

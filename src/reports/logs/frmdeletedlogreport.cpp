@@ -21,11 +21,11 @@ ReportDeclaration deletedLogReportDeclaration()
     d.pickersTakeServerDate = false;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From Entrty Date"));
     from.labelName = QStringLiteral("lblRDateDate");
-    from.dates.openMonthReset = true;
+    from.dates.outsideMonth = OutsideMonth::FromReset;
     from.escape = Escape::Exit;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To Entrty Date"));
     to.labelName = QStringLiteral("Label1");
-    to.dates.openMonthReset = true;
+    to.dates.outsideMonth = OutsideMonth::FromReset;
     to.dates.orderText = QStringLiteral("Entry To Date Should not be less than Entry From Date");
     to.dates.orderFocusFrom = true;
     to.escape = Escape::Exit;
@@ -49,13 +49,13 @@ ReportDeclaration deletedLogReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("Records Not Found ")};
-    d.previewClears = true;  // every Show starts from the headings and one empty row
+    d.flow.preview.start = PreviewStart::Clears;  // every Show starts from the headings and one empty row
     d.progressName = QStringLiteral("proBar");
     d.emptyPrint = {QStringLiteral("There is no record")};
-    d.gridEnterToPrint = true;
+    d.flow.grid.enterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
     // The grid stands, without rows, from the opening, between the entry type and Show.
-    d.gridShownAtOpen = true;
+    d.flow.grid.shownAtOpen = true;
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboEType"), QStringLiteral("msgDel"), QStringLiteral("cmdShow"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit")};
     return d;
 }

@@ -37,9 +37,7 @@ ReportDeclaration notPickupReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Party Details"), {}, QStringLiteral("cmdExit")};
-    d.emptyClears = true;
-    d.emptiedGridRows = 0;
-    d.gridShownAtOpen = true;
+    d.flow = ScreenFlow::listGrid();
     d.csvCaption = QStringLiteral("Not_Pickup_Party_Details");
     d.csvFile = [](const FilterValues &v) {
         return QStringLiteral("Not_Pickup_Party_Details_Rpt_") + v.from.toString(QStringLiteral("yyyy-MMM-dd")) + QLatin1Char('_')

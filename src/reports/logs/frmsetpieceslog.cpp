@@ -19,7 +19,7 @@ ReportDeclaration setPiecesLogDeclaration()
         if (!r.empty) r.definition = setPiecesResultDefinition();
         return r;
     };
-    d.emptyClears = true;
+    d.flow.emptyRead = EmptyRead::Clears;
     d.readPrint = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = readSetPieces(cn, v.from, v.to);
@@ -44,7 +44,7 @@ ReportDeclaration setPiecesLogDeclaration()
     };
     d.excelEmpty = true;
     // The grid stands, without rows, from the opening: the last Tab stop.
-    d.gridShownAtOpen = true;
+    d.flow.grid.shownAtOpen = true;
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cmdShow"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgGrid")};
     return d;
 }

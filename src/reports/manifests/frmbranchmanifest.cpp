@@ -66,7 +66,7 @@ ReportDeclaration branchManifestDeclaration()
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), QString(), QStringLiteral("cmdExit")};
     // Each view sets its grid up before it reads: nothing found leaves its headings and one empty row.
-    d.emptyClears = true;
+    d.flow.emptyRead = EmptyRead::Clears;
     d.excelFile = [](const FilterValues &v) {
         const auto view = viewOf(v);
         if (!view) return QString();

@@ -23,10 +23,11 @@ const Notice kNoManifest{QStringLiteral("There is No Manifest in %1"), QStringLi
 ReportDeclaration manifestDay(const QString &objectName, const QString &title, const QString &dayCaption)
 {
     ReportDeclaration d = dayScreen(objectName, title, dayCaption, QStringLiteral("msgManifestReport"), OpenDate::MonthDay);
-    d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
+    d.filters[0].dates.outsideMonth = OutsideMonth::MovedIn;
+    d.filters[0].dates.stayWhenMoved = true;
     d.filters[0].labelName = QStringLiteral("lblDate");
     d.emptyPreview = d.emptyPrint = kNoManifest;
-    d.gridEnterToPrint = true;
+    d.flow.grid.enterToPrint = true;
     return d;
 }
 
@@ -73,19 +74,19 @@ ReportDeclaration manifestSummaryDeclaration(screenargs::Scope menuScope)
                             [scope](const QDate &day) { return summaryOptionsQuery(day, scope); });
     option.required = scope != SummaryScope::Overall;
     option.labelName = QStringLiteral("lblOption");
-    option.emptyClearsGrid = true;
+    option.nothingFound = NothingFound::StopsEmptyingGrid;
     if (scope == SummaryScope::Overall) {
         // No machine or user: Enter on the date checks that the day has manifests.
-        option.hidden = true;
+        option.stop = RoadStop::Hidden;
         Filter &day = d.filters[0];
         day.enterCheck = [](QSqlDatabase cn, const FilterValues &v) {
             return firstRow(cn, manifestOfDayQuery(v.from)) ? QString() : QStringLiteral("There is No Manifest Entries in %1");
         };
         day.enterCheckTitle = QStringLiteral("Manifest Report");
-        day.emptyClearsGrid = true;
+        day.nothingFound = NothingFound::StopsEmptyingGrid;
     }
     d.filters << option;
-    d.printThenExit = true;
+    d.flow.print.end = PrintEnd::ExitWhenPrinted;
     d.definition = summaryDefinition();
     d.read = [scope](QSqlDatabase cn, const FilterValues &v) {
         const QString option = v.text(kOption);
@@ -116,14 +117,15 @@ ReportDeclaration cutSheetDeclaration()
     hub.backTo = d.filters[0].name;
     d.filters << hub;
     // View and Print wait for the hub's Enter; Enter on the grid enables Print too.
-    d.previewByRoad = d.printByRoad = d.printByGrid = true;
-    d.gridEscEmpties = d.emptyEmpties = kHub;
+    d.flow.preview.enabled = PreviewEnabled::ByRoad;
+    d.flow.print.enabled = PrintEnabled::ByRoadOrGrid;
+    d.flow.grid.listEmptied = kHub;
     d.definition = cutSheetDefinition(CutSheetGrid::Hub);
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         const QString hub = v.text(kHub);
         return packetsResult(readPacketCounts(cn, v.from, hub), v.from, hub, CutSheetKind::Hub);
     };
-    d.emptyHides = true;
+    d.flow.emptyRead = EmptyRead::Hides;
     d.paperForm = QStringLiteral("ZVN2");
     return d;
 }
@@ -164,10 +166,11 @@ ReportDeclaration packetsReportDeclaration()
     };
     // View waits for the date's Enter, Print for the grid's; Esc closes from the date only;
     // a print ends on Exit.
-    d.previewByRoad = d.printByGrid = true;
-    d.escapeNeverCloses = true;
-    d.printThenExit = true;
-    d.emptyHides = true;
+    d.flow.preview.enabled = PreviewEnabled::ByRoad;
+    d.flow.print.enabled = PrintEnabled::ByGrid;
+    d.flow.escapeNeverCloses = true;
+    d.flow.print.end = PrintEnd::ExitWhenPrinted;
+    d.flow.emptyRead = EmptyRead::Hides;
     d.paperForm = QStringLiteral("ZVN2");
     return d;
 }

@@ -50,8 +50,8 @@ ReportDeclaration entryDay(const QString &objectName, const QString &title)
     d.filters[0].labelName = QStringLiteral("lbldate");
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview")};
     // The grid is set up before each read: nothing found leaves its headings and one empty row.
-    d.emptyClears = true;
-    d.escapeNeverCloses = true;
+    d.flow.emptyRead = EmptyRead::Clears;
+    d.flow.escapeNeverCloses = true;
     d.excelEmpty = true;
     return d;
 }
@@ -67,7 +67,7 @@ ReportDeclaration entryTimeDeclaration()
     packets.onlyWhen = {QStringLiteral("fraView"), QStringLiteral("optPacket")};
     Filter docType = options(QStringLiteral("fraDocType"), {{QStringLiteral("&Doc"), QStringLiteral("optDoc")},
                                                              {QStringLiteral("&HOTC"), QStringLiteral("optNonDoc")}});
-    docType.offRoad = true;
+    docType.stop = RoadStop::PassedBy;
     d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination, QStringLiteral("lblDestination"))
               << cascade(QStringLiteral("cboUserName"), QStringLiteral("User Name"), EntryTimeList::User, QStringLiteral("lblUser"))
               << cascade(QStringLiteral("cboMachine"), QStringLiteral("Machine Id."), EntryTimeList::Machine, QStringLiteral("lblMachine"))

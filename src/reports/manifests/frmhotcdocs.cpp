@@ -83,12 +83,11 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
     };
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
-    d.gridEnterToPrint = true;
-    d.gridEscToExit = true;
-    d.escapeNeverCloses = true;
+    d.flow = ScreenFlow::gridToPrint();
+    d.flow.escapeNeverCloses = true;
     // The overall and regional office reports lay the grid out afresh before they read
     // (nothing found leaves the headings and one empty row); HOTC only keeps the last rows.
-    d.previewClears = !hotcOnly;
+    if (!hotcOnly) d.flow.preview.start = PreviewStart::Clears;
     d.paperForm = QStringLiteral("ZVN3");
     // The buttons and the grid come between the date and the other filters.
     d.tabOrder = {QStringLiteral("dtpDate"), QStringLiteral("cmdScreen"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"),

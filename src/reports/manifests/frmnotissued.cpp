@@ -42,8 +42,8 @@ ReportDeclaration notIssuedDeclaration()
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};
     // Show empties the grid to its headings and one empty row first, so the previous
     // listing is gone even when nothing is found.
-    d.previewClears = true;
-    d.emptyClears = true;
+    d.flow.preview.start = PreviewStart::Clears;
+    d.flow.emptyRead = EmptyRead::Clears;
     const auto day = [](const QDate &x, const char *f) { return QLocale::c().toString(x, QString::fromLatin1(f)); };
     d.excelFile = [day](const FilterValues &v) {
         return QStringLiteral("NOT_ISSUED_CONNO_RPT") + day(v.from, "dd-MMM") + QLatin1Char('_') + day(v.to, "dd-MMM");
@@ -54,7 +54,7 @@ ReportDeclaration notIssuedDeclaration()
     };
     d.excelEmpty = true;
     // The grid stands, without rows, from the opening: the last Tab stop.
-    d.gridShownAtOpen = true;
+    d.flow.grid.shownAtOpen = true;
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboDestination"), QStringLiteral("cmdShow"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgGrid")};
     return d;
 }

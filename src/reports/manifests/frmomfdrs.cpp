@@ -34,7 +34,7 @@ ReportDeclaration omfDrsDeclaration()
     };
     Filter drsTo = makeFilter(FilterKind::Date, QStringLiteral("dtpToDate"), QStringLiteral("To DRS Date"));
     drsTo.opens = OpenDate::ServerDay;
-    drsTo.offRoad = true;
+    drsTo.stop = RoadStop::PassedBy;
     d.filters << omf << drsFrom << drsTo;
     // The To DRS date is last for Tab, after the buttons and the grid.
     d.tabOrder = {QStringLiteral("dtpOMFDate"), QStringLiteral("dtpDRSDate"), QStringLiteral("cmdShow"), QStringLiteral("cmdExcel"),
@@ -49,10 +49,8 @@ ReportDeclaration omfDrsDeclaration()
     };
     d.emptyPreview = {QStringLiteral("There is No Data"), {}, QStringLiteral("dtpOMFDate")};
     // Nothing found leaves the grid emptied to its headings, without a row.
-    d.emptyClears = true;
-    d.emptiedGridRows = 0;
-    d.gridShownAtOpen = true;
-    d.shownFocus = QStringLiteral("cmdExcel");
+    d.flow = ScreenFlow::listGrid();
+    d.flow.preview.shownFocus = QStringLiteral("cmdExcel");
     d.csvCaption = QStringLiteral("OMF Vs RO DRS Details");
     d.csvFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("_ddMMMyy")); };

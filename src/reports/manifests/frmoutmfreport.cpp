@@ -42,9 +42,8 @@ ReportDeclaration detailsScreen(const QString &objectName, const QString &window
     d.definition = outMFDefinition();
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
-    d.gridEnterToPrint = true;
-    d.gridEscToExit = true;
-    d.escapeNeverCloses = true;
+    d.flow = ScreenFlow::gridToPrint();
+    d.flow.escapeNeverCloses = true;
     d.paperForm = QStringLiteral("ZVN3");
     d.commands << Command{QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"),
                           [](ReportScreen &s) { static_cast<OutMFReportWindow &>(s).cmdReprint_Click(); }};

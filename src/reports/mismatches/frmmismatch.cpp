@@ -64,7 +64,7 @@ Filter picker(FilterKind kind, const char *name, const char *caption, const char
 {
     Filter f = makeFilter(kind, QString::fromLatin1(name), QString::fromLatin1(caption));
     f.labelName = QString::fromLatin1(labelName);
-    f.dates.intoMonth = true;
+    f.dates.outsideMonth = OutsideMonth::MovedIn;
     f.dates.stayWhenMoved = stay;
     f.escape = Escape::Close;
     return f;
@@ -102,7 +102,7 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<b
         d.openDate = OpenDate::MonthDay;
         d.emptyPreview = {QStringLiteral("There is No Mismatch Manifest in %1"), d.title, QStringLiteral("dtpDate")};
         d.emptyPrint = {QStringLiteral("There is No Manifest Mismatch in %1"), d.title, QStringLiteral("dtpDate")};
-        d.printFailureFocus = QStringLiteral("cmdExit");  // a failed print, as a finished one, ends on Exit
+        d.flow.print.failure.focus = QStringLiteral("cmdExit");  // a failed print, as a finished one, ends on Exit
         d.excelFile = [](const FilterValues &) { return QStringLiteral("Invoice_Mismatch_Rpt"); };
         d.excelHeading = [](const FilterValues &v) {
             return std::pair{QStringLiteral("Invoice Mismatch Report - Booking From Date ") + day(v.from, "dd-MMM-yyyy")
@@ -177,8 +177,8 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<b
                      : kind == MismatchKind::InvoiceByDate ? QStringLiteral("prgBar")
                                                            : QString();
     d.excelEmpty = true;
-    d.previewResets = true;
-    d.printThenExit = true;
+    d.flow.preview.start = PreviewStart::Resets;
+    d.flow.print.end = PrintEnd::ExitWhenPrinted;
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }

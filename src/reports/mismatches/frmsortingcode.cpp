@@ -83,7 +83,7 @@ ReportDeclaration sortingCodeDeclaration(bool mismatch)
     d.filters = bookingFilters();
     d.filters << modeOptions(true);
     d.progressName = QStringLiteral("prgBar");
-    d.previewClears = true;  // every View starts from the headings and one empty row
+    d.flow.preview.start = PreviewStart::Clears;  // every View starts from the headings and one empty row
     d.definition = sortingDefinition();
     d.read = [mismatch](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
@@ -167,7 +167,7 @@ ReportDeclaration pincodeReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};
-    d.emptyClears = true;  // nothing found leaves the list's layout, its headings and one empty row
+    d.flow.emptyRead = EmptyRead::Clears;  // nothing found leaves the list's layout, its headings and one empty row
     d.excelFile = [](const FilterValues &v) {
         const QString option = v.text(QStringLiteral("fraOption"));
         if (option.isEmpty()) return QString();

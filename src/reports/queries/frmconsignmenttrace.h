@@ -15,7 +15,9 @@ namespace reports {
 
 // frmManifestQuery: a consignment number typed and Enter shows its booking, outgoing
 // manifests, non-delivery entries and incoming manifests (traceConsignment) and its
-// status, which blinks red and yellow from the first consignment found.
+// status, which blinks red and yellow from the first consignment found. Not a report
+// declaration: one number looked up into labels and three grids of its own, with no
+// filters, read, print or export of a report.
 class ConsignmentTraceWindow : public QDialog {
     Q_OBJECT
 public:

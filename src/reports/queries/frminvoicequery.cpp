@@ -29,12 +29,14 @@ ReportDeclaration invoiceQueryDeclaration()
     d.previewName = QStringLiteral("cmdShow");
     d.openDate = OpenDate::MonthDay;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("Date"));
-    from.dates.intoMonth = from.dates.stayWhenMoved = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
+    from.dates.stayWhenMoved = true;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.dates.orderText = QStringLiteral("From Date Should be Lessthan Or Equal to To Date");
     to.dates.orderTitle = QStringLiteral("Invoice Query");
     to.dates.orderFocusFrom = true;
-    to.dates.intoMonth = to.dates.stayWhenMoved = true;
+    to.dates.outsideMonth = OutsideMonth::MovedIn;
+    to.dates.stayWhenMoved = true;
     to.backKey = Qt::Key_PageUp;
     to.backTo = from.name;
     Filter number = makeFilter(FilterKind::Text, QStringLiteral("txtConsignNo"), QStringLiteral("Consign. No"));
@@ -48,7 +50,8 @@ ReportDeclaration invoiceQueryDeclaration()
         f.backKey = Qt::Key_PageUp;
         f.backTo = QString::fromLatin1(back);
         // Each fill empties the list and its text first and puts the focus on it, rows or none.
-        f.clearFirst = f.emptyGoesOn = true;
+        f.clearFirst = true;
+        f.nothingFound = NothingFound::GoesOn;
         f.fill = [column = QString::fromLatin1(column)](QSqlDatabase cn, const FilterValues &v) {
             return listValues(cn, invoiceListQuery(invoiceFilterOf(v), column));
         };
@@ -56,7 +59,7 @@ ReportDeclaration invoiceQueryDeclaration()
     };
     Filter name = makeFilter(FilterKind::Text, QStringLiteral("txtPartyName"), QStringLiteral("Party Name"));
     name.rule = TextRule::Upper;
-    name.live = true;
+    name.keys = TypedKeys::Searches;
     name.backKey = Qt::Key_Up;
     name.backTo = QStringLiteral("cboBranchCode");
     d.filters << from << to << number << list("cboDestination", "Destination", "Destination", "txtConsignNo")
@@ -70,10 +73,10 @@ ReportDeclaration invoiceQueryDeclaration()
         r.empty = r.grid.rowCount() == 0;
         return r;
     };
-    d.previewShowsLive = true;
-    d.gridEscDisables = true;
-    d.gridNewClears = QStringLiteral("txtConsignNo");
-    d.gridHint = QStringLiteral("F2 - New");
+    d.flow.preview.start = PreviewStart::ShowsLive;
+    d.flow.grid.esc = GridEsc::Disables;
+    d.flow.grid.newClears = QStringLiteral("txtConsignNo");
+    d.flow.grid.hint = QStringLiteral("F2 - New");
     return d;
 }
 

@@ -65,7 +65,7 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         cmdExcel->setObjectName(m_decl.excelName);
     }
     pickersTakeServerDate = m_decl.pickersTakeServerDate;
-    failureNumberedBy = m_decl.errorNumberedBy;
+    failureNumberedBy = m_decl.flow.failure.numberedBy;
     View own;
     own.definition = m_decl.definition;
     own.read = m_decl.read;
@@ -111,7 +111,7 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if ((m_decl.excelFile && holds(m_decl.excelWhen)) || m_decl.csvFile) buttons << cmdExcel;
     buttons << cmdExit;
     layoutScreen(rows, buttons);
-    if (m_decl.gridShownAtOpen) {
+    if (m_decl.flow.grid.shownAtOpen) {
         msgReportPreview->setEnabled(true);
         msgReportPreview->show();
     }
@@ -119,10 +119,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         for (QLabel *label : findChildren<QLabel *>())
             if (label->buddy() == m_controls.value(f.name)) {
                 if (!f.labelName.isEmpty()) label->setObjectName(f.labelName);
-                if (f.hidden) label->hide();
+                if (f.stop == RoadStop::Hidden) label->hide();
             }
     for (const Filter &f : m_decl.filters)
-        if (f.hidden) m_controls.value(f.name)->hide();
+        if (f.stop == RoadStop::Hidden) m_controls.value(f.name)->hide();
     if (!m_decl.progressName.isEmpty()) {
         auto *bar = new QProgressBar(this);
         bar->setObjectName(m_decl.progressName);
@@ -133,18 +133,20 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     }
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
-    if (m_decl.excelShownByRead) cmdExcel->hide();
-    if (m_decl.printsShown || m_decl.printByGrid) cmdPrint->setEnabled(false);
-    if (m_decl.printByGrid && m_decl.pageRange)
+    const ScreenFlow &flow = m_decl.flow;
+    if (flow.excel == ExcelShown::ByPreview) cmdExcel->hide();
+    if (flow.print.enabled != PrintEnabled::AtOpen) cmdPrint->setEnabled(false);
+    if (waitsForGrid(flow.print.enabled) && m_decl.pageRange)
         if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(false);
-    if (m_decl.previewByRoad) cmdPreview->setEnabled(false);
-    if (m_decl.staffNameLength > 0) {
-        addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength, m_decl.staffHeadingName);
+    if (flow.preview.enabled != PreviewEnabled::AtOpen) cmdPreview->setEnabled(false);
+    if (const auto &staff = flow.print.staffName) {
+        addStaffNameStep(m_road.value(0, dtpFromDate), staff->digits == StaffNameStep::Digits::Refused, staff->length,
+                         staff->headingName);
         connect(cmdSubmit, &QPushButton::clicked, this, &ReportScreen::cmdSubmit_Click);
     }
     if (m_decl.pageRange) makePageRange();
     for (int i = 1; i < m_views.size(); ++i) {
-        if (m_views[i].panel) makePanel(i);
+        if (m_views[i].panel()) makePanel(i);
         else if (!m_views[i].gridName.isEmpty()) makeViewGrid(i);
     }
     connect(cmdPreview, &QPushButton::clicked, this, &ReportScreen::cmdPreview_Click);
@@ -191,13 +193,14 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
 void ReportScreen::makeGridKeys()
 {
     QWidget *first = m_road.value(0, dtpFromDate);
-    if (!m_decl.gridNewClears.isEmpty())
+    const GridFlow &grid = m_decl.flow.grid;
+    if (!grid.newClears.isEmpty())
         ui::KeyRouter::install(msgReportPreview)->on(Qt::Key_F2, [this, first] {
-            if (auto *box = qobject_cast<QLineEdit *>(filterControl(m_decl.gridNewClears))) box->clear();
+            if (auto *box = qobject_cast<QLineEdit *>(filterControl(m_decl.flow.grid.newClears))) box->clear();
             first->setFocus();
         });
-    if (m_decl.gridHint.isEmpty()) return;
-    lblF2 = new QLabel(m_decl.gridHint, this);
+    if (grid.hint.isEmpty()) return;
+    lblF2 = new QLabel(grid.hint, this);
     lblF2->setObjectName(QStringLiteral("lblF2"));
     lblF2->hide();
     auto *column = static_cast<QBoxLayout *>(layout());
@@ -258,7 +261,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
                                             : ui::FieldKind::Plain);
     // Every key released in a live text runs its search, the release of the Enter that
     // brought the focus here too.
-    if (f.live) ui::KeyRouter::install(text)->onRelease([this] { liveSearch(); });
+    if (f.keys == TypedKeys::Searches) ui::KeyRouter::install(text)->onRelease([this] { liveSearch(); });
     return text;
 }
 
@@ -302,7 +305,7 @@ bool ReportScreen::readyToRead()
             if (!text.isEmpty()) tell(text, focus ? focus : m_road[i], f.requiredReadTitle);
             return false;
         }
-        if ((f.dates.closedCheck || f.dates.closedOnRead) && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
+        if (f.dates.closed != ClosedDay::Unchecked && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
     }
     return true;
 }
@@ -321,7 +324,7 @@ QString ReportScreen::dated(const QString &text) const
 
 QString ReportScreen::errorTitle() const
 {
-    return m_decl.errorUnderCompany ? session().gstrCompanyName : m_decl.errorTitle;
+    return m_decl.flow.failure.underCompany ? session().gstrCompanyName : m_decl.flow.failure.title;
 }
 
 std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrint, int view)
@@ -363,10 +366,10 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     if (!r) return r;
     notice(r->notice);
     if (!r->empty) return r;
-    if (m_decl.emptyHides) hideGrid(view);
-    if (!forPrint && !m_decl.emptyEmpties.isEmpty())
-        if (QComboBox *l = list(m_decl.emptyEmpties)) l->clear();
-    if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view, r->definition);
+    if (m_decl.flow.emptyRead == EmptyRead::Hides) hideGrid(view);
+    if (!forPrint && !m_decl.flow.grid.listEmptied.isEmpty())
+        if (QComboBox *l = list(m_decl.flow.grid.listEmptied)) l->clear();
+    if (m_decl.flow.emptyRead == EmptyRead::Clears && !r->emptyUntold) clearGrid(view, r->definition);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
@@ -376,7 +379,7 @@ void ReportScreen::emptyGrid()
 {
     // No data row (a serial column would number it): the empty rows are gap rows.
     ReportDefinition def = m_decl.definition;
-    def.shape.gapRows = m_decl.emptiedGridRows;
+    def.shape.gapRows = m_decl.flow.grid.emptiedRows;
     def.shape.totalRow = false;
     def.shape.gapWhenEmpty = true;
     grid()->setReport(def, ReportData{});
@@ -386,13 +389,13 @@ void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &la
 {
     // No data row (a serial column would number it): the empty rows are gap rows.
     ReportDefinition def = layout.value_or(m_views[view].definition);
-    def.shape.gapRows = m_decl.emptiedGridRows;
+    def.shape.gapRows = m_decl.flow.grid.emptiedRows;
     def.shape.totalRow = false;
     def.shape.gapWhenEmpty = true;
     grid()->setReport(def, ReportData{});
     fitColumns(msgReportPreview, def);
     msgReportPreview->show();
-    if (m_decl.emptiedGridEnabled) msgReportPreview->setEnabled(true);
+    if (m_decl.flow.grid.emptiedEnabled) msgReportPreview->setEnabled(true);
 }
 
 void ReportScreen::hideGrid(int view)
@@ -441,54 +444,57 @@ void ReportScreen::liveSearch()
     msgReportPreview->setEnabled(true);
 }
 
+bool ReportScreen::showLiveSearch()
+{
+    const FilterValues v = values();
+    for (const Filter &f : m_decl.filters)
+        if ((f.kind == FilterKind::List || f.kind == FilterKind::Text) && !v.text(f.name).isEmpty()) {
+            msgReportPreview->show();
+            msgReportPreview->setEnabled(true);
+            msgReportPreview->setFocus();
+            return true;
+        }
+    return false;
+}
+
+void ReportScreen::startPreview(int view)
+{
+    const ScreenFlow &flow = m_decl.flow;
+    if (flow.print.of == PrintOf::Preview) m_pending.reset();
+    if (flow.print.enabled == PrintEnabled::ByPreview) cmdPrint->setEnabled(false);
+    if (flow.preview.enabled == PreviewEnabled::ByRoadEachTime && view == 0) cmdPreview->setEnabled(false);
+    leaveOtherGrids(view);
+    if (flow.preview.start == PreviewStart::Clears) clearGrid(view);
+    else if (flow.preview.start == PreviewStart::Resets && view == 0) emptyGrid();
+}
+
 void ReportScreen::preview(int view)
 {
-    if (m_decl.previewShowsLive && view == 0) {
-        const FilterValues v = values();
-        for (const Filter &f : m_decl.filters)
-            if ((f.kind == FilterKind::List || f.kind == FilterKind::Text) && !v.text(f.name).isEmpty()) {
-                msgReportPreview->show();
-                msgReportPreview->setEnabled(true);
-                msgReportPreview->setFocus();
-                return;
-            }
-    }
-    if (m_decl.printsShown) {
-        grid()->clear();
-        if (!m_decl.printStaysEnabled) {
-            m_pending.reset();
-            cmdPrint->setEnabled(false);
-        }
-    }
-    if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
-    leaveOtherGrids(view);
-    if (m_decl.previewClears) clearGrid(view);
-    else if (m_decl.previewResets && view == 0) emptyGrid();
+    const ScreenFlow &flow = m_decl.flow;
+    if (flow.preview.start == PreviewStart::ShowsLive && view == 0 && showLiveSearch()) return;
+    startPreview(view);
     for (const Filter &f : m_decl.filters)
         if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
     if (!readyToRead()) return;
     auto r = read(m_decl.emptyPreview, false, view);
     if (!r) return;
-    if (m_decl.excelShownByRead && view == 0) cmdExcel->setVisible(holds(m_decl.excelWhen));
-    showResult(view, *r, !r->keepFocus && m_decl.shownFocus.isEmpty());
-    if (QWidget *focus = m_decl.shownFocus.isEmpty() ? nullptr : findChild<QWidget *>(m_decl.shownFocus)) focus->setFocus();
-    if (!m_decl.printsShown) return;
-    m_pending = std::move(r);
-    cmdPrint->setEnabled(true);
+    if (flow.excel == ExcelShown::ByPreview && view == 0) cmdExcel->setVisible(holds(m_decl.excelWhen));
+    const QString &focus = flow.preview.shownFocus;
+    showResult(view, *r, !r->keepFocus && focus.isEmpty());
+    if (QWidget *w = focus.isEmpty() ? nullptr : findChild<QWidget *>(focus)) w->setFocus();
+    if (printsPreview(flow.print.of)) m_pending = std::move(r);
+    if (flow.print.enabled == PrintEnabled::ByPreview || flow.print.enabled == PrintEnabled::ByFirstPreview)
+        cmdPrint->setEnabled(true);
 }
 
 void ReportScreen::printView(int view)
 {
     m_printView = view;
-    if (m_decl.printDisablesItself && view == 0) {
-        cmdPrint->setEnabled(false);
-        print();
-        cmdExit->setFocus();
-        return;
-    }
+    const PrintFlow &flow = m_decl.flow.print;
+    if (flow.enabled == PrintEnabled::ByGridEachPrint && view == 0) cmdPrint->setEnabled(false);
     // A print of the shown read passes the print gate too.
-    if (m_decl.printsShown && m_pending && printRefused()) return;
-    if (m_decl.printShowsGrid) {
+    if (printsPreview(flow.of) && m_pending && printRefused()) return;
+    if (flow.of == PrintOf::ShownRead) {
         m_pending.reset();
         if (printRefused() || !readyToRead()) return;
         leaveOtherGrids(view);
@@ -497,8 +503,9 @@ void ReportScreen::printView(int view)
         showResult(view, *r);
         m_pending = std::move(r);
     }
-    if (m_decl.staffNameLength > 0) return openStaffNameStep();
-    if (print() && m_decl.printThenExit) cmdExit->setFocus();
+    if (flow.staffName) return openStaffNameStep();
+    const bool printed = print();
+    if (flow.end == PrintEnd::Exit || (printed && flow.end == PrintEnd::ExitWhenPrinted)) cmdExit->setFocus();
 }
 
 bool ReportScreen::printRefused()
@@ -520,7 +527,7 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
 {
     std::optional<ReportResult> r = m_pending;
     if (!r) {
-        if (m_decl.printsShown || printRefused()) return false;
+        if (printsPreview(m_decl.flow.print.of) || printRefused()) return false;
         if (m_decl.printRefusal) {
             const auto refusal = attempt([&] { return m_decl.printRefusal(gcnMain(), values()); }, errorTitle());
             if (!refusal) return false;
@@ -538,9 +545,10 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     PrintContext c{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName, {},
                    title(), staff ? *staff : txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage,
                    {}, {}};
-    if (m_decl.printStaysEnabled) c.values = values();
+    const bool ofScreen = m_decl.flow.print.of == PrintOf::Screen;
+    if (ofScreen) c.values = values();
     const ReportGridModel *shown = m_viewGrids.contains(m_printView) ? viewGrid(m_printView) : grid();
-    for (int row = 0; m_decl.printStaysEnabled && row < shown->rowCount(); ++row) {
+    for (int row = 0; ofScreen && row < shown->rowCount(); ++row) {
         QVariantList cells;
         for (int column = 0; column < shown->columnCount(); ++column) cells << shown->text(row, column);
         c.shown << cells;
@@ -548,10 +556,9 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     // The page range's print tells a printer failure in its frame's words, Print in its own;
     // any failure from here on (the printer, a read the print makes) then moves the focus
     // where the screen says.
-    const bool range = firstPage > 0 && m_decl.pageRange;
-    const QString failureFocus = range ? m_decl.pageRange->failureFocus : m_decl.printFailureFocus;
+    const PrintFailure &failure = firstPage > 0 && m_decl.pageRange ? m_decl.pageRange->failure : m_decl.flow.print.failure;
     const auto failed = [&] {
-        if (QWidget *focus = failureFocus.isEmpty() ? nullptr : findChild<QWidget *>(failureFocus)) focus->setFocus();
+        if (QWidget *focus = failure.focus.isEmpty() ? nullptr : findChild<QWidget *>(failure.focus)) focus->setFocus();
         return false;
     };
     const auto printedAt = attempt([&] { return serverDateTimeText(); }, errorTitle());
@@ -560,14 +567,12 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     const auto doc = attempt([&] { return r->document(c); }, errorTitle());
     if (!doc) return failed();
     const QString name = m_decl.documentName.isEmpty() ? title() : m_decl.documentName;
-    const QString failureText = range ? m_decl.pageRange->failureText : m_decl.printFailureText;
-    const QString failureTitle = range ? m_decl.pageRange->failureTitle : m_decl.printFailureTitle;
     bool printed = false;
     if (m_decl.printer == Printer::Cash)
         printed = print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
-                                           .failureText = failureText, .failureTitle = failureTitle});
+                                           .failureText = failure.text, .failureTitle = failure.title});
     else
-        printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine, failureText, failureTitle); },
+        printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine, failure.text, failure.title); },
                           errorTitle())
                       .value_or(false);
     return printed || failed();

@@ -59,7 +59,7 @@ public:
     QLineEdit *txtEndNo = nullptr;
     QPushButton *cmdPagePrint = nullptr;
     int pages() const { return m_pages; }
-    // The grid's hint (a declared `gridHint`), shown while the grid has the focus.
+    // The grid's hint (GridFlow::hint), shown while the grid has the focus.
     QLabel *lblF2 = nullptr;
     void openPageRange();
     void printPageRange();
@@ -113,7 +113,7 @@ private:
     // The comma-separated file of the shown grid (csvFile); its path.
     QString exportCsv();
     int next(int index) const;  // the next filter on the road after `index`; -1: none
-    bool onRoad(const Filter &f) const;  // whether Enter stops at the filter now (offRoad, onlyWhen)
+    bool onRoad(const Filter &f) const;  // whether Enter stops at the filter now (its RoadStop, onlyWhen)
     void reach(int index);      // the road's focus to a filter (an option checked)
     bool fill(int index, QWidget *from);
     // The declared read refusal holds (told, its list filled again).
@@ -124,6 +124,12 @@ private:
     // One read of a view; nothing when it failed (told), was cancelled or found nothing
     // (`empty` told).
     std::optional<ReportResult> read(const Notice &empty, bool forPrint, int view = 0);
+    // What Preview does before it reads (ScreenFlow: Print's read dropped and Print
+    // disabled, Preview disabled, the grid emptied).
+    void startPreview(int view);
+    // PreviewStart::ShowsLive: with a list or text set, the grid of the last live search
+    // shown and focused; false when none is set.
+    bool showLiveSearch();
     void showResult(int view, const ReportResult &r, bool focus = true);
     void openPanel(int view);
     void hideGrid(int view = 0);
@@ -132,10 +138,9 @@ private:
     QTableView *gridView(int view) const;
     void leaveOtherGrids(int view);
     void makeViewGrid(int view);
-    // The grid of a view emptied to its captions and one empty row (previewClears).
-    // The grid emptied to its captions (the view's, or `layout`'s) and one empty row, shown.
+    // The grid emptied to its captions (the view's, or `layout`'s) and empty rows, shown.
     void clearGrid(int view, const std::optional<ReportDefinition> &layout = {});
-    // The screen's grid emptied to its captions and one empty row, shown or hidden as it was.
+    // The screen's grid emptied to its captions and empty rows, shown or hidden as it was.
     void emptyGrid();
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,

@@ -90,18 +90,19 @@ FilterValues ReportScreen::values() const
 bool ReportScreen::dateRules(const Filter &f, QWidget *control)
 {
     const QDate shown = static_cast<QDateEdit *>(control)->date();
-    if (f.dates.openMonthReset && !inOpenMonth(dtpFromDate->date(), session().gstrMonthDb)) {
+    if (f.dates.outsideMonth == OutsideMonth::FromReset && !inOpenMonth(dtpFromDate->date(), session().gstrMonthDb)) {
         dtpFromDate->setDate(openMonthResetDate(appclock::today(), session().gstrMonthDb));
         return false;
     }
+    const bool fixesOrder = f.dates.orderFix != OrderFix::Stays, fromDay = f.dates.orderFix == OrderFix::FromDay;
     if (f.kind == FilterKind::ToDate && !datesInOrder(f)) {
-        if (f.dates.orderAfterFrom) fixToDateOrder(f.dates.orderFromDay);  // told, then moved into the month
+        if (fixesOrder) fixToDateOrder(fromDay);  // told, then moved into the month
         return false;
     }
-    if (f.dates.intoMonth) moveIntoMonth(static_cast<QDateEdit *>(control));
+    if (f.dates.outsideMonth == OutsideMonth::MovedIn) moveIntoMonth(static_cast<QDateEdit *>(control));
     if (f.dates.stayWhenMoved && static_cast<QDateEdit *>(control)->date() != shown) return false;
-    if (f.dates.orderAfterFrom && fixToDateOrder(f.dates.orderFromDay)) return false;
-    return !f.dates.closedCheck || datesOpenOf(static_cast<QDateEdit *>(control));
+    if (fixesOrder && fixToDateOrder(fromDay)) return false;
+    return f.dates.closed != ClosedDay::OnEnter || datesOpenOf(static_cast<QDateEdit *>(control));
 }
 
 bool ReportScreen::fill(int index, QWidget *from)
@@ -120,13 +121,14 @@ bool ReportScreen::fill(int index, QWidget *from)
     });
     if (!read) return false;
     const Entries &items = *read;
-    if (items.isEmpty() && !f.emptyGoesOn) {
-        if (f.emptyClearsGrid) emptyGrid();
+    const bool goesOn = f.nothingFound == NothingFound::GoesOn || f.nothingFound == NothingFound::GoesOnAsItWas;
+    if (items.isEmpty() && !goesOn) {
+        if (f.nothingFound == NothingFound::StopsEmptyingGrid) emptyGrid();
         const QString empty = f.emptyTextOf ? f.emptyTextOf(values()) : f.emptyText;
         if (!empty.isEmpty()) tell(dated(empty), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
-    if (items.isEmpty() && f.emptyKeepsText) return true;
+    if (items.isEmpty() && f.nothingFound == NothingFound::GoesOnAsItWas) return true;
     if (!items.isEmpty()) list->clear();
     for (const auto &[text, key] : items) list->addItem(text, f.fillEntries ? QVariant(key) : QVariant());
     if (holds(f.selectFirst) && list->count() > 0) {
@@ -140,7 +142,7 @@ bool ReportScreen::fill(int index, QWidget *from)
 
 bool ReportScreen::onRoad(const Filter &f) const
 {
-    if (f.offRoad || f.hidden) return false;
+    if (f.stop == RoadStop::PassedBy || f.stop == RoadStop::Hidden) return false;
     if (f.onlyWhen.first.isEmpty()) return true;
     // No option chosen yet: the filter of the first option is on the road.
     const QString chosen = values().text(f.onlyWhen.first);
@@ -185,10 +187,12 @@ void ReportScreen::reach(int index)
 
 bool ReportScreen::onEnter(QWidget *control)
 {
-    if (control == msgReportPreview && m_decl.gridEnterToPrint) {
-        if (m_decl.printByGrid) cmdPrint->setEnabled(true);
-        if (m_decl.printByGrid && m_decl.pageRange)
-            if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(true);
+    const ScreenFlow &flow = m_decl.flow;
+    if (control == msgReportPreview && (flow.grid.enterToPrint || waitsForGrid(flow.print.enabled))) {
+        if (waitsForGrid(flow.print.enabled)) {
+            cmdPrint->setEnabled(true);
+            if (QPushButton *b = m_decl.pageRange ? commandButton(m_decl.pageRange->name) : nullptr) b->setEnabled(true);
+        }
         cmdPrint->setFocus();
         return true;
     }
@@ -223,7 +227,7 @@ bool ReportScreen::onEnter(QWidget *control)
         const auto refusal = attempt([&] { return f.enterCheck(gcnMain(), values()); }, errorTitle());
         if (!refusal) return true;
         if (!refusal->isEmpty()) {
-            if (f.emptyClearsGrid) emptyGrid();
+            if (f.nothingFound == NothingFound::StopsEmptyingGrid) emptyGrid();
             tell(dated(*refusal), control, f.enterCheckTitle);
             return true;
         }
@@ -232,17 +236,17 @@ bool ReportScreen::onEnter(QWidget *control)
     for (int j = 0; j < m_decl.filters.size(); ++j)
         if (j != to && m_decl.filters[j].filledOnEnterOf == f.name && !fill(j, control)) return true;
     if (to < 0) {
-        if (m_decl.previewByRoad) cmdPreview->setEnabled(true);
-        if (m_decl.printByRoad) cmdPrint->setEnabled(true);
+        if (flow.preview.enabled != PreviewEnabled::AtOpen) cmdPreview->setEnabled(true);
+        if (flow.print.enabled == PrintEnabled::ByRoadOrGrid) cmdPrint->setEnabled(true);
         cmdPreview->setFocus();
     }
-    else if (fill(to, control) && !f.keepFocus) reach(to);
+    else if (fill(to, control) && f.stop != RoadStop::KeepsFocus) reach(to);
     return true;
 }
 
 bool ReportScreen::onEscape(QWidget *control)
 {
-    if (m_decl.pageRange && m_decl.pageRange->statementFrame && (control == txtStartNo || control == txtEndNo)) {
+    if (m_decl.pageRange && m_decl.pageRange->boxes == PageRange::Boxes::Statement && (control == txtStartNo || control == txtEndNo)) {
         cmdPagePrint->setEnabled(false);
         if (QWidget *cancel = fraRePrint->findChild<QWidget *>(m_decl.pageRange->cancelName)) cancel->setFocus();
         return true;
@@ -252,14 +256,15 @@ bool ReportScreen::onEscape(QWidget *control)
             p->cancel->setFocus();
             return true;
         }
-    if (control == msgReportPreview && !m_decl.gridEscEmpties.isEmpty())
-        if (QComboBox *l = list(m_decl.gridEscEmpties)) l->clear();
-    if (control == msgReportPreview && m_decl.gridEscDisables) {
+    const ScreenFlow &flow = m_decl.flow;
+    if (control == msgReportPreview && !flow.grid.listEmptied.isEmpty())
+        if (QComboBox *l = list(flow.grid.listEmptied)) l->clear();
+    if (control == msgReportPreview && flow.grid.esc == GridEsc::Disables) {
         msgReportPreview->setEnabled(false);
         m_road.value(0, dtpFromDate)->setFocus();
         return true;
     }
-    if (control == msgReportPreview && m_decl.gridEscToExit) {
+    if (control == msgReportPreview && flow.grid.esc == GridEsc::ToExit) {
         cmdExit->setFocus();
         return true;
     }
@@ -271,10 +276,10 @@ bool ReportScreen::onEscape(QWidget *control)
             return true;
         }
     if (control == msgReportPreview && m_decl.runs) showRuns({});
-    if (m_decl.escapeIgnoredOn.contains(control->objectName())) return true;
+    if (flow.escapeIgnoredOn.contains(control->objectName())) return true;
     int i = int(m_road.indexOf(control));
     if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
-    if (i < 0 && m_decl.escapeNeverCloses && control != msgReportPreview) return true;
+    if (i < 0 && flow.escapeNeverCloses && control != msgReportPreview) return true;
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
     if (e == Escape::Close) close();
     else if (e == Escape::Exit) cmdExit->setFocus();
@@ -286,7 +291,7 @@ bool ReportScreen::onEscape(QWidget *control)
 bool ReportScreen::onOtherKey(QWidget *control, QKeyEvent *)
 {
     const int i = int(m_road.indexOf(control));
-    if (i < 0 || !m_decl.filters[i].otherKeysExit) return false;
+    if (i < 0 || m_decl.filters[i].keys != TypedKeys::ToExit) return false;
     cmdExit->setFocus();
     return true;
 }

@@ -28,7 +28,7 @@ QList<QPushButton *> ReportScreen::makeViewButtons()
     };
     for (int i = 1; i < m_views.size(); ++i) {
         const View &v = m_views[i];
-        add(v.caption, v.name, [this, i] { m_views[i].panel ? openPanel(i) : preview(i); });
+        add(v.caption, v.name, [this, i] { m_views[i].panel() ? openPanel(i) : preview(i); });
         if (!v.printCaption.isEmpty()) add(v.printCaption, v.printName, [this, i] { printView(i); });
     }
     if (m_decl.pageRange) add(m_decl.pageRange->caption, m_decl.pageRange->name, [this] { openPageRange(); });
@@ -165,8 +165,8 @@ void ReportScreen::makePageRange()
         fraRePrint->hide();
         cmdExit->setFocus();
     });
-    if (range.statementFrame || range.endUpToStart) ui::KeyRouter::of(txtEndNo)->on(Qt::Key_Up, [this] { txtStartNo->setFocus(); });
-    if (!range.statementFrame) return;
+    if (range.boxes != PageRange::Boxes::Plain) ui::KeyRouter::of(txtEndNo)->on(Qt::Key_Up, [this] { txtStartNo->setFocus(); });
+    if (range.boxes != PageRange::Boxes::Statement) return;
     // The start box's focus takes the frame's Print away again (Esc too: onEscape).
     ui::KeyRouter::of(txtStartNo)->onFocus([this] { cmdPagePrint->setEnabled(false); });
 }
@@ -177,7 +177,7 @@ void ReportScreen::openPageRange()
         return tell(need->text, filterControl(need->filter));
     m_printView = 0;
     m_pending.reset();
-    if (!m_decl.pageRange->statementFrame) {
+    if (m_decl.pageRange->boxes != PageRange::Boxes::Statement) {
         txtStartNo->clear();
         txtEndNo->clear();
     }
@@ -192,7 +192,8 @@ void ReportScreen::openPageRange()
 bool ReportScreen::pageEnter(QLineEdit *box)
 {
     const PageRange &range = *m_decl.pageRange;
-    return pageRangeEnter({txtStartNo, txtEndNo, cmdPagePrint}, box, m_pages, range.texts, range.title, range.statementFrame);
+    return pageRangeEnter({txtStartNo, txtEndNo, cmdPagePrint}, box, m_pages, range.texts, range.title,
+                          range.boxes == PageRange::Boxes::Statement);
 }
 
 void ReportScreen::printPageRange()

@@ -31,10 +31,10 @@ ReportDeclaration statementDeclaration(const StatementScreen &screen)
     d.title = d.documentName = screen.statement.title;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From BK Date"));
     from.labelName = QStringLiteral("lblReportDate");
-    from.dates.intoMonth = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To BK Date"));
     to.labelName = QStringLiteral("lblToDate");
-    to.dates.orderAfterFrom = true;
+    to.dates.orderFix = OrderFix::OwnDay;
     d.filters = {from, to};
     d.definition = screen.grid;
     d.progress = true;
@@ -117,8 +117,8 @@ ReportDeclaration bookingReportDeclaration(const screenargs::Statement &statemen
                                                     p.filterLines = {modeFilterLine(p.style, f.branch)};
                                                 },
                                                 true});
-    d.filters[0].dates.closedOnRead = true;
-    d.filters[1].dates.closedCheck = true;
+    d.filters[0].dates.closed = ClosedDay::OnRead;
+    d.filters[1].dates.closed = ClosedDay::OnEnter;
     Filter branch = statementList(QStringLiteral("cboBranch"), QStringLiteral("Branch Code"), StatementList::Branch, statement,
                                   QStringLiteral("There is No Branch Details"));
     branch.labelName = QStringLiteral("Label1");

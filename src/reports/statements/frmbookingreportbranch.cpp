@@ -18,7 +18,7 @@ Filter branchWiseList(const QString &name, const QString &caption, StatementList
 {
     Filter f = makeFilter(FilterKind::List, name, caption);
     f.editable = true;
-    f.emptyGoesOn = true;  // nothing found keeps the list untold; Enter still moves on to it
+    f.nothingFound = NothingFound::GoesOn;  // nothing found keeps the list untold; Enter still moves on to it
     f.fill = [which, statement](QSqlDatabase cn, const FilterValues &v) {
         return statementListValues(cn, which, branchWiseFilter(v, statement));
     };
@@ -38,7 +38,7 @@ ReportDeclaration bookingReportBranchDeclaration(screenargs::Statement statement
                                                     p.branchWiseTotal = true;
                                                 }});
     d.openDate = OpenDate::MonthDay;
-    d.filters[1].dates.orderFromDay = true;
+    d.filters[1].dates.orderFix = OrderFix::FromDay;
     d.filters[1].escape = Escape::Close;
     d.filters[1].labelName = QStringLiteral("Label2");
     Filter branch = branchWiseList(QStringLiteral("cboBranchName"), QStringLiteral("Branch Code:"),

@@ -14,8 +14,8 @@ ReportDeclaration cancelReportDeclaration(const screenargs::Report &report)
     if (!report.title.isEmpty()) d.title = report.title;
     d.titleName = QStringLiteral("lblCaption");
     d.filters[0].labelName = QStringLiteral("lblDate");
-    d.staffHeadingName = QStringLiteral("Label1");
-    d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
+    d.filters[0].dates.outsideMonth = OutsideMonth::MovedIn;
+    d.filters[0].dates.stayWhenMoved = true;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch"));
     branch.labelName = QStringLiteral("Label2");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
@@ -48,8 +48,8 @@ ReportDeclaration cancelReportDeclaration(const screenargs::Report &report)
     };
     d.emptyPreview = d.emptyPrint = {QStringLiteral("There is No Cancel Entries in %1"), QStringLiteral("Bill Cancel Report")};
     d.paperForm = QStringLiteral("ZVN3");
-    d.staffNameLength = 25;
-    d.staffNoDigits = true;
+    // Print asks the staff's name first: up to 25 capitals, no digits.
+    d.flow.print.staffName = StaffNameStep{25, StaffNameStep::Digits::Refused, QStringLiteral("Label1")};
     return d;
 }
 

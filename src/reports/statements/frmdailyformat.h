@@ -8,7 +8,7 @@ namespace reports {
 
 // frmDailyFormat: Print sends the blank daily statement form (dailyformat.h) to the cash
 // printer when it is installed (it then stays the current printer), else to the current
-// printer; Exit closes.
+// printer; Exit closes. Not a report declaration: it reads nothing and shows no grid.
 class DailyFormatWindow : public QDialog {
     Q_OBJECT
 public:

@@ -27,7 +27,7 @@ DailyOverallScope scopeOf(const FilterValues &v)
 ReportDeclaration dailyOverallDeclaration()
 {
     ReportDeclaration d = dayReport(QStringLiteral("frmDailyReport"), QStringLiteral("Daily Transaction Report"), OpenDate::ServerDay);
-    d.filters[0].dates.closedCheck = true;
+    d.filters[0].dates.closed = ClosedDay::OnEnter;
     d.filters[0].labelName = QStringLiteral("lblBDate");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch"));
     branch.labelName = QStringLiteral("Label1");
@@ -88,7 +88,7 @@ ReportDeclaration hoDailyOverallDeclaration()
     // View or Excel does nothing.
     branch.escape = Escape::Stay;
     d.filters << branch;
-    d.escapeNeverCloses = true;
+    d.flow.escapeNeverCloses = true;
     d.definition = dailyCumulativeDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;

@@ -13,7 +13,7 @@ ReportDeclaration dailyPaidDeclaration()
                                     QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), OpenDate::ServerDay);
     d.titleName = QStringLiteral("Label2");
     d.filters[0].labelName = QStringLiteral("lblBDate");
-    d.filters[0].dates.closedCheck = true;
+    d.filters[0].dates.closed = ClosedDay::OnEnter;
     d.filters[0].escape = Escape::Exit;
     d.definition = dailyPaidDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
@@ -30,7 +30,7 @@ ReportDeclaration dailyPaidDeclaration()
         return r;
     };
     // View empties the grid to its heading and one row before the closed-day check.
-    d.previewClears = true;
+    d.flow.preview.start = PreviewStart::Clears;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN2");
     return d;

@@ -45,21 +45,21 @@ ReportDeclaration outstandingDeclaration()
                     QStringLiteral("msgOutstanding")};
     // Preview first sets the grid to its headings and one empty row, shown and focused:
     // a month without account-party bookings leaves it so.
-    d.previewClears = true;
-    d.emptiedGridEnabled = true;
-    d.gridEnterToPrint = true;
+    d.flow.preview.start = PreviewStart::Clears;
+    d.flow.grid.emptiedEnabled = true;
+    d.flow.grid.enterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
-    d.printFailureText = QStringLiteral("Printer Not Connected. Please Contact Your System Administrator");
-    d.printFailureTitle = QStringLiteral("Printer Message");
-    d.printFailureFocus = QStringLiteral("cmdExit");
+    d.flow.print.failure.text = QStringLiteral("Printer Not Connected. Please Contact Your System Administrator");
+    d.flow.print.failure.title = QStringLiteral("Printer Message");
+    d.flow.print.failure.focus = QStringLiteral("cmdExit");
     PageRange range;
     range.texts = {QStringLiteral("Page Number Starts from 1."), QStringLiteral("Page Number Cannot Exceed Total No. Of Pages."),
                    QStringLiteral("End Page Number Cannot Less than Starting Page Number"),
                    QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
     range.title = QStringLiteral("Reprint");
     range.empty = {QStringLiteral("No Records Found in this Date"), QStringLiteral("Quimbly "), QStringLiteral("cmdExit")};
-    range.endUpToStart = true;
-    range.failureFocus = QStringLiteral("cmdCancel");
+    range.boxes = PageRange::Boxes::EndUpToStart;
+    range.failure.focus = QStringLiteral("cmdCancel");
     d.pageRange = range;
     return d;
 }

@@ -15,7 +15,8 @@ namespace reports {
 // frmPagewisePrint: prints a range of pages of a booking statement again. The
 // opener hands over its filters and its statement (kind and title); the rows are
 // read once when it opens, 42 a page; rows div 42 + 1 pages (a full last page is followed
-// by a page of the closing total under its heading).
+// by a page of the closing total under its heading). Not a report declaration: a dialog
+// over its opener, the statement screen, printing that screen's read.
 class PagewisePrintWindow : public QDialog {
     Q_OBJECT
 public:

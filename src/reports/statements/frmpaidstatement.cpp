@@ -15,9 +15,10 @@ ReportDeclaration paidStatementDeclaration(const QString &companyName)
     d.windowTitle = QStringLiteral("Report");
     d.title = QStringLiteral("Paid Statement New Format");
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From BK Date"));
-    from.dates.intoMonth = from.dates.stayWhenMoved = true;
+    from.dates.outsideMonth = OutsideMonth::MovedIn;
+    from.dates.stayWhenMoved = true;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To BK Date"));
-    to.dates.orderAfterFrom = true;
+    to.dates.orderFix = OrderFix::OwnDay;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch Code"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return paidStatementBranches(cn, v.from, v.to); };
     branch.emptyText = QStringLiteral("There is No Branch Details");
@@ -36,7 +37,7 @@ ReportDeclaration paidStatementDeclaration(const QString &companyName)
     };
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
-    d.errorTitle = companyName;
+    d.flow.failure.title = companyName;
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }

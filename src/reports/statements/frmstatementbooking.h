@@ -14,7 +14,8 @@ class QPushButton;
 
 namespace reports {
 
-// frmStatementBooking: books the chosen party bills of a statement month.
+// frmStatementBooking: books the chosen party bills of a statement month. Not a report
+// declaration: it stores bookings and prints their notes, where a report only reads.
 class StatementBookingWindow : public QDialog {
     Q_OBJECT
 public:
