@@ -288,7 +288,7 @@ set(TAMSELL_ALLOWED_LINKS
     "common: common_core session data"
     "print_core: common_core session data"
     "print: print_core common_core common session data"
-    "devices: print common common_core session data"
+    "devices: session data"
     "editor_core: common_core session data"
     "editor: editor_core common common_core session data"
     "masters_core: editor_core print_core common_core session data"
