@@ -180,142 +180,64 @@ private:
     size_t m_used = 0;
 };
 
-QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split, const QString &number,
-                               const RunShape &shape, const QList<Tally> &tallies = {}, QList<QList<GroupTotal>> *totalsOut = nullptr)
-{
-    const int n = int(split.size()), sums = int(shape.sums.size());
-    QStringList columns;
-    for (int i = 0; i < n; ++i) columns << split[i];
-    columns << number << (shape.key.isEmpty() ? number : shape.key) << shape.sums;
-    // Each tally's columns after the runs' own: its choice (when it has one), then its sums.
-    std::vector<int> tallyAt;
-    for (const Tally &t : tallies) {
-        tallyAt.push_back(int(columns.size()));
-        if (!t.picked.isEmpty()) columns << t.picked;
-        columns << t.sums;
-    }
-    ReportQuery rows = selection;
-    rows.select = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QLatin1Char(' ') + selection.select;
-    rows.tail.clear();
-    rows.orderBy.clear();
-    db::readInBulk(cn);
-    db::BulkRead q(cn, rows.sql(db::dialect(cn)) + (shape.unique ? QString() : QStringLiteral(" ORDER BY ") + number), selection.values());
-    struct Group {
-        qint64 stretch = 0;
-        int combination = 0;
-        int spelling = 0;  // the spelling of its last row
-        int shown = 0;     // the spelling it shows: each value the least of its rows'
-        qint64 start = 0, end = 0, count = 0;
-        size_t sumsAt = 0;  // its sums' place in `totals`
-    };
-    // A combination's folded values as one text (each marked null, number or text), made
-    // of the values' texts: a text folded as the keys fold it (ASCII letters), any other
-    // value as it stands.
-    const auto keyText = [&](const QVariantList &values, const QStringList &texts) {
-        QString t;
-        for (int i = 0; i < n; ++i) {
-            const QVariant &v = values[i];
-            if (v.isNull() || !v.isValid()) {
-                t += QLatin1Char('0');
-            } else if (v.typeId() == QMetaType::QString) {
-                t += QLatin1Char('2');
-                const qsizetype from = t.size();
-                t += texts[i];
-                if (shape.caseless)
-                    for (qsizetype j = from; j < t.size(); ++j)
-                        if (const QChar c = t[j]; c >= QLatin1Char('a') && c <= QLatin1Char('z')) t[j] = QChar(c.unicode() - 32);
-            } else {
-                t += QLatin1Char('1');
-                t += texts[i];
-            }
-            t += QChar(0x1f);
-        }
-        return t;
-    };
-    // Each spelling of the split values as read (a day holds a few dozen), found by a hash
-    // of its values, so a row makes no text of its own: its combination (the values
-    // folded) and its texts as a run shows them are worked out once a spelling.
+// Each spelling of the split values as read (a day holds a few dozen), found by a hash
+// of its values, so a row makes no text of its own: its combination (the values
+// folded) and its texts as a run shows them are worked out once a spelling.
+class Spellings {
+public:
     struct Spelling {
         QVariantList values;
         QStringList texts;
         int combination = 0;
     };
-    const auto hashOf = [](const QVariantList &values) {
-        size_t h = 0;
-        for (const QVariant &v : values) {
-            h = h * 31 + 7;
-            if (v.isNull() || !v.isValid()) h = qHash(0, h);
-            else if (v.typeId() == QMetaType::QString) h = qHash(QStringView(*static_cast<const QString *>(v.constData())), h);
-            else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) h = qHash(v.toLongLong(), h);
-            else if (v.typeId() == QMetaType::Double) h = qHash(v.toDouble(), h);
-            else h = qHash(v.toString(), h);
-        }
-        return h;
-    };
-    const auto sameValue = [](const QVariant &a, const QVariant &b) {
+
+    Spellings(int columns, bool caseless) : n(columns), m_caseless(caseless) {}
+
+    const Spelling &operator[](int spelling) const { return *m_spelt[size_t(spelling)]; }
+    // A combination's values folded, as the runs and totals are ordered by them.
+    const QVariantList &keysOf(int combination) const { return m_combinationKeys[size_t(combination)]; }
+
+    static bool sameValue(const QVariant &a, const QVariant &b)
+    {
         const bool na = a.isNull() || !a.isValid(), nb = b.isNull() || !b.isValid();
         if (na || nb) return na == nb;
         if (a.typeId() != b.typeId()) return false;
         if (a.typeId() == QMetaType::QString) return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
         return a == b;
-    };
-    std::deque<Spelling> spellings;  // a spelling's values stay where they are as more come
-    std::vector<const Spelling *> spelt;  // each spelling by its number at one look (a row's, a run's)
-    QMultiHash<size_t, int> spellingAt;
-    QHash<QString, int> combinationAt;
-    std::vector<QVariantList> combinationKeys;
+    }
+    bool same(int spelling, const QVariantList &values) const
+    {
+        const QVariantList &known = (*this)[spelling].values;
+        for (int i = 0; i < n; ++i)
+            if (!sameValue(known[i], values[i])) return false;
+        return true;
+    }
+
     // The spelling of these values (made when new; `combination` -1: worked out).
-    const auto spellingOf = [&](const QVariantList &values, int combination) {
+    int of(const QVariantList &values, int combination)
+    {
         const size_t h = hashOf(values);
-        for (auto it = spellingAt.constFind(h); it != spellingAt.cend() && it.key() == h; ++it) {
-            const QVariantList &known = spellings[size_t(*it)].values;
-            bool same = true;
-            for (int i = 0; i < n && same; ++i) same = sameValue(known[i], values[i]);
-            if (same) return *it;
-        }
+        for (auto it = m_at.constFind(h); it != m_at.cend() && it.key() == h; ++it)
+            if (same(*it, values)) return *it;
         // Each value's text once: the run shows it, and the combination's key is made of it.
         QStringList texts;
         texts.reserve(n);
         for (const QVariant &v : values) texts << v.toString();
-        if (combination < 0) {
-            const QString key = keyText(values, texts);
-            auto c = combinationAt.constFind(key);
-            if (c == combinationAt.cend()) {
-                QVariantList keys(n);
-                for (int i = 0; i < n; ++i) keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
-                c = combinationAt.insert(key, int(combinationKeys.size()));
-                combinationKeys.push_back(keys);
-            }
-            combination = c.value();
-        }
-        spellings.push_back({values, texts, combination});
-        spelt.push_back(&spellings.back());
-        spellingAt.insert(h, int(spellings.size() - 1));
-        return int(spellings.size() - 1);
-    };
-    std::vector<qint64> numbered;  // rows numbered so far, per combination
-    std::vector<qint64> runSums;   // the groups' sums, `sums` a group
-    qint64 all = 0;
-    std::vector<Group> groups;
-    GroupIndex at;  // by stretch and combination
-    std::vector<size_t> lastGroup;             // per combination: the group its last row joined
-    // While each row's run key is above the row before's, a row's stretch is at least
-    // that of every group of its combination made so far, and equal only to its last
-    // one's: a row off its combination's last group starts a group, with no look-up. At
-    // the first key that does not rise (a number read twice, two numbers of one key) the
-    // groups so far go into the index, and from then on a row's group is looked up there.
-    bool rising = true, indexed = false, anyTaken = false;
-    qint64 lastKey = 0;
-    std::vector<qint64> lastNumber;  // per combination: its last row's number (numberOnce)
-    qint64 lastNumberOfAll = 0;
-    qint64 keyBefore = 0;  // in number order (inOrder): the key of the row before
+        if (combination < 0) combination = combinationOf(values, texts);
+        m_spellings.push_back({values, texts, combination});
+        m_spelt.push_back(&m_spellings.back());
+        m_at.insert(h, int(m_spellings.size() - 1));
+        return int(m_spellings.size() - 1);
+    }
+
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
     // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
-    const auto lessen = [&](int &last, int &shownAt, int spelling, int combination, const QVariantList &values) {
+    void lessen(int &last, int &shownAt, int spelling, int combination, const QVariantList &values)
+    {
         if (last == spelling) return;
         last = spelling;
-        QVariantList shown = spellings[size_t(shownAt)].values;
+        QVariantList shown = (*this)[shownAt].values;
         bool changed = false;
         for (int i = 0; i < n; ++i) {
             const QVariant &v = values[i];
@@ -330,126 +252,110 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
                 changed = true;
             }
         }
-        if (changed) shownAt = spellingOf(shown, combination);
-    };
-    // Each tally's totals, per combination (`spelling` -1: none picked yet).
-    struct Total {
-        int spelling = -1, shown = -1;
-        qint64 count = 0;
-        QList<qint64> sums;
-    };
-    std::vector<std::vector<Total>> totals(size_t(tallies.size()));
-    // One row: its spelling, number and run key, and its whole numbers after them (the
-    // runs' sums, then each tally's choice and sums), column n + 2 on.
-    const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
-        const Spelling &rowSpelling = *spelt[size_t(spelling)];
-        const QVariantList &values = rowSpelling.values;
-        const int combination = rowSpelling.combination;
-        if (numbered.size() <= size_t(combination)) {
-            numbered.resize(size_t(combination) + 1, 0);
-            lastGroup.resize(size_t(combination) + 1, size_t(-1));
-            lastNumber.resize(size_t(combination) + 1, 0);
+        if (changed) shownAt = of(shown, combination);
+    }
+
+private:
+    int combinationOf(const QVariantList &values, const QStringList &texts)
+    {
+        const QString key = keyText(values, texts);
+        auto c = m_combinationAt.constFind(key);
+        if (c == m_combinationAt.cend()) {
+            QVariantList keys(n);
+            for (int i = 0; i < n; ++i) keys[i] = m_caseless ? ProgramRuns::folded(values[i]) : values[i];
+            c = m_combinationAt.insert(key, int(m_combinationKeys.size()));
+            m_combinationKeys.push_back(keys);
         }
-        size_t index = size_t(-1);
-        bool fresh = false;
-        qint64 stretch = 0;
-        if (shape.inOrder) {
-            // The run of the row before, or a new one: the runs numbered as they open.
-            fresh = groups.empty() || groups.back().combination != combination || runKey != keyBefore + 1;
-            keyBefore = runKey;
-            index = fresh ? groups.size() : groups.size() - 1;
-            stretch = qint64(groups.size());
-        } else {
-            // The same number again (rows in number order): numbered as the row before was.
-            bool again = false;
-            if (shape.numberOnce) {
-                if (shape.perGroup) {
-                    again = numbered[size_t(combination)] > 0 && lastNumber[size_t(combination)] == run;
-                    lastNumber[size_t(combination)] = run;
-                } else {
-                    again = all > 0 && lastNumberOfAll == run;
-                    lastNumberOfAll = run;
-                }
-            }
-            qint64 &numberedSoFar = shape.perGroup ? numbered[size_t(combination)] : all;
-            const qint64 row = again ? numberedSoFar : ++numberedSoFar;
-            const std::pair<qint64, int> where{runKey - row, combination};
-            // A number again has its row before's stretch: it goes on that row's group.
-            if (!again) {
-                if (anyTaken && runKey <= lastKey) rising = false;
-                anyTaken = true;
-                lastKey = runKey;
-            }
-            // A row mostly goes on its combination's last group (the run it continues).
-            index = lastGroup[size_t(combination)];
-            if (index == size_t(-1) || groups[index].stretch != where.first) {
-                if (rising) {
-                    index = groups.size();
-                    fresh = true;
-                } else {
-                    if (!indexed) {
-                        for (size_t i = 0; i < groups.size(); ++i) {
-                            bool placed = false;
-                            at.findOrPlace(groups[i].stretch, groups[i].combination, i, placed);
-                        }
-                        indexed = true;
-                    }
-                    index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
-                }
-                lastGroup[size_t(combination)] = index;
-            }
-            stretch = runKey - row;
-        }
-        if (fresh) {
-            Group g;
-            g.stretch = stretch;
-            g.combination = combination;
-            g.spelling = g.shown = spelling;
-            g.start = g.end = run;
-            g.sumsAt = runSums.size();
-            runSums.resize(runSums.size() + size_t(sums), 0);
-            groups.push_back(g);
-        }
-        Group &g = groups[index];
-        if (!fresh) {
-            lessen(g.spelling, g.shown, spelling, g.combination, values);
-            g.start = qMin(g.start, run);
-            g.end = qMax(g.end, run);
-        }
-        ++g.count;
-        for (int j = 0; j < sums; ++j) runSums[g.sumsAt + size_t(j)] += ints[j];
-        for (size_t t = 0; t < totals.size(); ++t) {
-            const Tally &tally = tallies[qsizetype(t)];
-            int col = tallyAt[t] - n - 2;
-            if (!tally.picked.isEmpty() && ints[col++] == 0) continue;
-            std::vector<Total> &of = totals[t];
-            if (of.size() <= size_t(combination)) of.resize(size_t(combination) + 1);
-            Total &total = of[size_t(combination)];
-            if (total.spelling < 0) {
-                total.spelling = total.shown = spelling;
-                total.sums = QList<qint64>(tally.sums.size(), 0);
+        return c.value();
+    }
+    // A combination's folded values as one text (each marked null, number or text), made
+    // of the values' texts: a text folded as the keys fold it (ASCII letters), any other
+    // value as it stands.
+    QString keyText(const QVariantList &values, const QStringList &texts) const
+    {
+        QString t;
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = values[i];
+            if (v.isNull() || !v.isValid()) {
+                t += QLatin1Char('0');
+            } else if (v.typeId() == QMetaType::QString) {
+                t += QLatin1Char('2');
+                const qsizetype from = t.size();
+                t += texts[i];
+                if (m_caseless)
+                    for (qsizetype j = from; j < t.size(); ++j)
+                        if (const QChar c = t[j]; c >= QLatin1Char('a') && c <= QLatin1Char('z')) t[j] = QChar(c.unicode() - 32);
             } else {
-                lessen(total.spelling, total.shown, spelling, combination, values);
+                t += QLatin1Char('1');
+                t += texts[i];
             }
-            ++total.count;
-            for (qsizetype j = 0; j < tally.sums.size(); ++j) total.sums[j] += ints[col + int(j)];
+            t += QChar(0x1f);
         }
-    };
-    const int ints = int(columns.size()) - n - 2;
-    QVariantList values(n);
-    std::vector<qint64> rowInts(size_t(qMax(ints, 1)));
-    // A unique number: the rows as they come, put in number order here.
-    struct Read {
-        qint64 run, runKey;
-        int spelling;
-    };
-    std::vector<Read> read;
-    std::vector<qint64> readInts;
-    int last = -1;  // the spelling of the row before: rows of one often follow each other
-    // A row's split values found without making them: each column's value as the engine
-    // holds it (a null, a whole number, a text's bytes) numbered among the few the column
-    // holds, the numbers together naming the spelling read before; only a spelling not
-    // met yet (or a column of many values, or another kind of value) is read as values.
+        return t;
+    }
+    static size_t hashOf(const QVariantList &values)
+    {
+        size_t h = 0;
+        for (const QVariant &v : values) {
+            h = h * 31 + 7;
+            if (v.isNull() || !v.isValid()) h = qHash(0, h);
+            else if (v.typeId() == QMetaType::QString) h = qHash(QStringView(*static_cast<const QString *>(v.constData())), h);
+            else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) h = qHash(v.toLongLong(), h);
+            else if (v.typeId() == QMetaType::Double) h = qHash(v.toDouble(), h);
+            else h = qHash(v.toString(), h);
+        }
+        return h;
+    }
+
+    const int n;
+    const bool m_caseless;
+    std::deque<Spelling> m_spellings;    // a spelling's values stay where they are as more come
+    std::vector<const Spelling *> m_spelt;  // each spelling by its number at one look (a row's, a run's)
+    QMultiHash<size_t, int> m_at;
+    QHash<QString, int> m_combinationAt;
+    std::vector<QVariantList> m_combinationKeys;
+};
+
+// A row's split values found without making them: each column's value as the engine
+// holds it (a null, a whole number, a text's bytes) numbered among the few the column
+// holds, the numbers together naming the spelling read before; only a spelling not
+// met yet (or a column of many values, or another kind of value) is read as values.
+class RowSpellings {
+public:
+    explicit RowSpellings(int columns)
+        : n(columns), m_idBits(columns > 0 ? qMin(32, 64 / columns) : 0), m_ids(size_t(columns)), m_values(columns)
+    {
+    }
+
+    // The spelling of the row `q` stands on (made when new).
+    int of(const db::BulkRead &q, Spellings &spellings)
+    {
+        quint64 code = 0;
+        bool plain = n <= 64;
+        for (int i = 0; i < n && plain; ++i) {
+            const int id = idOf(m_ids[size_t(i)], q.cell(i));
+            if (id < 0) plain = false;
+            else code |= quint64(id) << (m_idBits * i);
+        }
+        int spelling = -1;
+        if (plain && m_lastCoded && m_last >= 0 && code == m_lastCode) {
+            spelling = m_last;
+        } else if (plain) {
+            const auto known = m_spellingOfCode.constFind(code);
+            if (known != m_spellingOfCode.cend()) spelling = *known;
+        }
+        if (spelling < 0) {
+            for (int i = 0; i < n; ++i) m_values[i] = q.value(i);
+            spelling = m_last >= 0 && spellings.same(m_last, m_values) ? m_last : spellings.of(m_values, -1);
+            if (plain) m_spellingOfCode.insert(code, spelling);
+        }
+        m_last = spelling;
+        m_lastCoded = plain;
+        m_lastCode = code;
+        return spelling;
+    }
+
+private:
     struct ColumnIds {
         struct Known {
             db::BulkRead::Cell::Kind kind;
@@ -480,12 +386,12 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             }
         }
     };
-    // Each column's share of the 64 bits that name a combination of values.
-    const int idBits = n > 0 ? qMin(32, 64 / n) : 0;
-    constexpr size_t kScanned = 8;  // a column of no more values is looked through, not hashed
-    std::vector<ColumnIds> ids(static_cast<size_t>(n));
-    const auto idOf = [&](ColumnIds &column, const db::BulkRead::Cell &c) {
-        if (c.kind == db::BulkRead::Cell::Other || idBits == 0) return -1;
+    static constexpr size_t kScanned = 8;  // a column of no more values is looked through, not hashed
+
+    // The cell's number among its column's values (-1: read it as a value).
+    int idOf(ColumnIds &column, const db::BulkRead::Cell &c) const
+    {
+        if (c.kind == db::BulkRead::Cell::Other || m_idBits == 0) return -1;
         const auto same = [&](const ColumnIds::Known &k) {
             if (k.kind != c.kind) return false;
             if (c.kind == db::BulkRead::Cell::Whole) return k.whole == c.whole;
@@ -499,45 +405,289 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         } else {
             if (const int id = column.find(c); id >= 0) return column.last = id;
         }
-        if (idBits < 32 && column.known.size() + 1 >= (size_t(1) << idBits)) return -1;
+        if (m_idBits < 32 && column.known.size() + 1 >= (size_t(1) << m_idBits)) return -1;
         column.known.push_back({c.kind, c.whole, c.kind == db::BulkRead::Cell::Text ? std::string(c.bytes, size_t(c.size)) : std::string()});
         column.last = int(column.known.size() - 1);
         column.add(c, column.last);
         return column.last;
+    }
+
+    const int n;
+    const int m_idBits;  // each column's share of the 64 bits that name a combination of values
+    std::vector<ColumnIds> m_ids;
+    QVariantList m_values;
+    int m_last = -1;  // the spelling of the row before: rows of one often follow each other
+    quint64 m_lastCode = 0;
+    bool m_lastCoded = false;
+    QHash<quint64, int> m_spellingOfCode;
+};
+
+// The runs as groups of rows by stretch and combination (in number order: the runs as
+// they open), each with its first and last number, its rows and its sums.
+class RunGroups {
+public:
+    explicit RunGroups(const RunShape &shape) : m_shape(shape), m_sums(int(shape.sums.size())) {}
+
+    // A row (of `spelling`, `values`, `combination`) on its run: its number, run key and
+    // the run's sums' values.
+    void take(Spellings &spellings, int spelling, int combination, const QVariantList &values, qint64 run, qint64 runKey,
+              const qint64 *sums)
+    {
+        bool fresh = false;
+        qint64 stretch = 0;
+        const size_t index = m_shape.inOrder ? inOrder(combination, runKey, fresh, stretch)
+                                             : byStretch(combination, run, runKey, fresh, stretch);
+        if (fresh) {
+            Group g;
+            g.stretch = stretch;
+            g.combination = combination;
+            g.spelling = g.shown = spelling;
+            g.start = g.end = run;
+            g.sumsAt = m_runSums.size();
+            m_runSums.resize(m_runSums.size() + size_t(m_sums), 0);
+            m_groups.push_back(g);
+        }
+        Group &g = m_groups[index];
+        if (!fresh) {
+            spellings.lessen(g.spelling, g.shown, spelling, g.combination, values);
+            g.start = qMin(g.start, run);
+            g.end = qMax(g.end, run);
+        }
+        ++g.count;
+        for (int j = 0; j < m_sums; ++j) m_runSums[g.sumsAt + size_t(j)] += sums[j];
+    }
+
+    // By stretch, first number, then combination; each combination numbered on its own:
+    // by first number (then combination); in number order: as they opened.
+    QList<NumberRun> runs(const Spellings &spellings)
+    {
+        const auto before = [&](const Group &a, const Group &b) {
+            if ((m_shape.inOrder || !m_shape.perGroup) && a.stretch != b.stretch) return a.stretch < b.stretch;
+            if (a.start != b.start) return a.start < b.start;
+            return ProgramRuns::Keys{spellings.keysOf(a.combination)} < ProgramRuns::Keys{spellings.keysOf(b.combination)};
+        };
+        // Groups are made as their first rows come, in number order: mostly in order already.
+        if (!std::is_sorted(m_groups.begin(), m_groups.end(), before)) std::stable_sort(m_groups.begin(), m_groups.end(), before);
+        QList<NumberRun> runs;
+        runs.reserve(qsizetype(m_groups.size()));
+        for (const Group &g : m_groups) {
+            NumberRun r;
+            r.group = spellings[g.shown].texts;
+            r.start = g.start;
+            r.end = g.end;
+            if (m_shape.count) r.count = g.count;
+            r.sums.append(m_runSums.data() + g.sumsAt, m_sums);
+            runs << std::move(r);
+        }
+        return runs;
+    }
+
+private:
+    struct Group {
+        qint64 stretch = 0;
+        int combination = 0;
+        int spelling = 0;  // the spelling of its last row
+        int shown = 0;     // the spelling it shows: each value the least of its rows'
+        qint64 start = 0, end = 0, count = 0;
+        size_t sumsAt = 0;  // its sums' place in `m_runSums`
     };
-    const bool coded = n <= 64;
-    quint64 lastCode = 0;
-    bool lastCoded = false;
-    QHash<quint64, int> spellingOfCode;
+
+    // In number order: the run of the row before, or a new one (the runs numbered as they open).
+    size_t inOrder(int combination, qint64 runKey, bool &fresh, qint64 &stretch)
+    {
+        fresh = m_groups.empty() || m_groups.back().combination != combination || runKey != m_keyBefore + 1;
+        m_keyBefore = runKey;
+        stretch = qint64(m_groups.size());
+        return fresh ? m_groups.size() : m_groups.size() - 1;
+    }
+
+    // The group of the row's stretch (its run key less its row number) and combination.
+    size_t byStretch(int combination, qint64 run, qint64 runKey, bool &fresh, qint64 &stretch)
+    {
+        const size_t c = size_t(combination);
+        if (m_numbered.size() <= c) {
+            m_numbered.resize(c + 1, 0);
+            m_lastGroup.resize(c + 1, size_t(-1));
+            m_lastNumber.resize(c + 1, 0);
+        }
+        // The same number again (rows in number order): numbered as the row before was.
+        bool again = false;
+        if (m_shape.numberOnce) {
+            if (m_shape.perGroup) {
+                again = m_numbered[c] > 0 && m_lastNumber[c] == run;
+                m_lastNumber[c] = run;
+            } else {
+                again = m_all > 0 && m_lastNumberOfAll == run;
+                m_lastNumberOfAll = run;
+            }
+        }
+        qint64 &numberedSoFar = m_shape.perGroup ? m_numbered[c] : m_all;
+        const qint64 row = again ? numberedSoFar : ++numberedSoFar;
+        stretch = runKey - row;
+        // A number again has its row before's stretch: it goes on that row's group.
+        if (!again) {
+            if (m_anyTaken && runKey <= m_lastKey) m_rising = false;
+            m_anyTaken = true;
+            m_lastKey = runKey;
+        }
+        // A row mostly goes on its combination's last group (the run it continues).
+        size_t index = m_lastGroup[c];
+        if (index != size_t(-1) && m_groups[index].stretch == stretch) return index;
+        if (m_rising) {
+            index = m_groups.size();
+            fresh = true;
+        } else {
+            if (!m_indexed) {
+                for (size_t i = 0; i < m_groups.size(); ++i) {
+                    bool placed = false;
+                    m_at.findOrPlace(m_groups[i].stretch, m_groups[i].combination, i, placed);
+                }
+                m_indexed = true;
+            }
+            index = m_at.findOrPlace(stretch, combination, m_groups.size(), fresh);
+        }
+        m_lastGroup[c] = index;
+        return index;
+    }
+
+    const RunShape &m_shape;
+    const int m_sums;
+    std::vector<Group> m_groups;
+    std::vector<qint64> m_runSums;  // the groups' sums, `m_sums` a group
+    std::vector<qint64> m_numbered;  // rows numbered so far, per combination
+    qint64 m_all = 0;
+    GroupIndex m_at;  // by stretch and combination
+    std::vector<size_t> m_lastGroup;  // per combination: the group its last row joined
+    // While each row's run key is above the row before's, a row's stretch is at least
+    // that of every group of its combination made so far, and equal only to its last
+    // one's: a row off its combination's last group starts a group, with no look-up. At
+    // the first key that does not rise (a number read twice, two numbers of one key) the
+    // groups so far go into the index, and from then on a row's group is looked up there.
+    bool m_rising = true, m_indexed = false, m_anyTaken = false;
+    qint64 m_lastKey = 0;
+    std::vector<qint64> m_lastNumber;  // per combination: its last row's number (numberOnce)
+    qint64 m_lastNumberOfAll = 0;
+    qint64 m_keyBefore = 0;  // in number order (inOrder): the key of the row before
+};
+
+// Each tally's totals per combination, from the rows the runs are read from.
+class Tallies {
+public:
+    // `at`: each tally's first value among a row's whole numbers (its choice, then its sums).
+    Tallies(const QList<Tally> &tallies, std::vector<int> at)
+        : m_tallies(tallies), m_at(std::move(at)), m_totals(size_t(tallies.size()))
+    {
+    }
+
+    void take(Spellings &spellings, int spelling, int combination, const QVariantList &values, const qint64 *ints)
+    {
+        for (size_t t = 0; t < m_totals.size(); ++t) {
+            const Tally &tally = m_tallies[qsizetype(t)];
+            int col = m_at[t];
+            if (!tally.picked.isEmpty() && ints[col++] == 0) continue;
+            std::vector<Total> &of = m_totals[t];
+            if (of.size() <= size_t(combination)) of.resize(size_t(combination) + 1);
+            Total &total = of[size_t(combination)];
+            if (total.spelling < 0) {
+                total.spelling = total.shown = spelling;
+                total.sums = QList<qint64>(tally.sums.size(), 0);
+            } else {
+                spellings.lessen(total.spelling, total.shown, spelling, combination, values);
+            }
+            ++total.count;
+            for (qsizetype j = 0; j < tally.sums.size(); ++j) total.sums[j] += ints[col + int(j)];
+        }
+    }
+
+    // By the values shown (a null as an empty text, as COALESCE(MIN(x), '') orders it),
+    // then by combination: one list a tally.
+    QList<QList<GroupTotal>> totals(const Spellings &spellings) const
+    {
+        QList<QList<GroupTotal>> all;
+        for (const std::vector<Total> &of : m_totals) {
+            std::vector<int> order;
+            for (size_t c = 0; c < of.size(); ++c)
+                if (of[c].spelling >= 0) order.push_back(int(c));
+            const auto shownOf = [&](int c) {
+                QVariantList v = spellings[of[size_t(c)].shown].values;
+                for (QVariant &x : v)
+                    if (x.isNull() || !x.isValid()) x = QVariant(QStringLiteral(""));
+                return ProgramRuns::Keys{v};
+            };
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                const ProgramRuns::Keys x = shownOf(a), y = shownOf(b);
+                if (x < y) return true;
+                if (y < x) return false;
+                return ProgramRuns::Keys{spellings.keysOf(a)} < ProgramRuns::Keys{spellings.keysOf(b)};
+            });
+            QList<GroupTotal> out;
+            for (const int c : order) {
+                const Total &t = of[size_t(c)];
+                out << GroupTotal{spellings[t.shown].texts, t.count, t.sums};
+            }
+            all << out;
+        }
+        return all;
+    }
+
+private:
+    struct Total {
+        int spelling = -1, shown = -1;  // -1: none picked yet
+        qint64 count = 0;
+        QList<qint64> sums;
+    };
+
+    const QList<Tally> &m_tallies;
+    const std::vector<int> m_at;
+    std::vector<std::vector<Total>> m_totals;
+};
+
+QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split, const QString &number,
+                               const RunShape &shape, const QList<Tally> &tallies = {}, QList<QList<GroupTotal>> *totalsOut = nullptr)
+{
+    const int n = int(split.size());
+    // The split columns, the number and the run key, then the whole numbers: the runs'
+    // sums, and each tally's choice (when it has one) and sums.
+    QStringList columns = split;
+    columns << number << (shape.key.isEmpty() ? number : shape.key) << shape.sums;
+    std::vector<int> tallyAt;  // each tally's first column among the whole numbers
+    for (const Tally &t : tallies) {
+        tallyAt.push_back(int(columns.size()) - n - 2);
+        if (!t.picked.isEmpty()) columns << t.picked;
+        columns << t.sums;
+    }
+    ReportQuery rows = selection;
+    rows.select = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QLatin1Char(' ') + selection.select;
+    rows.tail.clear();
+    rows.orderBy.clear();
+    db::readInBulk(cn);
+    db::BulkRead q(cn, rows.sql(db::dialect(cn)) + (shape.unique ? QString() : QStringLiteral(" ORDER BY ") + number), selection.values());
+
+    Spellings spellings(n, shape.caseless);
+    RowSpellings rowSpellings(n);
+    RunGroups groups(shape);
+    Tallies totals(tallies, std::move(tallyAt));
+    // One row: its spelling, number and run key, and its whole numbers (column n + 2 on).
+    const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
+        const Spellings::Spelling &s = spellings[spelling];
+        groups.take(spellings, spelling, s.combination, s.values, run, runKey, ints);
+        totals.take(spellings, spelling, s.combination, s.values, ints);
+    };
+    const int ints = int(columns.size()) - n - 2;
+    std::vector<qint64> rowInts(size_t(qMax(ints, 1)));
+    // A unique number: the rows as they come, put in number order here.
+    struct Read {
+        qint64 run, runKey;
+        int spelling;
+    };
+    std::vector<Read> read;
+    std::vector<qint64> readInts;
     const auto whole = [&](int column) {
         const db::BulkRead::Cell c = q.cell(column);
         return c.kind == db::BulkRead::Cell::Whole ? c.whole : c.kind == db::BulkRead::Cell::Null ? 0 : q.value(column).toLongLong();
     };
     while (q.next()) {
-        quint64 code = 0;
-        bool plain = coded;
-        for (int i = 0; i < n && plain; ++i) {
-            const int id = idOf(ids[size_t(i)], q.cell(i));
-            if (id < 0) plain = false;
-            else code |= quint64(id) << (idBits * i);
-        }
-        int spelling = -1;
-        if (plain && lastCoded && last >= 0 && code == lastCode) {
-            spelling = last;
-        } else if (plain) {
-            const auto known = spellingOfCode.constFind(code);
-            if (known != spellingOfCode.cend()) spelling = *known;
-        }
-        if (spelling < 0) {
-            for (int i = 0; i < n; ++i) values[i] = q.value(i);
-            bool again = last >= 0;
-            for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
-            spelling = again ? last : spellingOf(values, -1);
-            if (plain) spellingOfCode.insert(code, spelling);
-        }
-        last = spelling;
-        lastCoded = plain;
-        lastCode = code;
+        const int spelling = rowSpellings.of(q, spellings);
         // Without a key of its own the run key is the number itself (the same column read again).
         const qint64 run = whole(n), runKey = shape.key.isEmpty() ? run : whole(n + 1);
         for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = whole(n + 2 + j);
@@ -560,54 +710,8 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             take(r.spelling, r.run, r.runKey, readInts.data() + size_t(i) * size_t(ints));
         }
     }
-    // By stretch, first number, then combination; each combination numbered on its own:
-    // by first number (then combination); in number order: as they opened.
-    const auto before = [&](const Group &a, const Group &b) {
-        if ((shape.inOrder || !shape.perGroup) && a.stretch != b.stretch) return a.stretch < b.stretch;
-        if (a.start != b.start) return a.start < b.start;
-        return ProgramRuns::Keys{combinationKeys[size_t(a.combination)]} < ProgramRuns::Keys{combinationKeys[size_t(b.combination)]};
-    };
-    // Groups are made as their first rows come, in number order: mostly in order already.
-    if (!std::is_sorted(groups.begin(), groups.end(), before)) std::stable_sort(groups.begin(), groups.end(), before);
-    QList<NumberRun> runs;
-    runs.reserve(qsizetype(groups.size()));
-    for (const Group &g : groups) {
-        NumberRun r;
-        r.group = spelt[size_t(g.shown)]->texts;
-        r.start = g.start;
-        r.end = g.end;
-        if (shape.count) r.count = g.count;
-        r.sums.append(runSums.data() + g.sumsAt, sums);
-        runs << std::move(r);
-    }
-    if (totalsOut) {
-        // By the values shown (a null as an empty text, as COALESCE(MIN(x), '') orders
-        // it), then by combination.
-        totalsOut->clear();
-        for (const std::vector<Total> &of : totals) {
-            std::vector<int> order;
-            for (size_t c = 0; c < of.size(); ++c)
-                if (of[c].spelling >= 0) order.push_back(int(c));
-            const auto shownOf = [&](int c) {
-                QVariantList v = spellings[size_t(of[size_t(c)].shown)].values;
-                for (QVariant &x : v)
-                    if (x.isNull() || !x.isValid()) x = QVariant(QStringLiteral(""));
-                return ProgramRuns::Keys{v};
-            };
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-                const ProgramRuns::Keys x = shownOf(a), y = shownOf(b);
-                if (x < y) return true;
-                if (y < x) return false;
-                return ProgramRuns::Keys{combinationKeys[size_t(a)]} < ProgramRuns::Keys{combinationKeys[size_t(b)]};
-            });
-            QList<GroupTotal> out;
-            for (const int c : order) {
-                const Total &t = of[size_t(c)];
-                out << GroupTotal{spellings[size_t(t.shown)].texts, t.count, t.sums};
-            }
-            *totalsOut << out;
-        }
-    }
+    QList<NumberRun> runs = groups.runs(spellings);
+    if (totalsOut) *totalsOut = totals.totals(spellings);
     return runs;
 }
 
