@@ -3,7 +3,6 @@
 #include "booking/prints/podroad.h"
 #include "booking/prints/weighprints.h"
 #include "booking/save/charges.h"
-#include "common/controls.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "common/shellform.h"
@@ -18,9 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,173 +82,11 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
     root->addLayout(middle, 4);
     root->addLayout(right, 4);
 
-    // Left: date, number, weight, the buttons, the packet frame, the switch.
-    auto *entry = new QGridLayout;
-    int row = 0;
-    if (apps) {
-        dtpBookingDate = static_cast<QDateEdit *>(createField({QStringLiteral("dtpBookingDate"), QStringLiteral("Bk Date"), FieldKind::Date}));
-        dtpBookingDate->setDate(appclock::today());
-        entry->addWidget(new QLabel(QStringLiteral("Bk Date"), this), row, 0);
-        entry->addWidget(dtpBookingDate, row++, 1);
-        keys(dtpBookingDate)->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtRefNo")); });
-    }
-    auto *ref = static_cast<QLineEdit *>(createField({QStringLiteral("txtRefNo"), m_variant.numberCaption, FieldKind::Upper, 20}));
-    entry->addWidget(new QLabel(m_variant.numberCaption, this), row, 0);
-    entry->addWidget(ref, row++, 1);
-    if (apps) {
-        auto *w = static_cast<QLineEdit *>(createField({QStringLiteral("txtWeight"), QStringLiteral("Weight"), FieldKind::Weight, 10}));
-        entry->addWidget(new QLabel(QStringLiteral("Weight"), this), row, 0);
-        entry->addWidget(w, row++, 1);
-        keys(w)
-            ->on(Qt::Key_Return, [this] {
-                if (numberOf(text(QStringLiteral("txtWeight"))) != 0) cmdSave_Click();
-                else if (m_scale) m_scale->reader()->request();  // the scale once more; Enter again saves
-            })
-            ->on(Qt::Key_Up, [this] { focusControl(QStringLiteral("txtRefNo")); });
-    }
-    left->addLayout(entry);
-    auto *buttons = new QGridLayout;
-    QList<QWidget *> commands;
-    const auto add = [&](const QString &name, const QString &caption, std::function<void()> fn, int r, int c) {
-        QPushButton *b = command(name, caption, std::move(fn));
-        buttons->addWidget(b, r, c);
-        commands << b;
-    };
-    add(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); }, 0, 0);
-    add(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }, 0, 1);
-    add(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }, 0, 2);
-    add(QStringLiteral("cmdAllMF_Close"), QStringLiteral("&All Manifest Close"), [this] { cmdAllMF_Close_Click(); }, 0, 3);
-    add(QStringLiteral("cmdReprint"), QStringLiteral("&Reprint"), [this] { m_reprint->cmdReprint_Click(); }, 1, 0);
-    if (apps) add(QStringLiteral("cmdChangePcs"), QStringLiteral("Change No of Pcs"), [this] { cmdChangePcs_Click(); }, 1, 1);
-    left->addLayout(buttons);
-    defineGroup(QStringLiteral("buttons"), commands);
-    // The reprint frame: the note or POD and the labels of a booked number; New after it.
-    m_reprint = new reprint::WeighReprintFrame(apps ? booking::WeighReprintKind::App : booking::WeighReprintKind::Branch, this);
-    m_reprint->hide();
-    left->addWidget(m_reprint);
-    connect(m_reprint, &reprint::WeighReprintFrame::closed, this, [this] { focusControl(QStringLiteral("cmdNew")); });
+    buildEntryColumn(left);
+    buildPiecesColumn(middle);
+    buildBookingColumn(right);
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Consignment No. && Manifest Details"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    auto *f1 = new QGridLayout(frame1);
-    const QList<EditorField> packetFields{{QStringLiteral("txtConNo"), QStringLiteral("Prev Con. No."), FieldKind::ReadOnly, 20},
-                                          {QStringLiteral("txtPktNo"), QStringLiteral("MF Pkt No."), FieldKind::ReadOnly, 10},
-                                          {QStringLiteral("txtSlNo"), QStringLiteral("MF Sl No."), FieldKind::ReadOnly, 10}};
-    addFields(f1, packetFields);
-    left->addWidget(frame1);
-    QPushButton *sw = command(QStringLiteral("Label29"), m_variant.switchCaption, [this, apps] {
-        QWidget *p = parentWidget();
-        close();
-        QWidget *other = apps ? frmBookingWgtEntry(p) : frmAppsWeightEntry(p);
-        if (!other) return;  // its scale's port could not be opened (told)
-        common::placeOverOwner(other);  // centred over the main window, as the menu opens it
-        if (auto *d = qobject_cast<QDialog *>(other)) d->open();
-    });
-    sw->setFlat(true);
-    sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
-    left->addWidget(sw);
-    lblDocType = new QLabel(QStringLiteral("****"), this);
-    lblDocType->setObjectName(QStringLiteral("lblDocType"));
-    lblDocType->setStyleSheet(QStringLiteral("color: red; font-size: 24pt"));
-    left->addWidget(lblDocType);
-    left->addStretch(1);
-
-    // Middle: the heading, the pieces frame and the pieces grid.
-    middle->addWidget(heading(m_variant.heading, QStringLiteral("lblTitle")));
-    if (apps) {
-        auto *fra = new QGroupBox(QStringLiteral("No. Of Pieces Weight Entry"), this);
-        fra->setObjectName(QStringLiteral("fraPieces"));
-        auto *g = new QGridLayout(fra);
-        lblStatus = new QLabel(QStringLiteral("****"), fra);
-        lblStatus->setObjectName(QStringLiteral("lblStatus"));
-        lblStatus->setStyleSheet(QStringLiteral("color: red"));
-        // As wide as the longest POD type, whatever it shows: a booking taken moves nothing.
-        const QFontMetrics m = lblStatus->fontMetrics();
-        lblStatus->setFixedWidth(qMax(m.horizontalAdvance(kSinglePod), m.horizontalAdvance(kMultiplePod)) + 8);
-        // The weighing mode, the frame's only option: the reference check selects it, so
-        // every piece of an accepted booking is weighed one by one.
-        optSingle = new QRadioButton(QStringLiteral("&One By One"), fra);
-        optSingle->setObjectName(QStringLiteral("optSingle"));
-        keys(optSingle)
-            ->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtWeight")); })
-            ->on(Qt::Key_Escape, [this] {
-                control<QPushButton>(QStringLiteral("cmdExit"))->setEnabled(true);
-                focusControl(QStringLiteral("cmdExit"));
-            });
-        g->addWidget(optSingle, 0, 0);
-        g->addWidget(lblStatus, 1, 0);
-        int c = 1;
-        for (const auto &[name, caption] : {std::pair{QStringLiteral("txtTotWgt"), QStringLiteral("Tot Wgt.")},
-                                            std::pair{QStringLiteral("txtNoOfPcs"), QStringLiteral("Tot No Of Pcs")},
-                                            std::pair{QStringLiteral("txtScannedPcs"), QStringLiteral("Scanned Pcs.")}}) {
-            g->addWidget(new QLabel(caption, fra), 0, c);
-            g->addWidget(createField({name, caption, FieldKind::ReadOnly, 12}), 1, c++);
-        }
-        middle->addWidget(fra);
-        auto *escape = new QLabel(QStringLiteral("  Esc - Cancel"), this);
-        escape->setObjectName(QStringLiteral("lblGridStatus"));
-        middle->addWidget(escape);
-        msgGrid = new QTableWidget(0, 4, this);
-        msgGrid->setObjectName(QStringLiteral("msgGrid"));
-        msgGrid->setHorizontalHeaderLabels({QStringLiteral("SNo"), QStringLiteral("Ref No."), QStringLiteral("Consign No"), QStringLiteral("Weight")});
-        msgGrid->verticalHeader()->hide();
-        common::ReadOnlyGrid(msgGrid);
-        const int widths[] = {47, 93, 120, 87};  // twips / 15
-        for (int i = 0; i < 4; ++i) msgGrid->setColumnWidth(i, widths[i]);
-        onKeys(msgGrid, [this](QKeyEvent *e) {
-            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-                focusControl(QStringLiteral("txtWeight"));
-                return true;
-            }
-            return false;
-        });
-        middle->addWidget(msgGrid, 1);
-    } else {
-        middle->addStretch(1);
-    }
-
-    // Right: the pieces-update frame (app), the booking and its manifest destination.
-    if (apps) buildAppFrames(right);
-    auto *details = new QGridLayout;
-    const QList<EditorField> fields{
-        {QStringLiteral("txtBkDate"), QStringLiteral("Bk. Date"), FieldKind::ReadOnly, 12},
-        {QStringLiteral("txtBKType"), QStringLiteral("Bk. Type"), FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtPCode"), QStringLiteral("Party Code"), FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtBCode"), QStringLiteral("Branch"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtPName"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress1"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress2"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress3"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress4"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtECode"), QStringLiteral("Emp Code"), FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtEName"), QStringLiteral("Emp Name"), FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtNoOfPieces"), QStringLiteral("No.Of Pieces"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtHub"), QStringLiteral("Hub"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtRegion"), {}, FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtCityCode"), QStringLiteral("Destination"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtDestination"), {}, FieldKind::ReadOnly, 50},
-        {QStringLiteral("txtMFCityCode"), QStringLiteral("MF Destination"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtMFDestination"), {}, FieldKind::ReadOnly, 50},
-        {QStringLiteral("txtMFRemarks"), QStringLiteral("MF Remarks"), FieldKind::ReadOnly, 30}};
-    addFields(details, fields);
-    // The party's name whole (the longest the party lists show).
-    auto *party = control<QLineEdit>(QStringLiteral("txtPName"));
-    party->setMinimumWidth(party->fontMetrics().horizontalAdvance(QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY")) + 16);
-    right->addLayout(details);
-    if (apps) {
-        auto *frame2 = new QGroupBox(QStringLiteral("Set Pieces Correction Log Details"), this);
-        frame2->setObjectName(QStringLiteral("Frame2"));
-        auto *g = new QGridLayout(frame2);
-        addFields(g, {{QStringLiteral("txtAdd"), QStringLiteral("Count Add"), FieldKind::ReadOnly, 6},
-                      {QStringLiteral("txtSubtract"), QStringLiteral("Count Subtract"), FieldKind::ReadOnly, 6}});
-        QPushButton *log = command(QStringLiteral("Label28"), QStringLiteral("Correction Log Report"), [this] { correctionLogReport(); });
-        log->setFlat(true);
-        log->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
-        g->addWidget(log, g->rowCount(), 0, 1, -1);
-        right->addWidget(frame2);
-    }
-    right->addStretch(1);
-
+    auto *ref = control<QLineEdit>(QStringLiteral("txtRefNo"));
     keys(ref)
         ->on(Qt::Key_Return, [this] { refEnter(); })
         ->on(Qt::Key_Escape, [this] {
@@ -281,35 +116,6 @@ void WeightEntryWindow::correctionLogReport()
     QWidget *p = parentWidget();
     close();
     if (openCorrectionLog) openCorrectionLog(p);
-}
-
-void WeightEntryWindow::buildAppFrames(QBoxLayout *into)
-{
-    fraPiecesUpdate = new QGroupBox(QStringLiteral("No. of Pieces Update"), this);
-    fraPiecesUpdate->setObjectName(QStringLiteral("fraPiecesUpdate"));
-    auto *g = new QGridLayout(fraPiecesUpdate);
-    auto *upRef = static_cast<QLineEdit *>(createField({QStringLiteral("txtUpdateRefNo"), QStringLiteral("Ref. No."), FieldKind::Upper, 20}));
-    g->addWidget(new QLabel(QStringLiteral("Ref. No."), fraPiecesUpdate), 0, 0);
-    g->addWidget(upRef, 0, 1);
-    auto *con = new QLabel(fraPiecesUpdate);
-    con->setObjectName(QStringLiteral("lblCONNO"));
-    g->addWidget(con, 0, 2);
-    int c = 0;
-    for (const auto &[name, caption] : {std::pair{QStringLiteral("txtEPcs"), QStringLiteral("Existing Pcs")},
-                                        std::pair{QStringLiteral("txtUpdateScanned"), QStringLiteral("Scanned Pcs")},
-                                        std::pair{QStringLiteral("txtNPcs"), QStringLiteral("New Pcs")}}) {
-        g->addWidget(new QLabel(caption, fraPiecesUpdate), 1, c);
-        g->addWidget(createField({name, caption, name == QLatin1String("txtNPcs") ? FieldKind::Digits : FieldKind::ReadOnly, 5}), 2, c++);
-    }
-    g->addWidget(command(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), [this] { cmdUpdate_Click(); }), 3, 0);
-    g->addWidget(command(QStringLiteral("cmdUpdateCancel"), QStringLiteral("&Cancel"), [this] { cmdUpdateCancel_Click(); }), 3, 1);
-    keys(upRef)
-        ->on(Qt::Key_Return, [this] { updateRefEnter(); })
-        ->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdUpdateCancel")); });
-    keys(QStringLiteral("txtNPcs"))
-        ->on(Qt::Key_Return, [this] { newPiecesEnter(); })
-        ->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdUpdateCancel")); });
-    into->addWidget(fraPiecesUpdate);
 }
 
 void WeightEntryWindow::setUpScale()

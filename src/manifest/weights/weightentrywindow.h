@@ -89,6 +89,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls, one column each (weightentrywindowlayout.cpp).
+    void buildEntryColumn(QBoxLayout *left);
+    void buildPiecesColumn(QBoxLayout *middle);
+    void buildBookingColumn(QBoxLayout *right);
     void buildAppFrames(QBoxLayout *into);
     void setUpScale();
     void showBooking();
