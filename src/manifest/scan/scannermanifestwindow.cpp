@@ -90,6 +90,18 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
 
 void ScannerManifestWindow::buildControls()
 {
+    buildHeaderFields();
+    buildPacketGrid();
+    buildCommands();
+    layOutControls();
+    fitGridColumn();
+    resize(11400 / 15, 8865 / 15);
+    if (m_variant.scan.weight.scale.has_value()) setUpScale();
+}
+
+// The title, the header's fields in their kinds, the counters and the message line.
+void ScannerManifestWindow::buildHeaderFields()
+{
     lblTitle = new QLabel(m_title, this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
@@ -130,7 +142,12 @@ void ScannerManifestWindow::buildControls()
         l->ensurePolished();
         l->setMinimumHeight(l->fontMetrics().lineSpacing() * (l == lblMessage ? 2 : 1));
     }
+}
 
+// The open packet's grid and the key legends over it.
+void ScannerManifestWindow::buildPacketGrid()
+{
+    const bool scale = m_variant.scan.weight.scale.has_value();
     msgScannerManifest = new QTableWidget(this);
     msgScannerManifest->setObjectName(m_variant.look.names.packetGrid);
     common::ReadOnlyGrid(msgScannerManifest);
@@ -166,7 +183,11 @@ void ScannerManifestWindow::buildControls()
         m_legends.insert(key, legend(shownName, QLatin1String(text), fraUserMode));
         legends->addWidget(m_legends.value(key));
     }
+}
 
+// The buttons and the review panel below the entry.
+void ScannerManifestWindow::buildCommands()
+{
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
     cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
     cmdView = command(QStringLiteral("cmdView"), QStringLiteral("&Print-View"), [this] {
@@ -186,7 +207,12 @@ void ScannerManifestWindow::buildControls()
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
     });
+}
 
+// The fields in a column of captioned rows, the grid beside them and the review below;
+// the tab order and the look.
+void ScannerManifestWindow::layOutControls()
+{
     auto *form = new QGridLayout;
     const auto row = [&](int r, const QString &caption, QWidget *w, const char *name = nullptr) {
         auto *l = new QLabel(caption, this);
@@ -258,6 +284,12 @@ void ScannerManifestWindow::buildControls()
     }
     setStyleSheet(QStringLiteral("QDialog { background: rgb(128,128,128); } QPushButton { background: rgb(255,255,192);"
                                  " font: bold 10pt; } QLabel#lblMessage, QLabel#lblMessge { color: white; }"));
+}
+
+// The grid's column fits its columns and the wider set of legends.
+void ScannerManifestWindow::fitGridColumn()
+{
+    QLayout *legends = fraUserMode->layout();
     // The grid's column is as wide as either set of legends, shown or not: nothing moves
     // when the legends change or hide.
     fraUserMode->ensurePolished();  // the legends' own font decides their width
@@ -272,8 +304,6 @@ void ScannerManifestWindow::buildControls()
     for (const int w : m_variant.look.gridWidths.mid(1)) columns += w / 15;
     columns += 2 * msgScannerManifest->frameWidth() + msgScannerManifest->verticalScrollBar()->sizeHint().width();
     msgScannerManifest->setMinimumWidth(std::max(legendWidth, columns));
-    resize(11400 / 15, 8865 / 15);
-    if (scale) setUpScale();
 }
 
 void ScannerManifestWindow::setUpScale()

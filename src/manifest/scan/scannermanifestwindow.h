@@ -90,6 +90,12 @@ protected:
 private:
     bool m_reviewOpened = false;  // Edit opened a review since the last Esc in one (the every-machine review)
     void buildControls();
+    // The parts buildControls builds, in this order.
+    void buildHeaderFields();
+    void buildPacketGrid();
+    void buildCommands();
+    void layOutControls();
+    void fitGridColumn();
     // A scale screen's weight box: the scale's reader on it, its port opened, the 1 s poll.
     void setUpScale();
     // The legends of the grid's keys, or of the scan box's.
