@@ -87,6 +87,9 @@ void keepPlace(QWidget *w)
 // "/", the space and the codes from 127 up pass.
 int numberChar(int c) { return (c >= 33 && c <= 45) || (c >= 58 && c <= 126) ? 0 : c; }
 
+// A field's caption on the entry frame.
+QLabel *entryCaption(QWidget *frame, const char *text) { return new QLabel(QLatin1String(text), frame); }
+
 }  // namespace
 
 std::shared_ptr<ConsignEntryWindow::Kept> ConsignEntryWindow::kept()
@@ -170,206 +173,18 @@ ConsignEntryWindow::ConsignEntryWindow(QWidget *parent) : QWidget(parent, Qt::Wi
 
 void ConsignEntryWindow::buildControls()
 {
-    const Session &s = session();
     fraEntry = new QWidget(this);
     fraEntry->setObjectName(QStringLiteral("fraEntry"));
     auto *grid = new QGridLayout(fraEntry);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto caption = [this](const char *text) { return new QLabel(QLatin1String(text), fraEntry); };
-
-    // The day, the branch and the count.
-    auto *head = new QHBoxLayout;
-    head->addWidget(makeLabel(fraEntry, "lblBranchHeading", QStringLiteral("Branch :")));
-    lblBranchName = makeLabel(fraEntry, "lblBranchName", s.gstrWorkBranchName);
-    head->addWidget(lblBranchName);
-    head->addSpacing(24);
-    head->addWidget(makeLabel(fraEntry, "lblDisplayDate", QStringLiteral("Date :")));
-    lblSystemDate = makeLabel(fraEntry, "lblSystemDate", QString());
-    head->addWidget(lblSystemDate);
-    head->addSpacing(24);
-    lblSystemTime = makeLabel(fraEntry, "lblSystemTime", QString());
-    head->addWidget(lblSystemTime);
-    head->addStretch();
-    head->addWidget(makeLabel(fraEntry, "lblCount", QStringLiteral("No. of Records")));
-    lblRecCount = makeLabel(fraEntry, "lblRecCount", QStringLiteral("0"));
-    lblRecCount->setMinimumWidth(40);
-    head->addWidget(lblRecCount);
-    grid->addLayout(head, 0, 0, 1, -1);
-
-    // The choices that start every entry.
-    dtpBookingDate = new common::DatePicker(fraEntry);
-    dtpBookingDate->setObjectName(QStringLiteral("dtpBookingDate"));
-    dtpBookingDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    ui::KeyRouter::install(dtpBookingDate, FieldKind::Date);
-    lblDay = makeLabel(fraEntry, "lblDay", QStringLiteral("-"));
-    lblDay->setMinimumWidth(90);
-    cboPickupCenter = makeCombo(fraEntry, "cboPickupCenter");
-    cboPickupCenter->setMinimumContentsLength(41);
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setStyleHint(QFont::Monospace);
-    cboPickupCenter->setFont(mono);  // the name and code columns line up
-    grid->addWidget(makeLabel(fraEntry, "lblCurrentDate", QStringLiteral("Date")), 1, 0);
-    grid->addWidget(dtpBookingDate, 1, 1);
-    grid->addWidget(lblDay, 1, 2);
-    grid->addWidget(caption("Pickup Center"), 1, 3);
-    grid->addWidget(cboPickupCenter, 1, 4, 1, 4);
-
-    cboBookingType = makeCombo(fraEntry, "cboBookingType");
-    lstMode = makeCombo(fraEntry, "lstMode");
-    cboRateType = makeCombo(fraEntry, "cboRateType");
-    grid->addWidget(caption("Booking Type"), 2, 0);
-    grid->addWidget(cboBookingType, 2, 1);
-    grid->addWidget(caption("Mode"), 2, 3);
-    grid->addWidget(lstMode, 2, 4);
-    grid->addWidget(caption("Rate Type"), 2, 5);
-    grid->addWidget(cboRateType, 2, 6);
-
-    // The number and its key hints.
-    txtConsignNo = makeEdit(fraEntry, "txtConsignNo", 13, FieldKind::Plain);
-    ui::KeyRouter::of(txtConsignNo)->setCharRule(numberChar);
-    lblBTypeFlag = makeLabel(fraEntry, "lblBTypeFlag", QStringLiteral("F1 - Booking Type"));
-    lblF3 = makeLabel(fraEntry, "lblF3", QStringLiteral("F3 - View Outgoing Manifest"));
-    lblEditMessage = makeLabel(fraEntry, "lblEditMessage", QStringLiteral("Press F2 - View All "));
-    grid->addWidget(caption("Consign No."), 3, 0);
-    grid->addWidget(txtConsignNo, 3, 1);
-    auto *hints = new QHBoxLayout;
-    for (QLabel *l : {lblBTypeFlag, lblF3, lblEditMessage}) {
-        keepPlace(l);
-        hints->addWidget(l);
-    }
-    hints->addStretch();
-    grid->addLayout(hints, 3, 2, 1, -1);
-
-    // The premium-service fields.
-    fraOrv = new QGroupBox(fraEntry);
-    fraOrv->setObjectName(QStringLiteral("fraOrv"));
-    keepPlace(fraOrv);
-    auto *orv = new QHBoxLayout(fraOrv);
-    orv->setContentsMargins(4, 2, 4, 2);
-    txtOrvCNo = makeEdit(fraOrv, "txtOrvCNo", 13, FieldKind::Plain);
-    ui::KeyRouter::of(txtOrvCNo)->setCharRule(numberChar);
-    txtFlyerNo = makeEdit(fraOrv, "txtFlyerNo", 13, FieldKind::Plain);
-    txtContentValue = makeEdit(fraOrv, "txtContentValue", 13, FieldKind::Amount);
-    orv->addWidget(new QLabel(QStringLiteral("Orv Consign No."), fraOrv));
-    orv->addWidget(txtOrvCNo);
-    orv->addWidget(new QLabel(QStringLiteral("Flyer No"), fraOrv));
-    orv->addWidget(txtFlyerNo);
-    orv->addWidget(new QLabel(QStringLiteral("Content Value"), fraOrv));
-    orv->addWidget(txtContentValue);
-    orv->addStretch();
-    grid->addWidget(fraOrv, 4, 0, 1, -1);
-
-    // The destination.
-    txtCityCode = makeEdit(fraEntry, "txtCityCode", 10, FieldKind::UpperText);
-    txtDestination = makeEdit(fraEntry, "txtDestination", 25, FieldKind::Plain);
-    ui::KeyRouter::of(txtDestination)->setCharRule([](int c) {
-        const QChar ch{char16_t(c)};
-        return ch.isDigit() ? 0 : int(ch.toUpper().unicode());
-    });
-    lblCityStatus = makeLabel(fraEntry, "lblCityStatus", QStringLiteral("F1 - City List"));
-    keepPlace(lblCityStatus);
-    lstRegion = makeCombo(fraEntry, "lstRegion");
-    grid->addWidget(caption("City Code"), 5, 0);
-    grid->addWidget(txtCityCode, 5, 1);
-    grid->addWidget(caption("Destination"), 5, 3);
-    grid->addWidget(txtDestination, 5, 4);
-    grid->addWidget(lblCityStatus, 5, 5);
-    grid->addWidget(caption("Region"), 5, 6);
-    grid->addWidget(lstRegion, 5, 7);
-
-    // The party, employee, content value and pieces.
-    lblPartyCode = makeLabel(fraEntry, "lblPartyCode", QStringLiteral("Party Code"));
-    txtPartyCode = makeEdit(fraEntry, "txtPartyCode", 10, FieldKind::UpperText);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblPartyCode, txtPartyCode}) {
-        keepPlace(w);
-        w->hide();
-    }
-    txtEmpCode = makeEdit(fraEntry, "txtEmpCode", 10, FieldKind::Plain);
-    ui::KeyRouter::of(txtEmpCode)->setCharRule([](int c) {
-        const QChar ch = QChar(char16_t(c)).toUpper();
-        return ch.isDigit() || ch == u'B' || ch == u'O' ? int(ch.unicode()) : 0;
-    });
-    txtContValue = makeEdit(fraEntry, "txtContValue", 10, FieldKind::Amount);
-    txtNoOfPcs = makeEdit(fraEntry, "txtNoOfPcs", 8, FieldKind::Plain);
-    // Digits, Backspace and one point; once a point is in the text no further digit.
-    ui::KeyRouter::of(txtNoOfPcs)->setCharRule([this](int c) {
-        return common::filterDecimalKey(c, txtNoOfPcs->text(), txtNoOfPcs->hasSelectedText(), 0);
-    });
-    grid->addWidget(lblPartyCode, 6, 0);
-    grid->addWidget(txtPartyCode, 6, 1);
-    grid->addWidget(caption("Emp Code"), 6, 3);
-    grid->addWidget(txtEmpCode, 6, 4);
-    grid->addWidget(caption("Content Value"), 6, 5);
-    grid->addWidget(txtContValue, 6, 6);
-    grid->addWidget(caption("No. Of Pcs."), 7, 5);
-    grid->addWidget(txtNoOfPcs, 7, 6);
-
-    // The look-up lists, over the row they share.
-    lstCity = makeList(fraEntry, "lstCity");
-    txtSearchCode = makeEdit(fraEntry, "txtSearchCode", 40, FieldKind::UpperText);
-    lstAcctPartyList = makeList(fraEntry, "lstAcctPartyList");
-    auto *partySearch = new QVBoxLayout;
-    partySearch->addWidget(txtSearchCode);
-    partySearch->addWidget(lstAcctPartyList, 1);
-    grid->addWidget(lstCity, 7, 0, 2, 3);
-    grid->addLayout(partySearch, 7, 3, 2, 2);
-    grid->setRowMinimumHeight(8, 90);
-
-    // The sender and receiver lines.
-    grid->addWidget(caption("From Address"), 9, 0, 1, 3);
-    grid->addWidget(caption("To Address"), 9, 4, 1, 3);
-    for (int i = 0; i < 5; ++i) {
-        txtFAddress[i] = makeEdit(fraEntry, qPrintable(QStringLiteral("txtFAddress%1").arg(i + 1)), 30, FieldKind::UpperText);
-        txtToAddress[i] = makeEdit(fraEntry, qPrintable(QStringLiteral("txtToAddress%1").arg(i + 1)), 30, FieldKind::UpperText);
-        grid->addWidget(txtFAddress[i], 10 + i, 0, 1, 3);
-        grid->addWidget(txtToAddress[i], 10 + i, 4, 1, 4);
-    }
-
-    // The weight and the amount.
-    txtWeight = makeEdit(fraEntry, "txtWeight", 9, FieldKind::Weight);
-    txtAmount = makeEdit(fraEntry, "txtAmount", 12, FieldKind::Amount);
-    auto *charge = new QHBoxLayout;
-    charge->addWidget(caption("Weight"));
-    charge->addWidget(txtWeight);
-    charge->addWidget(caption("Kgs."));
-    charge->addSpacing(24);
-    charge->addWidget(caption("Amount"));
-    charge->addWidget(txtAmount);
-    charge->addStretch();
-    grid->addLayout(charge, 15, 0, 1, -1);
-
-    // The outgoing manifests of a number (F3), in the rows of the address lines.
-    fraManifest = new QGroupBox(QStringLiteral("Outgoing Manifest Details"), fraEntry);
-    fraManifest->setObjectName(QStringLiteral("fraManifest"));
-    msgQuery = new QTableWidget(0, 8, fraManifest);
-    msgQuery->setObjectName(QStringLiteral("msgQuery"));
-    msgQuery->setHorizontalHeaderLabels({QString(), QStringLiteral("MF Date"), QStringLiteral("M.F No"), QStringLiteral("Destination"),
-                                         QStringLiteral("Weight"), QStringLiteral("Pkt No."), QStringLiteral("Sl No."),
-                                         QStringLiteral("Manifest Type")});
-    const int twips[] = {0, 1500, 1600, 3200, 1000, 1000, 1000, 2000};
-    for (int c = 1; c < 8; ++c) msgQuery->setColumnWidth(c, twips[c] / 15);
-    msgQuery->setColumnHidden(0, true);
-    msgQuery->setSelectionBehavior(QAbstractItemView::SelectRows);
-    common::ReadOnlyGrid(msgQuery);
-    msgQuery->verticalHeader()->hide();
-    ui::KeyRouter::install(msgQuery, FieldKind::List);
-    (new QVBoxLayout(fraManifest))->addWidget(msgQuery);
-    // Over the address lines, in the room they take: nothing moves while it shows.
-    fraManifest->setAutoFillBackground(true);
-    fraManifest->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    grid->addWidget(fraManifest, 9, 0, 6, -1);
-
-    // The boxes as wide as their values; the address lines take the room left.
-    auto widthOf = [this](int characters) { return fontMetrics().horizontalAdvance(QString(characters, u'0')) + 16; };
-    for (auto [w, characters] : std::initializer_list<std::pair<QWidget *, int>>{
-             {txtConsignNo, 14}, {txtCityCode, 10}, {txtEmpCode, 10}, {txtContValue, 10}, {txtNoOfPcs, 8}, {txtWeight, 9},
-             {txtAmount, 12}, {txtOrvCNo, 13}, {txtFlyerNo, 13}, {txtContentValue, 13}, {txtPartyCode, 10}})
-        w->setFixedWidth(widthOf(characters));
-    dtpBookingDate->setFixedWidth(widthOf(12) + 24);
-    txtDestination->setMinimumWidth(widthOf(25));
-    for (QComboBox *c : {cboBookingType, lstMode, cboRateType}) c->setMinimumWidth(widthOf(13));
-    lstRegion->setMinimumWidth(widthOf(10));
-    grid->setColumnStretch(8, 1);
+    buildHeading(grid);
+    buildChoices(grid);
+    buildNumberFields(grid);
+    buildDestinationFields(grid);
+    buildPartyFields(grid);
+    buildAddressFields(grid);
+    buildManifestGrid(grid);
+    fitFieldWidths(grid);
 
     cmdNew = common::makeFormButton(this, QStringLiteral("&New"), QStringLiteral("cmdNew"));
     cmdEdit = common::makeFormButton(this, QStringLiteral("&Edit"), QStringLiteral("cmdEdit"));
@@ -406,6 +221,225 @@ void ConsignEntryWindow::buildControls()
     for (QWidget *w : std::initializer_list<QWidget *>{dtpBookingDate, txtConsignNo, txtDestination, txtPartyCode, txtCityCode,
                                                        txtSearchCode, txtAmount})
         w->installEventFilter(this);
+}
+
+// The day, the branch and the count.
+void ConsignEntryWindow::buildHeading(QGridLayout *grid)
+{
+    const Session &s = session();
+    auto *head = new QHBoxLayout;
+    head->addWidget(makeLabel(fraEntry, "lblBranchHeading", QStringLiteral("Branch :")));
+    lblBranchName = makeLabel(fraEntry, "lblBranchName", s.gstrWorkBranchName);
+    head->addWidget(lblBranchName);
+    head->addSpacing(24);
+    head->addWidget(makeLabel(fraEntry, "lblDisplayDate", QStringLiteral("Date :")));
+    lblSystemDate = makeLabel(fraEntry, "lblSystemDate", QString());
+    head->addWidget(lblSystemDate);
+    head->addSpacing(24);
+    lblSystemTime = makeLabel(fraEntry, "lblSystemTime", QString());
+    head->addWidget(lblSystemTime);
+    head->addStretch();
+    head->addWidget(makeLabel(fraEntry, "lblCount", QStringLiteral("No. of Records")));
+    lblRecCount = makeLabel(fraEntry, "lblRecCount", QStringLiteral("0"));
+    lblRecCount->setMinimumWidth(40);
+    head->addWidget(lblRecCount);
+    grid->addLayout(head, 0, 0, 1, -1);
+}
+
+// The choices that start every entry.
+void ConsignEntryWindow::buildChoices(QGridLayout *grid)
+{
+    dtpBookingDate = new common::DatePicker(fraEntry);
+    dtpBookingDate->setObjectName(QStringLiteral("dtpBookingDate"));
+    dtpBookingDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    ui::KeyRouter::install(dtpBookingDate, FieldKind::Date);
+    lblDay = makeLabel(fraEntry, "lblDay", QStringLiteral("-"));
+    lblDay->setMinimumWidth(90);
+    cboPickupCenter = makeCombo(fraEntry, "cboPickupCenter");
+    cboPickupCenter->setMinimumContentsLength(41);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    cboPickupCenter->setFont(mono);  // the name and code columns line up
+    grid->addWidget(makeLabel(fraEntry, "lblCurrentDate", QStringLiteral("Date")), 1, 0);
+    grid->addWidget(dtpBookingDate, 1, 1);
+    grid->addWidget(lblDay, 1, 2);
+    grid->addWidget(entryCaption(fraEntry, "Pickup Center"), 1, 3);
+    grid->addWidget(cboPickupCenter, 1, 4, 1, 4);
+
+    cboBookingType = makeCombo(fraEntry, "cboBookingType");
+    lstMode = makeCombo(fraEntry, "lstMode");
+    cboRateType = makeCombo(fraEntry, "cboRateType");
+    grid->addWidget(entryCaption(fraEntry, "Booking Type"), 2, 0);
+    grid->addWidget(cboBookingType, 2, 1);
+    grid->addWidget(entryCaption(fraEntry, "Mode"), 2, 3);
+    grid->addWidget(lstMode, 2, 4);
+    grid->addWidget(entryCaption(fraEntry, "Rate Type"), 2, 5);
+    grid->addWidget(cboRateType, 2, 6);
+}
+
+// The number and its key hints, and the premium-service fields under them.
+void ConsignEntryWindow::buildNumberFields(QGridLayout *grid)
+{
+    txtConsignNo = makeEdit(fraEntry, "txtConsignNo", 13, FieldKind::Plain);
+    ui::KeyRouter::of(txtConsignNo)->setCharRule(numberChar);
+    lblBTypeFlag = makeLabel(fraEntry, "lblBTypeFlag", QStringLiteral("F1 - Booking Type"));
+    lblF3 = makeLabel(fraEntry, "lblF3", QStringLiteral("F3 - View Outgoing Manifest"));
+    lblEditMessage = makeLabel(fraEntry, "lblEditMessage", QStringLiteral("Press F2 - View All "));
+    grid->addWidget(entryCaption(fraEntry, "Consign No."), 3, 0);
+    grid->addWidget(txtConsignNo, 3, 1);
+    auto *hints = new QHBoxLayout;
+    for (QLabel *l : {lblBTypeFlag, lblF3, lblEditMessage}) {
+        keepPlace(l);
+        hints->addWidget(l);
+    }
+    hints->addStretch();
+    grid->addLayout(hints, 3, 2, 1, -1);
+
+    // The premium-service fields.
+    fraOrv = new QGroupBox(fraEntry);
+    fraOrv->setObjectName(QStringLiteral("fraOrv"));
+    keepPlace(fraOrv);
+    auto *orv = new QHBoxLayout(fraOrv);
+    orv->setContentsMargins(4, 2, 4, 2);
+    txtOrvCNo = makeEdit(fraOrv, "txtOrvCNo", 13, FieldKind::Plain);
+    ui::KeyRouter::of(txtOrvCNo)->setCharRule(numberChar);
+    txtFlyerNo = makeEdit(fraOrv, "txtFlyerNo", 13, FieldKind::Plain);
+    txtContentValue = makeEdit(fraOrv, "txtContentValue", 13, FieldKind::Amount);
+    orv->addWidget(new QLabel(QStringLiteral("Orv Consign No."), fraOrv));
+    orv->addWidget(txtOrvCNo);
+    orv->addWidget(new QLabel(QStringLiteral("Flyer No"), fraOrv));
+    orv->addWidget(txtFlyerNo);
+    orv->addWidget(new QLabel(QStringLiteral("Content Value"), fraOrv));
+    orv->addWidget(txtContentValue);
+    orv->addStretch();
+    grid->addWidget(fraOrv, 4, 0, 1, -1);
+}
+
+// The destination.
+void ConsignEntryWindow::buildDestinationFields(QGridLayout *grid)
+{
+    txtCityCode = makeEdit(fraEntry, "txtCityCode", 10, FieldKind::UpperText);
+    txtDestination = makeEdit(fraEntry, "txtDestination", 25, FieldKind::Plain);
+    ui::KeyRouter::of(txtDestination)->setCharRule([](int c) {
+        const QChar ch{char16_t(c)};
+        return ch.isDigit() ? 0 : int(ch.toUpper().unicode());
+    });
+    lblCityStatus = makeLabel(fraEntry, "lblCityStatus", QStringLiteral("F1 - City List"));
+    keepPlace(lblCityStatus);
+    lstRegion = makeCombo(fraEntry, "lstRegion");
+    grid->addWidget(entryCaption(fraEntry, "City Code"), 5, 0);
+    grid->addWidget(txtCityCode, 5, 1);
+    grid->addWidget(entryCaption(fraEntry, "Destination"), 5, 3);
+    grid->addWidget(txtDestination, 5, 4);
+    grid->addWidget(lblCityStatus, 5, 5);
+    grid->addWidget(entryCaption(fraEntry, "Region"), 5, 6);
+    grid->addWidget(lstRegion, 5, 7);
+}
+
+// The party, employee, content value and pieces, and the look-up lists.
+void ConsignEntryWindow::buildPartyFields(QGridLayout *grid)
+{
+    lblPartyCode = makeLabel(fraEntry, "lblPartyCode", QStringLiteral("Party Code"));
+    txtPartyCode = makeEdit(fraEntry, "txtPartyCode", 10, FieldKind::UpperText);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblPartyCode, txtPartyCode}) {
+        keepPlace(w);
+        w->hide();
+    }
+    txtEmpCode = makeEdit(fraEntry, "txtEmpCode", 10, FieldKind::Plain);
+    ui::KeyRouter::of(txtEmpCode)->setCharRule([](int c) {
+        const QChar ch = QChar(char16_t(c)).toUpper();
+        return ch.isDigit() || ch == u'B' || ch == u'O' ? int(ch.unicode()) : 0;
+    });
+    txtContValue = makeEdit(fraEntry, "txtContValue", 10, FieldKind::Amount);
+    txtNoOfPcs = makeEdit(fraEntry, "txtNoOfPcs", 8, FieldKind::Plain);
+    // Digits, Backspace and one point; once a point is in the text no further digit.
+    ui::KeyRouter::of(txtNoOfPcs)->setCharRule([this](int c) {
+        return common::filterDecimalKey(c, txtNoOfPcs->text(), txtNoOfPcs->hasSelectedText(), 0);
+    });
+    grid->addWidget(lblPartyCode, 6, 0);
+    grid->addWidget(txtPartyCode, 6, 1);
+    grid->addWidget(entryCaption(fraEntry, "Emp Code"), 6, 3);
+    grid->addWidget(txtEmpCode, 6, 4);
+    grid->addWidget(entryCaption(fraEntry, "Content Value"), 6, 5);
+    grid->addWidget(txtContValue, 6, 6);
+    grid->addWidget(entryCaption(fraEntry, "No. Of Pcs."), 7, 5);
+    grid->addWidget(txtNoOfPcs, 7, 6);
+
+    // The look-up lists, over the row they share.
+    lstCity = makeList(fraEntry, "lstCity");
+    txtSearchCode = makeEdit(fraEntry, "txtSearchCode", 40, FieldKind::UpperText);
+    lstAcctPartyList = makeList(fraEntry, "lstAcctPartyList");
+    auto *partySearch = new QVBoxLayout;
+    partySearch->addWidget(txtSearchCode);
+    partySearch->addWidget(lstAcctPartyList, 1);
+    grid->addWidget(lstCity, 7, 0, 2, 3);
+    grid->addLayout(partySearch, 7, 3, 2, 2);
+    grid->setRowMinimumHeight(8, 90);
+}
+
+// The sender and receiver lines.
+void ConsignEntryWindow::buildAddressFields(QGridLayout *grid)
+{
+    grid->addWidget(entryCaption(fraEntry, "From Address"), 9, 0, 1, 3);
+    grid->addWidget(entryCaption(fraEntry, "To Address"), 9, 4, 1, 3);
+    for (int i = 0; i < 5; ++i) {
+        txtFAddress[i] = makeEdit(fraEntry, qPrintable(QStringLiteral("txtFAddress%1").arg(i + 1)), 30, FieldKind::UpperText);
+        txtToAddress[i] = makeEdit(fraEntry, qPrintable(QStringLiteral("txtToAddress%1").arg(i + 1)), 30, FieldKind::UpperText);
+        grid->addWidget(txtFAddress[i], 10 + i, 0, 1, 3);
+        grid->addWidget(txtToAddress[i], 10 + i, 4, 1, 4);
+    }
+
+    // The weight and the amount.
+    txtWeight = makeEdit(fraEntry, "txtWeight", 9, FieldKind::Weight);
+    txtAmount = makeEdit(fraEntry, "txtAmount", 12, FieldKind::Amount);
+    auto *charge = new QHBoxLayout;
+    charge->addWidget(entryCaption(fraEntry, "Weight"));
+    charge->addWidget(txtWeight);
+    charge->addWidget(entryCaption(fraEntry, "Kgs."));
+    charge->addSpacing(24);
+    charge->addWidget(entryCaption(fraEntry, "Amount"));
+    charge->addWidget(txtAmount);
+    charge->addStretch();
+    grid->addLayout(charge, 15, 0, 1, -1);
+}
+
+// The outgoing manifests of a number (F3), in the rows of the address lines.
+void ConsignEntryWindow::buildManifestGrid(QGridLayout *grid)
+{
+    fraManifest = new QGroupBox(QStringLiteral("Outgoing Manifest Details"), fraEntry);
+    fraManifest->setObjectName(QStringLiteral("fraManifest"));
+    msgQuery = new QTableWidget(0, 8, fraManifest);
+    msgQuery->setObjectName(QStringLiteral("msgQuery"));
+    msgQuery->setHorizontalHeaderLabels({QString(), QStringLiteral("MF Date"), QStringLiteral("M.F No"), QStringLiteral("Destination"),
+                                         QStringLiteral("Weight"), QStringLiteral("Pkt No."), QStringLiteral("Sl No."),
+                                         QStringLiteral("Manifest Type")});
+    const int twips[] = {0, 1500, 1600, 3200, 1000, 1000, 1000, 2000};
+    for (int c = 1; c < 8; ++c) msgQuery->setColumnWidth(c, twips[c] / 15);
+    msgQuery->setColumnHidden(0, true);
+    msgQuery->setSelectionBehavior(QAbstractItemView::SelectRows);
+    common::ReadOnlyGrid(msgQuery);
+    msgQuery->verticalHeader()->hide();
+    ui::KeyRouter::install(msgQuery, FieldKind::List);
+    (new QVBoxLayout(fraManifest))->addWidget(msgQuery);
+    // Over the address lines, in the room they take: nothing moves while it shows.
+    fraManifest->setAutoFillBackground(true);
+    fraManifest->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    grid->addWidget(fraManifest, 9, 0, 6, -1);
+}
+
+// The boxes as wide as their values; the address lines take the room left.
+void ConsignEntryWindow::fitFieldWidths(QGridLayout *grid)
+{
+    auto widthOf = [this](int characters) { return fontMetrics().horizontalAdvance(QString(characters, u'0')) + 16; };
+    for (auto [w, characters] : std::initializer_list<std::pair<QWidget *, int>>{
+             {txtConsignNo, 14}, {txtCityCode, 10}, {txtEmpCode, 10}, {txtContValue, 10}, {txtNoOfPcs, 8}, {txtWeight, 9},
+             {txtAmount, 12}, {txtOrvCNo, 13}, {txtFlyerNo, 13}, {txtContentValue, 13}, {txtPartyCode, 10}})
+        w->setFixedWidth(widthOf(characters));
+    dtpBookingDate->setFixedWidth(widthOf(12) + 24);
+    txtDestination->setMinimumWidth(widthOf(25));
+    for (QComboBox *c : {cboBookingType, lstMode, cboRateType}) c->setMinimumWidth(widthOf(13));
+    lstRegion->setMinimumWidth(widthOf(10));
+    grid->setColumnStretch(8, 1);
 }
 
 // The buttons, the road's keys on its controls and the edit mode's way back.

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -78,6 +79,15 @@ private:
     static double numberOf(const QString &text);
 
     void buildControls();
+    // The entry frame's rows, built in this order by buildControls.
+    void buildHeading(QGridLayout *grid);
+    void buildChoices(QGridLayout *grid);
+    void buildNumberFields(QGridLayout *grid);
+    void buildDestinationFields(QGridLayout *grid);
+    void buildPartyFields(QGridLayout *grid);
+    void buildAddressFields(QGridLayout *grid);
+    void buildManifestGrid(QGridLayout *grid);
+    void fitFieldWidths(QGridLayout *grid);
     void wireKeys();
     // The entry's steps in order: each control, its keys, where its Enter and Up lead.
     Road consignRoad();
