@@ -41,7 +41,35 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     if (!correctionMode.isEmpty()) ctx.mode = correctionMode;
     m_model = new CorrectionModel(ctx, this);
     connect(m_model, &CorrectionModel::notice, this, [](const ui::Notice &n) { ui::showNotice(n); });
+    QHBoxLayout *top = buildRangeRow();
+    QVBoxLayout *edit = buildEditArea();
+    // The correction frames, each with its actions.
+    buildPartyChange();
+    buildDateChange();
+    buildModeChange();
+    buildRegionChange();
+    buildRangeCancel(mayCancelRanges(ctx.userCategory));
+    for (QGroupBox *f : {fraParty, fraDateChange, fraDocTypeChange, fraRegion, fraDelete}) edit->addWidget(f);
+    buildFind();
+    edit->addWidget(fraFind);
+    edit->addWidget(fraConFind);
 
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(fraEdit, 1);
+    // The editing area keeps its room while hidden: the range row stays where it is.
+    QSizePolicy keep = fraEdit->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    fraEdit->setSizePolicy(keep);
+    fraEdit->hide();
+    resize(1100, 650);
+
+    wireRangeAndGrid(ctx);
+}
+
+// The range row: the days, Edit and Exit, and the hidden day re-rating.
+QHBoxLayout *PartyCorrectionWindow::buildRangeRow()
+{
     auto *top = new QHBoxLayout;
     dtpFromDate1 = correctionPicker(this, "dtpFromDate1");
     dtpToDate1 = correctionPicker(this, "dtpToDate1");
@@ -58,7 +86,12 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     top->addWidget(cmdExit);
     top->addWidget(cmdPartyAmtChange);
     top->addStretch();
+    return top;
+}
 
+// The editing area: its heading, the grid and the key hints under it.
+QVBoxLayout *PartyCorrectionWindow::buildEditArea()
+{
     fraEdit = new QGroupBox(this);
     fraEdit->setObjectName(QStringLiteral("fraEdit"));
     auto *edit = new QVBoxLayout(fraEdit);
@@ -95,45 +128,12 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     for (QLabel *l : {lblDateChange, lblStatus, lblRegionChange}) l->hide();
     hints->addStretch();
     edit->addLayout(hints);
+    return edit;
+}
 
-    // The correction frames.
-    const ChangeFrame party = changeFrame(fraEdit, {"fraParty", QStringLiteral("Acct. Party Change"), "cboPartyName", "&Change",
-                                                    "cmdChange", "C&ancel", "cmdCancel"});
-    const ChangeFrame date = changeFrame(fraEdit, {"fraDateChange", QStringLiteral("Date Change"), "dtpChangeDate", "&Modify",
-                                                   "cmdDateOk", "Re&turn", "cmdDateExit", true});
-    const ChangeFrame mode = changeFrame(fraEdit, {"fraDocTypeChange", QStringLiteral("T Mode Change"), "cboDocTypeChange",
-                                                   "&Modify", "cmdDocTypeModify", "Cance&l", "cmdDocTypeCancel"});
-    const ChangeFrame region = changeFrame(fraEdit, {"fraRegion", QStringLiteral("Region Change"), "cboChangeRegion", "&Modify",
-                                                     "cmdRegionModify", "Cance&l", "cmdRegionCancel"});
-    fraParty = party.frame, cboPartyName = party.list, cmdChange = party.action;
-    fraDateChange = date.frame, dtpChangeDate = date.day, cmdDateOk = date.action;
-    fraDocTypeChange = mode.frame, cboDocTypeChange = mode.list, cmdDocTypeModify = mode.action;
-    fraRegion = region.frame, cboChangeRegion = region.list, cmdRegionModify = region.action;
-    QPushButton *cmdCancel = party.cancel, *cmdDateExit = date.cancel, *cmdDocTypeCancel = mode.cancel,
-                *cmdRegionCancel = region.cancel;
-    fraDelete = correctionFrame(fraEdit, "fraDelete", QStringLiteral("Delete"));
-    txtDelConsignNo = correctionLine(fraDelete, "txtDelConsignNo");
-    txtToConsignNo = correctionLine(fraDelete, "txtToConsignNo");
-    cmdDelete = correctionButton(fraDelete, "&Delete", "cmdDelete");
-    QPushButton *cmdDelCancle = correctionButton(fraDelete, "E&xit", "cmdDelCancle");
-    addCaptioned(fraDelete, {{"From Consign No.", txtDelConsignNo}, {"To Consign No.", txtToConsignNo}});
-    addToFrame(fraDelete, {cmdDelete, cmdDelCancle});
-    for (QGroupBox *f : {fraParty, fraDateChange, fraDocTypeChange, fraRegion, fraDelete}) edit->addWidget(f);
-    buildFind();
-    edit->addWidget(fraFind);
-    edit->addWidget(fraConFind);
-
-    auto *all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addWidget(fraEdit, 1);
-    // The editing area keeps its room while hidden: the range row stays where it is.
-    QSizePolicy keep = fraEdit->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    fraEdit->setSizePolicy(keep);
-    fraEdit->hide();
-    resize(1100, 650);
-
-    // The range.
+// The range's keys, the grid's keys and its corrections that go on, and the re-rating.
+void PartyCorrectionWindow::wireRangeAndGrid(const Context &ctx)
+{
     wireCorrectionDates({.from = dtpFromDate1, .to = dtpToDate1, .escape = cmdExit, .next = cmdEdit, .monthDb = ctx.monthDb,
                          .orderTitle = QStringLiteral("Invoice Query")});
     connect(cmdEdit, &QPushButton::clicked, this, &PartyCorrectionWindow::cmdEdit_Click);
@@ -162,8 +162,15 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
         ui::showNotice(o.notice);
         if (!o.written) dtpFromDate1->setFocus();
     });
+}
 
-    // Party change.
+// Acct. party change.
+void PartyCorrectionWindow::buildPartyChange()
+{
+    const ChangeFrame party = changeFrame(fraEdit, {"fraParty", QStringLiteral("Acct. Party Change"), "cboPartyName", "&Change",
+                                                    "cmdChange", "C&ancel", "cmdCancel"});
+    fraParty = party.frame, cboPartyName = party.list, cmdChange = party.action;
+    QPushButton *cmdCancel = party.cancel;
     connect(cmdChange, &QPushButton::clicked, this, [this] {
         const Outcome o = changeParty(m_model->context(), m_noted, cboPartyName->currentText());
         ui::showNotice(o.notice);
@@ -177,7 +184,15 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     connect(cmdCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraParty); });
     wireFrameKeys(cboPartyName, ui::FieldKind::Combo,
                   {.escape = [this] { closeCorrectionFrame(dbgConSign, fraParty); }, .enter = enableAndFocus(cmdChange)});
-    // Date change.
+}
+
+// Date change.
+void PartyCorrectionWindow::buildDateChange()
+{
+    const ChangeFrame date = changeFrame(fraEdit, {"fraDateChange", QStringLiteral("Date Change"), "dtpChangeDate", "&Modify",
+                                                   "cmdDateOk", "Re&turn", "cmdDateExit", true});
+    fraDateChange = date.frame, dtpChangeDate = date.day, cmdDateOk = date.action;
+    QPushButton *cmdDateExit = date.cancel;
     connect(cmdDateOk, &QPushButton::clicked, this, [this] {
         const Outcome o = changeBookingDate(m_model->context(), m_noted, dtpChangeDate->date());
         ui::showNotice(o.notice);
@@ -193,7 +208,15 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     connect(cmdDateExit, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraDateChange); });
     wireFrameKeys(dtpChangeDate, ui::FieldKind::Date,
                   {.escape = [this] { closeCorrectionFrame(dbgConSign, fraDateChange); }, .enter = enableAndFocus(cmdDateOk)});
-    // Mode change.
+}
+
+// Mode change.
+void PartyCorrectionWindow::buildModeChange()
+{
+    const ChangeFrame mode = changeFrame(fraEdit, {"fraDocTypeChange", QStringLiteral("T Mode Change"), "cboDocTypeChange",
+                                                   "&Modify", "cmdDocTypeModify", "Cance&l", "cmdDocTypeCancel"});
+    fraDocTypeChange = mode.frame, cboDocTypeChange = mode.list, cmdDocTypeModify = mode.action;
+    QPushButton *cmdDocTypeCancel = mode.cancel;
     connect(cmdDocTypeModify, &QPushButton::clicked, this, [this] {
         ui::showNotice(changeMode(m_model->context(), m_noted, cboDocTypeChange->currentText()).notice);
         closeCorrectionFrame(dbgConSign, fraDocTypeChange);
@@ -202,7 +225,15 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     connect(cmdDocTypeCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraDocTypeChange); });
     wireFrameKeys(cboDocTypeChange, ui::FieldKind::Combo,
                   {.escape = focusOn(cmdDocTypeCancel), .enter = enableAndFocus(cmdDocTypeModify)});
-    // Region change.
+}
+
+// Region change.
+void PartyCorrectionWindow::buildRegionChange()
+{
+    const ChangeFrame region = changeFrame(fraEdit, {"fraRegion", QStringLiteral("Region Change"), "cboChangeRegion", "&Modify",
+                                                     "cmdRegionModify", "Cance&l", "cmdRegionCancel"});
+    fraRegion = region.frame, cboChangeRegion = region.list, cmdRegionModify = region.action;
+    QPushButton *cmdRegionCancel = region.cancel;
     connect(cmdRegionModify, &QPushButton::clicked, this, [this] {
         ui::showNotice(changeRegion(m_model->context(), m_noted, cboChangeRegion->currentText()).notice);
         closeCorrectionFrame(dbgConSign, fraRegion);
@@ -210,8 +241,18 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     });
     connect(cmdRegionCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraRegion); });
     wireFrameKeys(cboChangeRegion, ui::FieldKind::Combo, {.enter = enableAndFocus(cmdRegionModify)});
-    // Range cancel: a "Super Administrator" only.
-    const bool mayCancel = mayCancelRanges(ctx.userCategory);
+}
+
+// Range cancel: a "Super Administrator" only (`mayCancel`).
+void PartyCorrectionWindow::buildRangeCancel(bool mayCancel)
+{
+    fraDelete = correctionFrame(fraEdit, "fraDelete", QStringLiteral("Delete"));
+    txtDelConsignNo = correctionLine(fraDelete, "txtDelConsignNo");
+    txtToConsignNo = correctionLine(fraDelete, "txtToConsignNo");
+    cmdDelete = correctionButton(fraDelete, "&Delete", "cmdDelete");
+    QPushButton *cmdDelCancle = correctionButton(fraDelete, "E&xit", "cmdDelCancle");
+    addCaptioned(fraDelete, {{"From Consign No.", txtDelConsignNo}, {"To Consign No.", txtToConsignNo}});
+    addToFrame(fraDelete, {cmdDelete, cmdDelCancle});
     wireFrameKeys(txtDelConsignNo, ui::FieldKind::Plain, {.escape = focusOn(cmdDelCancle), .enter = [this, mayCancel] {
                       if (txtDelConsignNo->text().trimmed().isEmpty()) return;
                       cmdDelete->setEnabled(mayCancel);
@@ -274,7 +315,13 @@ void PartyCorrectionWindow::buildFind()
     fraConFind = correctionFrame(fraEdit, "fraConFind", QStringLiteral("Consignment No. Find"));
     txtConFindCNo = correctionLine(fraConFind, "txtConFindCNo");
     addCaptioned(fraConFind, {{"Con. No.", txtConFindCNo}});
+    wireFind();
+}
 
+// The find frame's road (each filter's Enter fills the next one's list), its Find and
+// Cancel, and the number find's box.
+void PartyCorrectionWindow::wireFind()
+{
     const auto toCancel = focusOn(cmdFindCancel);
     wireCorrectionDates({.from = dtpFromDate, .to = dtpToDate, .escape = cmdFindCancel, .next = cboOrderBy,
                          .monthDb = m_model->context().monthDb, .orderTitle = QStringLiteral("Invoice Query")});

@@ -8,10 +8,12 @@
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace booking {
 
@@ -37,7 +39,17 @@ private:
     void openFrame(QGroupBox *frame, QWidget *focus, QPushButton *action);
     void refresh(qint64 consignNo, int column);
     const correction::Row *currentRow() const;
+    // The controls, a part each, built in this order by the constructor.
+    QHBoxLayout *buildRangeRow();
+    QVBoxLayout *buildEditArea();
+    void buildPartyChange();
+    void buildDateChange();
+    void buildModeChange();
+    void buildRegionChange();
+    void buildRangeCancel(bool mayCancel);
+    void wireRangeAndGrid(const correction::Context &ctx);
     void buildFind();
+    void wireFind();
     correction::FindFilter findValues() const;
     void findNumber(QLineEdit *box, QGroupBox *frame, bool rangeOnMiss);
     void closeFind();
