@@ -7,6 +7,7 @@
 
 class QBoxLayout;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -94,6 +95,7 @@ private:
     void buildPiecesColumn(QBoxLayout *middle);
     void buildBookingColumn(QBoxLayout *right);
     void buildAppFrames(QBoxLayout *into);
+    void addUnderCaptions(QGridLayout *grid, int row, int column, const QList<masters::EditorField> &fields);
     void setUpScale();
     void showBooking();
     void showBranch();

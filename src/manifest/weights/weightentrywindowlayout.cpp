@@ -129,13 +129,10 @@ void WeightEntryWindow::buildPiecesColumn(QBoxLayout *middle)
             });
         g->addWidget(optSingle, 0, 0);
         g->addWidget(lblStatus, 1, 0);
-        int c = 1;
-        for (const auto &[name, caption] : {std::pair{QStringLiteral("txtTotWgt"), QStringLiteral("Tot Wgt.")},
-                                            std::pair{QStringLiteral("txtNoOfPcs"), QStringLiteral("Tot No Of Pcs")},
-                                            std::pair{QStringLiteral("txtScannedPcs"), QStringLiteral("Scanned Pcs.")}}) {
-            g->addWidget(new QLabel(caption, fra), 0, c);
-            g->addWidget(createField({name, caption, FieldKind::ReadOnly, 12}), 1, c++);
-        }
+        addUnderCaptions(g, 0, 1,
+                         {{QStringLiteral("txtTotWgt"), QStringLiteral("Tot Wgt."), FieldKind::ReadOnly, 12},
+                          {QStringLiteral("txtNoOfPcs"), QStringLiteral("Tot No Of Pcs"), FieldKind::ReadOnly, 12},
+                          {QStringLiteral("txtScannedPcs"), QStringLiteral("Scanned Pcs."), FieldKind::ReadOnly, 12}});
         middle->addWidget(fra);
         auto *escape = new QLabel(QStringLiteral("  Esc - Cancel"), this);
         escape->setObjectName(QStringLiteral("lblGridStatus"));
@@ -217,13 +214,10 @@ void WeightEntryWindow::buildAppFrames(QBoxLayout *into)
     auto *con = new QLabel(fraPiecesUpdate);
     con->setObjectName(QStringLiteral("lblCONNO"));
     g->addWidget(con, 0, 2);
-    int c = 0;
-    for (const auto &[name, caption] : {std::pair{QStringLiteral("txtEPcs"), QStringLiteral("Existing Pcs")},
-                                        std::pair{QStringLiteral("txtUpdateScanned"), QStringLiteral("Scanned Pcs")},
-                                        std::pair{QStringLiteral("txtNPcs"), QStringLiteral("New Pcs")}}) {
-        g->addWidget(new QLabel(caption, fraPiecesUpdate), 1, c);
-        g->addWidget(createField({name, caption, name == QLatin1String("txtNPcs") ? FieldKind::Digits : FieldKind::ReadOnly, 5}), 2, c++);
-    }
+    addUnderCaptions(g, 1, 0,
+                     {{QStringLiteral("txtEPcs"), QStringLiteral("Existing Pcs"), FieldKind::ReadOnly, 5},
+                      {QStringLiteral("txtUpdateScanned"), QStringLiteral("Scanned Pcs"), FieldKind::ReadOnly, 5},
+                      {QStringLiteral("txtNPcs"), QStringLiteral("New Pcs"), FieldKind::Digits, 5}});
     g->addWidget(command(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), [this] { cmdUpdate_Click(); }), 3, 0);
     g->addWidget(command(QStringLiteral("cmdUpdateCancel"), QStringLiteral("&Cancel"), [this] { cmdUpdateCancel_Click(); }), 3, 1);
     keys(upRef)
@@ -233,6 +227,16 @@ void WeightEntryWindow::buildAppFrames(QBoxLayout *into)
         ->on(Qt::Key_Return, [this] { newPiecesEnter(); })
         ->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdUpdateCancel")); });
     into->addWidget(fraPiecesUpdate);
+}
+
+// Fields side by side, each under its caption: the captions on `row`, the fields on the
+// row below, from `column` on.
+void WeightEntryWindow::addUnderCaptions(QGridLayout *grid, int row, int column, const QList<EditorField> &fields)
+{
+    for (const EditorField &f : fields) {
+        grid->addWidget(new QLabel(f.caption, grid->parentWidget()), row, column);
+        grid->addWidget(createField(f), row + 1, column++);
+    }
 }
 
 }  // namespace manifest
