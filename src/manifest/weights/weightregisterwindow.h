@@ -9,6 +9,7 @@
 class QDateEdit;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -82,6 +83,10 @@ protected:
 
 private:
     void buildControls();
+    void buildEntryFields();
+    void buildFrames();
+    void buildReprintFrame(QHBoxLayout *buttons);
+    void layOutControls(QHBoxLayout *buttons);
     void setUpScale();
     void ClearWeightEntry();
     void EnableWeightEntry(bool enabled);
