@@ -203,10 +203,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
     EnableEntryFields(true);
     // The region shows the destination's; New closes it again (a save opens it).
     combo(QStringLiteral("cboRegion"))->setEnabled(false);
-    connect(cmdNew, &QPushButton::clicked, this, [this] {
-        combo(QStringLiteral("cboRegion"))->setEnabled(false);
-        mstrLastPartyCode.clear();  // a new entry starts without the last account party
-    });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { combo(QStringLiteral("cboRegion"))->setEnabled(false); });
     // The GST id takes digits and letters (upper case) only: no blank.
     ui::KeyRouter::of(e("txtCustGSTId"))->setCharRule([](int c) {
         if (c >= 'a' && c <= 'z') c -= 'a' - 'A';

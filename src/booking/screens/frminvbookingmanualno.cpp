@@ -328,11 +328,11 @@ void ManualBookingWindow::registerKeys()
 
 // ---- Number, pickup centre, type, mode ---------------------------------------------------
 
-// New: the last account party forgotten, the server's date as the booking date, then this
-// machine's next number of its series for the mode, or a new series to start.
+// New (after the form's, which forgets the last account party): the server's date as the
+// booking date, then this machine's next number of its series for the mode, or a new
+// series to start.
 void ManualBookingWindow::proposeTypedNumber()
 {
-    mstrLastPartyCode.clear();
     try {
         mdtBookingDate = db::serverDay(gcnMain());
     } catch (const db::DbError &err) {
