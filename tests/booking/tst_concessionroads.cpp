@@ -156,6 +156,11 @@ private slots:
              steps("click txtMFDest;key Return;message Enter the Outgoing Manifest Destination Code;focus txtMFDest;type ZZZ;"
                    "message Enter the Correct Outgoing Manifest Code;text txtMFDest=;focus txtMFDest;type ktm;text txtMFDest=KTM;"
                    "focus cmdSave;messages 2")},
+            {"a price the database cannot give at the weight's Enter is told; the weight keeps the focus", "",
+             concessionToMode() + concessionToType()
+                 + steps("key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight;"
+                         "sql ALTER TABLE TBL_RATE_TYPE_RULE RENAME TO TBL_RATE_TYPE_GONE;mark;type .25;"
+                         "starts The database did not answer;focus txtWeight;messages 1")},
             {"volumetric \"No\": the weight priced, packing \"No\", the amount", "",
              toVolumetric(false, "key Return;text txtTotWgt=0.250;text txtVolWgt=0;text txtPackingAmount=0;focus txtAmount;"
                                  "text txtAmount=40.00;messages 0")},

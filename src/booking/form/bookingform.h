@@ -4,6 +4,7 @@
 #include "booking/save/concessionsave.h"
 #include "booking/save/masssave.h"
 #include "booking/save/numbersource.h"
+#include "booking/save/pricing.h"
 #include "booking/save/save.h"
 #include "booking/form/screenroad.h"
 #include "common/keyrouter.h"
@@ -226,6 +227,11 @@ struct BookingTraits {
     // every tick and wherever the focus is, until the screen closes.
     bool scaleFollows = false;
     QList<FieldDef> fields;
+    // What an entry costs at its weight: shown at the weight's Enter (showPrice()), on the
+    // PC's clock or the server's (a screen that keeps its booking day: that day,
+    // setPricingDay()); a save that prices again prices by the same (pricedChecks()).
+    Pricing pricing = counterPricing();
+    enum class PricingClock { Pc, Server } pricingClock = PricingClock::Pc;
     QList<BookingPrint> prints;
     bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)
     // The entry key whose value (as Save took it) the note prints as its booking type
@@ -367,11 +373,14 @@ protected:
     virtual void afterStored(const SaveResult &) {}
     // Where the next entry starts after a save (the traits' next-entry fields).
     QWidget *nextEntryField() const;
-    // The charge of a weight taken with Enter (default: the counter's tariff by mode, on
-    // the PC's date: priceWeightOn).
-    virtual void priceWeight(double weight);
-    // The counter's tariff by mode for the weight on the booking date given.
-    void priceWeightOn(double weight, const QDateTime &bookingDate);
+    // The traits' price of the entry at a weight taken, shown: the amount field, the
+    // booking's amount (mdblAmount), the minimum rate and the cost label as the price says
+    // (with the cash bulk block the sender is kept first, for the next booking of the same
+    // sender). False after a database failure, told.
+    bool showPrice(double weight);
+    // The day the screen prices on from now on; each save's booking date after it (an
+    // invalid day: the PC's). None set: the traits' clock.
+    void setPricingDay(const QDate &day) { m_pricingDay = day; }
     // The volumetric block settled the chargeable weight (`sized`: from the box sizes)
     // (default: priced).
     virtual void weightSettled(double weight, bool sized);
@@ -651,6 +660,7 @@ private:
     bool m_storedSinceNew = false;
     int m_packetNo = 0, m_packetSerial = 0;
     QLabel *m_bars = nullptr;  // traits' storedNumberBars
+    std::optional<QDate> m_pricingDay;  // setPricingDay()
     bool m_pickSeries = false;  // the pick shows number series (else pincodes)
     bool m_loadRefused = false;
 };

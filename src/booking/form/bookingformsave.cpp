@@ -45,6 +45,7 @@ BookingEntry BookingForm::entry() const
     if (const QComboBox *region = combo(QStringLiteral("cboRegion"))) {
         e.region = region->currentText();
         for (int i = 0; i < region->count(); ++i) e.regionEntries << region->itemText(i);
+        e.regionIndex = region->currentIndex();
     }
     if (const QComboBox *choice = combo(QStringLiteral("cboChoice"))) e.bookingMode = choice->currentText();
     e.partyCode = text("txtPartyCode");
@@ -107,7 +108,11 @@ const SaveResult &BookingForm::storeEntry()
     m_savedEntry = entry();  // the steps after the commit and the prints read the entry stored
     if (m_traits.store) m_stored = m_traits.store(m_savedEntry, context);
     else m_stored = saveBooking(m_savedEntry, context, m_traits.checks, m_traits.columns, m_traits.number);
-    return resultOf(m_stored);
+    const SaveResult &r = resultOf(m_stored);
+    // The save's date of the booking (set by its date step, whatever came after) is the
+    // screen's day from then on.
+    if (m_pricingDay && r.bookingDate.isValid()) m_pricingDay = r.bookingDate;
+    return r;
 }
 
 void BookingForm::save()

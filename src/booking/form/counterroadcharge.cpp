@@ -13,7 +13,6 @@
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
 #include "booking/save/series.h"
-#include "booking/save/tariffs.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -37,32 +36,35 @@ namespace booking {
 
 void BookingForm::weightSettled(double weight, bool)
 {
-    priceWeight(weight);
+    showPrice(weight);
 }
 
-void BookingForm::priceWeight(double weight)
+bool BookingForm::showPrice(double weight)
 {
-    priceWeightOn(weight, appclock::now());  // the PC's date
-}
-
-void BookingForm::priceWeightOn(double weight, const QDateTime &bookingDate)
-{
-    const QString region = combo(QStringLiteral("cboRegion"))->currentText().trimmed();
-    QLineEdit *amount = e("txtAmount");
-    if (mode() == QLatin1String("Acct. Party")) {
-        mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(), region, weight,
-                                    bookingDate, QString(), QString())
-                         .amount;
-    } else if (mode() == QLatin1String("I.O.C.")) {
-        amount->setText(QStringLiteral("0.00"));
-        amount->setEnabled(false);
-        mdblAmount = 0;
-    } else if (mode() == QLatin1String("Paid")) {
-        const double x = GetPaidPartyAmount(gcnMain(), bookingDate, m_workBranch, region, weight,
-                                            QString(), QString(), QString(), 0);
-        amount->setText(QString::number(x, 'f', 2));
-        mdblMinimumRate = amount->text().toDouble();
+    if (m_cashBulk) m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
+    charges::EntryAmount a;
+    try {
+        SaveContext ctx = SaveContext::ofSession();
+        ctx.workBranch = m_workBranch;
+        if (m_pricingDay) ctx.pcNow = QDateTime(m_pricingDay->isValid() ? *m_pricingDay : appclock::today(), QTime(0, 0));
+        else if (m_traits.pricingClock == BookingTraits::PricingClock::Server) ctx.pcNow = db::serverNow(ctx.main);
+        a = m_traits.pricing(entry(), ctx, weight);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return false;
     }
+    mdblAmount = a.bookingAmount;
+    if (a.tariffMinimum) mdblMinimumRate = *a.tariffMinimum;
+    QLineEdit *amount = e("txtAmount");
+    if (a.setsAmount) {
+        amount->setText(QString::number(a.amount, 'f', 2));
+        amount->setEnabled(a.amountEnabled);
+        if (a.amountEnabled) amount->setReadOnly(false);  // typed by the operator
+    }
+    if (a.amountText) amount->setText(*a.amountText);
+    if (a.amountOpen) amount->setEnabled(*a.amountOpen);
+    if (a.showCost) label(QStringLiteral("lblCost"))->setText(QString::number(a.amount, 'f', 2));
+    return true;
 }
 
 void BookingForm::weightUp()
@@ -86,12 +88,7 @@ bool BookingForm::onWeight(QKeyEvent *k)
     weight->setText(formatWeight(weight->text()));
     m_from->remember();
     m_to->remember();
-    try {
-        priceWeight(weight->text().toDouble());
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
+    if (!showPrice(weight->text().toDouble())) return true;
     focus(nextOf(QStringLiteral("txtWeight"), combo(QStringLiteral("cboType"))));  // the type, unless the road says
     return true;
 }
@@ -178,12 +175,7 @@ bool BookingForm::onScaleWeight(QKeyEvent *k)
     weight->setText(w.text);
     m_from->remember();
     m_to->remember();
-    try {
-        priceWeight(w.weight);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
+    if (!showPrice(w.weight)) return true;
     focus(document ? static_cast<QWidget *>(e("txtPieces")) : txtContain[0]);
     return true;
 }

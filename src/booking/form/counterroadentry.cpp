@@ -527,12 +527,7 @@ bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
     if (QLineEdit *total = edit(QStringLiteral("txtTotWgt"))) total->setText(weight->text());
     m_from->remember();
     m_to->remember();
-    try {
-        priceWeight(w);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
+    if (!showPrice(w)) return true;
     focus(e("txtPieces"));
     return true;
 }

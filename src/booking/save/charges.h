@@ -62,16 +62,23 @@ struct TariffInputs {
     QString workBranchCode;
 };
 
-// The entry amount rule (weight Enter, volumetric status "No", box height).
+// The amount an entry takes at its weight: what the road shows and the save stores (the
+// entry amount rule below; a booking screen's pricing, booking/save/pricing.h).
 struct EntryAmount {
     bool setsAmount = false;     // false: the amount field and the values stay as they are
-    double amount = 0;           // the field shows it with two decimals
+    double amount = 0;           // the tariff's amount; the field shows it with two decimals
     bool amountEnabled = false;  // the operator may type the amount
     // The booking's amount: set for every mode, so no amount of an earlier entry or
     // mode is stored (I.O.C. is 0; a typed amount is 0 until the amount field takes it).
     double bookingAmount = 0;
     std::optional<double> tariffMinimum;  // paid tariffs: the minimum rate
     bool showCost = false;                // account party: the cost label shows the amount
+    // Besides setsAmount: the text the field shows, the field neither opened nor closed (a
+    // paid tariff, the city rate in its shortest form), and the field only opened or closed
+    // (its text as it is).
+    std::optional<QString> amountText;
+    std::optional<bool> amountOpen;
+    double docWeight = 0;  // an account party's rate row: its document weight (the note's "Parcel")
 };
 EntryAmount entryAmountRule(QSqlDatabase cn, const TariffInputs &in, double weight);
 

@@ -4,6 +4,7 @@
 #include "booking/save/invoicefit.h"
 #include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
+#include "booking/save/pricing.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
 #include "data/procedures/statementcache.h"
@@ -118,7 +119,7 @@ SaveCheck priceStep()
         ctx.pcNow = QDateTime(s.bookingDate, QTime(0, 0));
         ctx.workBranch = s.workBranch;
         SaveState priced{s.entry, ctx, s.mode, s.number, s.serverNow, s.result};
-        priceBooking(priced);
+        priceBooking(priced, manualNumberPricing());
         s.result = priced.result;
         if (s.mode == kPaidMode && !s.ctx.cashMinRateCheck)
             s.result.fieldTexts.append({QStringLiteral("txtAmount"), QString::number(s.result.amount, 'f', 2)});

@@ -4,6 +4,7 @@
 #include "booking/save/lookups.h"
 #include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
+#include "booking/save/pricing.h"
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
 #include "data/answerwait.h"
@@ -90,11 +91,16 @@ QString shortNumber(double v)
 
 SaveContext SaveContext::fromSession()
 {
-    const Session &s = session();
     // A connection the server dropped since the last save (or whose file was put back) is
     // opened again; while the server is away the save fails with its message.
     db::reopenIfLost(QStringLiteral("gcnMain"));
     db::reopenIfLost(QStringLiteral("gcnConfig"));
+    return ofSession();
+}
+
+SaveContext SaveContext::ofSession()
+{
+    const Session &s = session();
     SaveContext c;
     c.main = gcnMain();
     c.config = gcnConfig();
@@ -634,29 +640,30 @@ QString destinationRegion(const BookingEntry &e)
 
 void priceBooking(SaveState &s)
 {
-    priceBooking(s, [](const SaveState &st, const QString &region, double weight) {
-        return GetPaidPartyAmount(st.ctx.main, st.ctx.pcNow, st.ctx.workBranch, region, weight, QString(), QString(),
-                                  QString(), 0);
-    });
+    priceBooking(s, counterPricing());
 }
 
-void priceBooking(SaveState &s, const PaidTariff &paidTariff)
+void priceBooking(SaveState &s, const Pricing &pricing)
 {
     const BookingEntry &e = s.entry;
     SaveResult &result = s.result;
     const QString region = destinationRegion(e);
     result.region = region;
-    const double weight = numberOf(e.weight);
-    if (s.mode == QLatin1String("Paid")) {
-        const double t = paidTariff(s, region, weight);
-        result.minimumRate = tariff::roundMoney(t);
-        if (!s.ctx.cashMinRateCheck) result.amount = QString::number(result.minimumRate, 'f', 2).toDouble();
+    const bool paid = s.mode == QLatin1String("Paid"), account = s.mode == QLatin1String("Acct. Party");
+    if (paid || account) {
+        BookingEntry at = e;
+        at.region = region;
+        const charges::EntryAmount a = pricing(at, s.ctx, numberOf(e.weight));
+        if (paid) {
+            result.minimumRate = tariff::roundMoney(a.amount);
+            if (!s.ctx.cashMinRateCheck) result.amount = QString::number(result.minimumRate, 'f', 2).toDouble();
+        } else {
+            result.amount = a.bookingAmount;
+            result.docWeight = a.docWeight;
+        }
     }
-    if (s.mode == QLatin1String("Acct. Party")) {
+    if (account) {
         const QString party = e.partyCode.trimmed();
-        const PartyAmount a = GetPartyAmount(s.ctx.main, party, region, weight, s.ctx.pcNow, QString(), QString());
-        result.amount = a.amount;
-        result.docWeight = a.docWeight;
         result.podParty = IsPodParty(s.ctx.main, party);
         result.customerId = GetCustomerId(s.ctx.main, party);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/save/charges.h"
 #include "booking/save/invoicerow.h"
 #include "common/check.h"
 #include "data/dberror.h"
@@ -38,6 +39,7 @@ struct BookingEntry {
     QString destination;              // txtDestination
     QString region;                   // cboRegion text
     QStringList regionEntries;        // cboRegion entries, in order
+    int regionIndex = -1;             // the entry chosen (-1: none)
     QString bookingMode;              // cboChoice text
     QString partyCode;                // txtPartyCode
     QString fromAddr[5], toAddr[5];   // txtFAddr1..5, txtTAddr1..5
@@ -106,8 +108,10 @@ struct SaveContext {
     // look-up waits for a lost server to answer again.
     int lookUpWaitMs = 20000;
 
-    // From the process session and its two connections, the PC clock now.
+    // From the process session and its two connections, the PC clock now; a connection
+    // lost since the last save opened again first (ofSession: as they are).
     static SaveContext fromSession();
+    static SaveContext ofSession();
 };
 
 // A refusal or failure, and what the screen does to the entry with it.
@@ -223,11 +227,20 @@ std::optional<SaveResult> runSaveChecksInOneRead(const SaveChecks &checks, SaveS
 // The region entry the list takes for the destination's region: the first entry that
 // matches it, else the last entry (the typed region when the list is empty).
 QString destinationRegion(const BookingEntry &entry);
-// Prices "Paid" and "Acct. Party" bookings again and steps the region after the destination.
+// How a screen prices an entry: the entry and the save's context to the amount it takes.
+// The price of the entry at `weight` (the chargeable weight: the box sizes' once they
+// settled it) on ctx.pcNow (the booking's date and time) for ctx.workBranch. The entry's
+// region is the one priced at (the road's list, the save's destination region); where the
+// price leaves the booking's amount, `bookingAmount` is the entry's own (mdblAmount). The
+// road shows it at the weight's Enter, the save's price step stores it (priceBooking); the
+// screens' pricings are in pricing.h.
+using Pricing = std::function<charges::EntryAmount(const BookingEntry &entry, const SaveContext &ctx, double weight)>;
+// The save's price step: the region the destination selects, then a "Paid" booking's tariff
+// as its minimum rate (and, without the minimum-rate check, as its amount) and an "Acct.
+// Party" booking's amount, document weight, POD mark and customer id, priced by `pricing`
+// (the counter's without one) at the destination's region and the entry's weight.
 void priceBooking(SaveState &state);
-// The same with another tariff for "Paid" bookings (region as stepped, weight in kg).
-using PaidTariff = std::function<double(const SaveState &, const QString &region, double weight)>;
-void priceBooking(SaveState &state, const PaidTariff &paidTariff);
+void priceBooking(SaveState &state, const Pricing &pricing);
 // The booking row of a checked and priced entry.
 InvoiceRow buildBookingRow(const SaveState &state);
 

@@ -1,9 +1,8 @@
 #include "booking/save/scalesave.h"
 
 #include "booking/save/charges.h"
-#include "booking/save/tariffs.h"
+#include "booking/save/pricing.h"
 
-#include <algorithm>
 
 namespace booking {
 
@@ -26,18 +25,6 @@ SaveChecks scaleChecks()
     // The document weight after the party code step: the box is emptied whatever the weight.
     SaveChecks c = withCheckAfter(baseSaveChecks(), QStringLiteral("partyCodeOfMode"), docWeightCheck());
     return withCheckAfter(std::move(c), kPrice, iocAmountStep());
-}
-
-SaveChecks makeCityRateChecks()
-{
-    SaveChecks c = scaleChecks();
-    auto price = std::find_if(c.begin(), c.end(), [](const SaveCheck &k) { return k.name == kPrice; });
-    price->prepare = [](SaveState &s) {
-        priceBooking(s, [](const SaveState &st, const QString &, double weight) {
-            return GetCityRateAmount(st.ctx.main, st.entry.cityCode.trimmed(), weight);
-        });
-    };
-    return c;
 }
 
 InvoiceColumn weightTypeColumn()
@@ -68,7 +55,7 @@ const SaveChecks &weighScaleChecks()
 
 const SaveChecks &cityRateChecks()
 {
-    static const SaveChecks checks = makeCityRateChecks();
+    static const SaveChecks checks = pricedChecks(scaleChecks(), cityRatePricing());
     return checks;
 }
 

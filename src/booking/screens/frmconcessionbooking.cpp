@@ -56,6 +56,10 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
     t.number = modeSeries();
     t.saveSetsWorkBranch = true;  // the branch box's code, at the save's branch step
+    // Every mode sets the booking's amount, so no amount of an earlier entry stays; on the
+    // server's clock.
+    t.pricing = concessionPricing();
+    t.pricingClock = BookingTraits::PricingClock::Server;
     t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         ConcessionContext context = ConcessionContext::fromSession();
         context.workBranch = ctx.workBranch;

@@ -49,7 +49,6 @@ public:
 protected:
     void afterStored(const SaveResult &) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void priceWeight(double weight) override;
     void weightSettled(double weight, bool sized) override;
     QWidget *cityTakenField() override;
 

@@ -47,6 +47,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.resetEnablesSender = true;  // a party's code locked them
     t.number = machineNumbers();
+    t.pricing = olderConcessionPricing();  // by mode and booking type, on the PC's day
     t.checks = olderConcessionSaveChecks();
     t.columns = olderConcessionColumns();
     t.emptiedAfterSave = {QStringLiteral("txtPickup")};  // the pickup staff of one booking

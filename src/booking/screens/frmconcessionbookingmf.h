@@ -27,7 +27,6 @@ public:
 
 protected:
     void afterStored(const SaveResult &r) override;
-    void priceWeight(double weight) override;
     bool modeOffered(const QString &mode) const override;
     void numberStartsSeries() override;
 

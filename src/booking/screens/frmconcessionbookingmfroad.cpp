@@ -4,7 +4,6 @@
 #include "booking/form/pickers.h"
 #include "booking/save/lookups.h"
 #include "booking/save/series.h"
-#include "booking/save/tariffs.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -393,44 +392,6 @@ void OlderConcessionBookingWindow::typeEnter()
     focus(e("txtWeight"));
 }
 
-// The charge of the weight by mode and booking type.
-void OlderConcessionBookingWindow::priceWeight(double weight)
-{
-    const QString region = trimmedText(combo(QStringLiteral("cboRegion")));
-    const QString party = e("txtPartyCode")->text().trimmed();
-    const QString type = bookingType();
-    const QDateTime today(appclock::today(), QTime(0, 0));
-    QLineEdit *amount = e("txtAmount");
-    const QString m = mode();
-    auto shown = [&](double value) {
-        amount->setText(QString::number(value, 'f', 2));
-        mdblMinimumRate = amount->text().toDouble();
-    };
-    if (m == charges::kAcctParty) {
-        if (type == kOrvane) {
-            amount->setText(QStringLiteral("0.00"));
-            amount->setEnabled(true);
-        } else {
-            mdblAmount = GetPartyAmount(gcnMain(), party, region, weight, today, QString(), QString()).amount;
-        }
-    } else if (m == charges::kIoc) {
-        amount->setText(QStringLiteral("0.00"));
-        amount->setEnabled(false);
-    } else if (m == charges::kPaid) {
-        if (type == u"Normal") {
-            shown(GetPaidPartyAmount(gcnMain(), today, m_workBranch, region, weight, QString(), QString(), QString(), 0));
-        } else if (type == kConcession || type == u"Orv Economic") {
-            shown(GetPaidPartySlabAmount(gcnMain(), party, region, weight, today).amount);
-        } else if (type == u"Bulk Party") {
-            shown(GetBulkPartySlabAmount(gcnMain(), party, region, weight, today).amount);
-            amount->setEnabled(false);
-        } else {
-            amount->setText(QStringLiteral("0.00"));
-            amount->setEnabled(true);
-        }
-    }
-}
-
 bool OlderConcessionBookingWindow::weightEnter()
 {
     QLineEdit *weight = e("txtWeight");
@@ -452,12 +413,7 @@ bool OlderConcessionBookingWindow::weightEnter()
     weight->setText(QString::number(w, 'f', 3));
     m_from->remember();
     m_to->remember();
-    try {
-        priceWeight(w);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
+    if (!showPrice(w)) return true;
     focus(combo(QStringLiteral("cboType"))->currentText() == u"Doc" ? static_cast<QWidget *>(e("txtPieces")) : txtContain[0]);
     return true;
 }

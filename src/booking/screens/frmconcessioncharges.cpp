@@ -10,7 +10,6 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "session/session.h"
-#include "data/programclock.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,37 +24,11 @@ namespace booking {
 
 // ---- Amount rule, volumetric, packing, amount -----------------------------------------
 
-// The amount rule of the mode and type for a weight (typed or of the box sizes).
-void ConcessionBookingWindow::priceWeight(double weight)
-{
-    // The sender kept for cash bulk with the lines the weight's Enter remembers (the box
-    // sizes price again for the same sender).
-    m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
-    charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
-                             e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
-                             e("txtPostalCode")->text(), QString(), charges::fieldValue(txtContainValue->text()),
-                             QDateTime(appclock::today(), QTime(0, 0)), m_workBranch};
-    try {
-        in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
-        in.bookingDate = db::serverNow(gcnMain());
-        const charges::EntryAmount a = charges::entryAmountRule(gcnMain(), in, weight);
-        mdblAmount = a.bookingAmount;  // every mode: no amount of an earlier entry stays
-        if (a.tariffMinimum) mdblMinimumRate = *a.tariffMinimum;
-        if (!a.setsAmount) return;
-        e("txtAmount")->setText(QString::number(a.amount, 'f', 2));
-        e("txtAmount")->setEnabled(a.amountEnabled);
-        if (a.amountEnabled) e("txtAmount")->setReadOnly(false);  // typed by the operator
-        if (a.showCost) label(QStringLiteral("lblCost"))->setText(QString::number(a.amount, 'f', 2));
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-    }
-}
-
-// The settled weight is priced, then the packing step, and after the box sizes the
-// amount's Enter.
+// The settled weight is priced (the traits' amount rule, typed or of the box sizes), then
+// the packing step, and after the box sizes the amount's Enter.
 void ConcessionBookingWindow::weightSettled(double weight, bool sized)
 {
-    priceWeight(weight);
+    showPrice(weight);
     combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
     packingEnter();
     if (sized && focusWidget() == e("txtAmount")) {

@@ -15,7 +15,6 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/programclock.h"
 #include "data/procedures/gst.h"
 #include "devices/scaleweight.h"
 #include "session/session.h"
@@ -103,6 +102,9 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.number = prePrintedBooks();
     t.saveSetsWorkBranch = true;  // the branch box's code, at the save's branch step
     t.nextEntryFocus = QStringLiteral("txtConsignNo");
+    // Priced on the booking date (the server's day at the load, New and each save), as the
+    // save prices it; an account party's charge shown, locked, and in the cost label.
+    t.pricing = manualNumberPricing();
     t.checks = manualSaveChecks();
     t.columns = manualColumns();
     using namespace fieldtable;
@@ -155,9 +157,11 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
     QComboBox *type = combo(QStringLiteral("cboType"));
     type->clear();
     type->addItem(QStringLiteral("Doc"));
+    setPricingDay(QDate());  // the PC's day until the server's is known
     try {
-        mdtBookingDate = db::serverDay(gcnMain());
-        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, mdtBookingDate);
+        const QDate day = db::serverDay(gcnMain());
+        setPricingDay(day);
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, day);
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
@@ -334,7 +338,7 @@ void ManualBookingWindow::registerKeys()
 void ManualBookingWindow::proposeTypedNumber()
 {
     try {
-        mdtBookingDate = db::serverDay(gcnMain());
+        setPricingDay(db::serverDay(gcnMain()));
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
@@ -403,20 +407,6 @@ QWidget *ManualBookingWindow::cityTakenField()
     if (!m_confirmedMode.isEmpty()) choice->setCurrentIndex(qMax(0, choice->findText(m_confirmedMode)));
     mintSmsCity = 0;  // the save finds it again
     return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
-}
-
-// The weight's Enter keeps the sender for cash bulk, then the counter's charge; the party's
-// charge of an "Acct. Party" booking is shown, locked, and in the cost label.
-void ManualBookingWindow::priceWeight(double weight)
-{
-    m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
-    // priced on the booking date (the server's, without its time), as the save prices it
-    priceWeightOn(weight, QDateTime(mdtBookingDate.isValid() ? mdtBookingDate : appclock::today(), QTime(0, 0)));
-    if (mode() != charges::kAcctParty) return;
-    QLineEdit *amount = e("txtAmount");
-    amount->setText(QString::number(mdblAmount, 'f', 2));
-    amount->setEnabled(false);
-    label(QStringLiteral("lblCost"))->setText(amount->text());
 }
 
 // The sender's lines. Enter: an empty line 1 stays; a filled one brings the firm's city into
@@ -626,15 +616,6 @@ void ManualBookingWindow::amountEnter()
 }
 
 // ---- Save -----------------------------------------------------------------------------------
-
-// The save's date of the booking (set by its date step, whatever comes after) is the
-// booking date from then on.
-const SaveResult &ManualBookingWindow::storeEntry()
-{
-    const SaveResult &r = BookingForm::storeEntry();
-    if (r.bookingDate.isValid()) mdtBookingDate = r.bookingDate;
-    return r;
-}
 
 // The save's finding of the SMS city stays for the consignee's mobile line (a refusal
 // sends the operator back there).

@@ -37,11 +37,9 @@ public:
     const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
 
 protected:
-    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &) override;
     double documentLimit() const override;
     double cityDocumentLimit() const override;
-    void priceWeight(double weight) override;
     QWidget *cityTakenField() override;
     bool modeOffered(const QString &mode) const override;
 
@@ -63,7 +61,6 @@ private:
     bool consigneeLineKeys(int i, QKeyEvent *k);
 
     ConcessionPrintControls *m_prints = nullptr;
-    QDate mdtBookingDate;      // the server's date at the load, at New and at each save
     QString m_confirmedMode;   // the mode of the last Enter in the mode list
     bool m_everyMode = false;  // the booking type's Enter offers every mode the rights give
     // What outlives the window for the run of the program: the sender's and consignee's

@@ -1,13 +1,11 @@
 #include "booking/screens/frminvbookingweight.h"
 
 #include "booking/prints/cashnotes.h"
-#include "booking/save/charges.h"
 #include "booking/screens/frminvbooking.h"
 #include "booking/save/lookups.h"
 #include "booking/prints/noteprints.h"
 #include "booking/form/pickers.h"
 #include "booking/save/scalesave.h"
-#include "booking/save/tariffs.h"
 #include "common/check.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -79,6 +77,7 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     BookingTraits t = InvBookingWeightWindow::weighScaleTraits();
     t.objectName = QStringLiteral("frmCityInvBookingWeight");
     t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};
+    t.pricing = cityRatePricing();  // "Paid" at the destination's city rate
     t.checks = cityRateChecks();
     t.columns = cityRateColumns(session().gstrCentreCode);
     FieldDef bType = fieldDef(QStringLiteral("cboBType"), QStringLiteral("B Type"), 0, K::Combo, 3, 4);
@@ -140,17 +139,6 @@ CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : Bookin
     connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
     keepFormValuesAcrossOpenings(true);  // every form value outlives the window
     keepPlaces();
-}
-
-void CityInvBookingWeightWindow::priceWeight(double weight)
-{
-    if (mode() != QLatin1String("Paid")) {
-        BookingForm::priceWeight(weight);
-        return;
-    }
-    QLineEdit *amount = e("txtAmount");
-    amount->setText(shortNumber(GetCityRateAmount(gcnMain(), e("txtDestinationCode")->text().trimmed(), weight)));
-    mdblMinimumRate = charges::fieldValue(amount->text());
 }
 
 bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const

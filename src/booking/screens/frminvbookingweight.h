@@ -29,8 +29,6 @@ public:
 
 protected:
     bool printsToo(const BookingPrint &p) const override;
-    // "Paid" is charged at the city's rate for the weight.
-    void priceWeight(double weight) override;
 
 private:
     bool onBType(QKeyEvent *k);

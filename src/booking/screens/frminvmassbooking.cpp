@@ -3,7 +3,6 @@
 #include "booking/form/pickers.h"
 #include "booking/prints/noteprints.h"
 #include "booking/save/chargeentry.h"
-#include "booking/save/charges.h"
 #include "booking/save/lookups.h"
 #include "booking/screens/frminvbooking.h"
 #include "common/keyrouter.h"
@@ -51,6 +50,7 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
     t.modes << ModeRight{QStringLiteral("B.O.M."), &Session::gblnRightBom} << ModeRight{QStringLiteral("OFFICE"), &Session::gblnRightOffice};
     t.blocks.pincode = false;
     t.number = massNumbers();
+    t.pricing = massPricing(memory()->rates);  // "Acct. Party" by the party's regional rates
     t.askToPrint = false;
     t.nextEntryFocus = QStringLiteral("cboChoice");  // the destination is kept
     t.columns = massColumns(session().gstrCentreCode);
@@ -231,26 +231,6 @@ BookingEntry InvMassBookingWindow::entry() const
 QWidget *InvMassBookingWindow::cityTakenField()
 {
     return combo(QStringLiteral("cboChoice"));
-}
-
-void InvMassBookingWindow::priceWeight(double weight)
-{
-    QLineEdit *amount = e("txtAmount");
-    if (mode() == QLatin1String("I.O.C.")) {
-        amount->setText(QStringLiteral("0.00"));
-        amount->setEnabled(false);
-        return;
-    }
-    if (mode() != QLatin1String("Acct. Party")) return;
-    amount->setEnabled(false);
-    const QString party = e("txtPartyCode")->text().trimmed();
-    if (!findParty(gcnMain(), party)) return;  // the amount keeps its text
-    Memory &kept = *m_memory;
-    if (const auto rates = partyRegionalRates(gcnMain(), party, combo(QStringLiteral("cboRegion"))->currentIndex())) {
-        kept.mdblBaseRate = rates->base;
-        kept.mdblAdditionalRate = rates->additional;
-    }
-    amount->setText(QString::number(regionalAccountAmount(kept.mdblBaseRate, kept.mdblAdditionalRate, weight), 'f', 2));
 }
 
 bool InvMassBookingWindow::onPieces(QKeyEvent *k)

@@ -27,8 +27,6 @@ public:
 
 protected:
     QWidget *cityTakenField() override;
-    // "Acct. Party" is charged by the party's regional rates; "I.O.C." is 0.00.
-    void priceWeight(double weight) override;
     BookingEntry entry() const override;
 
 private:
@@ -47,11 +45,12 @@ private:
     // it is closed and opened again: the rates last read, the lines of the last weighed
     // consignment (F4) and the last looked-up city name (F3).
     struct Memory {
-        double mdblBaseRate = 0, mdblAdditionalRate = 0;
+        std::shared_ptr<RegionalRates> rates = std::make_shared<RegionalRates>();  // the pricing's
         std::array<QString, 5> from, to;
         QString mstrCityName;
     };
-    const std::shared_ptr<Memory> m_memory = screenMemory<Memory>(QStringLiteral("frmInvMassBooking"));
+    static std::shared_ptr<Memory> memory() { return screenMemory<Memory>(QStringLiteral("frmInvMassBooking")); }
+    const std::shared_ptr<Memory> m_memory = memory();
 };
 
 }  // namespace booking

@@ -55,6 +55,9 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = manifesting;  // the menu item turns it off
     t.blocks.cashBulk = true;
+    // The premium amount is typed: an account booking's box opens at 0.00 at every weight;
+    // a paid one keeps what was typed.
+    t.pricing = typedPricing();
     // The next entry starts at the mode; with the cash bulk switch on at the city code.
     t.nextEntryFocus = QStringLiteral("cboChoice");
     t.cashBulkNextFocus = QStringLiteral("txtDestinationCode");
@@ -381,16 +384,6 @@ QWidget *PremiumBookingWindow::cityTakenField()
     if (!m_cashBulk->on() || focusWidget() != e("txtDestinationCode")) return nullptr;
     m_cashBulk->putBackSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"));
     return m_to->line(4);
-}
-
-void PremiumBookingWindow::priceWeight(double)
-{
-    m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
-    // The premium amount is typed: an account booking's box opens at 0.00 at every weight;
-    // a paid one keeps what was typed.
-    QLineEdit *amount = e("txtAmount");
-    if (mode() == charges::kAcctParty) amount->setText(QStringLiteral("0.00"));
-    amount->setEnabled(true);
 }
 
 // ---- Sender and consignee -----------------------------------------------------------------

@@ -34,7 +34,6 @@ protected:
     double documentLimit() const override;
     // The amount is typed: the weight prices nothing. The accepted weight remembers the
     // sender's mobile number and GST id beside the lines (cash bulk puts them back).
-    void priceWeight(double) override;
     QWidget *cityTakenField() override;
 
 private:
