@@ -315,15 +315,12 @@ SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
     return r;
 }
 
-SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
+SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in, const std::function<double()> &tariff)
 {
     const TariffInputs &t = in.tariff;
     const QString mode = t.mode.trimmed();
     const QString type = t.bookingType.trimmed();
     const QString party = t.partyCode.trimmed();
-    const QString region = t.region.trimmed();
-    const QDateTime date = midnightOf(t.bookingDate);
-    const double w = in.chargeWeight;
 
     SaveAmount r;
     r.bookingAmount = in.bookingAmount;
@@ -335,7 +332,7 @@ SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
     const bool typedType = type == kOrvane || type == kInternational;
     if (mode == kPaid) {
         if (type == kNormal) {
-            r.tariffMinimum = tariff::roundMoney(GetPaidPartyAmount(cn, date, t.workBranchCode, region, w, QString(), QString(), QString(), 0));
+            r.tariffMinimum = tariff::roundMoney(tariff());
             if (in.cashMinRateCheck) {
                 if (in.typedAmount < r.tariffMinimum) {
                     const QString min = plainNumber(r.tariffMinimum);
@@ -348,12 +345,12 @@ SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
             return r;
         }
         if (type == kConcession || type == kOrvEconomic) {
-            r.bookingAmount = GetPaidPartySlabAmount(cn, party, region, w, date).amount;
+            r.bookingAmount = tariff();
             r.podParty = IsPaidPodParty(cn, party);
             r.customerId = GetPaidCustomerId(cn, party);
             if (r.customerId == 0) return refuse(QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Concession Party Master"));
         } else if (type == kBulkParty) {
-            r.bookingAmount = GetBulkPartySlabAmount(cn, party, region, w, date).amount;
+            r.bookingAmount = tariff();
             r.podParty = IsBulkPodParty(cn, party);
             r.customerId = GetBulkCustomerId(cn, party);
             if (r.customerId == 0) return refuse(QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Bulk Party Master"));
@@ -363,7 +360,7 @@ SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
         return r;
     }
     if (mode == kAcctParty) {
-        r.bookingAmount = typedType ? in.typedAmount : GetPartyAmount(cn, party, region, w, date, QString(), QString()).amount;
+        r.bookingAmount = typedType ? in.typedAmount : tariff();
         r.podParty = IsPodParty(cn, party);
         r.customerId = GetCustomerId(cn, party);
         if (r.customerId == 0) return refuse(QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Party Master"));

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The charge of a concession-screen booking, without widgets: the entry amount rule by
@@ -118,10 +119,12 @@ SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in);
 // Paid Concession and Orv Economic the paid party's slab, Bulk Party the bulk party's,
 // Paid Orvane and International the typed amount; Acct. Party the party's tariff (the
 // typed amount for Orvane and International); other modes keep the amount the fields
-// left. A party master's customer id of 0 is refused. The customer id and POD mark are
-// found again by each call (0 where the mode and type look up none). The zero-amount
-// refusal is the caller's (it comes after the pincode confirmation).
-SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in);
+// left. `tariff` gives the tariff of the mode and type (the form's pricing of the entry
+// at the destination's region and the weight), asked only where the amount takes it. A
+// party master's customer id of 0 is refused. The customer id and POD mark are found
+// again by each call (0 where the mode and type look up none). The zero-amount refusal
+// is the caller's (it comes after the pincode confirmation).
+SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in, const std::function<double()> &tariff);
 
 // Enter in the amount field: the typed text checked (a number, not 0 outside I.O.C., the
 // paid minimum rate), then the total with the packing amount.

@@ -5,6 +5,7 @@
 #include "booking/save/lookups.h"
 #include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
+#include "booking/save/pricing.h"
 #include "booking/save/series.h"
 #include "data/diskwait.h"
 #include "data/transaction.h"
@@ -63,7 +64,14 @@ SaveCheck amountCheck()
         in.typedAmount = valueOf(e.amountText);
         in.bookingAmount = s.in.bookingAmount;
         in.cashMinRateCheck = s.ctx.cashMinRateCheck;
-        s.amount = charges::olderSaveAmount(s.ctx.main, in);
+        // The tariff as the form prices the entry: its booking type, the destination's region.
+        BookingEntry at = e;
+        at.region = s.result.region;
+        at.extra.insert(QStringLiteral("bookingType"), s.type);
+        SaveContext ctx = s.ctx;
+        ctx.workBranch = s.workBranch;
+        const auto tariff = [&at, &ctx, &in] { return olderConcessionPricing()(at, ctx, in.chargeWeight).amount; };
+        s.amount = charges::olderSaveAmount(s.ctx.main, in, tariff);
         s.bookingAmount = s.amount.bookingAmount;
         s.result.amount = s.bookingAmount;
         s.result.minimumRate = s.tariffMinimum = s.amount.tariffMinimum;
