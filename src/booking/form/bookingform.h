@@ -180,6 +180,23 @@ struct BookingPrint {
 // charges and manifest), or the mass counter's (the booking and its packet).
 using StoredBooking = std::variant<SaveResult, ConcessionResult, MassSaved>;
 const SaveResult &resultOf(const StoredBooking &stored);
+
+// What a stored booking's prints are made from: the store's whole result, the entry it
+// stored (as Save took it), and its note: the note's data of the stored row (the save's
+// failed sector look-up told first, the note printing without the sector).
+struct StoredForPrint {
+    const StoredBooking &stored;
+    const BookingEntry &entry;
+    std::function<NotePrintData()> note;
+};
+// One print of a stored booking: false when it failed (Exit takes the focus).
+using PlannedPrint = std::function<bool()>;
+// A member's prints: the stored booking to the prints it makes, in order (none: nothing is
+// printed and nothing asked).
+using PrintPlan = std::function<QList<PlannedPrint>(const StoredForPrint &)>;
+// The plan of note layouts: each print of the stored booking's mode (a print of no mode:
+// of every mode), with the note's data.
+PrintPlan notePrints(QList<BookingPrint> prints);
 // A member's save: the form's entry (its own fields by their entry keys, the form values)
 // in the session's context (the branch booked for, the manifest block's switch).
 using StoreFunction = std::function<StoredBooking(const BookingEntry &, const SaveContext &)>;
@@ -232,7 +249,7 @@ struct BookingTraits {
     // setPricingDay()); a save that prices again prices by the same (pricedChecks()).
     Pricing pricing = counterPricing();
     enum class PricingClock { Pc, Server } pricingClock = PricingClock::Pc;
-    QList<BookingPrint> prints;
+    PrintPlan prints;        // what a stored booking prints
     bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)
     // The entry key whose value (as Save took it) the note prints as its booking type
     // (empty: none).
@@ -401,8 +418,6 @@ protected:
     // one was stored since New was last pressed (the run of a bulk screen goes on).
     const InvoiceRow &lastStoredRow() const { return m_lastStoredRow; }
     bool storedSinceNew() const { return m_storedSinceNew; }
-    // Whether a print of the traits is made for this booking besides its mode (default: yes).
-    virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
     // The load's rewrite of the local copies of the masters the lookups read (the pincode
     // copy too when asked); a failure is told and the screen opens with the copies it has.

@@ -319,15 +319,25 @@ NotePrintData BookingForm::noteToPrint(const SaveResult &r) const
 
 void BookingForm::printAfterSave(const SaveResult &r)
 {
-    if (m_traits.prints.isEmpty()) return;
+    if (!m_traits.prints) return;
     if (m_traits.askToPrint
         && ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const NotePrintData note = noteToPrint(r);
-    for (const BookingPrint &p : m_traits.prints) {
-        if ((!p.mode.isEmpty() && note.mode.trimmed() != p.mode) || !printsToo(p)) continue;
-        if (!printNote(p.layout(note), p.printer, p.paperForm, p.documentName + note.consignNo)) cmdExit->setFocus();
-    }
+    const StoredForPrint stored{m_stored, m_savedEntry, [this, &r] { return noteToPrint(r); }};
+    for (const PlannedPrint &print : m_traits.prints(stored))
+        if (!print()) cmdExit->setFocus();
+}
+
+PrintPlan notePrints(QList<BookingPrint> prints)
+{
+    return [prints = std::move(prints)](const StoredForPrint &stored) {
+        const NotePrintData note = stored.note();
+        QList<PlannedPrint> planned;
+        for (const BookingPrint &p : prints)
+            if (p.mode.isEmpty() || note.mode.trimmed() == p.mode)
+                planned << [p, note] { return printNote(p.layout(note), p.printer, p.paperForm, p.documentName + note.consignNo); };
+        return planned;
+    };
 }
 
 }  // namespace booking

@@ -303,6 +303,13 @@ bool ConcessionRun::add(const QString &bookingType, qint64 number, double docume
     return true;
 }
 
+void countInRun(ConcessionRun &run, ConcessionResult &r, const BookingEntry &entry)
+{
+    if (r.kind != SaveResult::Kind::Stored) return;
+    r.runBillDue = run.add(r.row.BOOKING_TYPE, r.row.ConsignmentNo, charges::fieldValue(entry.extraValue(QStringLiteral("noOfDocs"))));
+    r.run = run;
+}
+
 ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const ConcessionContext &ctx)
 {
     // The booking's commit and its steps' commit on the month wait for the disk once, here

@@ -43,13 +43,32 @@ struct ConcessionContext : SaveContext {
     static ConcessionContext fromSession();
 };
 
+// The concession run: the numbers booked since the last concession bill, "Concession"
+// bookings counted. add() keeps a stored booking's number and tells whether the run's bill
+// is due (the count reached the run's document count); the run ends there whether the
+// bill is printed or not, so a declined print never leaves a run that can no longer end.
+struct ConcessionRun {
+    int count = 0;
+    qint64 first = 0, last = 0;
+    bool add(const QString &bookingType, qint64 number, double documents);
+};
+
 // A stored (or refused) concession booking: the base result plus what the charges found.
 struct ConcessionResult : SaveResult {
     QString rateType;
     double tariffMinimum = 0;
     charges::GstResult gst;       // the GST split of a paid booking (the cash bill reads it)
     int smsCity = 0;              // 1: the destination asks for the consignee's mobile number
+    // The screen's concession run after this booking (a store that counts one: countInRun),
+    // and whether the booking made the run's bill due.
+    ConcessionRun run;
+    bool runBillDue = false;
 };
+
+// A stored booking counted in the screen's run (its number, a "Concession" booking towards
+// the document count of the entry's key "noOfDocs"); the run as it then stands kept in the
+// result. A booking not stored leaves the run.
+void countInRun(ConcessionRun &run, ConcessionResult &r, const BookingEntry &entry);
 
 // The premium-route checks of the concession save, by name, for another screen's list
 // (withCheckAfter); each runs on a ConcessionState. "orvane": the premium service's
@@ -76,16 +95,6 @@ struct GstIdRefusal {
 };
 std::optional<GstIdRefusal> checkCustomerGstId(QSqlDatabase config, QSqlDatabase main, const QString &gstId,
                                                const QDate &bookingDate, const QString &loginUser);
-
-// The concession run: the numbers booked since the last concession bill, "Concession"
-// bookings counted. add() keeps a stored booking's number and tells whether the run's bill
-// is due (the count reached the run's document count); the run ends there whether the
-// bill is printed or not, so a declined print never leaves a run that can no longer end.
-struct ConcessionRun {
-    int count = 0;
-    qint64 first = 0, last = 0;
-    bool add(const QString &bookingType, qint64 number, double documents);
-};
 
 // The concession family's own texts of a form's entry, by their entry keys (the key is the
 // member's name: "bookingType", "branchCode", "custGstId", ...; a key the form has not

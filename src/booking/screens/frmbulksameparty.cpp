@@ -83,8 +83,8 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
                 field("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), region, weight,
                 text(field("txtPieces", "Pieces :", 5, K::Plain), "1"), amount};
     const NoteForm &note = noteForm(NoteVariant::BulkSameParty);
-    t.prints = {{QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); },
-                 note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
+    t.prints = notePrints({{QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); },
+                            note.printer, note.paperForm, QStringLiteral("Consignment Note ")}});
     return t;
 }
 

@@ -60,15 +60,18 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     // server's clock.
     t.pricing = concessionPricing();
     t.pricingClock = BookingTraits::PricingClock::Server;
-    t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+    // The concession run of this screen's bookings, counted by its store.
+    t.store = [run = std::make_shared<ConcessionRun>()](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         ConcessionContext context = ConcessionContext::fromSession();
         context.workBranch = ctx.workBranch;
         context.manifesting = ctx.manifesting;
         ConcessionResult r = saveConcessionBooking(concessionEntryOf(entry), context);
         // Sent back to the branch: the booking type's Enter runs again first.
         if (r.kind == SaveResult::Kind::Refused && r.msg.focus == u"cboBranch") r.msg.enterFirst = QStringLiteral("cboBookingType");
+        countInRun(*run, r, entry);
         return r;
     };
+    t.prints = concessionPrintPlan();  // the print choice's documents, the run's bill when due
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.cashBulk = true;
     // The next entry starts at the mode; with the cash bulk switch on (the same sender) at
@@ -308,7 +311,7 @@ void ConcessionBookingWindow::registerKeys()
         if (!isEnter(k)) return false;
         if (otherBranchPaid()) return true;
         // A booking type other than the last saved booking's starts without its party.
-        if (filled(e("txtConsignNo")) && bookingType() != mstrLastBookingType) e("txtPartyCode")->clear();
+        if (filled(e("txtConsignNo")) && bookingType() != lastStoredRow().BOOKING_TYPE.trimmed()) e("txtPartyCode")->clear();
         return false;
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
@@ -391,28 +394,6 @@ bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
     if (!isEnter(k)) return false;
     if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
     return true;
-}
-
-// ---- Entry, save and the next entry ----------------------------------------------------------
-
-// The prints of the stored booking, in the choice's order; a failing print does not
-// stop the others, and the booking stays stored whatever happens here.
-void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
-{
-    const SaveValues values =
-        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, r.sortingCode);
-    ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
-}
-
-// After the commit: the concession run counted, the prints.
-void ConcessionBookingWindow::afterStored(const SaveResult &)
-{
-    const ConcessionResult &r = lastStoreAs<ConcessionResult>();
-    const qint64 n = r.row.ConsignmentNo;
-    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(savedEntry().extraValue(QStringLiteral("noOfDocs"))));
-    mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
-    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
-        printStored(r, billDue);
 }
 
 // Focus only (keys go through the controls' routers): the amounts wait for the weight.

@@ -39,15 +39,15 @@ public:
     static BookingTraits concessionTraits();
     // The older form of the screen (frmInvBookingConcessionMF, OlderConcessionBookingWindow):
     // party, contents, post office, scale weight and manifest destination; numbered by
-    // this machine; five modes by right, offered by booking type and branch.
-    static BookingTraits olderTraits();
+    // this machine; five modes by right, offered by booking type and branch. Its store
+    // counts the bookings in `run`.
+    static BookingTraits olderTraits(std::shared_ptr<ConcessionRun> run = std::make_shared<ConcessionRun>());
 
     // The payment link of the last UPI slip (the branch's link filled for its number and total).
     const QString &paymentLink() const { return m_paymentLink; }
     void ResetEntry() override;
 
 protected:
-    void afterStored(const SaveResult &) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void weightSettled(double weight, bool sized) override;
     QWidget *cityTakenField() override;
@@ -77,7 +77,6 @@ private:
     void amountAccepted(double total);
     void amountRoad(bool afterPacking);
     bool printUpiSlip(double total);
-    void printStored(const ConcessionResult &r, bool concessionBillDue);
     void registerEntryKeys();
     QString bookingType() const;
     bool paymentEnter();
@@ -94,8 +93,6 @@ private:
     double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
     QString m_paymentLink;  // paymentLink()
     QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)
-    ConcessionRun m_run;
-    QString mstrLastBookingType;  // the booking type of the last saved booking
     bool m_partyFound = false;    // the party code's lookup found the party since the box took the focus
     ConcessionPrintControls *m_prints = nullptr;
     QPushButton *cmdPincodeSearch = nullptr;

@@ -30,7 +30,7 @@ QString trimmedText(const QComboBox *c)
 
 }  // namespace
 
-BookingTraits ConcessionBookingWindow::olderTraits()
+BookingTraits ConcessionBookingWindow::olderTraits(std::shared_ptr<ConcessionRun> run)
 {
     using K = FieldKind;
     BookingTraits t;
@@ -95,11 +95,14 @@ BookingTraits ConcessionBookingWindow::olderTraits()
         FieldDef &d = at(t.fields, k.key());
         d = keyed(d, k.value(), d.name == u"cboBranch");
     }
-    t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+    t.store = [run = std::move(run)](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         ConcessionContext context = ConcessionContext::fromSession();
         context.workBranch = ctx.workBranch;
-        return saveOlderConcessionBooking(olderConcessionEntryOf(entry), context);
+        ConcessionResult r = saveOlderConcessionBooking(olderConcessionEntryOf(entry), context);
+        countInRun(*run, r, entry);
+        return r;
     };
+    t.prints = olderConcessionPrintPlan();  // the prints of the mode and type
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.regionOfCity = true;
@@ -116,7 +119,13 @@ QStringList OlderConcessionBookingWindow::modesOfType(const QString &type, bool 
     return {};
 }
 
-OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : BookingForm(ConcessionBookingWindow::olderTraits(), parent)
+OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent)
+    : OlderConcessionBookingWindow(std::make_shared<ConcessionRun>(), parent)
+{
+}
+
+OlderConcessionBookingWindow::OlderConcessionBookingWindow(std::shared_ptr<ConcessionRun> run, QWidget *parent)
+    : BookingForm(ConcessionBookingWindow::olderTraits(run), parent), m_run(std::move(run))
 {
     const Session &s = session();
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);

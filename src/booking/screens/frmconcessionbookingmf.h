@@ -12,25 +12,26 @@ namespace booking {
 // the counter's: the booking type and the modes it offers, the mode's party, document
 // count and staff fields, the type, weight, contents and pieces, F3/F4 on the city code.
 // Its files: the set-up (frmconcessionbookingmf.cpp), the road (…mfroad.cpp), the address
-// lines (…mfaddress.cpp), the steps after the save and the prints (…mfsave.cpp). Its save
+// lines (…mfaddress.cpp). Its prints are its traits' plan (olderConcessionPrintPlan()). Its save
 // is its traits' store: saveOlderConcessionBooking() of olderConcessionEntryOf(entry()).
 class OlderConcessionBookingWindow : public BookingForm {
     Q_OBJECT
 public:
     explicit OlderConcessionBookingWindow(QWidget *parent = nullptr);
 
-    const ConcessionRun &run() const { return m_run; }
+    const ConcessionRun &run() const { return *m_run; }
 
     // The modes a booking type offers, in the list's order (empty: the list stays as it
     // is); at the branch's Enter a type without its own modes offers "Paid".
     static QStringList modesOfType(const QString &bookingType, bool atBranch);
 
 protected:
-    void afterStored(const SaveResult &r) override;
     bool modeOffered(const QString &mode) const override;
     void numberStartsSeries() override;
 
 private:
+    // The run the traits' store counts.
+    OlderConcessionBookingWindow(std::shared_ptr<ConcessionRun> run, QWidget *parent);
     // The counter road with this form's steps, and its handlers on the road's controls.
     void useOlderRoad();
     QString bookingType() const;
@@ -45,7 +46,6 @@ private:
     bool piecesEnter();
     void districtStep();
     void closePackets(bool all);
-    void printStored(const ConcessionResult &r, bool billDue);
     void docWeightLimitFromRegion();
     // The address lines' own road: Enter and Up on consignor (`from`) or consignee line
     // `i` (0 to 4), and the Right arrow that consignor lines 3 to 5 swallow; false for other keys.
@@ -64,8 +64,7 @@ private:
     // the program (a party's address, F4) is never cut to it.
     int m_lineThreeTyped[2] = {30, 30};
 
-    ConcessionRun m_run;
-    QString mstrLastBookingType;
+    const std::shared_ptr<ConcessionRun> m_run;
     bool m_typeEntered = false;  // the booking type's Enter has chosen the modes
 };
 

@@ -265,7 +265,7 @@ void OlderConcessionBookingWindow::choiceEnter()
     if (!choice->currentText().trimmed().isEmpty()) mintChoiceIndex = choice->currentIndex();
     const QString type = bookingType();
     QLineEdit *party = e("txtPartyCode");
-    if (type != mstrLastBookingType) party->clear();
+    if (type != lastStoredRow().BOOKING_TYPE) party->clear();
     const QString m = mode();
     if (m == charges::kPaid) {
         e("txtEmpCode")->setEnabled(false);
@@ -301,11 +301,11 @@ void OlderConcessionBookingWindow::choiceEnter()
         focus(party);
     } else if (concession) {
         showParty(true);
-        if (m_run.count != 0) {
+        if (m_run->count != 0) {
             focus(party);
         } else {
             e("txtNoOfDocs")->setText(QStringLiteral("1"));
-            m_run.first = m_run.last = consignNoValue(e("txtConsignNo")->text());
+            m_run->first = m_run->last = consignNoValue(e("txtConsignNo")->text());
             focus(e("txtNoOfDocs"));
         }
     } else if (type == u"Bulk Party" || type == u"Orv Economic") {
@@ -486,6 +486,13 @@ bool OlderConcessionBookingWindow::piecesEnter()
         if (typedType) focus(amount);
     }
     return true;
+}
+
+// F3: every open "HOTC" packet of this PC of today (the PC's date) closed; F4: those of
+// the destination typed.
+void OlderConcessionBookingWindow::closePackets(bool all)
+{
+    closeHotcPackets(all, appclock::today());
 }
 
 }  // namespace booking

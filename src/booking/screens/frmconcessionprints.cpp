@@ -1,8 +1,11 @@
 #include "booking/screens/frmconcessionprints.h"
 
-#include "booking/form/bookingform.h"
-#include "booking/save/concessionsave.h"
 #include "booking/form/podcontrols.h"
+#include "booking/prints/cashnotes.h"
+#include "booking/prints/noteprints.h"
+#include "booking/prints/partybill.h"
+#include "booking/prints/premiumprints.h"
+#include "booking/save/concessionsave.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/shellform.h"
@@ -359,6 +362,61 @@ SaveValues ConcessionPrintControls::saveValuesOf(const ConcessionResult &r, qint
     if (!r.sortingCode.isEmpty() && sortingCode.trimmed() == r.sortingCode) v.sector = r.sector;
     v.workBranch = r.workBranch;
     return v;
+}
+
+PrintPlan concessionPrintPlan(PodVariant pod, bool noteOnly)
+{
+    return [pod, noteOnly](const StoredForPrint &stored) -> QList<PlannedPrint> {
+        const ConcessionResult r = std::get<ConcessionResult>(stored.stored);
+        return {[r, pod, noteOnly] {
+            const SaveValues values = ConcessionPrintControls::saveValuesOf(r, r.run.first, r.run.last, r.sortingCode);
+            PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, r.runBillDue);
+            choice.noteOnly = noteOnly;
+            ConcessionPrintControls::printStored(r, values, choice, pod);
+            return true;  // each document told its own outcome
+        }};
+    };
+}
+
+PrintPlan olderConcessionPrintPlan()
+{
+    return [](const StoredForPrint &stored) {
+        const ConcessionResult &r = std::get<ConcessionResult>(stored.stored);
+        const QList<OlderPrint> prints =
+            olderConcessionPrints(r.row.TransactionMode, r.row.BOOKING_TYPE, session().gblnOrvPrint, r.runBillDue);
+        NotePrintData d = stored.note();
+        d.bookingType = r.row.BOOKING_TYPE;  // the note's "Orvane" line
+        const qint64 n = r.row.ConsignmentNo;
+        QList<PlannedPrint> planned;
+        for (OlderPrint p : prints) {
+            switch (p) {
+            case OlderPrint::CashReceipt:
+                planned << [d] {
+                    return printNote(cashReceiptLayoutWith(d, kOlderConcessionReceipt), kCashPrinter, QString(),
+                                     QStringLiteral("Cash Receipt ") + d.consignNo);
+                };
+                break;
+            case OlderPrint::CreditNote:
+                planned << [d] {
+                    return printNote(noteLayout(noteForm(NoteVariant::OlderZvnn), d), kCreditNotePrinter, QStringLiteral("ZVNN"),
+                                     QStringLiteral("Consignment Note ") + d.consignNo);
+                };
+                break;
+            case OlderPrint::ConcessionBill:
+                planned << [run = r.run, party = r.row.PartyCode, time = r.row.BookingTime.left(8), branch = d.workBranch] {
+                    return printRangeBill(gcnMain(), run.first, run.last, party, time, branch);
+                };
+                break;
+            case OlderPrint::OrvNote:
+                planned << [n] { return printOrvNote(gcnMain(), n, PremiumForm::OlderConcession); };
+                break;
+            case OlderPrint::OrvLabel:
+                planned << [n] { return printOrvLabel(gcnMain(), n, PremiumForm::OlderConcession); };
+                break;
+            }
+        }
+        return planned;
+    };
 }
 
 QList<BookingPrintOutcome> ConcessionPrintControls::printStored(const ConcessionResult &r, const SaveValues &values,

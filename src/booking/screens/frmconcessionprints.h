@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/form/bookingform.h"
 #include "booking/prints/bookingprints.h"
 
 #include <QObject>
@@ -16,6 +17,15 @@ class QWidget;
 namespace booking {
 
 struct ConcessionResult;
+
+// The concession family's print plans (BookingTraits::prints), of a stored booking's
+// ConcessionResult. The concession counter's: what the print choice of its mode, type and
+// the installation gives (the run's bill when the booking made it due; `noteOnly`: the note
+// by printer type alone, the manual-number counter's), the POD on `pod`'s page; a database
+// failure is told, never as the booking's. The older form's: olderConcessionPrints() of its
+// mode and type (the run's bill when due), each print going on after a failed one.
+PrintPlan concessionPrintPlan(PodVariant pod = PodVariant::Booking, bool noteOnly = false);
+PrintPlan olderConcessionPrintPlan();
 
 // How a screen's concession range frame differs from the concession counter's: its
 // captions, the party check (the older form asks only whether any party booked a

@@ -41,9 +41,9 @@ BookingTraits InvBookingWindow::counterTraits()
                 text(field("txtAmount", "Amount :", 21, K::Amount), "0.00"), districtField(-1, 0),
                 named(field("txtPinCode", "Pincode", 6, K::Digits), "lblPin"),
                 named(field("txtSortingCode", "Sorting Code", 10, K::ReadOnly), "Label3")};
-    t.prints = {{QStringLiteral("Paid"), cashReceiptLayout, kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"),
-                 QStringLiteral("Consignment Note ")}};
+    t.prints = notePrints({{QStringLiteral("Paid"), cashReceiptLayout, kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                           {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"),
+                            QStringLiteral("Consignment Note ")}});
     return t;
 }
 

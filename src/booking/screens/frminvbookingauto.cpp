@@ -101,9 +101,9 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     t.checks = autoSaveChecks();
     // The columns the sub-branch statements and collection reports read, as the counter stores them.
     t.columns = counterColumns(session().gstrCentreCode);
-    t.prints = {{QStringLiteral("Paid"), customerCopyLayout, QString(), QStringLiteral("ZVN1"),
-                 QStringLiteral("Customer Copy ")},
-                {QString(), podCopyLayout, QString(), QStringLiteral("ZVN1"), QStringLiteral("POD Copy ")}};
+    t.prints = notePrints({{QStringLiteral("Paid"), customerCopyLayout, QString(), QStringLiteral("ZVN1"),
+                            QStringLiteral("Customer Copy ")},
+                           {QString(), podCopyLayout, QString(), QStringLiteral("ZVN1"), QStringLiteral("POD Copy ")}});
     return t;
 }
 

@@ -113,6 +113,7 @@ BookingTraits ManualBookingWindow::manualTraits()
         context.workBranch = ctx.workBranch;
         return saveManualBooking(manualEntryOf(entry), context);
     };
+    t.prints = concessionPrintPlan(PodVariant::ManualCounter, true);  // the note by printer type
     // Rows one and two; the cash bulk hint beside the sender's mobile. This screen books
     // without the automatic manifest: its destination and hints stay hidden.
     t.fields = typedCounterFields();
@@ -613,22 +614,6 @@ void ManualBookingWindow::amountEnter()
     e("txtTotalAmt")->setText(QString::number(mdblAmount + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
     cmdSave->setEnabled(true);
     focus(cmdSave);
-}
-
-// ---- Save -----------------------------------------------------------------------------------
-
-// The save's finding of the SMS city stays for the consignee's mobile line (a refusal
-// sends the operator back there).
-// After the commit: the note by the printer type after Yes.
-void ManualBookingWindow::afterStored(const SaveResult &)
-{
-    const ConcessionResult &r = lastSave();
-    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, r.sortingCode);
-    PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
-    choice.noteOnly = true;
-    ConcessionPrintControls::printStored(r, values, choice, PodVariant::ManualCounter);
 }
 
 }  // namespace booking

@@ -37,7 +37,6 @@ public:
     const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
 
 protected:
-    void afterStored(const SaveResult &) override;
     double documentLimit() const override;
     double cityDocumentLimit() const override;
     QWidget *cityTakenField() override;

@@ -54,9 +54,9 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     t.checks = weighScaleChecks();
     t.columns = weighScaleColumns(session().gstrCentreCode);
     typeBeforeWeight(t.fields);
-    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
-                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
+    t.prints = notePrints({{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
+                            kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                           {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}});
     return t;
 }
 
@@ -92,11 +92,15 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     FieldDef &name = fieldtable::at(t.fields, QStringLiteral("lblname"));
     name.column = 2;
     name.span = 4;
-    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
-                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); },
-                 noteForm(NoteVariant::CityRate).printer, noteForm(NoteVariant::CityRate).paperForm,
-                 QStringLiteral("Consignment Note ")}};
+    // The cash receipt of a "Single" B Type only; the note of every booking.
+    const BookingPrint receipt{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
+                               kCashPrinter, QString(), QStringLiteral("Cash Receipt ")};
+    const NoteForm &form = noteForm(NoteVariant::CityRate);
+    const BookingPrint note{QString(), [&form](const NotePrintData &d) { return noteLayout(form, d); }, form.printer, form.paperForm,
+                            QStringLiteral("Consignment Note ")};
+    t.prints = [single = notePrints({receipt, note}), bulk = notePrints({note})](const StoredForPrint &stored) {
+        return stored.entry.extraValue(QStringLiteral("bType")).trimmed() == kSingle ? single(stored) : bulk(stored);
+    };
     return t;
 }
 
@@ -139,11 +143,6 @@ CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : Bookin
     connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
     keepFormValuesAcrossOpenings(true);  // every form value outlives the window
     keepPlaces();
-}
-
-bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const
-{
-    return p.printer != kCashPrinter || savedEntry().extraValue(QStringLiteral("bType")).trimmed() == kSingle;
 }
 
 bool CityInvBookingWeightWindow::onBType(QKeyEvent *k)

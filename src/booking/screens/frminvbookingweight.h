@@ -27,9 +27,6 @@ public:
 
     static BookingTraits cityRateTraits();
 
-protected:
-    bool printsToo(const BookingPrint &p) const override;
-
 private:
     bool onBType(QKeyEvent *k);
     bool onPaidCode(QKeyEvent *k);

@@ -41,10 +41,10 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     t.fields += {kept(field("lblPacketNo", "Packet No  :", 0, FieldKind::Label, 6, 0)),
                  kept(field("lblDocNo", "Sl No  :", 0, FieldKind::Label, 6, 2))};
     const NoteForm &note = noteForm(NoteVariant::WeighScaleMF);
-    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
-                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); },
-                 note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
+    t.prints = notePrints({{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
+                            kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                           {QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); },
+                            note.printer, note.paperForm, QStringLiteral("Consignment Note ")}});
     return t;
 }
 

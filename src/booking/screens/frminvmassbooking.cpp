@@ -75,8 +75,8 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
     packet.keep = serial.keep = key.keep = true;
     t.fields << packet << serial << key;
     const NoteForm &note = noteForm(NoteVariant::Mass);
-    t.prints = {{QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); }, note.printer,
-                 note.paperForm, QStringLiteral("Consignment Note ")}};
+    t.prints = notePrints({{QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); }, note.printer,
+                            note.paperForm, QStringLiteral("Consignment Note ")}});
     return t;
 }
 

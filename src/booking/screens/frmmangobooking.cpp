@@ -101,8 +101,8 @@ BookingTraits MangoBookingWindow::mangoTraits()
                 weight,
                 field("cboType", "Doc Type", 0, K::Combo, -1, 0),
                 amount};
-    t.prints = {{QStringLiteral("Paid"), mangoOrderSlipLayout, kCashPrinter, QString(),
-                 QStringLiteral("Order Slip ")}};
+    t.prints = notePrints({{QStringLiteral("Paid"), mangoOrderSlipLayout, kCashPrinter, QString(),
+                            QStringLiteral("Order Slip ")}});
     t.noteBookingTypeKey = QStringLiteral("mangoType");  // the slip's "Type:" line
     return t;
 }
