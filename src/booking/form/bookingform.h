@@ -263,6 +263,9 @@ struct BookingTraits {
     // branch it booked for is the form's alone.
     bool saveSetsWorkBranch = false;
     CounterRoadTraits road; // screens on the counter road
+    // The largest weight of a document by the region the list shows: set at the type's
+    // Enter, and at a city code taken once its region is chosen (none: 0.25 kg).
+    std::function<double(const QString &region)> documentLimit, cityDocumentLimit;
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
     // Where the next entry starts after a save: the field of the booking's mode when the
     // mode has one, else while the cash bulk switch is on its field (when given), else
@@ -380,14 +383,11 @@ protected:
     void proposeNumber();
     // The save's store: the traits' store of entry(), kept as savedEntry() (default:
     // saveBooking with the traits' checks and columns). The result lives until the next save.
-    virtual const SaveResult &storeEntry();
+    const SaveResult &storeEntry();
     // The last store's whole result, of the member's own type.
     const StoredBooking &lastStore() const { return m_stored; }
     template <typename Result>
     const Result &lastStoreAs() const { return std::get<Result>(m_stored); }
-    // The screen's own steps after a stored booking (its after-commit failures and the
-    // manifest's message told), before the prints.
-    virtual void afterStored(const SaveResult &) {}
     // Where the next entry starts after a save (the traits' next-entry fields).
     QWidget *nextEntryField() const;
     // The traits' price of the entry at a weight taken, shown: the amount field, the
@@ -506,10 +506,6 @@ protected:
     void layOutForMode(bool account);
     // A typed number accepted as the first of an open series (not the machine's next).
     virtual void numberStartsSeries() {}
-    // The largest weight of a document, set at the type's Enter (default 0.25 kg), and at a
-    // city code taken, once its region is chosen (default 0.25 kg).
-    virtual double documentLimit() const { return 0.25; }
-    virtual double cityDocumentLimit() const { return 0.25; }
     // Enter in the staff code box (txtEmpCode): empty or not a number gives "OB", one
     // character is refused ("Enter Correct Employee Code", emptied); true when taken.
     bool staffCodeEntered(QLineEdit *box);
@@ -616,6 +612,8 @@ private:
     void resetForNext(const SaveResult &r);
     void loadPictures(QLabel *title);
     void setUpScale();
+    // A document limit of the traits for the region the list shows (0.25 kg without one).
+    double documentLimitOf(const std::function<double(const QString &)> &limit) const;
 
     // The counter road (counterroad.cpp).
     // Where the wired road's step leads: its Enter (its other way when `other`) or its

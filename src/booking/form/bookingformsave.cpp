@@ -173,7 +173,6 @@ void BookingForm::stored(const SaveResult &r)
         }
     if (m_bars) common::DrawCode39(session().gstrRegionCode.trimmed() + QString::number(r.row.ConsignmentNo), m_bars);
     if (const auto *filed = std::get_if<MassSaved>(&m_stored); filed && m_traits.packetPlace.shown) showPacket(*filed);
-    afterStored(r);
     for (const QString &name : m_traits.emptiedAfterSave)
         if (QLineEdit *box = edit(name)) box->clear();
     printAfterSave(r);

@@ -201,7 +201,7 @@ void BookingForm::takeCity(bool accepted)
     if (!accepted || !m_traits.road.cityKeepsMode) choice->setCurrentIndex(mintChoiceIndex < choice->count() ? mintChoiceIndex : 0);
     if (!accepted) return;
     if (m_traits.road.regionOfCity) regionOfCity();
-    mdblDocWeightLimit = cityDocumentLimit();
+    mdblDocWeightLimit = documentLimitOf(m_traits.cityDocumentLimit);
     if (QWidget *own = cityTakenField()) {
         focus(own);
         return;

@@ -67,6 +67,11 @@ bool BookingForm::showPrice(double weight)
     return true;
 }
 
+double BookingForm::documentLimitOf(const std::function<double(const QString &)> &limit) const
+{
+    return limit ? limit(combo(QStringLiteral("cboRegion"))->currentText().trimmed()) : 0.25;
+}
+
 void BookingForm::weightUp()
 {
     e("txtAmount")->setEnabled(true);

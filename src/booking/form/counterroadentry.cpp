@@ -415,7 +415,7 @@ void BookingForm::typeOpensContents()
         ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
         return;
     }
-    mdblDocWeightLimit = documentLimit();
+    mdblDocWeightLimit = documentLimitOf(m_traits.documentLimit);
     const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
     const bool paidNormal = mode() == QLatin1String("Paid") && type == QLatin1String("Normal");
     // A parcel is weighed (the contents' value decides again); any other document typed.

@@ -105,6 +105,15 @@ BookingTraits ManualBookingWindow::manualTraits()
     // Priced on the booking date (the server's day at the load, New and each save), as the
     // save prices it; an account party's charge shown, locked, and in the cost label.
     t.pricing = manualNumberPricing();
+    // A document weighs up to the region's limit at the type's Enter; at a city code taken,
+    // 0.25 kg for the regions "Mum,Del,Kol", "North India" and "Andaman & Nicobar" as the
+    // region list shows them, else 0.5 kg.
+    t.documentLimit = docWeightLimit;
+    t.cityDocumentLimit = [](const QString &region) {
+        static const QStringList smallDocuments = {QStringLiteral("Mum,Del,Kol"), QStringLiteral("North India"),
+                                                   QStringLiteral("Andaman & Nicobar")};
+        return smallDocuments.contains(region) ? 0.25 : 0.5;
+    };
     t.checks = manualSaveChecks();
     t.columns = manualColumns();
     using namespace fieldtable;
@@ -520,20 +529,6 @@ bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
 }
 
 // ---- Charge strip -------------------------------------------------------------------------
-
-double ManualBookingWindow::documentLimit() const
-{
-    return docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText().trimmed());
-}
-
-// A city code taken: 0.25 kg for the regions "Mum,Del,Kol", "North India" and
-// "Andaman & Nicobar" as the region list shows them, else 0.5 kg.
-double ManualBookingWindow::cityDocumentLimit() const
-{
-    static const QStringList smallDocuments = {QStringLiteral("Mum,Del,Kol"), QStringLiteral("North India"),
-                                               QStringLiteral("Andaman & Nicobar")};
-    return smallDocuments.contains(combo(QStringLiteral("cboRegion"))->currentText().trimmed()) ? 0.25 : 0.5;
-}
 
 // The pieces end the entry in every mode: packing "No" with its Enter, then the amount's
 // Enter (which stops on the amount when it refuses it, else goes on to Save).

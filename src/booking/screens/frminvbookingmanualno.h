@@ -37,8 +37,6 @@ public:
     const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
 
 protected:
-    double documentLimit() const override;
-    double cityDocumentLimit() const override;
     QWidget *cityTakenField() override;
     bool modeOffered(const QString &mode) const override;
 

@@ -58,6 +58,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     // The premium amount is typed: an account booking's box opens at 0.00 at every weight;
     // a paid one keeps what was typed.
     t.pricing = typedPricing();
+    t.documentLimit = docWeightLimit;  // the region's
     // The next entry starts at the mode; with the cash bulk switch on at the city code.
     t.nextEntryFocus = QStringLiteral("cboChoice");
     t.cashBulkNextFocus = QStringLiteral("txtDestinationCode");
@@ -510,11 +511,6 @@ bool PremiumBookingWindow::contentsKeys(int i, QKeyEvent *k)
 }
 
 // ---- Charge strip -------------------------------------------------------------------------
-
-double PremiumBookingWindow::documentLimit() const
-{
-    return docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText().trimmed());
-}
 
 // The amount: the counter's Enter (a number above 0, two decimals, Save next); the cost
 // label shows it as the note does, without a digit before the point below 1.

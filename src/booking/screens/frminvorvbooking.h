@@ -31,7 +31,6 @@ public:
     ConcessionPrintControls *printControls() const { return m_prints; }
 
 protected:
-    double documentLimit() const override;
     // The amount is typed: the weight prices nothing. The accepted weight remembers the
     // sender's mobile number and GST id beside the lines (cash bulk puts them back).
     QWidget *cityTakenField() override;
