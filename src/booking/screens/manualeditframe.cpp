@@ -41,6 +41,21 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     connect(m_model, &ManualEditModel::notice, this, [](const ui::Notice &n) { ui::showNotice(n); });
 
     auto *all = new QVBoxLayout(this);
+    all->addLayout(buildHints());
+    all->addWidget(buildGrid(), 1);
+    buildFindFrame();
+    buildChangeFrames();
+    for (QGroupBox *f : {fraFind, fraParty, fraDateChange, fraRegion, fraDocTypeChange, fraDel}) all->addWidget(f);
+
+    ui::KeyRouter::install(dbgConSign, ui::FieldKind::List)->onKeys([this](QKeyEvent *k) { return onGridKey(k); });
+    wireFind(ctx.monthDb);
+    wireChanges();
+    wireDelete(ctx.userCategory == u"Super Administrator");
+}
+
+// The head: the mode's title, its keys, and the F2 and F5 hints of the current column.
+QHBoxLayout *ManualEditFrame::buildHints()
+{
     auto *head = new QHBoxLayout;
     lblHead = new QLabel(QStringLiteral("You edit mode"), this);
     lblHead->setObjectName(QStringLiteral("lblHead"));
@@ -62,11 +77,14 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     lblStatus = hintLabel("lblStatus", "F2 - Acct. Party Change");
     lblRegionChange = hintLabel("lblRegionChange", "F2-Region Change");
     head->addStretch();
-    all->addLayout(head);
+    return head;
+}
 
+// The grid of the branch's rows; a correction that moves on goes to its next cell.
+QTableView *ManualEditFrame::buildGrid()
+{
     dbgConSign = correctionGrid(this, m_model, ColumnCount, &ManualEditModel::widthOf, ColBookingDate);
     dbgConSign->setItemDelegate(new ui::CellDelegate(dbgConSign, typedChar));
-    all->addWidget(dbgConSign, 1);
     connect(dbgConSign->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now, const QModelIndex &before) {
                 if (before.isValid() && before.column() <= ColConsignNo) return;  // the hints stay
@@ -88,7 +106,12 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     });
     connect(dbgConSign->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, goOn);
 
-    // The find frame.
+    return dbgConSign;
+}
+
+// The find frame: the range, a number, the lists and the sender's first line.
+void ManualEditFrame::buildFindFrame()
+{
     fraFind = correctionFrame(this, "fraFind", QStringLiteral("Find"));
     dtpFromDate = correctionPicker(fraFind, "dtpFromDate");
     dtpToDate = correctionPicker(fraFind, "dtpToDate");
@@ -115,8 +138,11 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     find->addWidget(cmdFind, 0, 6);
     find->addWidget(cmdFindCancel, 1, 6);
     find->setColumnStretch(7, 1);
+}
 
-    // The correction frames.
+// The correction frames.
+void ManualEditFrame::buildChangeFrames()
+{
     const ChangeFrame party = changeFrame(this, {"fraParty", QStringLiteral("Acct. Party Change"), "cboPartyName", "&Change",
                                                  "cmdChange", "C&ancel", "cmdCancel"});
     const ChangeFrame date = changeFrame(this, {"fraDateChange", QStringLiteral("Date Change"), "dtpChangeDate", "&Modify",
@@ -129,8 +155,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     fraDateChange = date.frame, dtpChangeDate = date.day, cmdDateOk = date.action;
     fraRegion = region.frame, cboChangeRegion = region.list, cmdRegionModify = region.action;
     fraDocTypeChange = docType.frame, cboDocTypeChange = docType.list, cmdDocTypeModify = docType.action;
-    QPushButton *cmdCancel = party.cancel, *cmdDateExit = date.cancel, *cmdRegionCancel = region.cancel,
-                *cmdDocTypeCancel = docType.cancel;
+    cmdCancel = party.cancel, cmdDateExit = date.cancel, cmdRegionCancel = region.cancel, cmdDocTypeCancel = docType.cancel;
     fraDel = correctionFrame(this, "fraDel", QStringLiteral("Delete"));
     txtFromDelConsignNo = correctionLine(fraDel, "txtFromDelConsignNo");
     txtToDeleteConNo = correctionLine(fraDel, "txtToDeleteConNo");
@@ -138,13 +163,13 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     Command2 = correctionButton(fraDel, "E&xit", "Command2");
     addCaptioned(fraDel, {{" From Consign No.", txtFromDelConsignNo}, {"To ConsignNo.", txtToDeleteConNo}});
     addToFrame(fraDel, {cmdDele, Command2});
-    for (QGroupBox *f : {fraFind, fraParty, fraDateChange, fraRegion, fraDocTypeChange, fraDel}) all->addWidget(f);
+}
 
-    ui::KeyRouter::install(dbgConSign, ui::FieldKind::List)->onKeys([this](QKeyEvent *k) { return onGridKey(k); });
-
+void ManualEditFrame::wireFind(const QString &monthDb)
+{
     // Find: the range, then a number or the lists, then the sender's first line.
     wireCorrectionDates({.from = dtpFromDate, .to = dtpToDate, .escape = cmdFindCancel, .next = txtFindCNo,
-                         .monthDb = ctx.monthDb, .orderTitle = kEntryTitle, .pageUpBack = false});
+                         .monthDb = monthDb, .orderTitle = kEntryTitle, .pageUpBack = false});
     const auto toCancel = focusOn(cmdFindCancel);
     wireFrameKeys(txtFindCNo, ui::FieldKind::Plain, {.escape = toCancel, .enter = [this] {
                       try {
@@ -199,7 +224,10 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
         clearCorrectionFind(txtFindCNo, txtFindPName, cboDestination, cboPartyCode);
         closeCorrectionFrame(dbgConSign, fraFind);
     });
+}
 
+void ManualEditFrame::wireChanges()
+{
     // Party change.
     connect(cmdChange, &QPushButton::clicked, this, [this] {
         const Outcome o = changeParty(m_model->context(), m_noted, cboPartyName->currentText());
@@ -245,9 +273,11 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
                   {.escape = focusOn(cmdRegionCancel), .enter = enableAndFocus(cmdRegionModify)});
     wireFrameKeys(cboDocTypeChange, ui::FieldKind::Combo,
                   {.escape = focusOn(cmdDocTypeCancel), .enter = enableAndFocus(cmdDocTypeModify)});
+}
 
+void ManualEditFrame::wireDelete(bool mayDelete)
+{
     // Range delete: a "Super Administrator" only.
-    const bool mayDelete = ctx.userCategory == u"Super Administrator";
     wireFrameKeys(txtFromDelConsignNo, ui::FieldKind::Plain, {.escape = focusOn(Command2), .enter = [this] {
                       if (!txtFromDelConsignNo->text().trimmed().isEmpty()) txtToDeleteConNo->setFocus();
                   }})

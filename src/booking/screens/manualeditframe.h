@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,14 @@ signals:
     void partyChanged(double amount, const QStringList &addressLines);
 
 private:
+    // The frame's parts, built in the order the tab order follows, then wired.
+    QHBoxLayout *buildHints();
+    QTableView *buildGrid();
+    void buildFindFrame();
+    void buildChangeFrames();  // the party, date, region and document type changes, the range delete
+    void wireFind(const QString &monthDb);
+    void wireChanges();
+    void wireDelete(bool mayDelete);  // a "Super Administrator" only
     bool onGridKey(QKeyEvent *k);
     void showHints(int column);
     void openFrame(QGroupBox *frame, QWidget *focus, QPushButton *action);
@@ -56,6 +65,7 @@ private:
               *cboDocTypeChange = nullptr;
     QPushButton *cmdFind = nullptr, *cmdFindCancel = nullptr, *cmdChange = nullptr, *cmdDateOk = nullptr,
                 *cmdRegionModify = nullptr, *cmdDocTypeModify = nullptr, *cmdDele = nullptr, *Command2 = nullptr;
+    QPushButton *cmdCancel = nullptr, *cmdDateExit = nullptr, *cmdRegionCancel = nullptr, *cmdDocTypeCancel = nullptr;
     manualedit::Row m_noted;  // the row a frame was opened on
     QPersistentModelIndex m_moveTo;  // the cell a correction moves on to when its editor closes
     int mlngGridRow = 0;      // its position in the grid
