@@ -9,6 +9,7 @@
 #include "data/dberror.h"
 #include "session/session.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -477,6 +478,37 @@ void PartyPicker::clear()
     name.clear();
     m_name->clear();
     m_list->clear();
+}
+
+// ---- Branch box ---------------------------------------------------------------------
+
+bool fillBranchBox(QComboBox *box, const QList<BranchName> &rows, const BranchBox &how)
+{
+    QList<BranchName> kept;
+    for (const BranchName &b : rows)
+        if (!how.offered || how.offered(b)) kept << b;
+    if (kept.isEmpty()) return false;
+    box->clear();
+    int current = 0;
+    for (const BranchName &b : kept) {
+        if (how.current && how.current(b)) current = box->count();
+        const auto [text, value] = how.entry ? how.entry(b) : std::pair{b.name, b.code};
+        box->addItem(text, value);
+    }
+    box->setCurrentIndex(current);
+    return true;
+}
+
+BranchBox loginBranches(BranchTexts compared)
+{
+    const auto texts = [compared](const QString &t, bool name) {
+        return compared == BranchTexts::Trimmed || (compared == BranchTexts::CodeTrimmed && !name) ? t.trimmed() : t;
+    };
+    return {.offered = [texts](const BranchName &b) {
+                const Session &s = session();
+                return s.gblnHeadOffice || texts(b.code, false).compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) == 0;
+            },
+            .current = [texts](const BranchName &b) { return texts(b.name, true) == texts(session().gstrBranchName, true); }};
 }
 
 }  // namespace booking

@@ -10,7 +10,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -209,5 +211,23 @@ private:
     QListWidget *m_list;
     bool m_refillFailed = false;
 };
+
+// A counter's branch box from the branch master's rows: the rows `offered` keeps (none:
+// every row) in the master's order, each entry by `entry` (its text and value; none: the name,
+// the code as the value), the last entry `current` takes made current (none taking it, or no
+// `current`: the first). No row kept leaves the box as it stands (false).
+struct BranchBox {
+    std::function<bool(const BranchName &)> offered;
+    std::function<bool(const BranchName &)> current;
+    std::function<std::pair<QString, QString>(const BranchName &)> entry;
+};
+bool fillBranchBox(QComboBox *box, const QList<BranchName> &rows, const BranchBox &how);
+
+// How the master's texts are compared with the login's: as read, the code trimmed, or the
+// code and the name trimmed (the login's code is compared trimmed always).
+enum class BranchTexts { AsRead, CodeTrimmed, Trimmed };
+// The login's branches: every branch at head office, else the user's own by its code
+// (compared without regard to letter case); the login branch, by its name, current.
+BranchBox loginBranches(BranchTexts compared);
 
 }  // namespace booking

@@ -229,21 +229,10 @@ bool OlderConcessionBookingWindow::bookingTypeEnter()
         }
     }
     try {
-        const QList<BranchName> all = branches(gcnConfig());
-        QList<BranchName> offered;
         const bool mainOnly = type == kConcession;
-        for (const BranchName &b : all)
-            if (!mainOnly || b.mainBranch) offered << b;
-        if (!offered.isEmpty()) {
-            QComboBox *branch = combo(QStringLiteral("cboBranch"));
-            branch->clear();
-            int chosen = 0;
-            for (const BranchName &b : offered) {
-                branch->addItem(b.name, b.code);
-                if (b.name == session().gstrBranchName) chosen = branch->count() - 1;
-            }
-            branch->setCurrentIndex(chosen);
-        }
+        fillBranchBox(combo(QStringLiteral("cboBranch")), branches(gcnConfig()),
+                      {.offered = [mainOnly](const BranchName &b) { return !mainOnly || b.mainBranch; },
+                       .current = [](const BranchName &b) { return b.name == session().gstrBranchName; }});
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }

@@ -123,32 +123,23 @@ bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
     return true;
 }
 
-// The branch list: in head-office mode every branch, else the user's own; each entry the
-// name in 40 characters, "|", the code in 10. The login branch's name is chosen (its last
-// entry), else the first.
+// The branch list: in head-office mode every branch, else the user's own (the user's branch
+// as the branch master's read finds it: its code compares trimmed and without regard to
+// letter case, as the code column does); each entry the name in 40 characters, "|", the code
+// in 10. The login branch's name is chosen (its last entry), else the first.
 void ConcessionBookingWindow::fillBranches()
 {
-    const Session &s = session();
     QComboBox *branch = combo(QStringLiteral("cboBranch"));
-    QList<BranchName> rows;
+    BranchBox how = loginBranches(BranchTexts::CodeTrimmed);
+    how.entry = [](const BranchName &b) {
+        return std::pair{b.name.leftJustified(40) + QLatin1Char('|') + b.code.leftJustified(10), b.code.trimmed()};
+    };
     try {
-        for (const BranchName &b : branches(gcnConfig()))
-            // The user's branch as the branch master's read finds it: its code compares
-            // without regard to letter case, as the code column does.
-            if (s.gblnHeadOffice || b.code.trimmed().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) == 0)
-                rows.append(b);
+        if (!fillBranchBox(branch, branches(gcnConfig()), how)) return;
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
         return;
     }
-    if (rows.isEmpty()) return;
-    branch->clear();
-    int chosen = 0;
-    for (const BranchName &b : rows) {
-        if (b.name == s.gstrBranchName) chosen = branch->count();
-        branch->addItem(b.name.leftJustified(40) + QLatin1Char('|') + b.code.leftJustified(10), b.code.trimmed());
-    }
-    branch->setCurrentIndex(chosen);
     // The entries are padded to their fixed width; the box is as wide as a name.
     branch->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     branch->setMinimumContentsLength(12);

@@ -220,27 +220,14 @@ void ManualBookingWindow::loadPickupCentres()
 
 // The branch list: every branch in head office, the login user's own in a branch
 // installation, the login branch's name selected (the last entry of that name, else the
-// first entry). No branch read leaves the list as it was.
+// first entry); the master's code and name as read. No branch read leaves the list as it was.
 void ManualBookingWindow::fillBranches()
 {
-    const Session &s = session();
-    QList<BranchName> rows;
     try {
-        for (const BranchName &b : branches(gcnConfig()))
-            if (s.gblnHeadOffice || b.code.compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) == 0) rows << b;
+        fillBranchBox(combo(QStringLiteral("cboBranch")), branches(gcnConfig()), loginBranches(BranchTexts::AsRead));
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
-        return;
     }
-    if (rows.isEmpty()) return;
-    QComboBox *branch = combo(QStringLiteral("cboBranch"));
-    branch->clear();
-    int chosen = 0;
-    for (const BranchName &b : rows) {
-        if (b.name == s.gstrBranchName) chosen = branch->count();
-        branch->addItem(b.name, b.code);  // the code is the value
-    }
-    branch->setCurrentIndex(chosen);
 }
 
 // The counter road in this screen's order: the number, pickup centre, booking type, mode,

@@ -308,29 +308,15 @@ void PremiumBookingWindow::bookingTypeEnter()
 }
 
 // The branch list as the load fills it: every branch at head office, else the user's own
-// branch; the last entry named as the login branch is selected (the first when none is).
-// No branch read leaves the list as it stands.
+// branch; the last entry named as the login branch is selected (the first when none is), the
+// master's code and name compared trimmed. No branch read leaves the list as it stands.
 void PremiumBookingWindow::refillBranches()
 {
-    const Session &s = session();
-    QList<BranchName> rows;
     try {
-        for (const BranchName &b : branches(gcnConfig()))
-            if (s.gblnHeadOffice || b.code.trimmed().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) == 0)
-                rows << b;
+        fillBranchBox(combo(QStringLiteral("cboBranch")), branches(gcnConfig()), loginBranches(BranchTexts::Trimmed));
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
-        return;
     }
-    if (rows.isEmpty()) return;
-    QComboBox *branch = combo(QStringLiteral("cboBranch"));
-    branch->clear();
-    int selected = 0;
-    for (const BranchName &b : rows) {
-        if (b.name.trimmed() == s.gstrBranchName.trimmed()) selected = branch->count();
-        branch->addItem(b.name, b.code);  // the code is the value
-    }
-    branch->setCurrentIndex(selected);
 }
 
 // The payment list: Enter enables the sender's or the party's fields by mode and goes to
