@@ -2,7 +2,9 @@
 
 #include "booking/save/lookups.h"
 #include "booking/form/pickers.h"
+#include "session/session.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace booking {
@@ -28,6 +30,25 @@ std::optional<QString> SenderBlock::enter(QSqlDatabase config, bool upi)
 QString SenderBlock::text() const
 {
     return m_mobile->text();
+}
+
+std::optional<QWidget *> senderRecallKey(const AddressBlock &from, const AddressBlock &to, const CityPicker &city, int i,
+                                         QKeyEvent *k)
+{
+    QLineEdit *line = from.line(i);
+    if (k->key() == Qt::Key_F3) {
+        line->setText(i == 1 || i == 2 ? session().gstrCompanyCity : city.lastCityName());
+        return nullptr;
+    }
+    if (k->key() == Qt::Key_F4) {
+        line->setText(from.remembered(i));
+        const bool empty = !filled(line);
+        if (i == 4) return to.line(4);  // the consignee's mobile
+        if (i == 3) return empty ? to.line(0) : from.line(4);
+        return empty ? nullptr : from.line(i + 1);
+    }
+    if (i % 2 == 0 && city.hotKey(k, nullptr, line)) return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace booking

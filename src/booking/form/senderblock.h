@@ -10,6 +10,7 @@
 namespace booking {
 
 class AddressBlock;
+class CityPicker;
 
 class SenderBlock {
 public:
@@ -26,5 +27,15 @@ private:
     QLineEdit *m_mobile;
     AddressBlock *m_from;
 };
+
+// F3, F4 and the counter's hot cities on sender line `i` (0 to 4) of `from`: F3 takes the
+// company's city (lines 2 and 3) or the destination's (lines 1, 4 and 5); F4 the line of the
+// last weighed entry, moving on as a filled line's Enter would (an empty result stays on
+// lines 1 to 3, leaves line 4 for consignee line 1 of `to`; line 5 goes to the consignee's
+// mobile, `to` line 5); F5 to F12, with or without Shift, a hot city on lines 1, 3 and 5.
+// Nothing when the key is none of these; else the control that takes the focus next (null:
+// the focus stays).
+std::optional<QWidget *> senderRecallKey(const AddressBlock &from, const AddressBlock &to, const CityPicker &city, int i,
+                                         QKeyEvent *k);
 
 }  // namespace booking

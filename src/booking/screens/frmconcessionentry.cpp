@@ -2,6 +2,7 @@
 
 #include "booking/form/consigneeblock.h"
 #include "booking/form/pickers.h"
+#include "booking/form/senderblock.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "session/session.h"
@@ -85,27 +86,13 @@ void ConcessionBookingWindow::registerEntryKeys()
     });
 }
 
-// F3, F4 and the counter's hot cities on sender line `i` (0 to 4): F3 takes the company's city
-// (lines 2 and 3) or the destination's (lines 1, 4 and 5), the focus staying; F4 the line of
-// the last weighed entry, moving on as a filled line's Enter would (an empty result stays on
-// lines 1 to 3, leaves line 4 for the consignee's line 1); F5 to F12, with or without Shift,
-// a hot city on lines 1, 3 and 5. False for every other key.
+// F3, F4 and the counter's hot cities on sender line `i` (0 to 4), the counters' recall
+// (senderRecallKey). False for every other key.
 bool ConcessionBookingWindow::consignorRecallKey(int i, QKeyEvent *k)
 {
-    QLineEdit *line = m_from->line(i);
-    if (k->key() == Qt::Key_F3) {
-        line->setText(i == 1 || i == 2 ? session().gstrCompanyCity : m_city->lastCityName());
-        return true;
-    }
-    if (k->key() == Qt::Key_F4) {
-        line->setText(m_from->remembered(i));
-        const bool empty = !filled(line);
-        if (i == 4) focus(m_to->line(4));  // the consignee's mobile
-        else if (i == 3) focus(empty ? m_to->line(0) : m_from->line(4));
-        else if (!empty) focus(m_from->line(i + 1));
-        return true;
-    }
-    return (i == 0 || i == 2 || i == 4) && m_city->hotKey(k, nullptr, line);
+    const auto next = senderRecallKey(*m_from, *m_to, *m_city, i, k);
+    if (next && *next) focus(*next);
+    return next.has_value();
 }
 
 // Enter on sender line 2 (i 1) to 5 (i 4). A "Normal" sender leaves the block from line 2,

@@ -413,20 +413,12 @@ QWidget *ManualBookingWindow::cityTakenField()
 // (2, 3), F4 the line of the last weighed entry, F5 to F12 a fixed city (lines 1, 3, 5).
 bool ManualBookingWindow::senderLineKeys(int i, QKeyEvent *k)
 {
-    QLineEdit *line = m_from->line(i);
-    if (k->key() == Qt::Key_F3) {
-        line->setText(i == 1 || i == 2 ? session().gstrCompanyCity : m_city->lastCityName());
-        return true;
-    }
-    if (k->key() == Qt::Key_F4) {
-        line->setText(m_from->remembered(i));
-        if (i == 4) focus(m_to->line(4));
-        else if (i == 3) focus(filled(line) ? m_from->line(4) : m_to->line(0));
-        else if (filled(line)) focus(m_from->line(i + 1));
+    if (const auto next = senderRecallKey(*m_from, *m_to, *m_city, i, k)) {
+        if (*next) focus(*next);
         return true;
     }
     if (k->key() == Qt::Key_Right && i >= 2) return true;  // no caret move in lines 3 to 5
-    if (i % 2 == 0 && m_city->hotKey(k, nullptr, line)) return true;
+    QLineEdit *line = m_from->line(i);
     if (!isEnter(k)) return false;
     if ((i == 0 || i == 1) && !filled(line)) return true;
     if (i == 2 && !filled(line)) {
