@@ -9,6 +9,7 @@ set(TAMSELL_UNITY_ALONE
     src/booking/save/lookups.cpp
     src/booking/save/olderconcessionsave.cpp
     src/booking/save/save.cpp
+    src/booking/save/savechecks.cpp
     src/booking/save/toparty.cpp
     src/booking/save/weighreprint.cpp
     src/booking/save/weightrules.cpp

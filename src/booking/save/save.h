@@ -337,6 +337,12 @@ std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, c
 
 // Shortest decimal form of a number ("120", "52.5").
 QString shortNumber(double v);
+// The value of an entry's number text (weight, amount, contents' value): the whole text
+// read as a number, blanks around it skipped; 0 when it is none.
+double entryNumber(const QString &text);
+// The number is stored: the series upkeep catches up when it lags (a counter that died
+// between its booking and the upkeep); a failure here is logged and left to the next start.
+void repairAfterStoredNumber(QSqlDatabase main, qint64 n);
 
 // The minimum-rate rule of the amount at its Enter and at the save: a "Paid" amount below
 // the tariff's minimum is refused when the session checks it ("This Consignment Minimum
