@@ -1,0 +1,149 @@
+#include "booking/form/bookingtraits.h"
+
+#include "booking/form/cashbulkblock.h"
+#include "booking/form/codblock.h"
+#include "booking/form/manifestblock.h"
+#include "booking/form/senderblock.h"
+#include "booking/form/volumetricblock.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace booking {
+
+FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row, int column,
+                    int span)
+{
+    FieldDef f;
+    f.name = name;
+    f.caption = caption;
+    f.maxLength = maxLength;
+    f.kind = kind;
+    f.row = row;
+    f.column = column;
+    f.span = span;
+    return f;
+}
+
+FieldDef districtField(int row, int column)
+{
+    FieldDef d = fieldDef(QStringLiteral("txtPostalName"), QStringLiteral("District"), 30, FieldKind::Upper, row, column);
+    d.captionName = QStringLiteral("Label2");
+    d.fits = QStringLiteral("THIRUVANANTHAPURAM");
+    return d;
+}
+
+FieldDef partyNameField(int row, int column, int span)
+{
+    FieldDef d = fieldDef(QStringLiteral("lblname"), QString(), 0, FieldKind::Label, row, column, span);
+    d.fits = QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY");  // the list's 35 characters
+    return d;
+}
+
+namespace fieldtable {
+FieldDef field(const char *name, const char *caption, int length, FieldKind kind, int row, int column, int span)
+{
+    return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
+}
+
+FieldDef kept(FieldDef d, bool helper)
+{
+    d.keep = true;
+    d.helper = helper;
+    return d;
+}
+
+FieldDef text(FieldDef d, const char *start)
+{
+    d.text = QLatin1String(start);
+    return d;
+}
+
+FieldDef named(FieldDef d, const char *caption)
+{
+    d.captionName = QLatin1String(caption);
+    return d;
+}
+
+FieldDef keyed(FieldDef d, const char *key, bool byData)
+{
+    d.entryKey = QLatin1String(key);
+    d.entryByData = byData;
+    return d;
+}
+
+FieldDef resetTo(FieldDef d, const char *text)
+{
+    d.resetText = QLatin1String(text);
+    return d;
+}
+
+namespace {
+qsizetype indexOf(const Table &table, const QString &name)
+{
+    for (qsizetype i = 0; i < table.size(); ++i)
+        if (table[i].name == name) return i;
+    throw std::logic_error("the field table has no field " + name.toStdString());
+}
+}  // namespace
+
+void insertAfter(Table &table, const QString &name, const Table &more)
+{
+    const qsizetype at = indexOf(table, name) + 1;
+    for (qsizetype i = 0; i < more.size(); ++i) table.insert(at + i, more[i]);
+}
+
+void insertBefore(Table &table, const QString &name, const Table &more)
+{
+    const qsizetype at = indexOf(table, name);
+    for (qsizetype i = 0; i < more.size(); ++i) table.insert(at + i, more[i]);
+}
+
+void replace(Table &table, FieldDef f)
+{
+    const qsizetype i = indexOf(table, f.name);
+    table[i] = std::move(f);
+}
+
+void drop(Table &table, const QStringList &names)
+{
+    for (const QString &name : names) table.removeAt(indexOf(table, name));
+}
+
+FieldDef &at(Table &table, const QString &name)
+{
+    return table[indexOf(table, name)];
+}
+
+void change(Table &table, const QStringList &names, const std::function<void(FieldDef &)> &how)
+{
+    for (const QString &name : names) how(at(table, name));
+}
+}  // namespace fieldtable
+
+void addBlockFields(BookingTraits &t)
+{
+    const BookingBlocks &b = t.blocks;
+    const auto add = [&t](bool on, const BlockPlace &place, const fieldtable::Table &fields) {
+        if (!on || fields.isEmpty()) return;
+        for (const FieldDef &f : t.fields)
+            if (f.name == fields.first().name) return;  // added by the member
+        if (place.after.isEmpty()) t.fields += fields;
+        else fieldtable::insertAfter(t.fields, place.after, fields);
+    };
+    add(b.cod, b.codAt, {CodBlock::field(b.codAt.row, b.codAt.column, b.codCaption)});
+    add(b.cashBulk, b.cashBulkAt, {CashBulkBlock::hintField(b.cashBulkAt.row, b.cashBulkAt.column)});
+    add(b.senderByMobile, b.senderAt, {SenderBlock::field(b.senderAt.row, b.senderAt.column)});
+    add(b.volumetric, b.volumetricAt, VolumetricBlock::fields(b.volumetricAt.row, b.volumetricAt.column));
+    fieldtable::Table manifest = ManifestBlock::fields(b.manifestAt.row, b.manifestAt.column);
+    // A screen with close hints of its own by the city code (the older concession counter):
+    // the block's hints by the destination take other names.
+    if (std::any_of(t.fields.cbegin(), t.fields.cend(), [](const FieldDef &f) { return f.name == u"lblManifestKey"; }))
+        for (FieldDef &f : manifest) {
+            if (f.name == u"lblManifestKey") f.name = QStringLiteral("lblMFClose");
+            else if (f.name == u"lblF3ManifestKey") f.name = QStringLiteral("lblMFCloseAll");
+        }
+    add(b.manifestDestination, b.manifestAt, manifest);
+}
+
+}  // namespace booking
