@@ -376,10 +376,9 @@ QWidget *PremiumBookingWindow::cityTakenField()
 // ---- Sender and consignee -----------------------------------------------------------------
 
 // The sender's lines one by one: lines 1 and 2 wait for a text, lines 3 and 4 are asked
-// for, line 5 is the sender's mobile or phone number; then the consignee's mobile. F3 puts
-// the destination's city (lines 1, 4 and 5) or the company's city (lines 2 and 3), F4 the
-// line of the last weighed booking; Up goes to the nearest filled line above (line 1: the
-// region). Lines 1, 3 and 5 take the city hot keys.
+// for, line 5 is the sender's mobile or phone number; then the consignee's mobile. F3, F4
+// and the city hot keys as every counter's sender lines (senderRecallKey); Up goes to the
+// nearest filled line above (line 1: the region).
 bool PremiumBookingWindow::senderLineKeys(int i, QKeyEvent *k)
 {
     QLineEdit *line = m_from->line(i);
@@ -392,19 +391,11 @@ bool PremiumBookingWindow::senderLineKeys(int i, QKeyEvent *k)
         focus(i == 0 ? static_cast<QWidget *>(combo(QStringLiteral("cboRegion"))) : upTo(i));
         return true;
     }
-    if (k->key() == Qt::Key_F3) {
-        line->setText(i == 1 || i == 2 ? session().gstrCompanyCity : m_city->lastCityName());
-        line->end(false);
+    if (const auto next = senderRecallKey(*m_from, *m_to, *m_city, i, k)) {
+        if (*next) focus(*next);
         return true;
     }
-    if (k->key() == Qt::Key_F4) {
-        line->setText(m_from->remembered(i));
-        if (i == 4) focus(m_to->line(4));
-        else if (filled(line)) focus(m_from->line(i + 1));
-        else if (i == 3) focus(m_to->line(0));
-        return true;
-    }
-    if (!isEnter(k)) return (i == 0 || i == 2 || i == 4) && m_city->hotKey(k, nullptr, line);
+    if (!isEnter(k)) return false;
     if (i < 2) {
         if (filled(line)) focus(m_from->line(i + 1));
         return true;
