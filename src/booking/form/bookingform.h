@@ -193,6 +193,12 @@ protected:
     // to the weight; Enter on "Doc" empties and closes the contents and goes to the pieces,
     // on "Non" opens them at their first line (`onNon` runs first); another text is refused.
     bool typeBeforePieces(QKeyEvent *k, const std::function<void()> &onNon = {});
+    // The type box shows "Doc" or "Non"; another text is told ("Please Choose The Correct
+    // Type"): false.
+    bool typeChosen();
+    // The contents of a document: their frame disabled and hidden, the lines and the value
+    // emptied.
+    void closeContents();
     // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
     // table: number, branch, destination, pincode, mode, party, region, addresses, weight
     // and type, contents, pieces, amount, post office. A screen's own handler for a

@@ -121,19 +121,29 @@ void BookingForm::typeUp()
     focus(m_to->lastFilled());
 }
 
-void BookingForm::typeEnter()
+bool BookingForm::typeChosen()
 {
     const QString t = combo(QStringLiteral("cboType"))->currentText();
-    if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
-        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
-        return;
-    }
+    if (t == QLatin1String("Non") || t == QLatin1String("Doc")) return true;
+    ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+    return false;
+}
+
+void BookingForm::closeContents()
+{
+    fraNonDocument->setEnabled(false);
+    fraNonDocument->hide();
+    for (QLineEdit *c : txtContain) c->clear();
+    txtContainValue->clear();
+}
+
+void BookingForm::typeEnter()
+{
+    if (!typeChosen()) return;
+    const QString t = combo(QStringLiteral("cboType"))->currentText();
     if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
     if (t == QLatin1String("Doc")) {
-        fraNonDocument->setEnabled(false);
-        fraNonDocument->hide();
-        for (QLineEdit *c : txtContain) c->clear();
-        txtContainValue->clear();
+        closeContents();
         if (m_scale) {  // the weight is next; the pieces keep their text selected for later
             e("txtPieces")->setSelection(0, static_cast<int>(e("txtPieces")->text().trimmed().size()));
         } else {

@@ -55,15 +55,19 @@ void BookingForm::proposeOrOfferSeries()
 {
     proposeModeNumber();
     // No is the question's default: Enter leaves the number box as it was.
+    // No series to start from: told, the number emptied, Exit next.
+    const auto noSeries = [this] {
+        ui::showMessage(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
+                                       " Administrator"));
+        e("txtConsignNo")->clear();
+        focus(cmdExit);
+    };
     if (mdblNextConsignNo == 0 && ui::askYesNo(QStringLiteral("Do You Want to Register New Series"), {}, true)) {
         try {
             const QList<NewSeries> series = NewSeriesOfMode(gcnMain(), session().gstrUserBranchCode, mode());
             if (series.isEmpty()) {
                 if (m_areas) m_areas->hidePick();
-                ui::showMessage(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
-                                    " Administrator"));
-                e("txtConsignNo")->clear();
-                focus(cmdExit);
+                noSeries();
                 return;
             }
             if (m_areas) {  // the new series of the mode, newest first, to pick from
@@ -91,10 +95,7 @@ void BookingForm::proposeOrOfferSeries()
             q.widthsTwips = {2900, 2900, 2500};
             const std::optional<QStringList> picked = frmHelpNew::pick(q, gcnMain(), this);
             if (!picked || picked->value(0).trimmed().isEmpty()) {
-                ui::showMessage(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
-                                    " Administrator"));
-                e("txtConsignNo")->clear();
-                focus(cmdExit);
+                noSeries();
                 return;
             }
             e("txtConsignNo")->setText(picked->value(0).trimmed());
@@ -388,10 +389,7 @@ bool BookingForm::typeBeforePieces(QKeyEvent *k, const std::function<void()> &on
     if (!isEnter(k)) return false;
     const QString t = type->currentText();
     if (t == QLatin1String("Doc")) {
-        fraNonDocument->setEnabled(false);
-        fraNonDocument->hide();
-        for (QLineEdit *c : txtContain) c->clear();
-        txtContainValue->clear();
+        closeContents();
         QLineEdit *pieces = e("txtPieces");
         if (filled(pieces)) pieces->selectAll();
         focus(pieces);
@@ -410,11 +408,8 @@ bool BookingForm::typeBeforePieces(QKeyEvent *k, const std::function<void()> &on
 // other document empties them and goes to the weight.
 void BookingForm::typeOpensContents()
 {
+    if (!typeChosen()) return;
     const QString t = combo(QStringLiteral("cboType"))->currentText();
-    if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
-        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
-        return;
-    }
     mdblDocWeightLimit = documentLimitOf(m_traits.documentLimit);
     const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
     const bool paidNormal = mode() == QLatin1String("Paid") && type == QLatin1String("Normal");
@@ -427,10 +422,7 @@ void BookingForm::typeOpensContents()
         focus(txtContain[0]);
         return;
     }
-    fraNonDocument->setEnabled(false);
-    fraNonDocument->hide();
-    for (QLineEdit *c : txtContain) c->clear();
-    txtContainValue->clear();
+    closeContents();
     QLineEdit *pieces = e("txtPieces");
     if (filled(pieces)) pieces->setSelection(0, static_cast<int>(pieces->text().trimmed().size()));
     weight->setReadOnly(false);

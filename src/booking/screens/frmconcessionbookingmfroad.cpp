@@ -354,11 +354,8 @@ bool OlderConcessionBookingWindow::pickupEnter()
 // (its weight from the scale); a premium booking asks the contents first.
 void OlderConcessionBookingWindow::typeEnter()
 {
+    if (!typeChosen()) return;
     const QString t = combo(QStringLiteral("cboType"))->currentText();
-    if (t != u"Non" && t != u"Doc") {
-        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
-        return;
-    }
     docWeightLimitFromRegion();
     if (bookingType() == kOrvane) {
         fraNonDocument->show();
@@ -367,10 +364,7 @@ void OlderConcessionBookingWindow::typeEnter()
         return;
     }
     if (t == u"Doc") {
-        fraNonDocument->setEnabled(false);
-        fraNonDocument->hide();
-        for (QLineEdit *c : txtContain) c->clear();
-        txtContainValue->clear();
+        closeContents();
         e("txtWeight")->setReadOnly(false);
     } else {
         fraNonDocument->show();
