@@ -59,6 +59,31 @@ QListWidget *makeList(QWidget *parent, const QString &name)
 
 }  // namespace
 
+void addBlockFields(BookingTraits &t)
+{
+    const BookingBlocks &b = t.blocks;
+    const auto add = [&t](bool on, const BlockPlace &place, const fieldtable::Table &fields) {
+        if (!on || fields.isEmpty()) return;
+        for (const FieldDef &f : t.fields)
+            if (f.name == fields.first().name) return;  // added by the member
+        if (place.after.isEmpty()) t.fields += fields;
+        else fieldtable::insertAfter(t.fields, place.after, fields);
+    };
+    add(b.cod, b.codAt, {CodBlock::field(b.codAt.row, b.codAt.column, b.codCaption)});
+    add(b.cashBulk, b.cashBulkAt, {CashBulkBlock::hintField(b.cashBulkAt.row, b.cashBulkAt.column)});
+    add(b.senderByMobile, b.senderAt, {SenderBlock::field(b.senderAt.row, b.senderAt.column)});
+    add(b.volumetric, b.volumetricAt, VolumetricBlock::fields(b.volumetricAt.row, b.volumetricAt.column));
+    fieldtable::Table manifest = ManifestBlock::fields(b.manifestAt.row, b.manifestAt.column);
+    // A screen with close hints of its own by the city code (the older concession counter):
+    // the block's hints by the destination take other names.
+    if (std::any_of(t.fields.cbegin(), t.fields.cend(), [](const FieldDef &f) { return f.name == u"lblManifestKey"; }))
+        for (FieldDef &f : manifest) {
+            if (f.name == u"lblManifestKey") f.name = QStringLiteral("lblMFClose");
+            else if (f.name == u"lblF3ManifestKey") f.name = QStringLiteral("lblMFCloseAll");
+        }
+    add(b.manifestDestination, b.manifestAt, manifest);
+}
+
 BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))
 {
     addBlockFields(m_traits);

@@ -58,6 +58,13 @@ inline const QString kCounterBooking = QStringLiteral("Counter Booking");
 // "Booking <number> saved; <failure>": the booking stays stored.
 void tellAfterCommitFailure(qint64 number, const QString &failure);
 
+// The traits' table with the fields of each block the traits turn on that brings its own, at
+// the block's place (COD, cash bulk, sender by mobile, volumetric, manifest destination, in
+// that order). A block whose first field the table holds already is left as it is: the form
+// adds the fields when it is built, and a member that edits a block's field by name adds
+// them first. A place naming a field the table lacks is a fault (std::logic_error).
+void addBlockFields(BookingTraits &t);
+
 // The base of the booking screens: builds the controls from the field table, runs the key
 // road (a handler per control), Enable/Reset/Cancel, the entry, the save with its
 // message effects, the prints and the reset for the next note. A screen is its traits

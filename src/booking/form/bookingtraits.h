@@ -269,11 +269,4 @@ struct BookingTraits {
     } packetPlace;
 };
 
-// The traits' table with the fields of each block the traits turn on that brings its own, at
-// the block's place (COD, cash bulk, sender by mobile, volumetric, manifest destination, in
-// that order). A block whose first field the table holds already is left as it is: the form
-// adds the fields when it is built, and a member that edits a block's field by name adds
-// them first. A place naming a field the table lacks is a fault (std::logic_error).
-void addBlockFields(BookingTraits &t);
-
 }  // namespace booking

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/form/bookingform.h"
+#include "booking/form/bookingtraits.h"
 
 #include <optional>
 

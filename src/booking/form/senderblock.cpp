@@ -42,7 +42,7 @@ std::optional<QWidget *> senderRecallKey(const AddressBlock &from, const Address
     }
     if (k->key() == Qt::Key_F4) {
         line->setText(from.remembered(i));
-        const bool empty = !filled(line);
+        const bool empty = line->text().trimmed().isEmpty();
         if (i == 4) return to.line(4);  // the consignee's mobile
         if (i == 3) return empty ? to.line(0) : from.line(4);
         return empty ? nullptr : from.line(i + 1);

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "booking/form/bookingform.h"
+#include "booking/form/bookingtraits.h"
 
 #include <QSqlDatabase>
 #include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
 
 // The sender by mobile number ("Mobile No. (FROM)"): Enter checks the number and fills the
 // consignor lines from the sender kept for it.

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "booking/form/bookingform.h"
+#include "booking/form/bookingtraits.h"
 #include "booking/save/toparty.h"
 
 #include <QSqlDatabase>
 #include <optional>
 
+class QLineEdit;
 class QListWidget;
+class QWidget;
 
 // The consignee code of an account party's address book ("To Adds Party Code",
 // txtTPartyCode) and the book's name search list (lstToParty). The screen moves the focus;

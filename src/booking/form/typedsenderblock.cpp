@@ -63,7 +63,7 @@ bool TypedSenderBlock::account() const
 // sender's mobile; while a pincode is confirmed, back to the pincode search.
 bool TypedSenderBlock::postalCodeEnter(QKeyEvent *k)
 {
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     try {
         m_postOffice->lookUpPostalCode(gcnMain());
     } catch (const db::DbError &err) {
@@ -94,7 +94,7 @@ bool TypedSenderBlock::postalCodeEnter(QKeyEvent *k)
 // before fills its box. Sender line 1 is next when both were known, else the GST id.
 bool TypedSenderBlock::mobileEnter(QKeyEvent *k)
 {
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     if (account()) {
         m_hooks.focus(m_partyCode);
         return true;
@@ -123,7 +123,7 @@ bool TypedSenderBlock::mobileEnter(QKeyEvent *k)
 // words, and a GST id kept for another mobile number told.
 bool TypedSenderBlock::gstIdEnter(QKeyEvent *k)
 {
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     QLineEdit *box = m_gstId;
     const QString id = box->text();
     if (!id.trimmed().isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "booking/form/bookingform.h"
+#include "booking/form/bookingtraits.h"
+#include "booking/form/screenroad.h"
 
 #include <functional>
 

@@ -84,7 +84,7 @@ void VolumetricBlock::wire(const KeyWire &onKey, VolumetricHooks hooks)
     m_hooks = std::move(hooks);
     const auto enter = [](std::function<void()> step) {
         return [step = std::move(step)](QKeyEvent *k) {
-            if (!isEnter(k)) return false;
+            if (!ui::isEnter(k)) return false;
             step();
             return true;
         };
