@@ -6,7 +6,7 @@
 #include "data/dberror.h"
 #include "data/transaction.h"
 #include "data/valuecolumn.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 
 #include <QSqlDriver>
 #include <QSqlError>

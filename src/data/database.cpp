@@ -5,7 +5,7 @@
 #include "data/logwrites.h"
 #include "data/pgwait.h"
 #include "data/pipeline.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/programclock.h"
 #include "data/sidebyside.h"
 #include "data/statementwatch.h"

@@ -1,7 +1,7 @@
 #include "data/numbers.h"
 
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/transaction.h"
 
 namespace db {

@@ -2,7 +2,7 @@
 
 #include "data/dialect.h"
 #include "data/pgwait.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/statementwatch.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "data/dialect.h"
 #include "data/logwrites.h"
 #include "data/pgwait.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "data/answerwait.h"
 #include "data/bulkread.h"
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/transaction.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

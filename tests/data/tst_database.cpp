@@ -5,7 +5,7 @@
 #include "data/pipeline.h"
 #include "data/password.h"
 #include "data/procedures/gststatus.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/schema.h"
 #include "data/transaction.h"
 #include "setup/setup.h"

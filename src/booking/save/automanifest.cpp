@@ -3,7 +3,7 @@
 #include "booking/save/invoicefit.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/transaction.h"
 
 #include <QLocale>

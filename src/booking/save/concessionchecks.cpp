@@ -5,7 +5,7 @@
 #include "booking/save/notice.h"
 #include "booking/save/series.h"
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/procedures/gst.h"
 #include "data/procedures/tariffrules.h"
 

@@ -9,7 +9,7 @@
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/procedures/tariffrules.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 
 namespace booking {
 

@@ -5,7 +5,7 @@
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/dialect.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/sidebyside.h"
 #include "data/transaction.h"
 #include "session/session.h"

@@ -5,7 +5,7 @@
 #include "booking/save/series.h"
 #include "data/database.h"
 #include "data/dialect.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/transaction.h"
 
 #include <utility>

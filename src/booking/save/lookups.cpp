@@ -2,7 +2,7 @@
 
 #include "booking/save/charges.h"
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 
 namespace booking {
 

@@ -7,7 +7,7 @@
 #include "booking/save/pricing.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "session/session.h"
 
 namespace booking {

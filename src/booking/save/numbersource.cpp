@@ -3,7 +3,7 @@
 #include "booking/save/series.h"
 #include "booking/save/seriesbymode.h"
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/numbers.h"
 #include "session/session.h"
 

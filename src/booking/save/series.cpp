@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/procedures/invoicenumbers.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 
 using db::proc::cachedScalar;
 using db::proc::cachedExecCount;

@@ -2,7 +2,7 @@
 
 #include "booking/save/lookups.h"
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/procedures/tariffs.h"
 
 namespace booking {

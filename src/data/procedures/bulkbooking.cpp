@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
 #include "data/programclock.h"

@@ -1,7 +1,7 @@
 #include "data/procedures/gst.h"
 
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/procedures/tariffrules.h"
 
 #include <QRegularExpression>

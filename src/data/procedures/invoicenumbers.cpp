@@ -1,7 +1,7 @@
 #include "data/procedures/invoicenumbers.h"
 
 #include "data/database.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/transaction.h"
 
 namespace db::proc {

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/dialect.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/transaction.h"
 
 namespace db::proc {

@@ -7,7 +7,7 @@
 #include "data/dialect.h"
 #include "data/pipeline.h"
 #include "data/procedures/bulkbooking.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
 #include "data/transaction.h"

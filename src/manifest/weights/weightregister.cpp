@@ -4,7 +4,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 #include "data/transaction.h"
 #include "editor/editorcore.h"
 

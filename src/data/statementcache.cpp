@@ -1,4 +1,4 @@
-#include "data/procedures/statementcache.h"
+#include "data/statementcache.h"
 
 #include "data/boundvalues.h"
 #include "data/database.h"
