@@ -1,3 +1,5 @@
+#include "data/bulkread.h"
+
 #include "data/bulkreadsource.h"
 #include "data/boundvalues.h"
 #include "data/statementwatch.h"
@@ -210,6 +212,28 @@ BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &valu
 }
 
 BulkRead::~BulkRead() = default;
+
+void BulkRead::Source::readInto(int column, ValueColumn &out) const
+{
+    out.append(value(column));
+}
+
+void BulkRead::Source::readInto(const int *columns, ValueColumn *const *out, int count) const
+{
+    for (int i = 0; i < count; ++i) readInto(columns[i], *out[i]);
+}
+
+void BulkRead::Source::cells(BulkRead::Cell *out, int count) const
+{
+    for (int i = 0; i < count; ++i) out[i] = cell(i);
+}
+
+QString BulkRead::Source::text(int column, bool &null) const
+{
+    const QVariant v = value(column);
+    null = v.isNull();
+    return null ? QString() : v.toString();
+}
 
 int BulkRead::indexOf(const QString &name) const
 {

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <memory>
 
+struct pg_conn;
+
 namespace db {
 
 class ValueColumn;
@@ -78,5 +80,28 @@ public:
 private:
     std::unique_ptr<Source> m_source;
 };
+
+// A read's rows as an engine gives them: the data layer's own (bulkread.cpp holds the
+// SQLite and Qt sources, bulkreadpostgres.cpp libpq's; bulkreadsource.h the text sharing
+// they use).
+struct BulkRead::Source {
+    virtual ~Source() = default;
+    virtual int indexOf(const QString &name) const = 0;
+    virtual bool next() = 0;
+    virtual QVariant value(int column) const = 0;
+    virtual void readInto(int column, ValueColumn &out) const;
+    virtual void readInto(const int *columns, ValueColumn *const *out, int count) const;
+    virtual BulkRead::Cell cell(int) const { return {}; }
+    virtual void cells(BulkRead::Cell *out, int count) const;
+    virtual QString text(int column, bool &null) const;
+};
+
+namespace bulk {
+// The connection's libpq session, when it is PostgreSQL's and idle; null otherwise.
+pg_conn *postgresHandle(const QSqlDatabase &cn);
+// Rows of a statement read through that session (see PostgresRows).
+std::unique_ptr<BulkRead::Source> postgresRows(pg_conn *conn, const QSqlDatabase &cn, const QString &sql,
+                                               const QVariantList &values, BulkRead::Delivery delivery);
+}  // namespace bulk
 
 }  // namespace db

@@ -1,3 +1,4 @@
+#include "data/bulkread.h"
 #include "data/bulkreadsource.h"
 #include "data/boundvalues.h"
 #include "data/pgvalues.h"

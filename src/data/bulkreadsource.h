@@ -1,46 +1,18 @@
 #pragma once
 
-// The bulk reader's sources, one an engine, and the text sharing they use: the data
-// layer's own (bulkread.cpp holds the SQLite and Qt ones, bulkreadpostgres.cpp libpq's).
+// The text sharing of the bulk reader's sources (db::BulkRead::Source): the data layer's
+// own (bulkread.cpp holds the SQLite and Qt sources, bulkreadpostgres.cpp libpq's).
 
-#include "data/bulkread.h"
 #include "data/valuecolumn.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-struct pg_conn;
-
 namespace db {
-
-struct BulkRead::Source {
-    virtual ~Source() = default;
-    virtual int indexOf(const QString &name) const = 0;
-    virtual bool next() = 0;
-    virtual QVariant value(int column) const = 0;
-    virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
-    virtual void readInto(const int *columns, ValueColumn *const *out, int count) const
-    {
-        for (int i = 0; i < count; ++i) readInto(columns[i], *out[i]);
-    }
-    virtual BulkRead::Cell cell(int) const { return {}; }
-    virtual void cells(BulkRead::Cell *out, int count) const
-    {
-        for (int i = 0; i < count; ++i) out[i] = cell(i);
-    }
-    virtual QString text(int column, bool &null) const
-    {
-        const QVariant v = value(column);
-        null = v.isNull();
-        return null ? QString() : v.toString();
-    }
-};
 
 namespace bulk {
 
@@ -155,12 +127,6 @@ private:
     QVariant m_lastValue;
     bool m_open = true;
 };
-
-// The connection's libpq session, when it is PostgreSQL's and idle; null otherwise.
-pg_conn *postgresHandle(const QSqlDatabase &cn);
-// Rows of a statement read through that session (see PostgresRows).
-std::unique_ptr<BulkRead::Source> postgresRows(pg_conn *conn, const QSqlDatabase &cn, const QString &sql,
-                                               const QVariantList &values, BulkRead::Delivery delivery);
 
 }  // namespace bulk
 }  // namespace db

@@ -1,13 +1,9 @@
 #include "data/database.h"
 
 #include "data/answerwait.h"
-#include "data/dialect.h"
 #include "data/logwrites.h"
 #include "data/pgwait.h"
-#include "data/pipeline.h"
-#include "data/statementcache.h"
 #include "data/programclock.h"
-#include "data/sidebyside.h"
 #include "data/statementwatch.h"
 
 #include <QLoggingCategory>
@@ -32,6 +28,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace db {
 
@@ -80,7 +77,6 @@ struct ConnInfo {
     QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
     QByteArray fileId;        // SQLite: device and inode of the own file when it was attached
     std::optional<DbError> lost;  // why the connection is closed: its opening again failed
-    std::chrono::milliseconds unanswered{0};  // given up by a statement's deadline of this length (0: not)
 };
 
 // Device and inode of a file: a file removed and put back, or replaced, is another file.
@@ -152,6 +148,19 @@ QHash<QString, ConnInfo> &registry()
 {
     static QHash<QString, ConnInfo> r;
     return r;
+}
+
+// What the layer's parts keep for a connection (dropWithConnection), dropped in the order
+// they were given.
+std::vector<void (*)(const QString &)> &drops()
+{
+    static std::vector<void (*)(const QString &)> d;
+    return d;
+}
+
+void dropKept(const QString &connectionName)
+{
+    for (const auto drop : drops()) drop(connectionName);
 }
 
 ConnInfo &infoOf(const QSqlDatabase &db)
@@ -463,12 +472,16 @@ QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &db
                                              : openPostgres(connectionName, dbServer, database);
 }
 
+void dropWithConnection(void (*drop)(const QString &connectionName))
+{
+    drops().push_back(drop);
+}
+
 void close(const QString &connectionName)
 {
     const ListingChange change;
-    closeSideReaders(connectionName);
-    proc::forgetStatements(connectionName);  // freed while their connection is open
-    forgetTogether(connectionName);
+    dropKept(connectionName);  // freed while their connection is open
+    pg::forgetGivenUp(connectionName);
     registry().remove(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;
@@ -495,16 +508,14 @@ constexpr std::chrono::milliseconds kProbeWait{5000};
 void reconnect(QSqlDatabase &db, ConnInfo &info, std::chrono::milliseconds within)
 {
     const ListingChange change;
-    closeSideReaders(db.connectionName());
-    proc::forgetStatements(db.connectionName());  // freed on the old session, not in the new one's next transaction
-    forgetTogether(db.connectionName());
+    dropKept(db.connectionName());  // freed on the old session, not in the new one's next transaction
     db.close();
     QSqlDriver *driver = db.driver();
     driver->setProperty(kGeneration, driver->property(kGeneration).toInt() + 1);
     driver->setProperty("tamsellMapped", QVariant());  // readInBulk's mark: a new connection reads without the map
     info.reachable.clear();
     info.fileId.clear();
-    info.unanswered = {};
+    pg::forgetGivenUp(db.connectionName());
     if (info.dbServer.engine == Engine::Postgres) {
         // The driver's connect waits for the server without a window painted meanwhile:
         // first a connection of its own is waited for here (the windows painting), and the
@@ -564,12 +575,6 @@ bool reopenIfLost(const QString &connectionName, std::chrono::milliseconds withi
         info.lost = e;  // stays known: a later call tries again
         return false;
     }
-}
-
-void noteUnanswered(const QString &connectionName, std::chrono::milliseconds deadline)
-{
-    const auto it = registry().find(connectionName);
-    if (it != registry().end()) it->unanswered = deadline;
 }
 
 quint64 listingChanges()
@@ -733,9 +738,12 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &statement, cons
     const auto it = registry().constFind(db.connectionName());
     if (it == registry().constEnd() || (place != u"the database server" && it->dbServer.engine != Engine::SQLite)) return err;
     QString message = err.message();
-    if (err.kind() == ErrorKind::ServerUnreachable && it->unanswered.count() > 0)  // given up by the statement's deadline: said so
+    // given up by the statement's deadline: said so
+    if (const auto unanswered = err.kind() == ErrorKind::ServerUnreachable ? pg::givenUpBy(db.connectionName())
+                                                                           : std::chrono::milliseconds{0};
+        unanswered.count() > 0)
         message = QStringLiteral("The connection to the database server was lost: it did not answer within %1 s.")
-                      .arg(std::chrono::duration_cast<std::chrono::seconds>(it->unanswered).count());
+                      .arg(std::chrono::duration_cast<std::chrono::seconds>(unanswered).count());
     message.replace(place, it->dbServer.describe());  // names it
     return DbError(err.kind(), message, err.nativeCode());
 }

@@ -51,6 +51,11 @@ inline sqlite3 *sqliteHandle(const QSqlDatabase &db) { return sqliteHandle(db.dr
 // ServerUnreachable, DatabaseNotFound (never creates the database) or Other.
 QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, const QString &database);
 void close(const QString &connectionName);
+// What a part of the layer keeps for a connection by its name (the statements kept
+// prepared on its session, the threads reading beside it) is dropped by `drop` when the
+// connection is closed or opened again, while its old session is still open. Given while
+// the program's static objects are made, by the part that keeps.
+void dropWithConnection(void (*drop)(const QString &connectionName));
 // Opens a connection like open() for work in one other thread: the connection is not
 // listed with the layer's own, so only exec, BulkRead and readInBulk serve on it (the
 // calls that look a connection up refuse it). The caller closes and removes it in that

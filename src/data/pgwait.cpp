@@ -1,12 +1,14 @@
 #include "data/pgwait.h"
 
 #include "data/answerwait.h"
-#include "data/database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QStringList>
 #include <QThread>
@@ -51,6 +53,19 @@ void paintWindows()
                                     | QEventLoop::X11ExcludeTimers);
 }
 
+// The connections given up by a statement's deadline, by name (a thread reading beside the
+// program's gives up its own): pg::givenUpBy.
+QMutex &givenUpLock()
+{
+    static QMutex m;
+    return m;
+}
+QHash<QString, std::chrono::milliseconds> &givenUp()
+{
+    static QHash<QString, std::chrono::milliseconds> g;
+    return g;
+}
+
 struct WaitedOn {
     explicit WaitedOn(const PGconn *conn) { t_waitedOn.push_back(conn); }
     ~WaitedOn() { t_waitedOn.pop_back(); }
@@ -73,7 +88,10 @@ void giveUp(PGconn *conn, const pg::Waiting &waiting)
             PQfreeCancel(cancel);
         }).detach();
     }
-    noteUnanswered(waiting.connection, waiting.deadline);
+    {
+        const QMutexLocker lock(&givenUpLock());
+        givenUp().insert(waiting.connection, waiting.deadline);
+    }
     ::shutdown(PQsocket(conn), SHUT_RDWR);
     PQconsumeInput(conn);  // reads the end: the session is ended, the statement's result its failure
 }
@@ -138,6 +156,18 @@ void pauseKeepingWindows(std::chrono::milliseconds pause)
 }
 
 namespace pg {
+
+std::chrono::milliseconds givenUpBy(const QString &connectionName)
+{
+    const QMutexLocker lock(&givenUpLock());
+    return givenUp().value(connectionName, std::chrono::milliseconds{0});
+}
+
+void forgetGivenUp(const QString &connectionName)
+{
+    const QMutexLocker lock(&givenUpLock());
+    givenUp().remove(connectionName);
+}
 
 Waiting waitingFor(const QSqlDatabase &cn, bool bulk)
 {

@@ -14,11 +14,12 @@ class QSqlDriver;
 
 namespace db {
 
-// The connection was given up by its statement's deadline: its statements' failures say so
-// (DbError::fromSqlError) until it is opened again.
-void noteUnanswered(const QString &connectionName, std::chrono::milliseconds deadline);
-
 namespace pg {
+
+// The deadline by which the named connection was given up (its statements' failures say
+// so, DbError::fromSqlError, until it is opened again or closed: forgetGivenUp), or 0.
+std::chrono::milliseconds givenUpBy(const QString &connectionName);
+void forgetGivenUp(const QString &connectionName);
 
 // Whose answer is waited for: the connection's name (the log, the message) and how long.
 struct Waiting {

@@ -4,8 +4,8 @@
 #include "data/dberror.h"
 #include "data/pgvalues.h"
 #include "data/pgwait.h"
+#include "data/guarddepth.h"
 #include "data/statementwatch.h"
-#include "data/transaction.h"
 
 #include <QHash>
 #include <QMutex>
@@ -42,8 +42,8 @@ bool canSendTogether(const QSqlDatabase &cn, bool inTransaction)
 {
     PGconn *conn = idleSession(cn);
     if (!conn) return false;
-    return inTransaction ? Transaction::depth(cn) > 0 && PQtransactionStatus(conn) == PQTRANS_INTRANS
-                         : Transaction::depth(cn) == 0 && PQtransactionStatus(conn) == PQTRANS_IDLE;
+    return inTransaction ? guardDepth(cn) > 0 && PQtransactionStatus(conn) == PQTRANS_INTRANS
+                         : guardDepth(cn) == 0 && PQtransactionStatus(conn) == PQTRANS_IDLE;
 }
 
 namespace {
@@ -82,6 +82,15 @@ void keepName(const QSqlDatabase &cn, PGconn *conn, const QString &sql, const QB
     KeptStatements &k = kept[cn.connectionName()];
     if (k.conn == conn && k.backend == PQbackendPID(conn)) k.names.insert(sql, name);
 }
+
+// Forgets the statements kept prepared for the named connection (when it is closed or
+// opened again): the session it has next prepares its own.
+void forgetTogether(const QString &connectionName)
+{
+    QMutexLocker lock(&keptLock);
+    kept.remove(connectionName);
+}
+const bool g_togetherDropped = (dropWithConnection(forgetTogether), true);
 
 void forgetKept(const QSqlDatabase &cn)
 {
@@ -295,12 +304,6 @@ QSqlRecord recordOf(const StatementRows &rows, int row)
         r.append(f);
     }
     return r;
-}
-
-void forgetTogether(const QString &connectionName)
-{
-    QMutexLocker lock(&keptLock);
-    kept.remove(connectionName);
 }
 
 }  // namespace db

@@ -66,8 +66,4 @@ QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QList<Statement> &bef
 // sendTogether gives them (each value as the driver gives it). Throws DbError.
 QList<StatementRows> runEach(QSqlDatabase cn, const QList<Statement> &statements);
 
-// Forgets the statements kept prepared for the named connection (close() and a reopen
-// do): the session it has next prepares its own.
-void forgetTogether(const QString &connectionName);
-
 }  // namespace db

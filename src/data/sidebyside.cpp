@@ -184,13 +184,16 @@ std::map<QString, BesideReader> &besideReaders()
     return r;
 }
 
-}  // namespace
-
+// Ends the threads and connections kept beside the named connection (when it is closed or
+// opened again).
 void closeSideReaders(const QString &connectionName)
 {
     readers().erase(connectionName);
     besideReaders().erase(connectionName);
 }
+const bool g_sideReadersDropped = (dropWithConnection(closeSideReaders), true);
+
+}  // namespace
 
 void readBeside(QSqlDatabase cn, std::function<void(QSqlDatabase)> read, std::function<void()> unread)
 {

@@ -36,8 +36,6 @@ void readBeside(QSqlDatabase cn, std::function<void(QSqlDatabase)> read, std::fu
 // it looks at what the read shows): true when there was one since the last wait.
 bool waitForBesideReads();
 
-// Ends the threads and connections kept beside the named connection (db::close does).
-void closeSideReaders(const QString &connectionName);
 // The connections kept beside others are named with this, and belong to their threads.
 inline const QString kSideReaderPrefix = QStringLiteral("tamsellSideRead");
 

@@ -471,6 +471,18 @@ Cache &cache()
     return c;
 }
 
+// Drops the statements kept for a connection when it is closed or opened again: a
+// statement of the old session must not be freed on the new one, inside its next
+// transaction.
+void forgetStatements(const QString &connectionName)
+{
+    forgettings().fetch_add(1, std::memory_order_relaxed);
+    forgetRecent();
+    for (auto it = cache().begin(); it != cache().end();)
+        it = it->first.connection == connectionName ? cache().erase(it) : std::next(it);
+}
+const bool g_statementsDropped = (dropWithConnection(forgetStatements), true);
+
 }  // namespace
 
 // The kept reads' statements (keptSqlite), apart from the own reads of the same text.
@@ -525,14 +537,6 @@ void releaseKeptSqlite(sqlite3_stmt *statement)
             e.lent = false;
             return;
         }
-}
-
-void forgetStatements(const QString &connectionName)
-{
-    forgettings().fetch_add(1, std::memory_order_relaxed);
-    forgetRecent();
-    for (auto it = cache().begin(); it != cache().end();)
-        it = it->first.connection == connectionName ? cache().erase(it) : std::next(it);
 }
 
 QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &values)

@@ -34,10 +34,6 @@ int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &val
 sqlite3_stmt *keptSqlite(QSqlDatabase cn, const QString &sql);
 void releaseKeptSqlite(sqlite3_stmt *statement);
 
-// Drops the statements kept for a connection (before it is opened again: a statement of
-// the old session must not be freed on the new one, inside its next transaction).
-void forgetStatements(const QString &connectionName);
-
 // Inserts many rows with few statements: `head` ("INSERT INTO T (a, b, c) VALUES") followed
 // by `row` (one row's values, e.g. "(?, ?, 'N')") once per row of `rows`, each row's
 // values bound in order; the rows go in the order given, some hundreds of values to a

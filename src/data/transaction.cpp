@@ -3,6 +3,7 @@
 #include "data/answerwait.h"
 #include "data/database.h"
 #include "data/driverkept.h"
+#include "data/guarddepth.h"
 #include "data/dialect.h"
 #include "data/logwrites.h"
 #include "data/pgwait.h"
@@ -19,22 +20,13 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace db {
 
 namespace {
-// The open guards' depth of each connection by its name. A guard keeps its connection's
-// place (a node of the map stays where it is while the map grows).
-std::unordered_map<QString, int> &depths()
-{
-    static std::unordered_map<QString, int> d;
-    return d;
-}
-
 int &depthOf(const QSqlDatabase &db)
 {
-    return depths()[db.connectionName()];
+    return guardDepths()[db.connectionName()];
 }
 
 // Whether the connection reads through a memory map (readInBulk); kept on its driver,
@@ -196,8 +188,7 @@ void readInBulk(QSqlDatabase db)
 
 int Transaction::depth(const QSqlDatabase &db)
 {
-    const auto it = depths().find(db.connectionName());
-    return it == depths().end() ? 0 : it->second;
+    return guardDepth(db);
 }
 
 Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db), m_depth(&depthOf(db))
