@@ -306,7 +306,7 @@ set(TAMSELL_ALLOWED_LINKS
     "services_core: booking_core print_core common_core session data"
     "services: services_core booking_core booking_prints reprint editor_core editor devices print_core print common_core common session data"
     "app: print common_core common session data"
-    "screens: app booking masters cash reprint reports manifest services common session")
+    "screens: app booking masters cash reprint reports manifest manifest_core services common session")
 
 # Fails the configure when a library links a library its row of TAMSELL_ALLOWED_LINKS
 # does not name.

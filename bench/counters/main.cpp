@@ -49,7 +49,7 @@
 // clerk would); the verdict adds that no save told "not saved" was stored (its next try
 // refused as booked, or a row more than the saves told stored), and prints how many saves
 // were told "not saved" and saved again, and how many were told "possibly saved".
-#include "manifest/queues/workqueue.h"
+#include "manifest/core/workqueue.h"
 #include "booking/save/manualsave.h"
 #include "booking/save/save.h"
 #include "booking/save/invoicerow.h"

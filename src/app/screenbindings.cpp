@@ -38,7 +38,7 @@
 #include "manifest/scan/scannermanifestwindow.h"
 #include "manifest/weights/weightregisterwindow.h"
 #include "manifest/weights/weightentrywindow.h"
-#include "manifest/uploadfile.h"
+#include "manifest/core/uploadfile.h"
 #include "manifest/queues/workqueuewindow.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"

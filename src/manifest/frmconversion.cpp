@@ -5,7 +5,7 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
-#include "manifest/uploadfile.h"
+#include "manifest/core/uploadfile.h"
 #include "session/session.h"
 #include "data/programclock.h"
 

@@ -21,7 +21,7 @@
 #include "data/database.h"
 #include "devices/scaleweight.h"
 #include "manifest/prints/manifestprints.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 #include "print/printjob.h"
 #include "reports/collections/dailycollection.h"
 #include "reports/statements/dailypaid.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/database.h"
-#include "manifest/queues/workqueue.h"
+#include "manifest/core/workqueue.h"
 #include "support/testdb.h"
 
 #include <QDate>

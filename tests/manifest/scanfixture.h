@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/procedures/manifest.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 
 #include <QDate>
 

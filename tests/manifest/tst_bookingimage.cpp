@@ -1,4 +1,4 @@
-#include "manifest/queues/bookingimage.h"
+#include "manifest/core/bookingimage.h"
 #include "support/testmain.h"
 
 #include <QTemporaryDir>

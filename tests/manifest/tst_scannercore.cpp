@@ -1,7 +1,7 @@
 #include "common/deletedlog.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"

@@ -1,7 +1,7 @@
 #include "data/database.h"
 #include "data/procedures/manifest.h"
 #include "manifest/scan/manifestreview.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

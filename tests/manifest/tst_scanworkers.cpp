@@ -1,6 +1,6 @@
 #include "data/database.h"
 #include "manifest/prints/manifestprints.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 #include "print/printjob.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

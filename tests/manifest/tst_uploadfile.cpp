@@ -1,7 +1,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "manifest/frmconversion.h"
-#include "manifest/uploadfile.h"
+#include "manifest/core/uploadfile.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

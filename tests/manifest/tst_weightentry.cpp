@@ -2,7 +2,7 @@
 #include "data/procedures/bulkbooking.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
-#include "manifest/weights/weightentry.h"
+#include "manifest/core/weightentry.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 

@@ -1,6 +1,6 @@
 // Several counters weighing app booking pieces at once, and a counter killed mid-save.
 #include "data/database.h"
-#include "manifest/weights/weightentry.h"
+#include "manifest/core/weightentry.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"

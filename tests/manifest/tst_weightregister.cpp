@@ -4,7 +4,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "manifest/weights/hotcsticker.h"
-#include "manifest/weights/weightregister.h"
+#include "manifest/core/weightregister.h"
 #include "print/printfont.h"
 #include "print/printjob.h"
 #include "session/session.h"

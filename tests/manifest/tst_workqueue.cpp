@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "manifest/queues/workqueue.h"
+#include "manifest/core/workqueue.h"
 #include "queuefixture.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

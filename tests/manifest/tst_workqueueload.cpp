@@ -1,6 +1,6 @@
 // Several counters on one app booking queue at once, and counters killed mid-save.
 #include "data/database.h"
-#include "manifest/queues/workqueue.h"
+#include "manifest/core/workqueue.h"
 #include "queuefixture.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 #include "reports/manifests/cutsheet.h"
 #include "session/session.h"
 #include "support/testdb.h"

@@ -4,7 +4,7 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
-#include "manifest/prints/manifestnumbers.h"
+#include "manifest/core/manifestnumbers.h"
 #include "print/printjob.h"
 #include "session/session.h"
 

@@ -1,6 +1,7 @@
 #include "manifest/prints/manifestreprintwindow.h"
 
 #include "manifest/prints/packetgrid.h"
+#include "manifest/prints/packetprints.h"
 #include "common/controls.h"
 #include "common/keyrouter.h"
 #include "common/message.h"

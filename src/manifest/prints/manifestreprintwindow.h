@@ -1,7 +1,8 @@
 #pragma once
 
-#include "manifest/prints/manifestview.h"
+#include "manifest/core/manifestview.h"
 #include "editor/tableeditor.h"
+#include "print/rtfreport.h"
 #include "session/screenargs.h"
 
 #include <memory>

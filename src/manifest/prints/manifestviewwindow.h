@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manifest/prints/manifestview.h"
+#include "manifest/core/manifestview.h"
 #include "editor/tableeditor.h"
 #include "session/screenargs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 
 class QTableWidget;
 

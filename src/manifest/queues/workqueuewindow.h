@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/check.h"
-#include "manifest/queues/bookingimage.h"
-#include "manifest/queues/workqueue.h"
+#include "manifest/core/bookingimage.h"
+#include "manifest/core/workqueue.h"
 #include "editor/tableeditor.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/programclock.h"
-#include "manifest/scan/manifestsaves.h"
+#include "manifest/core/manifestsaves.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "manifest/scan/completedpacket.h"
+#include "manifest/core/completedpacket.h"
 #include "manifest/prints/manifestprints.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 #include "editor/tableeditor.h"
 
 #include <QHash>

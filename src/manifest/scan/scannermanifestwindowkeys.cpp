@@ -7,7 +7,7 @@
 #include "common/message.h"
 #include "devices/scaleweight.h"
 #include "manifest/prints/manifestprints.h"
-#include "manifest/scan/completedpacket.h"
+#include "manifest/core/completedpacket.h"
 #include "manifest/scan/manifestreview.h"
 #include "session/session.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/keyrouter.h"
 #include "common/message.h"
-#include "manifest/scan/manifestlabel.h"
+#include "manifest/core/manifestlabel.h"
 #include "session/session.h"
 
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manifest/weights/weightregister.h"
+#include "manifest/core/weightregister.h"
 #include "print/linedocument.h"
 
 #include <QSqlDatabase>

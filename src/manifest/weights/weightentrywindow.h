@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manifest/weights/weightentry.h"
+#include "manifest/core/weightentry.h"
 #include "editor/tableeditor.h"
 
 #include <functional>

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "manifest/prints/manifestprints.h"
-#include "manifest/prints/manifesttemplates.h"
-#include "manifest/scan/scannercore.h"
-#include "print/printrun.h"
+#include "manifest/core/scannercore.h"
 
 #include <QDate>
 #include <QList>
@@ -13,9 +10,8 @@
 #include <optional>
 
 // The manifest print front-ends without their window: which packets a screen lists and
-// prints (fixed statements per variant, values bound), the rows of one packet, and the
-// print run over print::runPrints (each packet numbered when the variant says so, its
-// form chosen by count, printed, marked by the print routine).
+// prints (fixed statements per variant, values bound) and the rows of one packet. Their
+// print run is manifest/prints/packetprints.h.
 namespace manifest {
 
 // Which packets a front-end's query takes.
@@ -145,26 +141,14 @@ struct NotIssuedRow {
 };
 QList<NotIssuedRow> notIssuedRows(QSqlDatabase main, qint64 manifestNo);
 
+// The type a packet of the variant's lists is numbered with (PrintViewVariant::numberAs).
+QString numberingType(const ScanContext &ctx, const PrintViewVariant &v);
+
 // The manifest number of a typed text: the digits at its start, blanks skipped, 0 when
 // there are none (more than 18 digits: 0).
 qint64 manifestNumberValue(const QString &text);
 // The key filter of a typed manifest number: codes 38-47 and 58-121 become 0 (dropped);
 // the rest (control keys, the blank, "!" to "%", digits, "z" and above) pass.
 int manifestNumberKey(int code);
-
-// How a run prints: on the current printer's paper forms, or through an RTF template on
-// the manifest printer (`laser` set).
-struct ViewPrint {
-    print::RtfReport *laser = nullptr;
-    ManifestTemplate layout = ManifestTemplate::Print1;
-};
-
-// Prints the packets in order: each one numbered (NextManifestNo) when it has no number
-// (unless the variant never numbers: then it is passed over), printed on its form,
-// marked by the print routine once its job ended. A printer or database failure stops
-// the run, saying how many were printed; a packet without rows is passed over.
-print::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, const QList<ViewPacket> &packets,
-                                    const PrintViewVariant &v, const print::RunProgress &progress = {},
-                                    const ViewPrint &how = {});
 
 }  // namespace manifest

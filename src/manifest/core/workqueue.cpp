@@ -1,4 +1,4 @@
-#include "manifest/queues/workqueue.h"
+#include "manifest/core/workqueue.h"
 
 #include "data/database.h"
 #include "data/dialect.h"
@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QSqlRecord>
 
-#include "manifest/queues/workqueueparts.h"
+#include "manifest/core/workqueueparts.h"
 
 namespace manifest::queue {
 

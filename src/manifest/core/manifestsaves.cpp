@@ -1,4 +1,4 @@
-#include "manifest/scan/manifestsaves.h"
+#include "manifest/core/manifestsaves.h"
 
 #include "common/deletedlog.h"
 #include "data/database.h"

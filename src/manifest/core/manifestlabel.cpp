@@ -1,7 +1,7 @@
-#include "manifest/scan/manifestlabel.h"
+#include "manifest/core/manifestlabel.h"
 
 #include "data/database.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 
 #include <QRegularExpression>
 

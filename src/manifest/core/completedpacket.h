@@ -1,7 +1,7 @@
 #pragma once
 
-#include "manifest/prints/manifestprints.h"
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/manifestlayout.h"
+#include "manifest/core/scannercore.h"
 
 // A packet closed for its print, without a window: the count of its rows, its number
 // (the header's, else the branch's next one), the close when asked for, and the print

@@ -1,4 +1,4 @@
-#include "manifest/prints/manifestnumbers.h"
+#include "manifest/core/manifestnumbers.h"
 
 #include "data/database.h"
 #include "print/linefields.h"

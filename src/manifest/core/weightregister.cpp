@@ -1,4 +1,4 @@
-#include "manifest/weights/weightregister.h"
+#include "manifest/core/weightregister.h"
 
 #include "common/deletedlog.h"
 #include "data/database.h"

@@ -1,4 +1,4 @@
-#include "manifest/queues/bookingimage.h"
+#include "manifest/core/bookingimage.h"
 
 #include <QDir>
 #include <QFile>

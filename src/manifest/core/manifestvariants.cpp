@@ -1,5 +1,5 @@
 // The manifest screens' variants: each states only what differs from the scanner manifest.
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "manifest/uploadfile.h"
+#include "manifest/core/uploadfile.h"
 
 #include "data/database.h"
 #include "session/session.h"

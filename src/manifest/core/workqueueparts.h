@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manifest/queues/workqueue.h"
+#include "manifest/core/workqueue.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>

@@ -1,4 +1,4 @@
-#include "manifest/scan/scannercore.h"
+#include "manifest/core/scannercore.h"
 
 #include "data/database.h"
 #include "data/dialect.h"

@@ -1,4 +1,4 @@
-#include "manifest/weights/weightentry.h"
+#include "manifest/core/weightentry.h"
 
 #include "booking/save/charges.h"
 #include "booking/save/invoicerow.h"

@@ -1,4 +1,4 @@
-#include "manifest/scan/completedpacket.h"
+#include "manifest/core/completedpacket.h"
 
 namespace manifest {
 
