@@ -16,7 +16,7 @@
 #include "print/printjob.h"
 #include "reprint/acctpod.h"
 #include "reprint/rangenotes.h"
-#include "services/bulkcore.h"
+#include "services/core/bulkcore.h"
 #include "services/checkablegrid.h"
 #include "services/frmbulklabels.h"
 #include "session/session.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cash/denominationcore.h"
+#include "cash/core/denominationcore.h"
 #include "editor/tableeditor.h"
 
 class QDateEdit;

@@ -3,7 +3,7 @@
 #include "common/keyrouter.h"
 #include "common/screendialog.h"
 #include "common/message.h"
-#include "editor/editorcore.h"
+#include "editor/core/editorcore.h"
 
 #include <QDialog>
 #include <QHash>

@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/programclock.h"
-#include "masters/attendancecore.h"
+#include "masters/core/attendancecore.h"
 #include "session/session.h"
 
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/bookregistercore.h"
+#include "masters/core/bookregistercore.h"
 #include "editor/tableeditor.h"
 
 class QComboBox;

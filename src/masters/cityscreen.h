@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/citymastercore.h"
+#include "masters/core/citymastercore.h"
 #include "editor/tableeditor.h"
 
 class QComboBox;

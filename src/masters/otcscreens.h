@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/otcvehiclescore.h"
+#include "masters/core/otcvehiclescore.h"
 #include "editor/tableeditor.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/pickupcore.h"
+#include "masters/core/pickupcore.h"
 #include "editor/tableeditor.h"
 
 class QComboBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/pickupsheetscore.h"
+#include "masters/core/pickupsheetscore.h"
 #include "print/printtarget.h"
 
 #include <memory>

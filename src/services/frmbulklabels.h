@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/tableeditor.h"
-#include "services/bulkcore.h"
+#include "services/core/bulkcore.h"
 
 #include <functional>
 

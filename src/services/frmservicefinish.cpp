@@ -1,6 +1,6 @@
 #include "services/frmservicefinish.h"
 
-#include "services/seasoncore.h"
+#include "services/core/seasoncore.h"
 
 #include "booking/prints/podroad.h"
 #include "booking/prints/notedata.h"

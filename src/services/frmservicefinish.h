@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/tableeditor.h"
-#include "services/finishcore.h"
+#include "services/core/finishcore.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "cash/denominationcore.h"
+#include "cash/core/denominationcore.h"
 #include "cash/denominationprint.h"
 #include "data/database.h"
 #include "print/printjob.h"

@@ -1,4 +1,4 @@
-#include "masters/bookregistercore.h"
+#include "masters/core/bookregistercore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

@@ -1,4 +1,4 @@
-#include "masters/citymastercore.h"
+#include "masters/core/citymastercore.h"
 #include "support/golden.h"
 #include "support/testmain.h"
 #include "support_masters.h"

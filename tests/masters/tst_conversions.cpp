@@ -1,5 +1,5 @@
-#include "masters/bookregistercore.h"
-#include "masters/conversionscore.h"
+#include "masters/core/bookregistercore.h"
+#include "masters/core/conversionscore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

@@ -1,4 +1,4 @@
-#include "masters/otcvehiclescore.h"
+#include "masters/core/otcvehiclescore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

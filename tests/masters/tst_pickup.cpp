@@ -1,4 +1,4 @@
-#include "masters/pickupcore.h"
+#include "masters/core/pickupcore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

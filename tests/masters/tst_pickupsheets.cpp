@@ -3,7 +3,7 @@
 #include "masters/pickupprintscreen.h"
 #include "masters/pickupsheetprint.h"
 #include "print/printjob.h"
-#include "masters/pickupsheetscore.h"
+#include "masters/core/pickupsheetscore.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printtarget.h"
 #include "support/golden.h"

@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "masters/pickupsheetscore.h"
+#include "masters/core/pickupsheetscore.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"

@@ -1,7 +1,7 @@
 #include "common/code39.h"
 #include "data/database.h"
 #include "print/printjob.h"
-#include "services/bulkcore.h"
+#include "services/core/bulkcore.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -5,7 +5,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
-#include "services/seasoncore.h"
+#include "services/core/seasoncore.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -6,7 +6,7 @@
 #include "data/procedures/serviceprints.h"
 #include "devices/scalereader.h"
 #include "print/printjob.h"
-#include "services/finishcore.h"
+#include "services/core/finishcore.h"
 #include "support/golden.h"
 #include "support/samplebooking.h"
 #include "support/testdb.h"

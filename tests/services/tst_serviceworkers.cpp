@@ -1,7 +1,7 @@
 #include "booking/save/invoicerow.h"
 #include "data/database.h"
 #include "data/procedures/serviceprints.h"
-#include "services/finishcore.h"
+#include "services/core/finishcore.h"
 #include "support/samplebooking.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

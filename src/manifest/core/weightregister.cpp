@@ -6,7 +6,7 @@
 #include "data/dialect.h"
 #include "data/statementcache.h"
 #include "data/transaction.h"
-#include "editor/editorcore.h"
+#include "editor/core/editorcore.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -3,7 +3,7 @@
 #include "common/code39.h"
 #include "common/message.h"
 #include "data/dberror.h"
-#include "editor/editorcore.h"
+#include "editor/core/editorcore.h"
 #include "print/printjob.h"
 #include "session/session.h"
 

@@ -1,4 +1,4 @@
-#include "services/bulkcore.h"
+#include "services/core/bulkcore.h"
 
 #include "common/code39.h"
 #include "data/database.h"

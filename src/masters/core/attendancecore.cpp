@@ -1,4 +1,4 @@
-#include "masters/attendancecore.h"
+#include "masters/core/attendancecore.h"
 
 #include "data/database.h"
 

@@ -1,4 +1,4 @@
-#include "masters/otcvehiclescore.h"
+#include "masters/core/otcvehiclescore.h"
 
 #include "data/database.h"
 

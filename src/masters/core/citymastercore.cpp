@@ -1,4 +1,4 @@
-#include "masters/citymastercore.h"
+#include "masters/core/citymastercore.h"
 
 #include "data/database.h"
 #include "print/pagedwriter.h"

@@ -1,4 +1,4 @@
-#include "services/finishcore.h"
+#include "services/core/finishcore.h"
 
 #include "common/amountwords.h"
 #include "data/database.h"

@@ -1,8 +1,8 @@
-#include "masters/pickupsheetscore.h"
+#include "masters/core/pickupsheetscore.h"
 
 #include "data/database.h"
 #include "data/procedures/pickup.h"
-#include "masters/pickupcore.h"
+#include "masters/core/pickupcore.h"
 
 #include <QSqlQuery>
 

@@ -1,4 +1,4 @@
-#include "services/seasoncore.h"
+#include "services/core/seasoncore.h"
 
 #include "data/database.h"
 #include "print/linefields.h"

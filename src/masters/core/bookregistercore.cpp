@@ -1,4 +1,4 @@
-#include "masters/bookregistercore.h"
+#include "masters/core/bookregistercore.h"
 
 #include "data/database.h"
 

@@ -1,4 +1,4 @@
-#include "cash/denominationcore.h"
+#include "cash/core/denominationcore.h"
 
 #include "data/database.h"
 

@@ -1,4 +1,4 @@
-#include "masters/pickupcore.h"
+#include "masters/core/pickupcore.h"
 
 #include "data/database.h"
 

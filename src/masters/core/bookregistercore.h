@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/editorcore.h"
+#include "editor/core/editorcore.h"
 
 #include <QDate>
 #include <QList>

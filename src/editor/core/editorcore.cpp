@@ -1,4 +1,4 @@
-#include "editor/editorcore.h"
+#include "editor/core/editorcore.h"
 
 #include "data/dberror.h"
 #include "data/transaction.h"

@@ -1,4 +1,4 @@
-#include "masters/conversionscore.h"
+#include "masters/core/conversionscore.h"
 
 #include "data/database.h"
 
