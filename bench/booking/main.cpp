@@ -23,7 +23,7 @@
 #include "booking/save/bulksheets.h"
 #include "booking/save/charges.h"
 #include "booking/save/samepartysave.h"
-#include "common/sheetread.h"
+#include "common/core/sheetread.h"
 #include "booking/save/concessionsave.h"
 #include "booking/save/consignentrysave.h"
 #include "booking/save/correctiongrid.h"
@@ -50,7 +50,7 @@
 #include "data/sidebyside.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
-#include "print/printtarget.h"
+#include "print/core/printtarget.h"
 #include "setup/setup.h"
 
 #include <QGuiApplication>

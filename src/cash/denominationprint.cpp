@@ -2,7 +2,7 @@
 
 #include "common/message.h"
 #include "data/dberror.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "print/printjob.h"
 #include "session/session.h"
 

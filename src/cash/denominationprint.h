@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cash/core/denominationcore.h"
-#include "print/linedocument.h"
-#include "print/linesettings.h"
+#include "print/core/linedocument.h"
+#include "print/core/linesettings.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/code39.h"
+#include "common/core/code39.h"
 
 #include <QList>
 #include <QPoint>

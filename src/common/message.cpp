@@ -1,6 +1,6 @@
 #include "common/message.h"
 
-#include "common/check.h"
+#include "common/core/check.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/icon.h"
+#include "common/core/icon.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masters/core/pickupsheetscore.h"
-#include "print/printtarget.h"
+#include "print/core/printtarget.h"
 
 #include <memory>
 

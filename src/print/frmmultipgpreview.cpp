@@ -2,7 +2,7 @@
 
 #include "common/keyrouter.h"
 #include "common/message.h"
-#include "print/cgdiplus.h"
+#include "print/core/cgdiplus.h"
 #include "print/clsmultipgpreview.h"
 
 #include <QApplication>

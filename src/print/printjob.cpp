@@ -2,7 +2,7 @@
 
 #include "common/message.h"
 #include "common/paperforms.h"
-#include "print/cupsqueue.h"
+#include "print/core/cupsqueue.h"
 #include "session/session.h"
 
 #include <QDateTime>

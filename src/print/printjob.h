@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/linedocument.h"
-#include "print/printtarget.h"
+#include "print/core/linedocument.h"
+#include "print/core/printtarget.h"
 
 #include <QMap>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "print/rtfreport.h"
 
-#include "common/code39.h"
+#include "common/core/code39.h"
 #include "print/clsmultipgpreview.h"
 #include "print/frmmultipgpreview.h"
-#include "print/printfont.h"
+#include "print/core/printfont.h"
 
 #include <QFile>
 #include <QFileInfo>

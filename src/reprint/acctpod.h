@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/prints/podroad.h"
-#include "print/printrun.h"
+#include "print/core/printrun.h"
 
 #include <QDate>
 #include <QList>

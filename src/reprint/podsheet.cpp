@@ -4,8 +4,8 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 #include "print/printjob.h"
 #include "session/session.h"
 

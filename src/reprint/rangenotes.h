@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printrun.h"
+#include "print/core/printrun.h"
 
 #include <QSqlDatabase>
 

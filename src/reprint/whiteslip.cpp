@@ -5,9 +5,9 @@
 #include "booking/prints/partybill.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "print/linefields.h"
-#include "print/lines.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
+#include "print/core/pagedwriter.h"
 #include "print/printjob.h"
 #include "session/session.h"
 

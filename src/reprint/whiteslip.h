@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/save/notice.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 
 #include <QDate>
 #include <QList>

@@ -9,7 +9,7 @@
 #include "data/dberror.h"
 #include "data/procedures/serviceprints.h"
 #include "print/printjob.h"
-#include "print/printrun.h"
+#include "print/core/printrun.h"
 #include "services/checkablegrid.h"
 #include "session/session.h"
 #include "data/programclock.h"

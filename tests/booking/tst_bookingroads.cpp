@@ -1,5 +1,5 @@
 #include "booking/screens/frminvbooking.h"
-#include "common/check.h"
+#include "common/core/check.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "session/session.h"

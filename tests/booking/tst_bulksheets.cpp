@@ -1,6 +1,6 @@
 #include "booking/prints/bulklabels.h"
 #include "booking/save/bulksheets.h"
-#include "common/sheetread.h"
+#include "common/core/sheetread.h"
 #include "data/database.h"
 #include "data/procedures/bulkbooking.h"
 #include "support/counter.h"

@@ -2,7 +2,7 @@
 #include "booking/prints/cashnotes.h"
 #include "booking/prints/billprints.h"
 #include "common/message.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "print/printjob.h"
 #include "support/golden.h"
 #include "support/pdfwords.h"

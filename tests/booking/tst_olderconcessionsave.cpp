@@ -5,7 +5,7 @@
 #include "booking/save/olderconcessionsave.h"
 #include "booking/save/printchoice.h"
 #include "data/database.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 #include "support/counter.h"
 #include "support/golden.h"
 #include "support/testdb.h"

@@ -9,7 +9,7 @@
 #include "booking/save/save.h"
 #include "booking/save/seasonalsave.h"
 #include "booking/screens/frminvbookingauto.h"
-#include "common/sheetread.h"
+#include "common/core/sheetread.h"
 #include "data/database.h"
 #include "data/procedures/seriesrepair.h"
 #include "booking/save/series.h"

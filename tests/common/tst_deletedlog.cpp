@@ -1,4 +1,4 @@
-#include "common/deletedlog.h"
+#include "common/core/deletedlog.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "session/session.h"

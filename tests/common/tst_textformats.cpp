@@ -1,4 +1,4 @@
-#include "common/amountwords.h"
+#include "common/core/amountwords.h"
 #include "common/barcodes.h"
 #include "common/listfill.h"
 #include "support/testmain.h"

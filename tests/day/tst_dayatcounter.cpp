@@ -17,7 +17,7 @@
 #include "booking/screens/frminvorvbooking.h"
 #include "booking/screens/frmmangobooking.h"
 #include "common/message.h"
-#include "common/sheetread.h"
+#include "common/core/sheetread.h"
 #include "data/database.h"
 #include "devices/scaleweight.h"
 #include "manifest/prints/manifestprints.h"

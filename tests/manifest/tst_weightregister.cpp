@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "manifest/weights/hotcsticker.h"
 #include "manifest/core/weightregister.h"
-#include "print/printfont.h"
+#include "print/core/printfont.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/golden.h"

@@ -5,7 +5,7 @@
 #include "print/printjob.h"
 #include "masters/core/pickupsheetscore.h"
 #include "print/clsmultipgpreview.h"
-#include "print/printtarget.h"
+#include "print/core/printtarget.h"
 #include "support/golden.h"
 #include "support/testmain.h"
 #include "support_masters.h"

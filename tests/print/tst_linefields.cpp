@@ -1,7 +1,7 @@
 // Fixed-width fields and the statement writer of the character-cell layouts.
 #include "common/message.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 #include "print/printjob.h"
 #include "support/testmain.h"
 

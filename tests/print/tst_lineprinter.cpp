@@ -1,10 +1,10 @@
 // The character-cell line printer, the print targets and opening a job.
-#include "common/code39.h"
+#include "common/core/code39.h"
 #include "common/message.h"
 #include "print/clsmultipgpreview.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 #include "print/printjob.h"
-#include "print/printtarget.h"
+#include "print/core/printtarget.h"
 #include "session/session.h"
 #include "support/testmain.h"
 

@@ -1,7 +1,7 @@
 // The page printer: text placement and wrapping, header/footer, drawing, as
 // recorded in inches on a recording target.
 #include "print/clsmultipgpreview.h"
-#include "print/printtarget.h"
+#include "print/core/printtarget.h"
 #include "support/testmain.h"
 
 #include <QTest>

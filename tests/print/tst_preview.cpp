@@ -1,6 +1,6 @@
 // The preview window, the printer set-up dialog and saving page pictures.
 #include "common/message.h"
-#include "print/cgdiplus.h"
+#include "print/core/cgdiplus.h"
 #include "print/clsmultipgpreview.h"
 #include "print/frmmultipgpreview.h"
 #include "print/frmprintersetup.h"

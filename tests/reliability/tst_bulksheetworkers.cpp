@@ -1,5 +1,5 @@
 #include "booking/save/bulksheets.h"
-#include "common/sheetread.h"
+#include "common/core/sheetread.h"
 #include "data/database.h"
 #include "support/counter.h"
 #include "support/testdb.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/database.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 #include "reports/engine/reportdefinition.h"
 #include "reports/engine/reportgridmodel.h"
 #include "support/golden.h"

@@ -6,8 +6,8 @@
 #include "reports/statements/paidstatement.h"
 #include "support/golden.h"
 #include "support/testdb.h"
-#include "print/linedocument.h"
-#include "print/printtarget.h"
+#include "print/core/linedocument.h"
+#include "print/core/printtarget.h"
 #include "support/testmain.h"
 #include "support_fixture.h"
 

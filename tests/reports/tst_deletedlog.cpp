@@ -1,4 +1,4 @@
-#include "common/deletedlog.h"
+#include "common/core/deletedlog.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "reports/logs/frmdeletedlogreport.h"

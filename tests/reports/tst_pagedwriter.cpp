@@ -1,5 +1,5 @@
-#include "print/lines.h"
-#include "print/pagedwriter.h"
+#include "print/core/lines.h"
+#include "print/core/pagedwriter.h"
 #include "support/testmain.h"
 
 #include <QtTest>

@@ -10,7 +10,7 @@
 #include "support/testdb.h"
 #include "fixtures.h"
 #include "print/clsmultipgpreview.h"
-#include "print/printfont.h"
+#include "print/core/printfont.h"
 #include "print/printjob.h"
 #include "print/rtfreport.h"
 #include "support/testmain.h"

@@ -1,10 +1,10 @@
 #include "road/road.h"
 
-#include "common/code39.h"
+#include "common/core/code39.h"
 #include "data/database.h"
 #include "data/programclock.h"
 #include "data/sidebyside.h"
-#include "print/printfont.h"
+#include "print/core/printfont.h"
 #include "print/printjob.h"
 #include "road/sessionfields.h"
 #include "road/workbook.h"

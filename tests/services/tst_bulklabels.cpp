@@ -1,4 +1,4 @@
-#include "common/code39.h"
+#include "common/core/code39.h"
 #include "data/database.h"
 #include "print/printjob.h"
 #include "services/core/bulkcore.h"

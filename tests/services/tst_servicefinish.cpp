@@ -1,6 +1,6 @@
 #include "booking/prints/premiumprints.h"
 #include "booking/save/invoicerow.h"
-#include "common/amountwords.h"
+#include "common/core/amountwords.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/procedures/serviceprints.h"

@@ -4,7 +4,7 @@
 #include "booking/prints/notedata.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "session/session.h"
 
 #include <QLocale>

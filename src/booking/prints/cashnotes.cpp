@@ -1,8 +1,8 @@
 #include "booking/prints/cashnotes.h"
 #include "booking/prints/noteprints.h"
 
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 
 #include <QLocale>
 

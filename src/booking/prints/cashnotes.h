@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/prints/notedata.h"
-#include "print/lines.h"
+#include "print/core/lines.h"
 
 // The cash receipt and the cash consignment note on plain stationery (form ZVN5): layouts
 // that print their own heading, captions and conditions. Pure functions of the booking.

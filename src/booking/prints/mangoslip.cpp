@@ -1,7 +1,7 @@
 #include "booking/prints/mangoslip.h"
 
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 
 namespace booking {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/prints/notedata.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 
 // The order slip of a paid seasonal (mango) booking, printed on the cash printer right
 // after the save: the firm's heading, the date of order and booking time, destination,

@@ -1,6 +1,6 @@
 #include "booking/prints/notedata.h"
 
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "print/printjob.h"
 #include "session/session.h"
 

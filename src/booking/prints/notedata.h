@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/linedocument.h"
-#include "print/linesettings.h"
+#include "print/core/linedocument.h"
+#include "print/core/linesettings.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "booking/prints/noteprints.h"
 
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 
 #include <QRegularExpression>
 

@@ -7,8 +7,8 @@
 #include "data/dberror.h"
 #include "data/procedures/gst.h"
 #include "data/programclock.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 #include "session/session.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/linedocument.h"
-#include "print/lines.h"
+#include "print/core/linedocument.h"
+#include "print/core/lines.h"
 
 #include <QDate>
 #include <QList>

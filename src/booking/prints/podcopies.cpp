@@ -2,8 +2,8 @@
 
 #include "booking/prints/noteprints.h"
 
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 
 namespace booking {
 

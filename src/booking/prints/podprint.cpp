@@ -4,7 +4,7 @@
 #include "common/barcodes.h"
 #include "data/database.h"
 #include "print/clsmultipgpreview.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 #include "session/session.h"
 
 namespace booking {

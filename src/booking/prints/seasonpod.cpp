@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "print/clsmultipgpreview.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "booking/save/bulksheets.h"

@@ -3,9 +3,9 @@
 #include "booking/prints/notedata.h"
 #include "data/database.h"
 #include "print/clsmultipgpreview.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "print/printjob.h"
-#include "print/qrimage.h"
+#include "print/core/qrimage.h"
 #include "session/session.h"
 
 #include <QLocale>

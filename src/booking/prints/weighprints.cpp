@@ -5,7 +5,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "print/printjob.h"
 #include "print/rtfreport.h"
 #include "session/session.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/prints/rtfnote.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 
 #include <QDate>
 #include <QSqlDatabase>

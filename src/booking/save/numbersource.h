@@ -2,7 +2,7 @@
 
 #include "booking/save/save.h"
 #include "booking/save/series.h"
-#include "common/check.h"
+#include "common/core/check.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/check.h"
+#include "common/core/check.h"
 
 #include <QPair>
 #include <QSqlDatabase>

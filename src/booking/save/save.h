@@ -2,7 +2,7 @@
 
 #include "booking/save/charges.h"
 #include "booking/save/invoicerow.h"
-#include "common/check.h"
+#include "common/core/check.h"
 #include "data/dberror.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/save/bulksheets.h"
-#include "common/sheetread.h"
+#include "common/core/sheetread.h"
 #include "editor/tableeditor.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "booking/screens/correctionframes.h"
 
 #include "booking/screens/correctiondates.h"
-#include "common/check.h"
+#include "common/core/check.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/dberror.h"

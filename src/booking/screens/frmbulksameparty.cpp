@@ -9,7 +9,7 @@
 #include "booking/save/samepartysave.h"
 #include "booking/save/scalesave.h"
 #include "booking/save/tariffs.h"
-#include "common/check.h"
+#include "common/core/check.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"

@@ -15,7 +15,7 @@
 #include "booking/save/seriesbymode.h"
 #include "booking/form/volumetricblock.h"
 #include "common/shellform.h"
-#include "common/check.h"
+#include "common/core/check.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/partycopy.h"

@@ -6,7 +6,7 @@
 #include "booking/prints/noteprints.h"
 #include "booking/form/pickers.h"
 #include "booking/save/scalesave.h"
-#include "common/check.h"
+#include "common/core/check.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"

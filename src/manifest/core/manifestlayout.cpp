@@ -4,9 +4,9 @@
 
 #include "data/database.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
-#include "print/lines.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
+#include "print/core/pagedwriter.h"
 #include "session/session.h"
 
 namespace manifest {

@@ -1,8 +1,8 @@
 #include "manifest/core/manifestnumbers.h"
 
 #include "data/database.h"
-#include "print/linefields.h"
-#include "print/printfont.h"
+#include "print/core/linefields.h"
+#include "print/core/printfont.h"
 
 namespace manifest {
 

@@ -1,6 +1,6 @@
 #include "manifest/core/manifestsaves.h"
 
-#include "common/deletedlog.h"
+#include "common/core/deletedlog.h"
 #include "data/database.h"
 #include "data/programclock.h"
 

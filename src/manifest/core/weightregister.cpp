@@ -1,6 +1,6 @@
 #include "manifest/core/weightregister.h"
 
-#include "common/deletedlog.h"
+#include "common/core/deletedlog.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"

@@ -3,8 +3,8 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 #include "print/printjob.h"
 #include "session/session.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/message.h"
 #include "data/database.h"
-#include "print/pagedwriter.h"
+#include "print/core/pagedwriter.h"
 #include "session/session.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "manifest/core/manifestview.h"
 #include "manifest/prints/manifesttemplates.h"
-#include "print/printrun.h"
+#include "print/core/printrun.h"
 
 #include <QDate>
 #include <QList>

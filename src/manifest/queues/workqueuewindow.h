@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/check.h"
+#include "common/core/check.h"
 #include "manifest/core/bookingimage.h"
 #include "manifest/core/workqueue.h"
 #include "editor/tableeditor.h"

@@ -1,6 +1,6 @@
 #include "manifest/weights/hotcsticker.h"
 
-#include "common/code39.h"
+#include "common/core/code39.h"
 #include "common/message.h"
 #include "data/dberror.h"
 #include "editor/core/editorcore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manifest/core/weightregister.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "masters/core/citymastercore.h"
 
 #include "data/database.h"
-#include "print/pagedwriter.h"
+#include "print/core/pagedwriter.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/core/editorcore.h"
-#include "print/linedocument.h"
-#include "print/linesettings.h"
+#include "print/core/linedocument.h"
+#include "print/core/linesettings.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #include "reports/bookingtypes/bookingtype.h"
 
-#include "print/linefields.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/pagedwriter.h"
 
 #include <QSqlQuery>
 

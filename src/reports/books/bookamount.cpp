@@ -1,8 +1,8 @@
 #include "reports/books/bookamount.h"
 
 #include "data/database.h"
-#include "print/linefields.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/pagedwriter.h"
 #include "reports/engine/gridplan.h"
 #include "reports/engine/reportrunner.h"
 

@@ -3,7 +3,7 @@
 #include "data/bulkread.h"
 #include "data/database.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "reports/engine/reportrunner.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "reports/books/cumbookreport.h"
 
 #include "data/database.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "session/session.h"
 
 #include <QLocale>

@@ -6,7 +6,7 @@
 #include "data/dialect.h"
 #include "data/sidebyside.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 #include <QDateTime>
 #include <QHash>

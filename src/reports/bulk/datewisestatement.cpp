@@ -2,8 +2,8 @@
 
 #include "reports/bulk/bulkstatement.h"
 
-#include "print/linefields.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/pagedwriter.h"
 
 #include <QSqlQuery>
 

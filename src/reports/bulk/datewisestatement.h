@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"
 

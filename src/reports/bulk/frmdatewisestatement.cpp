@@ -4,7 +4,7 @@
 #include "common/gridexport.h"
 #include "common/message.h"
 #include "data/programclock.h"
-#include "print/pagedwriter.h"
+#include "print/core/pagedwriter.h"
 #include "session/session.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The user-wise and system-wise collection printouts: 24 lines a page under a heading
 // with the day's number runs; the name columns stand on a block's first line only.
-#include "print/linefields.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/pagedwriter.h"
 #include "reports/collections/collectionblocks.h"
 #include "reports/engine/reportrunner.h"
 

@@ -1,7 +1,7 @@
 // The collection status screen's printouts: the collection statement with its book
 // stock section, and the branch-wise collection report.
-#include "print/linefields.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/pagedwriter.h"
 #include "reports/collections/collectionstatus.h"
 #include "reports/engine/reportrunner.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "reports/engine/gridplan.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 #include "reports/engine/numberruns.h"
 #include "reports/engine/reportdefinition.h"
 

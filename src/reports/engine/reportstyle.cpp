@@ -1,6 +1,6 @@
 #include "reports/engine/reportstyle.h"
 
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 #include "session/session.h"
 
 namespace reports {

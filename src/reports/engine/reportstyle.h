@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/linefields.h"
-#include "print/printfont.h"
+#include "print/core/linefields.h"
+#include "print/core/printfont.h"
 
 #include <QString>
 

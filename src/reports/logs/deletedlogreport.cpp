@@ -1,6 +1,6 @@
 #include "reports/logs/deletedlogreport.h"
 
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 #include <QLocale>
 

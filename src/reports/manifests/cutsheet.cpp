@@ -3,7 +3,7 @@
 #include "data/transaction.h"
 #include "reports/engine/gridplan.h"
 #include "reports/engine/reportdays.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 #include <QSqlQuery>
 

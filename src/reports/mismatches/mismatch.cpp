@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/sidebyside.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 #include <QLocale>
 #include <QSqlQuery>

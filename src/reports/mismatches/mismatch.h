@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/linedocument.h"
-#include "print/pagedwriter.h"
+#include "print/core/linedocument.h"
+#include "print/core/pagedwriter.h"
 #include "reports/engine/reportdefinition.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"

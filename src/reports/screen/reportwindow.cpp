@@ -8,7 +8,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "print/pagedwriter.h"
+#include "print/core/pagedwriter.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "data/programclock.h"

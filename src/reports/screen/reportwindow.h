@@ -2,7 +2,7 @@
 
 #include "reports/engine/numberruns.h"
 #include "reports/engine/reportgridmodel.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 #include "reports/engine/reportdays.h"
 #include "data/answerwait.h"
 #include "data/dberror.h"

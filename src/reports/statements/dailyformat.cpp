@@ -1,6 +1,6 @@
 #include "reports/statements/dailyformat.h"
 
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 namespace reports {
 

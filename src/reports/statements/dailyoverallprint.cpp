@@ -1,6 +1,6 @@
 #include "reports/statements/dailyoverall.h"
 
-#include "print/pagedwriter.h"
+#include "print/core/pagedwriter.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/statements/statements.h"
 

@@ -1,6 +1,6 @@
 #include "reports/statements/dailypaid.h"
 
-#include "common/amountwords.h"
+#include "common/core/amountwords.h"
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/transaction.h"

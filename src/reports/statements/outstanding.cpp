@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/transaction.h"
-#include "print/pagedwriter.h"
+#include "print/core/pagedwriter.h"
 
 #include <QSqlQuery>
 

@@ -4,8 +4,8 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
-#include "print/pagedwriter.h"
+#include "print/core/linefields.h"
+#include "print/core/pagedwriter.h"
 #include "reports/engine/reportrunner.h"
 
 #include <QHash>

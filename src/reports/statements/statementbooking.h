@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/save/invoicerow.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 #include "reports/engine/reportstyle.h"
 
 #include <QSqlDatabase>

@@ -1,11 +1,11 @@
 #include "services/core/bulkcore.h"
 
-#include "common/code39.h"
+#include "common/core/code39.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 
 #include <QLocale>
 #include <algorithm>

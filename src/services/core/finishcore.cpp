@@ -1,10 +1,10 @@
 #include "services/core/finishcore.h"
 
-#include "common/amountwords.h"
+#include "common/core/amountwords.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 
 namespace services {
 

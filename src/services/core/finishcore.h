@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/check.h"
+#include "common/core/check.h"
 #include "data/procedures/serviceprints.h"
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 #include "services/core/seasoncore.h"
 
 #include "data/database.h"
-#include "print/linefields.h"
-#include "print/lines.h"
+#include "print/core/linefields.h"
+#include "print/core/lines.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "common/bitmappixels.h"
+#include "common/core/bitmappixels.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "print/cgdiplus.h"
+#include "print/core/cgdiplus.h"
 
 #include <QImageWriter>
 

@@ -1,4 +1,4 @@
-#include "print/printrun.h"
+#include "print/core/printrun.h"
 
 namespace print {
 

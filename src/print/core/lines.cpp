@@ -1,6 +1,6 @@
-#include "print/lines.h"
+#include "print/core/lines.h"
 
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 namespace print {
 

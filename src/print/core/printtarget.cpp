@@ -1,4 +1,4 @@
-#include "print/printtarget.h"
+#include "print/core/printtarget.h"
 
 #include <QPainter>
 #include <QPainterPath>

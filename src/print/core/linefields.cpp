@@ -1,4 +1,4 @@
-#include "print/linefields.h"
+#include "print/core/linefields.h"
 
 #include <algorithm>
 #include <cmath>

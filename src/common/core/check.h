@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/icon.h"
+#include "common/core/icon.h"
 
 // One check of an entry before it is saved or acted on, shared by every screen family
 // (booking saves, table editors, reprint and correction screens). Widget-free: a screen

@@ -1,4 +1,4 @@
-#include "common/sheetread.h"
+#include "common/core/sheetread.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "print/pagedwriter.h"
+#include "print/core/pagedwriter.h"
 
 namespace print {
 

@@ -1,4 +1,4 @@
-#include "common/amountwords.h"
+#include "common/core/amountwords.h"
 
 #include <QStringList>
 

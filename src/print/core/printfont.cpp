@@ -1,4 +1,4 @@
-#include "print/printfont.h"
+#include "print/core/printfont.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "print/linedocument.h"
+#include "print/core/linedocument.h"
 
-#include "common/code39.h"
-#include "print/printtarget.h"
+#include "common/core/code39.h"
+#include "print/core/printtarget.h"
 
 #include <algorithm>
 

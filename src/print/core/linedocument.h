@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printfont.h"
+#include "print/core/printfont.h"
 
 #include <QList>
 #include <QString>

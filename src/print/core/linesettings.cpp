@@ -1,4 +1,4 @@
-#include "print/linesettings.h"
+#include "print/core/linesettings.h"
 
 #include "session/session.h"
 

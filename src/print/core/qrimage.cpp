@@ -1,4 +1,4 @@
-#include "print/qrimage.h"
+#include "print/core/qrimage.h"
 
 #include <qrencode.h>
 

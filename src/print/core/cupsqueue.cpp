@@ -1,4 +1,4 @@
-#include "print/cupsqueue.h"
+#include "print/core/cupsqueue.h"
 
 #include <cups/cups.h>
 

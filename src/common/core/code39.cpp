@@ -1,4 +1,4 @@
-#include "common/code39.h"
+#include "common/core/code39.h"
 
 #include <QPainter>
 #include <cmath>
