@@ -36,7 +36,7 @@ frmDenomination::frmDenomination(QWidget *parent)
     for (int i = 0; i < kDenominations; ++i) {
         const Denomination &d = denominations()[i];
         // No key filter: what is typed stays as typed, and its leading number counts.
-        countBoxes[i] = textField(QString::fromLatin1(d.box), 12, masters::FieldKind::Plain);
+        countBoxes[i] = textField(QString::fromLatin1(d.box), 12, editor::FieldKind::Plain);
         keys(countBoxes[i])
             ->on(Qt::Key_Escape, cancel)
             ->on(Qt::Key_Up, [this, i] { focusControl(i == 0 ? static_cast<QWidget *>(dtpDate) : countBoxes[i - 1]); })
@@ -50,7 +50,7 @@ frmDenomination::frmDenomination(QWidget *parent)
         grid->addWidget(countBoxes[i], i + 1, 1);
         grid->addWidget(amountLabels[i], i + 1, 2);
     }
-    txtTotal = textField(QStringLiteral("txtTotal"), 16, masters::FieldKind::ReadOnly);
+    txtTotal = textField(QStringLiteral("txtTotal"), 16, editor::FieldKind::ReadOnly);
     grid->addWidget(caption(QStringLiteral("Total Amount"), QStringLiteral("lblTotalAmount")), kDenominations + 1, 0);
     grid->addWidget(txtTotal, kDenominations + 1, 1, 1, 2);
 
@@ -123,7 +123,7 @@ void frmDenomination::dateEnter()
     try {
         day = findDay(gcnMain(), dtpDate->date());
     } catch (const db::DbError &err) {
-        showNotice({masters::failureText(QStringLiteral("The day could not be read."), err.message()), kTitle,
+        showNotice({editor::failureText(QStringLiteral("The day could not be read."), err.message()), kTitle,
                     ui::Icon::Critical, {}});
         return;
     }
@@ -185,8 +185,8 @@ void frmDenomination::cmdSave_Click()
 {
     DenominationEntry entry{mstrEntryMode, dtpDate->date(), {}, m_version};
     for (int i = 0; i < kDenominations; ++i) entry.texts[i] = countBoxes[i]->text();
-    const masters::Outcome out = saveDay(gcnMain(), entry);
-    if (out.kind == masters::Outcome::Kind::Refused || out.kind == masters::Outcome::Kind::Failed) {
+    const editor::Outcome out = saveDay(gcnMain(), entry);
+    if (out.kind == editor::Outcome::Kind::Refused || out.kind == editor::Outcome::Kind::Failed) {
         showNotice(out.notice);  // the entry stays as it was for another try
         return;
     }

@@ -10,7 +10,7 @@ class QLineEdit;
 namespace cash {
 
 // The day's cash count: fourteen count boxes, their amounts and the total.
-class frmDenomination : public masters::TableEditor {
+class frmDenomination : public editor::TableEditor {
     Q_OBJECT
 public:
     explicit frmDenomination(QWidget *parent = nullptr);

@@ -18,7 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace masters {
+namespace editor {
 
 TableEditor::TableEditor(const QString &objectName, const QString &caption, QWidget *parent) : common::ScreenDialog(parent)
 {
@@ -217,4 +217,4 @@ std::optional<std::array<QString, 3>> TableEditor::pick(const Lookup &l)
     return std::array<QString, 3>{row->value(0), row->value(1), row->value(2)};
 }
 
-}  // namespace masters
+}  // namespace editor

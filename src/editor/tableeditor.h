@@ -27,7 +27,7 @@ inline constexpr int kNameRole = Qt::UserRole + 1;
 // field behaviour, the lookup dialog, named control groups and the screen
 // states as data. A member screen is its controls, its states and its own
 // handlers; its saves are functions of editorcore.h that it calls and shows.
-namespace masters {
+namespace editor {
 
 // Which controls a state switches on and off, and where the focus goes
 // (names of controls or of groups; the focus moves only to an enabled control).
@@ -128,4 +128,4 @@ private:
     QHash<QString, QList<QWidget *>> m_groups;
 };
 
-}  // namespace masters
+}  // namespace editor

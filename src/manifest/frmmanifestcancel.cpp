@@ -59,7 +59,7 @@ frmManifestCancel::frmManifestCancel(QWidget *parent)
     dtpManifestDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpManifestDate->setDate(pcDate());
     onKeys(dtpManifestDate, [this](QKeyEvent *e) { return onDateKey(e); });
-    const auto combo = [this](const QString &name, const masters::KeyHandler &keys) {
+    const auto combo = [this](const QString &name, const editor::KeyHandler &keys) {
         auto *c = new QComboBox(this);
         c->setObjectName(name);
         onKeys(c, keys);

@@ -11,6 +11,9 @@ class QTimeEdit;
 
 namespace masters {
 
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+
 // The attendance entry: the login user's in and out times of the day at a booking centre.
 class frmAttendanceEntry : public TableEditor {
     Q_OBJECT

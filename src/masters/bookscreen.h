@@ -13,6 +13,9 @@ class QTableWidget;
 
 namespace masters {
 
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+
 // The daily register of consignment-number books: entry fields above, the
 // day list (fraDisplay) below, from which rows are taken to edit, delete or view.
 class frmDlyConsBkEntry : public TableEditor {

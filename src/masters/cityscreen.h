@@ -10,6 +10,9 @@ class QListWidget;
 
 namespace masters {
 
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+
 // The city master: create, edit, delete and print the destination cities. No
 // menu opens it.
 class frmCity : public TableEditor {

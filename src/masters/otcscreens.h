@@ -13,6 +13,9 @@ class QPushButton;
 
 namespace masters {
 
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+
 // The OTC vehicle master: number, owning hub, active or not.
 class frmOtcVechicleMaster : public TableEditor {
     Q_OBJECT

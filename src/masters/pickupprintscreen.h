@@ -13,6 +13,9 @@ class QRadioButton;
 
 namespace masters {
 
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+
 // frmPickupPrint: the day's pickup sheets of a branch. New takes the server's date and
 // the branch list; Enter in the branch lists its areas; Save stores one numbered sheet
 // per selected area; the paper options and Paper Select list the sheets to print (the

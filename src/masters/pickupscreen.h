@@ -11,6 +11,9 @@ class QTableWidget;
 
 namespace masters {
 
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+
 // Entry of a printed pickup sheet's results, party by party, and their corrections.
 class frmPickupEntry : public TableEditor {
     Q_OBJECT

@@ -7,6 +7,11 @@
 
 class clsMultiPgPreview;
 
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::pickup {
 
 // A sheet's "Daily Pickup Report" on the page printer, in inches: the heading on every

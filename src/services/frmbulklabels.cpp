@@ -87,10 +87,10 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
         return true;
     });
     place(QStringLiteral("Tran Date"), dtpTranDate);
-    txtPartyCode = textField(QStringLiteral("txtPartyCode"), 60, masters::FieldKind::ReadOnly);
-    txtDestination = textField(QStringLiteral("txtDestination"), 60, masters::FieldKind::ReadOnly);
+    txtPartyCode = textField(QStringLiteral("txtPartyCode"), 60, editor::FieldKind::ReadOnly);
+    txtDestination = textField(QStringLiteral("txtDestination"), 60, editor::FieldKind::ReadOnly);
     if (booked) {
-        txtPName = textField(QStringLiteral("txtPName"), 60, masters::FieldKind::ReadOnly);
+        txtPName = textField(QStringLiteral("txtPName"), 60, editor::FieldKind::ReadOnly);
         place(QStringLiteral("Party"), txtPartyCode, command(QStringLiteral("cmdFind"), QStringLiteral("..."), [this] { findParty(); }));
         place(QStringLiteral("Party Name"), txtPName);
         place(QStringLiteral("Region"), txtDestination,
@@ -99,7 +99,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
         place(QStringLiteral("State"), txtPartyCode, command(QStringLiteral("cmdFind"), QStringLiteral("..."), [this] { findColumn(0); }));
         place(QStringLiteral("Destination"), txtDestination,
               command(QStringLiteral("cmdFindDestn"), QStringLiteral("..."), [this] { findColumn(1); }));
-        txtCourierName = textField(QStringLiteral("txtCourierName"), 40, masters::FieldKind::ReadOnly);
+        txtCourierName = textField(QStringLiteral("txtCourierName"), 40, editor::FieldKind::ReadOnly);
         place(QStringLiteral("Courier Name"), txtCourierName,
               command(QStringLiteral("Command1"), QStringLiteral("..."), [this] { findColumn(2); }));
     }
@@ -167,7 +167,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
     v->addWidget(Frame1);
 
     auto *buttons = new QHBoxLayout;
-    txtPrinterName = textField(QStringLiteral("txtPrinterName"), 60, masters::FieldKind::Plain);
+    txtPrinterName = textField(QStringLiteral("txtPrinterName"), 60, editor::FieldKind::Plain);
     txtPrinterName->setText(QStringLiteral("TSC TTP-244 Pro"));
     buttons->addWidget(new QLabel(QStringLiteral("Printer"), this));
     buttons->addWidget(txtPrinterName);
@@ -240,7 +240,7 @@ void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orde
 {
     pickOrTell([&] {
         const QString invoice = db::qualified(gcnMain(), monthOf(dtpTranDate->date(), session().gstrRegionCode), QStringLiteral("Invoice"));
-        return masters::Lookup{QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BookingDate >= ? AND BookingDate < ? AND "
+        return editor::Lookup{QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BookingDate >= ? AND BookingDate < ? AND "
                                               "TransactionMode = 'Acct. Party' AND BranchCode = 'MO' AND Booked_By = 'Automation' "
                                               "AND CancelStatus = 0 ORDER BY %3")
                                    .arg(select, invoice, orderBy),
@@ -258,7 +258,7 @@ void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orde
     });
 }
 
-void frmBulkLabels::pickOrTell(const std::function<masters::Lookup()> &lookup, const QString &none,
+void frmBulkLabels::pickOrTell(const std::function<editor::Lookup()> &lookup, const QString &none,
                                const std::function<void(const std::array<QString, 3> &)> &take)
 {
     std::optional<std::array<QString, 3>> chosen;
@@ -292,7 +292,7 @@ void frmBulkLabels::findColumn(int which)
         if (which >= 1) db::andWhenGiven(sql, values, QStringLiteral("STATE = ?"), txtPartyCode->text());
         if (which == 2) db::andWhenGiven(sql, values, QStringLiteral("DESTINATION = ?"), txtDestination->text());
         sql += QStringLiteral(" ORDER BY ") + c;
-        return masters::Lookup{sql, {c, aliases[which].at(0), aliases[which].at(1)}, QStringLiteral("NON Booking"),
+        return editor::Lookup{sql, {c, aliases[which].at(0), aliases[which].at(1)}, QStringLiteral("NON Booking"),
                                {c, aliases[which].at(0), aliases[which].at(1)}, {4500, 0, 0}, kAddressTable, values};
     }, missing[which], [&](const std::array<QString, 3> &chosen) {
         field->setText(chosen.at(0).trimmed());
@@ -375,7 +375,7 @@ int frmBulkLabels::cmdPrint_Click()
         }
         try {
             if (m_kind == Kind::Booked) markBookedPrinted(gcnMain(), month, label.number.toLongLong());
-            else markRowPrinted(gcnMain(), month, qint64(masters::leadingWhole(cells.value(12))));
+            else markRowPrinted(gcnMain(), month, qint64(editor::leadingWhole(cells.value(12))));
         } catch (const db::DbError &e) {
             step.printed = true;
             step.stop = true;
@@ -483,7 +483,7 @@ void frmBulkLabels::cmdBooking_Click()
         for (int r : rows) {
             const QStringList &c = m_model->row(r);
             db::proc::HandOverRow h;
-            h.tranId = masters::leadingWhole(c.value(12));
+            h.tranId = editor::leadingWhole(c.value(12));
             h.to1 = c.value(1).trimmed();
             h.to2 = c.value(2).trimmed();
             h.to3 = c.value(3).trimmed();
@@ -492,7 +492,7 @@ void frmBulkLabels::cmdBooking_Click()
             h.pincode = c.value(10).trimmed();
             h.mobile = c.value(8).trimmed();
             h.custRef = c.value(0).trimmed();
-            h.weight = masters::leadingNumber(c.value(9));
+            h.weight = editor::leadingNumber(c.value(9));
             try {
                 db::proc::SP_KORVEL_BOOKING(gcnMain(), table, h, session().gstrLoginUser);
             } catch (const db::DbError &e) {

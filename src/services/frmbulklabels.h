@@ -20,7 +20,7 @@ class CheckableGridModel;
 // and the consignee rows of a day ("Non Booking Label Print", with the export and the
 // hand-over to the partner courier). Show lists, Select ALL checks, Print prints one
 // label a job and marks it in the month the listing came from.
-class frmBulkLabels : public masters::TableEditor {
+class frmBulkLabels : public editor::TableEditor {
     Q_OBJECT
 public:
     enum class Kind { Booked, NonBooking };
@@ -58,7 +58,7 @@ private:
     void findColumn(int which);  // the non-booking lookups: state, destination, courier
     // The pick list `lookup` builds: the chosen row goes to `take`; a failed read is told,
     // an empty list says `none` (the focus on Find).
-    void pickOrTell(const std::function<masters::Lookup()> &lookup, const QString &none,
+    void pickOrTell(const std::function<editor::Lookup()> &lookup, const QString &none,
                     const std::function<void(const std::array<QString, 3> &)> &take);
     bool onConsignNo(QKeyEvent *k);
     void showReprint(bool on);

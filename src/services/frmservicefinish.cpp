@@ -130,7 +130,7 @@ frmServiceFinish::frmServiceFinish(const FinishVariant &variant, QWidget *parent
     txtConNo = textField(QStringLiteral("txtConNo"), 20, entryRule, [this](QKeyEvent *k) { return onConNo(k); });
     place(QStringLiteral("Booked Consignment No."), txtConNo);
     if (variant.boxes) {
-        txtBoxes = textField(QStringLiteral("txtBoxes"), 6, masters::FieldKind::Plain);
+        txtBoxes = textField(QStringLiteral("txtBoxes"), 6, editor::FieldKind::Plain);
         place(QStringLiteral("No. of Boxes"), txtBoxes);
     }
     if (variant.secondTyped) {
@@ -138,7 +138,7 @@ frmServiceFinish::frmServiceFinish(const FinishVariant &variant, QWidget *parent
                               [](int c) { return c < 32 || c == '/' || (c >= '0' && c <= '9') ? c : 0; },
                               [this](QKeyEvent *k) { return onSecond(k); });
     } else {
-        txtSecond = textField(variant.secondName, 20, masters::FieldKind::ReadOnly);
+        txtSecond = textField(variant.secondName, 20, editor::FieldKind::ReadOnly);
     }
     place(variant.secondCaption, txtSecond);
     if (variant.flyer) {
@@ -152,9 +152,9 @@ frmServiceFinish::frmServiceFinish(const FinishVariant &variant, QWidget *parent
                               [this](QKeyEvent *k) { return onWeight(k); });
         place(QStringLiteral("Weight"), txtWeight);
     }
-    txtLast = textField(variant.lastName, 20, masters::FieldKind::ReadOnly);
+    txtLast = textField(variant.lastName, 20, editor::FieldKind::ReadOnly);
     place(variant.lastCaption, txtLast);
-    txtLastSecond = textField(variant.lastSecondName, 20, masters::FieldKind::ReadOnly);
+    txtLastSecond = textField(variant.lastSecondName, 20, editor::FieldKind::ReadOnly);
     place(variant.lastSecondCaption, txtLastSecond);
     if (variant.preview) {
         chkPreview = new QCheckBox(QStringLiteral("&Receipt Preview"), this);
@@ -300,7 +300,7 @@ bool frmServiceFinish::onSecond(QKeyEvent *k)
 
 void frmServiceFinish::checkSecond()
 {
-    const qint64 second = masters::leadingWhole(txtSecond->text());
+    const qint64 second = editor::leadingWhole(txtSecond->text());
     if (txtSecond->text().trimmed().isEmpty() || second == 0) {
         showNotice({QStringLiteral("Enter Orvane  ConsignmentNo"), {}, ui::Icon::Information, m_variant.secondName});
         return;
@@ -343,7 +343,7 @@ bool frmServiceFinish::onWeight(QKeyEvent *k)
         return true;
     }
     if (!ui::isEnter(k)) return false;
-    if (masters::leadingNumber(txtWeight->text()) != 0) {
+    if (editor::leadingNumber(txtWeight->text()) != 0) {
         applyState({{QStringLiteral("cmdPrint")}, {}, QStringLiteral("cmdPrint")});
     } else if (m_scale) {
         m_scale->reader()->request();  // a new reading; the focus stays
@@ -363,8 +363,8 @@ void frmServiceFinish::cmdPrint_Click()
 void frmServiceFinish::printPremium()
 {
     QSqlDatabase main = gcnMain();
-    PremiumEntry entry{m_current, masters::leadingWhole(txtSecond->text()), txtFlyerNo->text().trimmed(),
-                       masters::leadingNumber(txtWeight->text())};
+    PremiumEntry entry{m_current, editor::leadingWhole(txtSecond->text()), txtFlyerNo->text().trimmed(),
+                       editor::leadingNumber(txtWeight->text())};
     PremiumContext context;
     context.user = session().gstrLoginUser;
     try {
@@ -448,7 +448,7 @@ void frmServiceFinish::printSeason()
             return false;
         }
     };
-    finishSeason(m_current, masters::leadingWhole(txtSecond->text()), boxCount(txtBoxes->text()), context);
+    finishSeason(m_current, editor::leadingWhole(txtSecond->text()), boxCount(txtBoxes->text()), context);
     applyState({{QStringLiteral("cmdNew")}, {}, QStringLiteral("cmdNew")});
 }
 
@@ -469,7 +469,7 @@ void frmServiceFinish::PrintSeasonNote()
         }
         txtLast->setText(QString::number(m_current));
         txtLastSecond->setText(txtSecond->text().trimmed());
-        storeSeasonNoteNumber(main, m_current, masters::leadingWhole(txtSecond->text()));
+        storeSeasonNoteNumber(main, m_current, editor::leadingWhole(txtSecond->text()));
     } catch (const db::DbError &e) {
         ui::showFailure(e.message(), session().gstrCompanyName);
         focusControl(QStringLiteral("cmdExit"));
@@ -496,7 +496,7 @@ void frmServiceFinish::PrintSeasonCreditNote()
         }
         txtLast->setText(QString::number(m_current));
         txtLastSecond->setText(txtSecond->text().trimmed());
-        storeSeasonNumber(main, m_current, masters::leadingWhole(txtSecond->text()), session().gstrRegionCode);
+        storeSeasonNumber(main, m_current, editor::leadingWhole(txtSecond->text()), session().gstrRegionCode);
     } catch (const db::DbError &e) {
         ui::showFailure(e.message(), session().gstrCompanyName);
         focusControl(QStringLiteral("cmdExit"));

@@ -36,7 +36,7 @@ struct FinishVariant {
 
 // The finish screens of the premium, season and COD bookings: a booked consignment
 // called up by its number, the variant's own boxes, and Print.
-class frmServiceFinish : public masters::TableEditor {
+class frmServiceFinish : public editor::TableEditor {
     Q_OBJECT
 public:
     explicit frmServiceFinish(const FinishVariant &variant, QWidget *parent = nullptr);

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 using namespace cash;
-using masters::Outcome;
+using editor::Outcome;
 
 namespace {
 

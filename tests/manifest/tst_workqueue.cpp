@@ -170,7 +170,7 @@ private slots:
                                     {"pieces", &e.pieces}, {"packingAmount", &e.packingAmount}, {"codAmount", &e.codAmount},
                                     {"mfCityCode", &e.mfCityCode}, {"mfDestination", &e.mfDestination}};
         *f.value(field) = value;
-        const auto n = masters::firstRefusal(appSaveChecks(), e);
+        const auto n = editor::firstRefusal(appSaveChecks(), e);
         QCOMPARE(n ? n->message : QString(), message);
         QCOMPARE(n ? n->focus : QString(), focus);
         QCOMPARE(appSaveChecks().size(), size_t(17));

@@ -126,7 +126,7 @@ BulkSheetVariant bookingNoUpdateVariant()
 }
 
 BulkSheetWindow::BulkSheetWindow(BulkSheetVariant variant, QWidget *parent)
-    : masters::TableEditor(variant.objectName, variant.caption, parent), m_variant(std::move(variant))
+    : editor::TableEditor(variant.objectName, variant.caption, parent), m_variant(std::move(variant))
 {
     chooseFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Excel sheets (*.xls)"));

@@ -39,7 +39,7 @@ BulkSheetVariant bookingNoUpdateVariant(); // frmBookingNoUpdate
 // grid), Process (the rows checked into the results grid), the save in one transaction;
 // the corporate customer's screen adds its party, the process log and the labels of the
 // rows it could not book.
-class BulkSheetWindow : public masters::TableEditor {
+class BulkSheetWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     explicit BulkSheetWindow(BulkSheetVariant variant, QWidget *parent = nullptr);

@@ -30,14 +30,14 @@ const std::array<Denomination, kDenominations> &denominations()
 
 std::optional<qint64> countOf(const QString &text)
 {
-    const double v = masters::leadingNumber(text);
+    const double v = editor::leadingNumber(text);
     if (!(v >= 0 && v < 1e15) || v != std::floor(v)) return std::nullopt;
     return qint64(v);
 }
 
 qint64 shownAmount(int index, const QString &text)
 {
-    return std::llround(masters::leadingNumber(text) * double(denominations()[index].facePaise));
+    return std::llround(editor::leadingNumber(text) * double(denominations()[index].facePaise));
 }
 
 qint64 lineAmount(int index, qint64 count)
@@ -93,9 +93,9 @@ std::optional<CountedDay> findDay(QSqlDatabase cn, const QDate &day)
     return d;
 }
 
-masters::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &e)
+editor::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &e)
 {
-    using masters::Outcome;
+    using editor::Outcome;
     if (e.mode != QLatin1String("New") && e.mode != QLatin1String("Edit")) return Outcome::notWritten({});
     Counts counts{};
     for (int i = 0; i < kDenominations; ++i) {
@@ -107,7 +107,7 @@ masters::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &e)
     }
     const double total = double(totalOf(counts)) / 100.0;
     const ui::Notice already{alreadyMadeText(e.day), kTitle, ui::Icon::Information, QStringLiteral("dtpDate")};
-    return masters::inTransaction(
+    return editor::inTransaction(
         cn,
         [&] {
             QVariantList values;

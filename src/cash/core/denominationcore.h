@@ -61,6 +61,6 @@ struct DenominationEntry {
 // worked out from them, then in one transaction the insert (New; a second row of
 // the day is refused) or the update of the day shown (Edit; a day changed at
 // another counter since is not overwritten).
-masters::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &entry);
+editor::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &entry);
 
 }  // namespace cash

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace masters {
+namespace editor {
 
 Outcome inTransaction(QSqlDatabase cn, const std::function<Outcome()> &write, const QString &title,
                       const std::optional<Notice> &onDuplicate)
@@ -63,11 +63,11 @@ QString fixedLeft(const QString &text, int width)
     return text.left(width).leftJustified(width, QLatin1Char(' '));
 }
 
-}  // namespace masters
+}  // namespace editor
 
 #include "data/database.h"
 
-namespace masters {
+namespace editor {
 
 void lockForWrite(QSqlDatabase cn, const QString &table)
 {
@@ -76,4 +76,4 @@ void lockForWrite(QSqlDatabase cn, const QString &table)
     db::exec(cn, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
 }
 
-}  // namespace masters
+}  // namespace editor

@@ -11,7 +11,7 @@
 // The widget-free half of the table editors: a save is an ordered list of
 // checks over what the screen holds, then one transaction; its outcome is a
 // message and the control to focus, which the screen only shows.
-namespace masters {
+namespace editor {
 
 // A save's checks and notices are the screens' common ones.
 using ui::Check;
@@ -58,11 +58,11 @@ qint64 leadingWhole(const QString &text);
 // Left-aligned in exactly `width` characters: cut, or padded with blanks.
 QString fixedLeft(const QString &text, int width);
 
-}  // namespace masters
+}  // namespace editor
 
-namespace masters {
+namespace editor {
 // Inside a transaction: holds the table against other writers until the end of
 // it (PostgreSQL; SQLite's write transaction already holds the whole file), so
 // a "read the highest number, then insert" step cannot interleave.
 void lockForWrite(QSqlDatabase cn, const QString &table);
-}  // namespace masters
+}  // namespace editor

@@ -39,8 +39,8 @@ int bookedPieces(const QString &pieces)
     QString t = pieces;
     t.remove(u' ');
     const qsizetype plus = t.indexOf(u'+');
-    if (plus < 0) return int(masters::leadingWhole(t));
-    return int(masters::leadingWhole(t.left(plus)) + masters::leadingWhole(t.mid(plus + 1)));
+    if (plus < 0) return int(editor::leadingWhole(t));
+    return int(editor::leadingWhole(t.left(plus)) + editor::leadingWhole(t.mid(plus + 1)));
 }
 
 std::optional<BookedConsignment> bookedOn(QSqlDatabase cn, qint64 number, const QDate &date)

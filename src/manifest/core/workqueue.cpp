@@ -66,7 +66,7 @@ QString bookingTimeExpr(QSqlDatabase cn)
 Outcome saveDestination(QSqlDatabase cn, const MfEntry &e, const Who &who,
                         Outcome (*write)(QSqlDatabase, const MfEntry &, const Who &, const DestinationWrite &))
 {
-    if (const auto n = masters::firstRefusal(mfSaveChecks(), e)) return Outcome::refused(*n);
+    if (const auto n = editor::firstRefusal(mfSaveChecks(), e)) return Outcome::refused(*n);
     DestinationWrite w;
     w.isNew = e.mode == QLatin1String("New");
     if (!w.isNew && e.mode != QLatin1String("Edit")) return Outcome::notWritten({});
@@ -77,7 +77,7 @@ Outcome saveDestination(QSqlDatabase cn, const MfEntry &e, const Who &who,
     w.updated = {QStringLiteral("Successfully Updated"), {}, ui::Icon::Information, QStringLiteral("cmdNew")};
     w.gone = {QStringLiteral("The row picked is no longer there. Nothing was saved."), {}, ui::Icon::Information,
               QStringLiteral("cmdNew")};
-    return masters::inTransaction(cn, [&]() -> Outcome {
+    return editor::inTransaction(cn, [&]() -> Outcome {
         w.now = db::dialect(cn).now();
         return write(cn, e, who, w);
     });
@@ -139,8 +139,8 @@ return Outcome::done({{}, {}, ui::Icon::Information, QStringLiteral("cmdNew")}, 
 }  // namespace parts
 
 using namespace parts;
-using masters::leadingNumber;
-using masters::leadingWhole;
+using editor::leadingNumber;
+using editor::leadingWhole;
 
 // ---- Entry rules ------------------------------------------------------------------
 
@@ -176,7 +176,7 @@ std::optional<PackingRefusal> packingAmountRefusal(const QString &amountText, do
 
 QString searchLine(const QString &placeName, const QString &cityCode)
 {
-    return masters::fixedLeft(placeName, 25) + QLatin1Char(' ') + masters::fixedLeft(cityCode, 10);
+    return editor::fixedLeft(placeName, 25) + QLatin1Char(' ') + editor::fixedLeft(cityCode, 10);
 }
 
 std::pair<QString, QString> searchLineValues(const QString &line)
@@ -286,7 +286,7 @@ const Checks<AppEntry> &appSaveChecks()
 
 std::optional<Refusal> refuseAppSave(QSqlDatabase cn, const AppEntry &e)
 {
-    if (const auto n = masters::firstRefusal(appSaveChecks(), e)) {
+    if (const auto n = editor::firstRefusal(appSaveChecks(), e)) {
         Refusal r{*n, {}};
         if (n->focus == QLatin1String("txtNoOfPieces")) r.set[QStringLiteral("txtNoOfPieces")] = QStringLiteral("1");
         return r;
@@ -301,7 +301,7 @@ Outcome writeAppBooking(QSqlDatabase cn, const AppEntry &e, const Who &who)
 {
     const bool isNew = e.mode == QLatin1String("New");
     if (!isNew && e.mode != QLatin1String("Edit")) return Outcome::notWritten({});
-    return masters::inTransaction(cn, [&]() -> Outcome {
+    return editor::inTransaction(cn, [&]() -> Outcome {
         if (isNew && db::scalar(cn, QStringLiteral("SELECT 1 FROM Apps_Invoice WHERE REF_NO = ?"), {e.refNo.trimmed()}).isValid())
             return Outcome::refused(kAlreadyBooked);
         // Region, hub, SMS flag and COD charge are those of the city code saved.

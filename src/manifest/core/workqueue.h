@@ -20,10 +20,10 @@
 // app or branch booking and the job close all stand, or none does.
 namespace manifest::queue {
 
-using masters::Check;
-using masters::Checks;
-using masters::Notice;
-using masters::Outcome;
+using editor::Check;
+using editor::Checks;
+using editor::Notice;
+using editor::Outcome;
 
 enum class Queue { AppBooking, AppManifest, BranchManifest };
 

@@ -18,8 +18,8 @@
 namespace manifest::queue {
 
 using namespace parts;
-using masters::leadingNumber;
-using masters::leadingWhole;
+using editor::leadingNumber;
+using editor::leadingWhole;
 
 namespace {
 
@@ -204,7 +204,7 @@ std::optional<Job> takeOpenJob(QSqlDatabase cn, const Who &who, const QString &r
 // held is released already).
 Outcome releaseHeld(QSqlDatabase cn, const QString &sql, qint64 tranId)
 {
-    return masters::inTransaction(cn, [&] {
+    return editor::inTransaction(cn, [&] {
         const int rows = db::execCount(cn, sql, {tranId});
         return Outcome::done({QStringLiteral("Successfully Job Released"), {}, ui::Icon::Information, QStringLiteral("cmdNew")}, rows);
     });

@@ -9,7 +9,7 @@ class QTableWidget;
 namespace manifest {
 
 // The manifest numbers of a date by destination, listed and printed on ZVN3.
-class ManifestNosWindow : public masters::TableEditor {
+class ManifestNosWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     explicit ManifestNosWindow(QWidget *parent = nullptr);

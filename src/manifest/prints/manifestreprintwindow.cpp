@@ -92,7 +92,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     }
 
     const auto picker = [this](const QString &name) {
-        return static_cast<QDateEdit *>(createField({name, {}, masters::FieldKind::Date}));
+        return static_cast<QDateEdit *>(createField({name, {}, editor::FieldKind::Date}));
     };
     const auto list = [this](const QString &name, bool (ManifestReprintWindow::*handler)(QKeyEvent *)) {
         auto *c = new QComboBox(this);

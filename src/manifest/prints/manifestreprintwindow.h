@@ -24,7 +24,7 @@ namespace manifest {
 // under the number are listed beneath. The print goes on the current printer's forms
 // (ZVN3 above 40 rows) or through a template on the manifest printer. Lists, rows and the
 // print are the front-ends' core (manifestReprintVariant()).
-class ManifestReprintWindow : public masters::TableEditor {
+class ManifestReprintWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     ManifestReprintWindow(const screenargs::Manifest &args, QWidget *parent = nullptr);

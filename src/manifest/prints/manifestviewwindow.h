@@ -17,7 +17,7 @@ namespace manifest {
 // packet, its number and rows to browse, All Destination, Hubwise) or, without print
 // modes, a destination whose packets print; the run goes through printViewPackets. What
 // differs between the screens is their PrintViewVariant.
-class ManifestViewWindow : public masters::TableEditor {
+class ManifestViewWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     ManifestViewWindow(const PrintViewVariant &variant, const screenargs::Manifest &args, QWidget *parent = nullptr);

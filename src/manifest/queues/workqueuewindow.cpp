@@ -24,8 +24,8 @@
 namespace manifest {
 
 using namespace queue;
-using masters::EditorField;
-using masters::FieldKind;
+using editor::EditorField;
+using editor::FieldKind;
 using queuescreen::info;
 using queuescreen::kAddressFields;
 
@@ -286,7 +286,7 @@ bool WorkQueueWindow::guarded(const QString &what, const std::function<void()> &
         step();
         return true;
     } catch (const db::DbError &e) {
-        showNotice({masters::failureText(what, e.message()), {}, ui::Icon::Critical, QStringLiteral("cmdNew")});
+        showNotice({editor::failureText(what, e.message()), {}, ui::Icon::Critical, QStringLiteral("cmdNew")});
         setEnabled({QStringLiteral("cmdNew"), QStringLiteral("cmdExit")}, true);
         focusControl(QStringLiteral("cmdNew"));
         return false;
@@ -466,7 +466,7 @@ void WorkQueueWindow::cmdFind_Click()
     mlngFindKey = 0;
     const auto list = m_variant.find(mstrMode, dtpAppsBkDate->date());
     if (!list) return;
-    masters::Lookup lookup{list->query, list->fields, list->caption, list->headings, list->widths, list->table, list->values};
+    editor::Lookup lookup{list->query, list->fields, list->caption, list->headings, list->widths, list->table, list->values};
     const auto row = pick(lookup);
     if (mstrMode == QLatin1String("Release")) {
         if (row) {
@@ -597,7 +597,7 @@ void WorkQueueWindow::cmdSave_Click()
         return;
     }
     const MfEntry e = mfEntry();
-    if (const auto n = masters::firstRefusal(mfSaveChecks(), e)) {
+    if (const auto n = editor::firstRefusal(mfSaveChecks(), e)) {
         showNotice(*n);
         return;
     }

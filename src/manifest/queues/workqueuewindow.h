@@ -34,7 +34,7 @@ inline ui::Notice info(const QString &message, const QString &focus = {})
 // booking from its scanned image; the two manifest-destination screens give a keyed app
 // booking or a branch booking its manifest destination. One window, a variant per
 // screen (its queue, its fields' handling, its counts, the label switching screens).
-class WorkQueueWindow : public masters::TableEditor {
+class WorkQueueWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     WorkQueueWindow(queue::Queue queue, QWidget *parent = nullptr);

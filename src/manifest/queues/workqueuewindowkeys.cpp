@@ -18,8 +18,8 @@
 namespace manifest {
 
 using namespace queue;
-using masters::EditorField;
-using masters::FieldKind;
+using editor::EditorField;
+using editor::FieldKind;
 using queuescreen::info;
 using queuescreen::kAddressFields;
 
@@ -245,13 +245,13 @@ void WorkQueueWindow::wireEntryKeys()
     };
     keys(QStringLiteral("txtContValue"))
         ->on(Qt::Key_Return, [=, this] {
-            if (masters::leadingNumber(text(QStringLiteral("txtContValue"))) == 0) refuse(QStringLiteral("Enter Contain Value"), QStringLiteral("txtContValue"));
+            if (editor::leadingNumber(text(QStringLiteral("txtContValue"))) == 0) refuse(QStringLiteral("Enter Contain Value"), QStringLiteral("txtContValue"));
             else toPacking();
         })
         ->on(Qt::Key_Escape, [] {});
     keys(QStringLiteral("txtNoOfPieces"))
         ->on(Qt::Key_Return, [=, this] {
-            if (masters::leadingNumber(text(QStringLiteral("txtNoOfPieces"))) == 0)
+            if (editor::leadingNumber(text(QStringLiteral("txtNoOfPieces"))) == 0)
                 refuse(QStringLiteral("Enter No. Of Pieces Value"), QStringLiteral("txtNoOfPieces"));
             else toPacking();
         })
@@ -277,7 +277,7 @@ void WorkQueueWindow::wireEntryKeys()
         focusControl(isCod(type()) ? QStringLiteral("txtCODAmt") : QStringLiteral("txtMFCityCode"));
     });
     keys(QStringLiteral("txtCODAmt"))->on(Qt::Key_Return, [=, this] {
-        if (isCod(type()) && masters::leadingNumber(text(QStringLiteral("txtCODAmt"))) == 0)
+        if (isCod(type()) && editor::leadingNumber(text(QStringLiteral("txtCODAmt"))) == 0)
             refuse(QStringLiteral("Enter COD Invoice Amount"), QStringLiteral("txtCODAmt"));
         else focusControl(QStringLiteral("txtMFRemarks"));
     });

@@ -116,11 +116,11 @@ void ScannerManifestWindow::buildHeaderFields()
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
                               [this](QKeyEvent *e) { return onManifestByKey(e); });
     const bool scale = m_variant.scan.weight.scale.has_value();  // the scale's box takes no typing
-    txtWeight = textField(QStringLiteral("txtWeight"), 20, scale ? masters::CharRule([](int) { return 0; }) : masters::CharRule{},
+    txtWeight = textField(QStringLiteral("txtWeight"), 20, scale ? editor::CharRule([](int) { return 0; }) : editor::CharRule{},
                           [this](QKeyEvent *e) { return onWeightKey(e); });
     const TextBox &remarks = m_variant.look.remarksBox;
     txtRemarks = textField(QStringLiteral("txtRemarks"), remarks.length,
-                           remarks.upperCase ? masters::CharRule(upperKey) : masters::CharRule{},
+                           remarks.upperCase ? editor::CharRule(upperKey) : editor::CharRule{},
                            [this](QKeyEvent *e) { return onRemarksKey(e); });
     txtConsignNo = textField(QStringLiteral("txtConsignNo"), 20, scanBoxKey,
                              [this](QKeyEvent *e) { return onConsignKey(e); });

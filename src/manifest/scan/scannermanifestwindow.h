@@ -30,7 +30,7 @@ class ManifestReviewPanel;
 // the resume of the open packet, the scan box, the open-packet grid (F1, F2, F5,
 // Esc), the review with delete by number and the print on demand. What differs
 // between the screens is their ManifestScreenVariant.
-class ScannerManifestWindow : public masters::TableEditor {
+class ScannerManifestWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     // The manifest's type is the argument's; the mode is always Computer.

@@ -30,15 +30,15 @@ print::LineDocument hotcSticker(const StickerRow &row, const QString &regionCode
     print::LineDocument d(print::PrintFont(kVerdana, 10));
     d.line(leftMargin);
     d.font(print::PrintFont(kVerdana, 16, true));
-    d.line(leftMargin + QStringLiteral(" Destination:") + masters::fixedLeft(row.cityCode, 15));
-    d.line(leftMargin + QStringLiteral(" Wgt:") + masters::fixedLeft(QString::number(row.weight, 'f', 3), 8)
+    d.line(leftMargin + QStringLiteral(" Destination:") + editor::fixedLeft(row.cityCode, 15));
+    d.line(leftMargin + QStringLiteral(" Wgt:") + editor::fixedLeft(QString::number(row.weight, 'f', 3), 8)
            + QStringLiteral(" Pcs:") + printNumber(piece) + QStringLiteral("/") + printNumber(row.pieces));
     d.text(print::PrintFont(kVerdana, 13), QStringLiteral("      "));
     d.text(print::PrintFont(QStringLiteral("Code 128"), 41), common::code128(consignment));
     d.newLine();
     d.font(print::PrintFont(kVerdana, 14));
     d.line(leftMargin + QStringLiteral(" Tracking Id.") + consignment, 40);
-    d.line(leftMargin + QStringLiteral("    ") + masters::fixedLeft(QStringLiteral("ZVN/") + row.hubCode, 15));
+    d.line(leftMargin + QStringLiteral("    ") + editor::fixedLeft(QStringLiteral("ZVN/") + row.hubCode, 15));
     return d;
 }
 

@@ -29,8 +29,8 @@
 
 namespace manifest {
 
-using masters::EditorField;
-using masters::FieldKind;
+using editor::EditorField;
+using editor::FieldKind;
 using namespace weight;
 
 namespace {

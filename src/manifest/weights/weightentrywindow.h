@@ -45,7 +45,7 @@ struct WeightEntryPrints {
     std::function<void(qint64 consignNo)> consignLabel;  // the branch booking's label
 };
 
-class WeightEntryWindow : public masters::TableEditor {
+class WeightEntryWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     // `scale`: set the scale up (the menu's screens); tests weigh by typing.
@@ -95,7 +95,7 @@ private:
     void buildPiecesColumn(QBoxLayout *middle);
     void buildBookingColumn(QBoxLayout *right);
     void buildAppFrames(QBoxLayout *into);
-    void addUnderCaptions(QGridLayout *grid, int row, int column, const QList<masters::EditorField> &fields);
+    void addUnderCaptions(QGridLayout *grid, int row, int column, const QList<editor::EditorField> &fields);
     void setUpScale();
     void showBooking();
     void showBranch();

@@ -23,8 +23,8 @@
 
 namespace manifest {
 
-using masters::EditorField;
-using masters::FieldKind;
+using editor::EditorField;
+using editor::FieldKind;
 using namespace weight;
 
 // Left: date, number, weight, the buttons, the packet frame, the switch.

@@ -123,7 +123,7 @@ QDateTime WeightRegisterWindow::serverNow() const
 
 void WeightRegisterWindow::failed(const QString &what, const QString &detail)
 {
-    ui::showMessage(masters::failureText(what, detail), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+    ui::showMessage(editor::failureText(what, detail), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
 void WeightRegisterWindow::legend(bool esc, bool f2, bool f5, bool f3)
@@ -276,7 +276,7 @@ void WeightRegisterWindow::consignmentEntered()
 
 void WeightRegisterWindow::weightEntered()
 {
-    if (masters::leadingNumber(txtWeight->text()) != 0) {
+    if (editor::leadingNumber(txtWeight->text()) != 0) {
         focusControl(txtNoOfPcs ? txtNoOfPcs : txtRemarks);
         return;
     }
@@ -285,7 +285,7 @@ void WeightRegisterWindow::weightEntered()
 
 void WeightRegisterWindow::piecesEntered()
 {
-    if (!txtNoOfPcs->text().trimmed().isEmpty() && masters::leadingNumber(txtNoOfPcs->text()) != 0) {
+    if (!txtNoOfPcs->text().trimmed().isEmpty() && editor::leadingNumber(txtNoOfPcs->text()) != 0) {
         focusControl(txtRemarks);
         return;
     }
@@ -303,9 +303,9 @@ void WeightRegisterWindow::save()
     RegisterEntry e;
     e.manifestDate = dtpManifestDate->date();
     e.key = *m_key;
-    e.weight = masters::leadingNumber(txtWeight->text());
+    e.weight = editor::leadingNumber(txtWeight->text());
     e.remarks = txtRemarks->text();
-    if (txtNoOfPcs) e.pieces = int(masters::leadingWhole(txtNoOfPcs->text()));
+    if (txtNoOfPcs) e.pieces = int(editor::leadingWhole(txtNoOfPcs->text()));
     if (txtCityCode) e.cityCode = txtCityCode->text().trimmed();
     const std::optional<LoadedRow> loaded = m_loaded;
     const SaveResult r = saveEntry(gcnMain(), m_variant, e, loaded, writer(), serverNow());

@@ -26,7 +26,7 @@ namespace manifest {
 struct RegisterScreen {
     const registers::RegisterVariant *variant = nullptr;
     // The number box's keys (empty: capitals, any character).
-    masters::CharRule numberKeys;
+    editor::CharRule numberKeys;
     // Printed after each save and by the Reprint frame (empty: no stickers, no frame).
     std::function<int(QSqlDatabase, qint64 number, const QString &origin)> stickers;
     bool scaleOnScalePc = false;  // the weight box reads the scale on a PC that has one
@@ -40,7 +40,7 @@ const RegisterScreen &bookingDocsRegisterScreen();
 // up to four pieces at once from the number), listed by date, corrected (F2), deleted
 // (F5). The HOTC register also takes pieces and city, writes the weight into the date's
 // manifests and prints stickers; the documents register reads the scale on a scale PC.
-class WeightRegisterWindow : public masters::TableEditor {
+class WeightRegisterWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     explicit WeightRegisterWindow(const RegisterScreen &screen, QWidget *parent = nullptr);

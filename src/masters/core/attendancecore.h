@@ -10,6 +10,11 @@
 
 // Staff attendance (tbl_Attendance_Entry of the configuration database, reached
 // through the monthly connection), without widgets.
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::attendance {
 
 struct AttendanceRow {

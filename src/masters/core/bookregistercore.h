@@ -11,6 +11,11 @@
 
 // The register of consignment-number books handed to staff (ConNoBookMaster),
 // without widgets: the day list, the save of a new or edited book, the delete.
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::books {
 
 // A register row is named by its day, branch and numbers; the version is the

@@ -10,6 +10,11 @@
 
 // The destination cities (CityMaster) and their place names (ServiceCityMaster),
 // without widgets: the city screen's save, delete, lists and printed list.
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::city {
 
 struct CityEntry {

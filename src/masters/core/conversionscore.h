@@ -9,6 +9,11 @@
 
 // The register's text-file conversions: a query's rows to a file of 40-character
 // fields joined by "|", and such a file back into a table, line by line.
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::conversions {
 
 // Tables a file may be read into; any other name is refused.

@@ -9,6 +9,11 @@
 
 // The OTC vehicle master and the vehicles that serve the OTC sectors on a
 // booking day, without widgets: the two screens call these and show the result.
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::otc {
 
 // Who writes: the login user; the machine's name is the server's.

@@ -9,6 +9,11 @@
 #include <optional>
 
 // Results of the account parties' pickup sheets, without widgets.
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::pickup {
 
 struct Writer {

@@ -10,6 +10,11 @@
 
 // The day's pickup sheets of a branch (frmPickupPrint), without widgets: the area list,
 // the save of one numbered sheet per chosen area and the list of sheets to print.
+namespace masters {
+// A master is a table editor: the editor's names are its own.
+using namespace editor;
+}  // namespace masters
+
 namespace masters::pickup {
 
 struct Area {
