@@ -81,18 +81,21 @@ void giveUp(PGconn *conn, const pg::Waiting &waiting)
     const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(waiting.deadline).count();
     qCWarning(lcDb).noquote().nospace() << "connection " << waiting.connection << ": no answer within " << seconds
                                         << " s; the statement's cancel asked for and the connection given up";
-    if (PGcancel *cancel = PQgetCancel(conn)) {
+    // The socket is shut before the cancel goes, so the session's end is what its statement
+    // reads, never the server's answer to the cancel.
+    PGcancel *cancel = PQgetCancel(conn);
+    {
+        const QMutexLocker lock(&givenUpLock());
+        givenUp().insert(waiting.connection, waiting.deadline);
+    }
+    ::shutdown(PQsocket(conn), SHUT_RDWR);
+    if (cancel) {
         std::thread([cancel] {
             char error[256];
             PQcancel(cancel, error, int(sizeof error));
             PQfreeCancel(cancel);
         }).detach();
     }
-    {
-        const QMutexLocker lock(&givenUpLock());
-        givenUp().insert(waiting.connection, waiting.deadline);
-    }
-    ::shutdown(PQsocket(conn), SHUT_RDWR);
     PQconsumeInput(conn);  // reads the end: the session is ended, the statement's result its failure
 }
 
