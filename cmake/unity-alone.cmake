@@ -44,8 +44,8 @@ set(TAMSELL_UNITY_ALONE
     src/reports/mismatches/mismatch.cpp
     src/reports/mismatches/sortingcode.cpp
     src/reports/queries/frmconsignmenttrace.cpp
+    src/reports/statements/bookingreport.cpp
+    src/reports/statements/bookingreportprint.cpp
     src/reports/statements/dailyoverall.cpp
     src/reports/statements/frmdailyoverall.cpp
-    src/reports/statements/statements.cpp
-    src/reports/statements/statementsprint.cpp
 )

@@ -27,7 +27,7 @@
 #include "reports/statements/dailypaid.h"
 #include "reports/manifests/outmfreport.h"
 #include "reports/engine/reportrunner.h"
-#include "reports/statements/statements.h"
+#include "reports/statements/bookingreport.h"
 #include "reports/support_fixture.h"
 #include "reprint/cancelreissue.h"
 #include "reprint/cashbill.h"

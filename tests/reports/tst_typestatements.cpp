@@ -1,4 +1,4 @@
-#include "reports/bookingtypes/bookingdetails.h"
+#include "reports/bookingtypes/bookingtypekinds.h"
 #include "reports/bookingtypes/bookingtype.h"
 #include "reports/statements/dailyformat.h"
 #include "reports/bookingtypes/frmbookingtypekinds.h"

@@ -1,6 +1,6 @@
 #include "reports/statements/cancelreport.h"
 
-#include "reports/statements/statements.h"
+#include "reports/statements/bookingreport.h"
 
 namespace reports {
 

@@ -4,7 +4,7 @@
 #include "data/dialect.h"
 #include "data/transaction.h"
 #include "reports/engine/reportrunner.h"
-#include "reports/statements/statements.h"
+#include "reports/statements/bookingreport.h"
 
 #include <QHash>
 #include <QSqlQuery>

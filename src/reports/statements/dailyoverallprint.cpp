@@ -2,7 +2,7 @@
 
 #include "print/core/pagedwriter.h"
 #include "reports/engine/reportrunner.h"
-#include "reports/statements/statements.h"
+#include "reports/statements/bookingreport.h"
 
 namespace reports {
 

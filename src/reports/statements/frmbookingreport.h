@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/screen/reportscreen.h"
-#include "reports/statements/statements.h"
+#include "reports/statements/bookingreport.h"
 
 class QComboBox;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/statements.h"
+#include "reports/statements/bookingreport.h"
 #include "session/screenargs.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "reports/statements/statements.h"
+#include "reports/statements/bookingreport.h"
 
 namespace reports {
 

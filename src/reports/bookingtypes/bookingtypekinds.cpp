@@ -1,4 +1,4 @@
-#include "reports/bookingtypes/bookingdetails.h"
+#include "reports/bookingtypes/bookingtypekinds.h"
 
 namespace reports {
 
