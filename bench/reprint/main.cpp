@@ -95,7 +95,7 @@ void bulkLabels(const QString &label, QSqlDatabase main)
 
     print::JobCapture capture;
     for (int run = 0; run < 3; ++run) {
-        services::frmBulkLabels w(services::frmBulkLabels::Kind::NonBooking);
+        services::BulkLabelsWindow w(services::BulkLabelsWindow::Kind::NonBooking);
         w.dtpTranDate->setDate(f.day);
         w.cboConPrint->setCurrentText(QStringLiteral("400"));
         w.cmdShow_Click();

@@ -182,20 +182,20 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmInvMassBooking"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new booking::InvMassBookingWindow(a.manifest, parent);
                    }));
-    reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
-    reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
+    reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::DenominationWindow>());
+    reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::VehicleEntryWindow>());
     // The vehicle entry's "&Vehicle Master" opens it, modeless; no menu item does.
-    reg.bindScreen(QStringLiteral("frmOtcVechicleMaster"), windowOnce<masters::frmOtcVechicleMaster>());
-    masters::frmVehicleEntry::openVehicleMaster = [](QWidget *parent) {
+    reg.bindScreen(QStringLiteral("frmOtcVechicleMaster"), windowOnce<masters::OtcVehicleMasterWindow>());
+    masters::VehicleEntryWindow::openVehicleMaster = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmOtcVechicleMaster"), false, {}, parent);
     };
     // No menu item and no screen opens the city master; it is bound by its name.
-    reg.bindScreen(QStringLiteral("frmCity"), windowOnce<masters::frmCity>());
-    reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());
-    reg.bindScreen(QStringLiteral("frmPickupEntry"), windowOnce<masters::frmPickupEntry>());
-    reg.bindScreen(QStringLiteral("frmPickupPrint"), windowOnce<masters::frmPickupPrint>());
-    reg.bindScreen(QStringLiteral("frmDlyConsBkEntry"), windowOnce<masters::frmDlyConsBkEntry>());
-    masters::frmDlyConsBkEntry::openRegisterReport = [](QWidget *parent) {
+    reg.bindScreen(QStringLiteral("frmCity"), windowOnce<masters::CityMasterWindow>());
+    reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::AttendanceEntryWindow>());
+    reg.bindScreen(QStringLiteral("frmPickupEntry"), windowOnce<masters::PickupEntryWindow>());
+    reg.bindScreen(QStringLiteral("frmPickupPrint"), windowOnce<masters::PickupPrintWindow>());
+    reg.bindScreen(QStringLiteral("frmDlyConsBkEntry"), windowOnce<masters::BookRegisterWindow>());
+    masters::BookRegisterWindow::openRegisterReport = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmReprint"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
@@ -217,26 +217,26 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
     reg.bindScreen(QStringLiteral("frmPODFormReprint"), windowOnce<reprint::PodFormReprintWindow>());
     reg.bindScreen(QStringLiteral("frmOrvPremiumPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) -> QWidget * {
-                       auto *w = new services::frmServiceFinish(services::FinishVariant::premium(), parent);
+                       auto *w = new services::ServiceFinishWindow(services::FinishVariant::premium(), parent);
                        if (!w->loadRefused()) return w;
                        delete w;
                        return nullptr;
                    }));
     reg.bindScreen(QStringLiteral("frmSeasonBookingPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
-                       return new services::frmServiceFinish(services::FinishVariant::season(), parent);
+                       return new services::ServiceFinishWindow(services::FinishVariant::season(), parent);
                    }));
     reg.bindScreen(QStringLiteral("frmLabelPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
-                       return new services::frmBulkLabels(services::frmBulkLabels::Kind::Booked, parent);
+                       return new services::BulkLabelsWindow(services::BulkLabelsWindow::Kind::Booked, parent);
                    }));
     reg.bindScreen(QStringLiteral("frmNonBookingPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
-                       return new services::frmBulkLabels(services::frmBulkLabels::Kind::NonBooking, parent);
+                       return new services::BulkLabelsWindow(services::BulkLabelsWindow::Kind::NonBooking, parent);
                    }));
     // The bulk label print's "Non Booking Label Print": the non-booking screen, modal.
-    services::frmBulkLabels::openNonBooking = [](QWidget *parent) {
+    services::BulkLabelsWindow::openNonBooking = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmNonBookingPrint"), true, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmCODPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
-                       return new services::frmServiceFinish(services::FinishVariant::cod(), parent);
+                       return new services::ServiceFinishWindow(services::FinishVariant::cod(), parent);
                    }));
     reg.bindScreen(QStringLiteral("frmBookingReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::BookingReportWindow(a.statement, parent);
@@ -275,10 +275,10 @@ void bindScreens()
                                      std::pair{"frmAppsWeightEntry", &manifest::frmAppsWeightEntry},
                                      std::pair{"frmBookingWgtEntry", &manifest::frmBookingWgtEntry}})
         reg.bindScreen(QString::fromLatin1(name), eachOpening([make = make](QWidget *parent, const ScreenArgs &) { return make(parent); }));
-    reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
-    reg.bindScreen(QStringLiteral("frmOutDestination"), windowOnce<manifest::frmOutDestination>());
+    reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::ManifestCancelWindow>());
+    reg.bindScreen(QStringLiteral("frmOutDestination"), windowOnce<manifest::OutDestinationWindow>());
     reg.bindScreen(QStringLiteral("frmConversion"), eachOpening([](QWidget *parent, const ScreenArgs &) {
-                       return new frmConversion(gcnMain(), manifest::uploadFolder(), parent);
+                       return new ConversionWindow(gcnMain(), manifest::uploadFolder(), parent);
                    }));
     for (const auto &[name, make] : {std::pair{"frmManifestView", &manifest::frmManifestView},
                                      std::pair{"frmManifestPrintBarcode", &manifest::frmManifestPrintBarcode},

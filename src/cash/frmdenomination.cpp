@@ -15,7 +15,7 @@
 
 namespace cash {
 
-frmDenomination::frmDenomination(QWidget *parent)
+DenominationWindow::DenominationWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmDenomination"), QStringLiteral("Denomination Entry"), parent)
 {
     const auto cancel = [this] { CancelDenomination(); };
@@ -83,7 +83,7 @@ frmDenomination::frmDenomination(QWidget *parent)
     focusControl(QStringLiteral("cmdNew"));
 }
 
-void frmDenomination::ClearDenomination()
+void DenominationWindow::ClearDenomination()
 {
     for (int i = 0; i < kDenominations; ++i) {
         countBoxes[i]->clear();
@@ -92,17 +92,17 @@ void frmDenomination::ClearDenomination()
     txtTotal->clear();
 }
 
-void frmDenomination::EnableDenominationButtons(bool enabled)
+void DenominationWindow::EnableDenominationButtons(bool enabled)
 {
     setEnabled({QStringLiteral("buttons")}, enabled);
 }
 
-void frmDenomination::EnableDenominationFields(bool enabled)
+void DenominationWindow::EnableDenominationFields(bool enabled)
 {
     setEnabled({QStringLiteral("fields")}, enabled);
 }
 
-void frmDenomination::start(const QString &mode, bool countsEnabled)
+void DenominationWindow::start(const QString &mode, bool countsEnabled)
 {
     mstrEntryMode = mode;
     ClearDenomination();
@@ -112,11 +112,11 @@ void frmDenomination::start(const QString &mode, bool countsEnabled)
     focusControl(dtpDate);
 }
 
-void frmDenomination::cmdNew_Click() { start(QStringLiteral("New"), true); }
-void frmDenomination::cmdEdit_Click() { start(QStringLiteral("Edit"), true); }
-void frmDenomination::cmdView_Click() { start(QStringLiteral("View"), false); }
+void DenominationWindow::cmdNew_Click() { start(QStringLiteral("New"), true); }
+void DenominationWindow::cmdEdit_Click() { start(QStringLiteral("Edit"), true); }
+void DenominationWindow::cmdView_Click() { start(QStringLiteral("View"), false); }
 
-void frmDenomination::dateEnter()
+void DenominationWindow::dateEnter()
 {
     if (movedToOpenMonth(dtpDate) || mstrEntryMode.isEmpty()) return;
     std::optional<CountedDay> day;
@@ -147,7 +147,7 @@ void frmDenomination::dateEnter()
     }
 }
 
-void frmDenomination::ShowDenomination(const CountedDay &day)
+void DenominationWindow::ShowDenomination(const CountedDay &day)
 {
     m_version = day.version;
     for (int i = 0; i < kDenominations; ++i) {
@@ -159,7 +159,7 @@ void frmDenomination::ShowDenomination(const CountedDay &day)
 
 // Every amount and the total follow the counts as they are typed, so what is
 // saved (the counts and the total of the counts) is always what is shown.
-void frmDenomination::recompute()
+void DenominationWindow::recompute()
 {
     qint64 total = 0;
     for (int i = 0; i < kDenominations; ++i) {
@@ -170,7 +170,7 @@ void frmDenomination::recompute()
     txtTotal->setText(amountText(total));
 }
 
-void frmDenomination::countEnter(int i)
+void DenominationWindow::countEnter(int i)
 {
     recompute();
     if (i + 1 < kDenominations) {
@@ -181,7 +181,7 @@ void frmDenomination::countEnter(int i)
     applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
 }
 
-void frmDenomination::cmdSave_Click()
+void DenominationWindow::cmdSave_Click()
 {
     DenominationEntry entry{mstrEntryMode, dtpDate->date(), {}, m_version};
     for (int i = 0; i < kDenominations; ++i) entry.texts[i] = countBoxes[i]->text();
@@ -199,7 +199,7 @@ void frmDenomination::cmdSave_Click()
     focusControl(QStringLiteral("cmdPrint"));
 }
 
-void frmDenomination::CancelDenomination()
+void DenominationWindow::CancelDenomination()
 {
     ClearDenomination();
     EnableDenominationFields(false);
@@ -208,7 +208,7 @@ void frmDenomination::CancelDenomination()
     focusControl(QStringLiteral("cmdExit"));
 }
 
-void frmDenomination::cmdPrint_Click()
+void DenominationWindow::cmdPrint_Click()
 {
     if (printDenomination(gcnMain(), dtpDate->date(), this) == PrintResult::NoRow) focusControl(QStringLiteral("cmdExit"));
 }

@@ -10,10 +10,10 @@ class QLineEdit;
 namespace cash {
 
 // The day's cash count: fourteen count boxes, their amounts and the total.
-class frmDenomination : public editor::TableEditor {
+class DenominationWindow : public editor::TableEditor {
     Q_OBJECT
 public:
-    explicit frmDenomination(QWidget *parent = nullptr);
+    explicit DenominationWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdEdit_Click();

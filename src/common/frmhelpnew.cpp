@@ -78,7 +78,7 @@ LookupQuery LookupQuery::fromStatement(const QString &sql)
 
 }  // namespace common
 
-frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQueryModel(this))
+LookupWindow::LookupWindow(QWidget *parent) : QDialog(parent), m_model(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("frmHelpNew"));
     setWindowTitle(QStringLiteral("Help"));
@@ -184,7 +184,7 @@ frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQuery
     connect(cmd_cancel, &QPushButton::clicked, this, [this] { cmd_cancel_Click(); });
 }
 
-void frmHelpNew::runQuery(const QString &sql, const QVariantList &values)
+void LookupWindow::runQuery(const QString &sql, const QVariantList &values)
 {
     // A connection the server dropped is opened again first; while it cannot be, the
     // look-up says why (which server or file, in plain words).
@@ -201,7 +201,7 @@ void frmHelpNew::runQuery(const QString &sql, const QVariantList &values)
     selectFirstRow();
 }
 
-void frmHelpNew::placeColumns()
+void LookupWindow::placeColumns()
 {
     const QSqlRecord rec = m_model->record();
     m_columnOf.clear();
@@ -219,13 +219,13 @@ void frmHelpNew::placeColumns()
     }
 }
 
-void frmHelpNew::selectFirstRow()
+void LookupWindow::selectFirstRow()
 {
     if (m_model->rowCount() > 0 && !m_columnOf.isEmpty() && m_columnOf[0] >= 0)
         Grid->setCurrentIndex(m_model->index(0, m_columnOf[0]));
 }
 
-bool frmHelpNew::load(QSqlDatabase cn, const common::LookupQuery &query)
+bool LookupWindow::load(QSqlDatabase cn, const common::LookupQuery &query)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
@@ -246,12 +246,12 @@ bool frmHelpNew::load(QSqlDatabase cn, const common::LookupQuery &query)
     return true;
 }
 
-int frmHelpNew::rowCount() const
+int LookupWindow::rowCount() const
 {
     return m_model->rowCount();
 }
 
-void frmHelpNew::txtSearch_Change()
+void LookupWindow::txtSearch_Change()
 {
     const QString text = txtSearch->text();
     if (text.isEmpty()) {
@@ -274,7 +274,7 @@ void frmHelpNew::txtSearch_Change()
     runQuery(m_query.statement(cond), values);
 }
 
-void frmHelpNew::cmd_ok_Click()
+void LookupWindow::cmd_ok_Click()
 {
     const QModelIndex current = Grid->currentIndex();
     if (!current.isValid() || m_model->rowCount() == 0) {
@@ -292,14 +292,14 @@ void frmHelpNew::cmd_ok_Click()
     accept();
 }
 
-void frmHelpNew::cmd_cancel_Click()
+void LookupWindow::cmd_cancel_Click()
 {
     m_picked.reset();
     reject();
 }
 
 
-void frmHelpNew::keyPressEvent(QKeyEvent *event)
+void LookupWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cmd_cancel_Click();
@@ -308,9 +308,9 @@ void frmHelpNew::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-std::optional<QStringList> frmHelpNew::pick(const common::LookupQuery &query, QSqlDatabase cn, QWidget *parent)
+std::optional<QStringList> LookupWindow::pick(const common::LookupQuery &query, QSqlDatabase cn, QWidget *parent)
 {
-    frmHelpNew dialog(parent ? parent : QApplication::activeWindow());
+    LookupWindow dialog(parent ? parent : QApplication::activeWindow());
     if (!dialog.load(cn, query)) return std::nullopt;
     dialog.exec();
     return dialog.picked();

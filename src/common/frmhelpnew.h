@@ -22,7 +22,7 @@ namespace common {
 //                   .where = "BranchCode = ? AND ActiveStatus = 1", .orderBy = "PartyName",
 //                   .values = {branch}, .fields = {"PartyCode", "PartyName", "City"},
 //                   .caption = "Party", .headings = {"Code", "Name", "City"}, .widthsTwips = {1200, 3000, 1500}};
-//     if (auto row = frmHelpNew::pick(q, gcnMain(), this)) partyCode = row->at(0);
+//     if (auto row = LookupWindow::pick(q, gcnMain(), this)) partyCode = row->at(0);
 struct LookupQuery {
     QString select;        // "SELECT … FROM …", without condition or order
     QString where;         // the statement's own condition (no "WHERE"); empty: none
@@ -43,10 +43,10 @@ struct LookupQuery {
 
 // The searchable pick list of the system. A screen hands it a LookupQuery; the
 // operator narrows the rows by the leading characters of one column and picks one.
-class frmHelpNew : public QDialog {
+class LookupWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmHelpNew(QWidget *parent = nullptr);
+    explicit LookupWindow(QWidget *parent = nullptr);
 
     // Shows the list modally on that connection (the screens' open monthly one) unless
     // the statement returns no row. The picked row's values of the query's fields, or

@@ -183,8 +183,9 @@ QStringList searchPartyCopy(const QString &searchFile, const QString &typed)
 
 }  // namespace common
 
-frmTest::frmTest(QWidget *parent) : QWidget(parent, Qt::Window)
+PartyCopyWindow::PartyCopyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("Form1"));
     cboPCode = new QComboBox(this);
     txtPCode = new QLineEdit(this);
@@ -200,7 +201,7 @@ frmTest::frmTest(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmTest::Form_Load(QSqlDatabase cn)
+void PartyCopyWindow::Form_Load(QSqlDatabase cn)
 {
     const QString path = common::partyCopyPath();
     try {
@@ -228,7 +229,7 @@ void frmTest::Form_Load(QSqlDatabase cn)
             cboPCode->addItem(row.value(1).toString() + QLatin1Char('-') + row.value(2).toString());
 }
 
-void frmTest::txtPCode_KeyUp()
+void PartyCopyWindow::txtPCode_KeyUp()
 {
     lstPCode->clear();
     lstPCode->addItems(common::searchPartyCopy(session().gstrPartySearchFile, txtPCode->text()));

@@ -57,10 +57,11 @@ QStringList searchPartyCopy(const QString &searchFile, const QString &typed);
 
 }  // namespace common
 
-class frmTest : public QWidget {
+// frmTest: writes the party copy from the archive and lists it, searched by the code typed.
+class PartyCopyWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTest(QWidget *parent = nullptr);
+    explicit PartyCopyWindow(QWidget *parent = nullptr);
 
     // Writes the copy of the archive's active parties (on the connection given)
     // and fills cboPCode from the copy.

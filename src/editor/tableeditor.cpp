@@ -207,7 +207,7 @@ std::optional<std::array<QString, 3>> TableEditor::pick(const Lookup &l)
     q.widthsTwips = l.widths;
     std::optional<QStringList> row;
     try {
-        row = frmHelpNew::pick(q, gcnMain(), this);
+        row = LookupWindow::pick(q, gcnMain(), this);
     } catch (const db::DbError &e) {
         showNotice({failureText(QStringLiteral("The list could not be read."), e.message()), {},
                     ui::Icon::Critical, {}});

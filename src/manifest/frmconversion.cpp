@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidget *parent)
+ConversionWindow::ConversionWindow(QSqlDatabase cn, const QString &uploadFolder, QWidget *parent)
     : QDialog(parent), m_cn(cn), m_folder(uploadFolder)
 {
     setObjectName(QStringLiteral("frmConversion"));
@@ -84,17 +84,17 @@ frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidg
         })
         ->on(Qt::Key_Return, [this] { dateEnter(); })
         ->on(Qt::Key_Escape, [this] { cmdExit->setFocus(); });
-    connect(cmdConvert, &QPushButton::clicked, this, &frmConversion::cmdConvert_Click);
+    connect(cmdConvert, &QPushButton::clicked, this, &ConversionWindow::cmdConvert_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     m_timer = new appclock::Timer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
-    connect(m_timer, &appclock::Timer::timeout, this, &frmConversion::Timer1_Timer);
+    connect(m_timer, &appclock::Timer::timeout, this, &ConversionWindow::Timer1_Timer);
     m_timer->start();
     Timer1_Timer();
 }
 
-void frmConversion::dateEnter()
+void ConversionWindow::dateEnter()
 {
     const QDate shown = dtpCurrentDate->date();
     if (session().gblnHeadOffice) {
@@ -108,7 +108,7 @@ void frmConversion::dateEnter()
     cmdConvert->setFocus();
 }
 
-void frmConversion::cmdConvert_Click()
+void ConversionWindow::cmdConvert_Click()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QDate date = dtpCurrentDate->date();
@@ -139,7 +139,7 @@ void frmConversion::cmdConvert_Click()
     cmdConvert->setEnabled(false);
 }
 
-void frmConversion::Timer1_Timer()
+void ConversionWindow::Timer1_Timer()
 {
     const QDateTime now = appclock::now();
     lblDateTime->setText(now.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));

@@ -15,11 +15,11 @@ class Timer;
 // "Outgoing Manifest Details Text File Conversion": writes the manifest upload
 // file of the chosen date. Enter on the date enables Convert (head office: only
 // for a date of the open monthly database's month); Esc goes to Exit.
-class frmConversion : public QDialog {
+class ConversionWindow : public QDialog {
     Q_OBJECT
 public:
     // `cn`: the monthly connection (gcnMain); `uploadFolder`: where the file goes.
-    frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidget *parent = nullptr);
+    ConversionWindow(QSqlDatabase cn, const QString &uploadFolder, QWidget *parent = nullptr);
 
     QDateEdit *dtpCurrentDate = nullptr;
     QPushButton *cmdConvert = nullptr;

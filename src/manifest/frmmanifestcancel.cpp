@@ -48,7 +48,7 @@ void fill(QComboBox *box, const QStringList &items)
 
 }  // namespace
 
-frmManifestCancel::frmManifestCancel(QWidget *parent)
+ManifestCancelWindow::ManifestCancelWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmManifestCancel"), QStringLiteral("Manifest Cancel  and  View"), parent)
 {
     lblTitle = new QLabel(QStringLiteral("Manifest Cancel"), this);
@@ -125,13 +125,13 @@ frmManifestCancel::frmManifestCancel(QWidget *parent)
     lblEsc->hide();
 }
 
-void frmManifestCancel::EnableManifestViewFields(bool enabled)
+void ManifestCancelWindow::EnableManifestViewFields(bool enabled)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, cboManifestMode, cboDestination, cboPacketNo})
         w->setEnabled(enabled);
 }
 
-void frmManifestCancel::ManifestGridLayout()
+void ManifestCancelWindow::ManifestGridLayout()
 {
     msgManifestView->clear();
     msgManifestView->setColumnCount(5);
@@ -143,12 +143,12 @@ void frmManifestCancel::ManifestGridLayout()
     msgManifestView->setColumnHidden(0, true);
 }
 
-void frmManifestCancel::showFailure(const QString &text)
+void ManifestCancelWindow::showFailure(const QString &text)
 {
     ui::showMessage(text, kReprintTitle, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
-void frmManifestCancel::clearChoices()
+void ManifestCancelWindow::clearChoices()
 {
     for (QComboBox *c : {cboManifestMode, cboDestination, cboPacketNo}) c->clear();
     ManifestGridLayout();
@@ -156,7 +156,7 @@ void frmManifestCancel::clearChoices()
     lblManifestNo->clear();
 }
 
-void frmManifestCancel::cmdNew_Click()
+void ManifestCancelWindow::cmdNew_Click()
 {
     EnableManifestViewFields(true);
     clearChoices();
@@ -165,7 +165,7 @@ void frmManifestCancel::cmdNew_Click()
     dtpManifestDate->setFocus();
 }
 
-void frmManifestCancel::leaveChoices()
+void ManifestCancelWindow::leaveChoices()
 {
     EnableManifestViewFields(false);
     cmdScreen->setEnabled(false);
@@ -174,7 +174,7 @@ void frmManifestCancel::leaveChoices()
     cmdNew->setFocus();
 }
 
-void frmManifestCancel::noManifestEntry(QWidget *focus)
+void ManifestCancelWindow::noManifestEntry(QWidget *focus)
 {
     ui::showMessage(QStringLiteral("There is No Manifest Entry in ")
                         + dtpManifestDate->date().toString(QStringLiteral("dd-MMM-yyyy")),
@@ -186,7 +186,7 @@ void frmManifestCancel::noManifestEntry(QWidget *focus)
 
 // Head office: a date outside the open month moves into it (the day of
 // `dayFrom`, limited to the month) and the Enter does nothing else.
-bool frmManifestCancel::movedIntoMonth(const QDate &dayFrom)
+bool ManifestCancelWindow::movedIntoMonth(const QDate &dayFrom)
 {
     const Session &s = session();
     if (!s.gblnHeadOffice) return false;
@@ -198,7 +198,7 @@ bool frmManifestCancel::movedIntoMonth(const QDate &dayFrom)
     return true;
 }
 
-bool frmManifestCancel::onDateKey(QKeyEvent *e)
+bool ManifestCancelWindow::onDateKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         leaveChoices();
@@ -221,7 +221,7 @@ bool frmManifestCancel::onDateKey(QKeyEvent *e)
     return true;
 }
 
-bool frmManifestCancel::onModeKey(QKeyEvent *e)
+bool ManifestCancelWindow::onModeKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) leaveChoices();
     else if (e->key() == Qt::Key_PageUp) dtpManifestDate->setFocus();
@@ -240,7 +240,7 @@ bool frmManifestCancel::onModeKey(QKeyEvent *e)
     return true;
 }
 
-bool frmManifestCancel::onDestinationKey(QKeyEvent *e)
+bool ManifestCancelWindow::onDestinationKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) leaveChoices();
     else if (e->key() == Qt::Key_PageUp) cboManifestMode->setFocus();
@@ -260,7 +260,7 @@ bool frmManifestCancel::onDestinationKey(QKeyEvent *e)
     return true;
 }
 
-bool frmManifestCancel::onPacketKey(QKeyEvent *e)
+bool ManifestCancelWindow::onPacketKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         leaveChoices();
@@ -313,14 +313,14 @@ bool frmManifestCancel::onPacketKey(QKeyEvent *e)
     return true;
 }
 
-void frmManifestCancel::cmdScreen_Click()
+void ManifestCancelWindow::cmdScreen_Click()
 {
     msgManifestView->setEnabled(true);
     msgManifestView->setFocus();
     lblEsc->show();
 }
 
-bool frmManifestCancel::onGridKey(QKeyEvent *e)
+bool ManifestCancelWindow::onGridKey(QKeyEvent *e)
 {
     if (e->key() != Qt::Key_Escape && !ui::isEnter(e)) return false;
     msgManifestView->clearSelection();
@@ -331,7 +331,7 @@ bool frmManifestCancel::onGridKey(QKeyEvent *e)
     return true;
 }
 
-void frmManifestCancel::cmdCancel_Click()
+void ManifestCancelWindow::cmdCancel_Click()
 {
     const qint64 n = m_manifestNo;
     const bool yes = ui::askYesNo(QStringLiteral("Are You Sure To Cancel the Manifest No. ") + QString::number(n), {},

@@ -17,10 +17,10 @@ namespace manifest {
 // Finds a numbered manifest by date, mode, destination and packet, shows its
 // consignments and cancels it (its rows and its not-issued rows, in one
 // transaction). "Manual" manifests and open packets are not offered.
-class frmManifestCancel : public editor::TableEditor {
+class ManifestCancelWindow : public editor::TableEditor {
     Q_OBJECT
 public:
-    explicit frmManifestCancel(QWidget *parent = nullptr);
+    explicit ManifestCancelWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdScreen_Click();

@@ -36,7 +36,7 @@ QString timeText(const QDateTime &t)
 
 }  // namespace
 
-frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
+AttendanceEntryWindow::AttendanceEntryWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmAttendanceEntry"), QStringLiteral("Attendance Entry"), parent)
 {
     dtpDate = new common::DatePicker(this);
@@ -113,7 +113,7 @@ frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
     setEnabled({QStringLiteral("cmdSave")}, false);
 }
 
-QDateTime frmAttendanceEntry::serverNow()
+QDateTime AttendanceEntryWindow::serverNow()
 {
     try {
         return db::serverNow(gcnMain());
@@ -122,7 +122,7 @@ QDateTime frmAttendanceEntry::serverNow()
     }
 }
 
-void frmAttendanceEntry::inputsEnabled(bool enabled)
+void AttendanceEntryWindow::inputsEnabled(bool enabled)
 {
     // Text fields, options and the grid together; the buttons and pickers are the screen's own.
     for (QWidget *w : std::initializer_list<QWidget *>{txtUserName, txtBranch, txtBookingCentre, optInTime,
@@ -130,7 +130,7 @@ void frmAttendanceEntry::inputsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
-void frmAttendanceEntry::cmdNew_Click()
+void AttendanceEntryWindow::cmdNew_Click()
 {
     for (QLineEdit *e : {txtUserName, txtBranch, txtBookingCentre, txtRemarks}) e->clear();
     for (QRadioButton *o : {optInTime, optOutTime}) {
@@ -171,7 +171,7 @@ void frmAttendanceEntry::cmdNew_Click()
     focusControl(txtBookingCentre);
 }
 
-void frmAttendanceEntry::cmdSave_Click()
+void AttendanceEntryWindow::cmdSave_Click()
 {
     const attendance::AttendanceEntry e{dtpDate->date(),          txtUserName->text(),   txtBranch->text(),
                                         txtBookingCentre->text(), txtRemarks->text(),    optInTime->isChecked(),
@@ -186,7 +186,7 @@ void frmAttendanceEntry::cmdSave_Click()
     focusControl(QStringLiteral("cmdNew"));
 }
 
-void frmAttendanceEntry::FillAttendance()
+void AttendanceEntryWindow::FillAttendance()
 {
     LynxGrid->clear();
     LynxGrid->setRowCount(0);

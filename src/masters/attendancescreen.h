@@ -15,10 +15,10 @@ namespace masters {
 using namespace editor;
 
 // The attendance entry: the login user's in and out times of the day at a booking centre.
-class frmAttendanceEntry : public TableEditor {
+class AttendanceEntryWindow : public TableEditor {
     Q_OBJECT
 public:
-    explicit frmAttendanceEntry(QWidget *parent = nullptr);
+    explicit AttendanceEntryWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdSave_Click();

@@ -37,14 +37,14 @@ void selectItem(QComboBox *box, const QString &text)
 
 }  // namespace
 
-void frmDlyConsBkEntry::cmdEdit_Click()
+void BookRegisterWindow::cmdEdit_Click()
 {
     m_mode = QStringLiteral("E");
     ControlClear();
     afterListing(FillBookGrid());
 }
 
-void frmDlyConsBkEntry::cmdDelete_Click()
+void BookRegisterWindow::cmdDelete_Click()
 {
     m_mode = QStringLiteral("D");
     ControlClear();
@@ -54,7 +54,7 @@ void frmDlyConsBkEntry::cmdDelete_Click()
     setEnabled({QStringLiteral("cmdSave")}, false);
 }
 
-void frmDlyConsBkEntry::cmdView_Click()
+void BookRegisterWindow::cmdView_Click()
 {
     m_mode = QStringLiteral("V");
     ControlClear();
@@ -65,13 +65,13 @@ void frmDlyConsBkEntry::cmdView_Click()
     afterListing(rows);
 }
 
-void frmDlyConsBkEntry::afterListing(bool rows)
+void BookRegisterWindow::afterListing(bool rows)
 {
     EnableEntryFields(!rows);
     ButtonEnable(!rows);
 }
 
-bool frmDlyConsBkEntry::FillBookGrid()
+bool BookRegisterWindow::FillBookGrid()
 {
     // The first listing after a command (frame still hidden) covers every branch.
     const QString branch = fraDisplay->isVisible() ? cboBranchCode->currentText().trimmed() : QString();
@@ -114,7 +114,7 @@ bool frmDlyConsBkEntry::FillBookGrid()
     return !m_rows.isEmpty();
 }
 
-void frmDlyConsBkEntry::gridEnter()
+void BookRegisterWindow::gridEnter()
 {
     const int row = msgDaily->currentRow();
     if (row < 0 || row >= m_rows.size()) return;  // the empty row counts as no row
@@ -122,7 +122,7 @@ void frmDlyConsBkEntry::gridEnter()
     else if (m_mode == QLatin1String("D")) deleteRow(row);
 }
 
-void frmDlyConsBkEntry::takeRow(int row)
+void BookRegisterWindow::takeRow(int row)
 {
     const books::BookRow &b = m_rows[row];
     EnableEntryFields(true);
@@ -141,7 +141,7 @@ void frmDlyConsBkEntry::takeRow(int row)
     focusControl(dtpEntryDate);
 }
 
-void frmDlyConsBkEntry::deleteRow(int row)
+void BookRegisterWindow::deleteRow(int row)
 {
     if (!ui::askYesNo(QStringLiteral("Do you want to Delete     "), {}, true, this)) return;
     const Outcome out = books::deleteBook(gcnMain(), m_rows[row].key(), session().gstrCompanyName);

@@ -57,7 +57,7 @@ QList<EditorField> entryFields()
 
 }  // namespace
 
-frmDlyConsBkEntry::frmDlyConsBkEntry(QWidget *parent)
+BookRegisterWindow::BookRegisterWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmDlyConsBkEntry"), QStringLiteral("Daily ConsignNos Book Entry"), parent)
 {
     auto *grid = new QGridLayout;
@@ -149,7 +149,7 @@ frmDlyConsBkEntry::frmDlyConsBkEntry(QWidget *parent)
     resize(900, 640);
 }
 
-void frmDlyConsBkEntry::buildDayList()
+void BookRegisterWindow::buildDayList()
 {
     fraDisplay = new QGroupBox(this);
     fraDisplay->setObjectName(QStringLiteral("fraDisplay"));
@@ -205,25 +205,25 @@ void frmDlyConsBkEntry::buildDayList()
     fraDisplay->hide();
 }
 
-void frmDlyConsBkEntry::ControlClear()
+void BookRegisterWindow::ControlClear()
 {
     lstBranchName->hide();
     for (QLineEdit *e : {txtBranchCode, txtStaffName, txtConsEndNo, txtConsStartNo, txtPaidAmount}) e->clear();
     lblTotalDocs->setText(QStringLiteral("0"));
 }
 
-void frmDlyConsBkEntry::ButtonEnable(bool enabled)
+void BookRegisterWindow::ButtonEnable(bool enabled)
 {
     setEnabled({QStringLiteral("commands")}, enabled);
     setEnabled({QStringLiteral("cmdSave")}, !enabled);
 }
 
-void frmDlyConsBkEntry::EnableEntryFields(bool enabled)
+void BookRegisterWindow::EnableEntryFields(bool enabled)
 {
     setEnabled({QStringLiteral("entry")}, enabled);
 }
 
-void frmDlyConsBkEntry::CancelEntry()
+void BookRegisterWindow::CancelEntry()
 {
     ButtonEnable(true);
     EnableEntryFields(false);
@@ -234,7 +234,7 @@ void frmDlyConsBkEntry::CancelEntry()
     focusControl(QStringLiteral("cmdNew"));
 }
 
-void frmDlyConsBkEntry::branchEnter()
+void BookRegisterWindow::branchEnter()
 {
     if (txtBranchCode->text().trimmed().isEmpty()) {
         showPickList();
@@ -256,7 +256,7 @@ void frmDlyConsBkEntry::branchEnter()
     }
 }
 
-void frmDlyConsBkEntry::showPickList()
+void BookRegisterWindow::showPickList()
 {
     lstBranchName->show();
     lstBranchName->setEnabled(true);
@@ -283,7 +283,7 @@ void frmDlyConsBkEntry::showPickList()
     focusControl(lstBranchName);
 }
 
-void frmDlyConsBkEntry::numberEnter(QLineEdit *field)
+void BookRegisterWindow::numberEnter(QLineEdit *field)
 {
     const QString text = field->text().trimmed();
     if (text.isEmpty() || !wholeNumber(text)) return;
@@ -313,7 +313,7 @@ void frmDlyConsBkEntry::numberEnter(QLineEdit *field)
     }
 }
 
-books::BookEntry frmDlyConsBkEntry::entry() const
+books::BookEntry BookRegisterWindow::entry() const
 {
     return {m_mode,
             dtpEntryDate->date(),
@@ -327,7 +327,7 @@ books::BookEntry frmDlyConsBkEntry::entry() const
             m_key};
 }
 
-void frmDlyConsBkEntry::cmdNew_Click()
+void BookRegisterWindow::cmdNew_Click()
 {
     EnableEntryFields(true);
     ControlClear();
@@ -337,7 +337,7 @@ void frmDlyConsBkEntry::cmdNew_Click()
     focusControl(dtpEntryDate);
 }
 
-void frmDlyConsBkEntry::cmdSave_Click()
+void BookRegisterWindow::cmdSave_Click()
 {
     const books::BookEntry e = entry();
     const Outcome out = books::saveBook(gcnMain(), e, {session().gstrLoginUser, session().gstrHostName}, company());
@@ -362,7 +362,7 @@ void frmDlyConsBkEntry::cmdSave_Click()
     focusControl(QStringLiteral("cmdNew"));
 }
 
-void frmDlyConsBkEntry::cmdPrint_Click()
+void BookRegisterWindow::cmdPrint_Click()
 {
     // The register closes, then its report opens (modeless), with nothing passed to it.
     QWidget *owner = parentWidget();

@@ -18,10 +18,10 @@ using namespace editor;
 
 // The daily register of consignment-number books: entry fields above, the
 // day list (fraDisplay) below, from which rows are taken to edit, delete or view.
-class frmDlyConsBkEntry : public TableEditor {
+class BookRegisterWindow : public TableEditor {
     Q_OBJECT
 public:
-    explicit frmDlyConsBkEntry(QWidget *parent = nullptr);
+    explicit BookRegisterWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdEdit_Click();

@@ -32,7 +32,7 @@ void select(QComboBox *box, const QString &value)
 
 }  // namespace
 
-frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStringLiteral("Zavonex - City Creation Form"), parent)
+CityMasterWindow::CityMasterWindow(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStringLiteral("Zavonex - City Creation Form"), parent)
 {
     using K = FieldKind;
     auto *grid = new QGridLayout;
@@ -132,7 +132,7 @@ frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStri
     focusControl(QStringLiteral("cmdNew"));
 }
 
-bool frmCity::eventFilter(QObject *watched, QEvent *event)
+bool CityMasterWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == txtCityCode || watched == txtCityName)
         && ui::focusMovedInWindow(watched, event)) {
@@ -143,7 +143,7 @@ bool frmCity::eventFilter(QObject *watched, QEvent *event)
     return TableEditor::eventFilter(watched, event);
 }
 
-void frmCity::fillLists()
+void CityMasterWindow::fillLists()
 {
     try {
         const QStringList hubs = city::hubCodes(gcnMain());
@@ -162,12 +162,12 @@ void frmCity::fillLists()
     for (QComboBox *c : {cboHubName, cboRegion, cboState}) c->setCurrentIndex(-1);
 }
 
-void frmCity::EnableCityFields(bool enabled)
+void CityMasterWindow::EnableCityFields(bool enabled)
 {
     setEnabled({QStringLiteral("fields")}, enabled);
 }
 
-void frmCity::ResetCityEntry()
+void CityMasterWindow::ResetCityEntry()
 {
     applyState({{QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdDelete"), QStringLiteral("cmdPrint")},
                 {QStringLiteral("cmdSave"), QStringLiteral("fields")},
@@ -178,7 +178,7 @@ void frmCity::ResetCityEntry()
     focusControl(QStringLiteral("cmdNew"));
 }
 
-bool frmCity::FillCityList()
+bool CityMasterWindow::FillCityList()
 {
     QList<city::CityRow> rows;
     try {
@@ -199,7 +199,7 @@ bool frmCity::FillCityList()
     return true;
 }
 
-void frmCity::showList()
+void CityMasterWindow::showList()
 {
     lstCityList->show();
     lstCityList->setEnabled(true);
@@ -207,7 +207,7 @@ void frmCity::showList()
     focusControl(lstCityList);
 }
 
-void frmCity::cmdNew_Click()
+void CityMasterWindow::cmdNew_Click()
 {
     applyState({{QStringLiteral("fields")}, {QStringLiteral("cmdNew"), QStringLiteral("cmdEdit")}, {}});
     txtCityCode->clear();
@@ -217,7 +217,7 @@ void frmCity::cmdNew_Click()
     focusControl(txtCityCode);
 }
 
-void frmCity::cmdEdit_Click()
+void CityMasterWindow::cmdEdit_Click()
 {
     m_purpose = Purpose::Edit;
     setEnabled({QStringLiteral("cmdNew"), QStringLiteral("cmdEdit")}, false);
@@ -226,7 +226,7 @@ void frmCity::cmdEdit_Click()
     else ResetCityEntry();
 }
 
-void frmCity::cmdDelete_Click()
+void CityMasterWindow::cmdDelete_Click()
 {
     m_purpose = Purpose::Delete;
     if (FillCityList() && lstCityList->count() > 0) {
@@ -237,7 +237,7 @@ void frmCity::cmdDelete_Click()
     }
 }
 
-void frmCity::listKey(bool view)
+void CityMasterWindow::listKey(bool view)
 {
     if (view) m_purpose = Purpose::View;
     if (FillCityList() && lstCityList->count() > 0) {
@@ -248,7 +248,7 @@ void frmCity::listKey(bool view)
     }
 }
 
-void frmCity::codeEnter()
+void CityMasterWindow::codeEnter()
 {
     const QString code = txtCityCode->text().trimmed().toUpper();
     if (m_mode == QLatin1String("Edit") && code == m_loadedCode) {
@@ -270,7 +270,7 @@ void frmCity::codeEnter()
     focusControl(txtCityName);
 }
 
-void frmCity::listDone(bool enter)
+void CityMasterWindow::listDone(bool enter)
 {
     auto hideList = [this] {
         lstCityList->setEnabled(false);
@@ -317,7 +317,7 @@ void frmCity::listDone(bool enter)
     focusControl(txtCityCode);
 }
 
-void frmCity::cmdSave_Click()
+void CityMasterWindow::cmdSave_Click()
 {
     const city::CityEntry e{m_mode, txtCityCode->text(), txtCityName->text(), cboHubName->currentText(),
                             cboRegion->currentText(), cboState->currentText(), m_loadedCode, m_loadedName};
@@ -335,7 +335,7 @@ void frmCity::cmdSave_Click()
     ResetCityEntry();
 }
 
-void frmCity::cmdPrint_Click()
+void CityMasterWindow::cmdPrint_Click()
 {
     QList<city::CityRow> rows;
     try {

@@ -15,10 +15,10 @@ using namespace editor;
 
 // The city master: create, edit, delete and print the destination cities. No
 // menu opens it.
-class frmCity : public TableEditor {
+class CityMasterWindow : public TableEditor {
     Q_OBJECT
 public:
-    explicit frmCity(QWidget *parent = nullptr);
+    explicit CityMasterWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdEdit_Click();

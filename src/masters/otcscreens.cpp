@@ -44,7 +44,7 @@ bool showOutcome(TableEditor *w, const Outcome &out)
 
 // ---------------------------------------------------------------- vehicle master
 
-frmOtcVechicleMaster::frmOtcVechicleMaster(QWidget *parent)
+OtcVehicleMasterWindow::OtcVehicleMasterWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmOtcVechicleMaster"), QStringLiteral("OTC Vehicle Master"), parent)
 {
     const auto toExit = [this] { applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")}); };
@@ -87,7 +87,7 @@ frmOtcVechicleMaster::frmOtcVechicleMaster(QWidget *parent)
                 QStringLiteral("cmdNew")});
 }
 
-void frmOtcVechicleMaster::cmdNew_Click()
+void OtcVehicleMasterWindow::cmdNew_Click()
 {
     m_mode = QStringLiteral("New");
     txtVehicleName->clear();
@@ -99,7 +99,7 @@ void frmOtcVechicleMaster::cmdNew_Click()
                 QStringLiteral("txtVehicleName")});
 }
 
-void frmOtcVechicleMaster::cmdEdit_Click()
+void OtcVehicleMasterWindow::cmdEdit_Click()
 {
     m_mode = QStringLiteral("Edit");
     m_keptVehicleNo.clear();
@@ -111,7 +111,7 @@ void frmOtcVechicleMaster::cmdEdit_Click()
                 QStringLiteral("cmdFindVeh")});
 }
 
-void frmOtcVechicleMaster::cmdFindVeh_Click()
+void OtcVehicleMasterWindow::cmdFindVeh_Click()
 {
     m_keptVehicleNo.clear();
     const auto v = pick({otc::kVehicleQuery,
@@ -140,7 +140,7 @@ void frmOtcVechicleMaster::cmdFindVeh_Click()
     focusControl(txtVehicleName);
 }
 
-void frmOtcVechicleMaster::cmdFindCity_Click()
+void OtcVehicleMasterWindow::cmdFindCity_Click()
 {
     const auto v = pick({otc::kHubQuery,
                          {QStringLiteral("HubCODE"), QStringLiteral("HubNAME"), QStringLiteral("CreateUser")},
@@ -157,7 +157,7 @@ void frmOtcVechicleMaster::cmdFindCity_Click()
     focusControl(chkStatus);
 }
 
-void frmOtcVechicleMaster::cmdSave_Click()
+void OtcVehicleMasterWindow::cmdSave_Click()
 {
     const Outcome out = otc::saveVehicle(gcnMain(),
                                          {m_mode, txtVehicleName->text(), txtCityCode->text(), chkStatus->isChecked(),
@@ -172,7 +172,7 @@ void frmOtcVechicleMaster::cmdSave_Click()
 
 // ---------------------------------------------------------------- outgoing vehicles entry
 
-frmVehicleEntry::frmVehicleEntry(QWidget *parent)
+VehicleEntryWindow::VehicleEntryWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmVehicleEntry"), QStringLiteral("Outgoing Vehicles Entry"), parent)
 {
     dtpTranDate = new common::DatePicker(this);
@@ -229,7 +229,7 @@ frmVehicleEntry::frmVehicleEntry(QWidget *parent)
                 QStringLiteral("cmdNew")});
 }
 
-void frmVehicleEntry::cmdNew_Click()
+void VehicleEntryWindow::cmdNew_Click()
 {
     m_mode = QStringLiteral("New");
     txtVehicleName->clear();
@@ -241,7 +241,7 @@ void frmVehicleEntry::cmdNew_Click()
                 QStringLiteral("dtpTranDate")});
 }
 
-void frmVehicleEntry::cmdEdit_Click()
+void VehicleEntryWindow::cmdEdit_Click()
 {
     m_mode = QStringLiteral("Edit");
     txtVehicleName->clear();
@@ -254,7 +254,7 @@ void frmVehicleEntry::cmdEdit_Click()
                 QStringLiteral("cmdFindTranId")});
 }
 
-void frmVehicleEntry::cmdFindVeh_Click()
+void VehicleEntryWindow::cmdFindVeh_Click()
 {
     if (m_mode != QLatin1String("New")) return;
     const auto v = pick({otc::kVehicleQuery,
@@ -269,7 +269,7 @@ void frmVehicleEntry::cmdFindVeh_Click()
     FillSectorList();
 }
 
-void frmVehicleEntry::cmdFindTranId_Click()
+void VehicleEntryWindow::cmdFindTranId_Click()
 {
     if (m_mode != QLatin1String("Edit")) return;
     const auto v = pick({otc::kGroupQuery,
@@ -287,7 +287,7 @@ void frmVehicleEntry::cmdFindTranId_Click()
     FillSectorList();
 }
 
-void frmVehicleEntry::FillSectorList()
+void VehicleEntryWindow::FillSectorList()
 {
     lstSector->clear();
     const bool edit = m_mode == QLatin1String("Edit");
@@ -306,7 +306,7 @@ void frmVehicleEntry::FillSectorList()
     if (m_items.isEmpty()) showNotice({QStringLiteral("There is No Sector Details"), {}, ui::Icon::Information, QStringLiteral("dtpTranDate")});
 }
 
-void frmVehicleEntry::cmdSave_Click()
+void VehicleEntryWindow::cmdSave_Click()
 {
     QList<otc::SectorItem> items = m_items;
     for (int i = 0; i < items.size() && i < lstSector->count(); ++i) items[i].chosen = lstSector->item(i)->isSelected();
@@ -319,15 +319,15 @@ void frmVehicleEntry::cmdSave_Click()
                 QStringLiteral("cmdNew")});
 }
 
-void frmVehicleEntry::cmdMaster_Click()
+void VehicleEntryWindow::cmdMaster_Click()
 {
     if (openVehicleMaster) {
         openVehicleMaster(this);
         return;
     }
-    auto *m = findChild<frmOtcVechicleMaster *>();
+    auto *m = findChild<OtcVehicleMasterWindow *>();
     if (!m) {
-        m = new frmOtcVechicleMaster(this);
+        m = new OtcVehicleMasterWindow(this);
         m->setAttribute(Qt::WA_DeleteOnClose);
         m->setWindowFlag(Qt::Window);
     }

@@ -17,10 +17,10 @@ namespace masters {
 using namespace editor;
 
 // The OTC vehicle master: number, owning hub, active or not.
-class frmOtcVechicleMaster : public TableEditor {
+class OtcVehicleMasterWindow : public TableEditor {
     Q_OBJECT
 public:
-    explicit frmOtcVechicleMaster(QWidget *parent = nullptr);
+    explicit OtcVehicleMasterWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdEdit_Click();
@@ -39,10 +39,10 @@ private:
 };
 
 // The outgoing vehicles entry: for a booking date, which vehicle serves which sectors.
-class frmVehicleEntry : public TableEditor {
+class VehicleEntryWindow : public TableEditor {
     Q_OBJECT
 public:
-    explicit frmVehicleEntry(QWidget *parent = nullptr);
+    explicit VehicleEntryWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdEdit_Click();

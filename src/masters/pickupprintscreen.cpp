@@ -44,7 +44,7 @@ QListWidget *sheetList(QWidget *parent, const char *name)
 }
 }  // namespace
 
-frmPickupPrint::frmPickupPrint(QWidget *parent) : QDialog(parent)
+PickupPrintWindow::PickupPrintWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPickupPrint"));
     setWindowTitle(QStringLiteral("Account Party Pickup Sheet Print"));
@@ -90,14 +90,14 @@ frmPickupPrint::frmPickupPrint(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {cmdNew, cmdSave, cmdPrintSelect, cmdPrint, cmdExit}) buttons->addWidget(b);
     grid->addLayout(buttons, 5, 0, 1, 4);
 
-    connect(cmdNew, &QPushButton::clicked, this, &frmPickupPrint::cmdNew_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmPickupPrint::cmdSave_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &PickupPrintWindow::cmdNew_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &PickupPrintWindow::cmdSave_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdPrintSelect, &QPushButton::clicked, this, &frmPickupPrint::cmdPrintSelect_Click);
+    connect(cmdPrintSelect, &QPushButton::clicked, this, &PickupPrintWindow::cmdPrintSelect_Click);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(chkSelect, &QCheckBox::clicked, this, &frmPickupPrint::chkSelect_Click);
+    connect(chkSelect, &QCheckBox::clicked, this, &PickupPrintWindow::chkSelect_Click);
     for (QRadioButton *o : {optAll, optA4, optCut}) {
-        connect(o, &QRadioButton::clicked, this, &frmPickupPrint::FillPickupList);
+        connect(o, &QRadioButton::clicked, this, &PickupPrintWindow::FillPickupList);
         ui::KeyRouter::install(o)->on(Qt::Key_Return, [this] { FillPickupList(); })->on(Qt::Key_Escape, [this] { cmdExit->setFocus(); });
     }
     ui::KeyRouter::install(cboBranch)
@@ -117,9 +117,9 @@ frmPickupPrint::frmPickupPrint(QWidget *parent) : QDialog(parent)
     });
 }
 
-void frmPickupPrint::failed(const QString &detail) { ui::showMessage(detail, session().gstrCompanyName, ui::Icon::Critical); }
+void PickupPrintWindow::failed(const QString &detail) { ui::showMessage(detail, session().gstrCompanyName, ui::Icon::Critical); }
 
-void frmPickupPrint::cmdNew_Click()
+void PickupPrintWindow::cmdNew_Click()
 {
     const Session &s = session();
     try {
@@ -138,7 +138,7 @@ void frmPickupPrint::cmdNew_Click()
     }
 }
 
-bool frmPickupPrint::FillPickupAreaList()
+bool PickupPrintWindow::FillPickupAreaList()
 {
     lstPickup->clear();
     try {
@@ -157,14 +157,14 @@ bool frmPickupPrint::FillPickupAreaList()
     }
 }
 
-void frmPickupPrint::chkSelect_Click()
+void PickupPrintWindow::chkSelect_Click()
 {
     chkSelect->setText(chkSelect->text() == QLatin1String("Select &All") ? QStringLiteral("&Un Select") : QStringLiteral("Select &All"));
     for (int i = 0; i < lstPickup->count(); ++i) lstPickup->item(i)->setSelected(!lstPickup->item(i)->isSelected());
     lstPickup->setFocus();
 }
 
-void frmPickupPrint::cmdSave_Click()
+void PickupPrintWindow::cmdSave_Click()
 {
     const QString branch = cboBranch->currentText().trimmed();
     if (branch.isEmpty()) {
@@ -190,7 +190,7 @@ void frmPickupPrint::cmdSave_Click()
     else cboBranch->setFocus();
 }
 
-void frmPickupPrint::FillPickupList()
+void PickupPrintWindow::FillPickupList()
 {
     lstPrint->clear();
     const Paper paper = optCut->isChecked() ? Paper::Cutsheet : optA4->isChecked() ? Paper::A4 : Paper::All;
@@ -208,7 +208,7 @@ void frmPickupPrint::FillPickupList()
     }
 }
 
-void frmPickupPrint::cmdPrintSelect_Click()
+void PickupPrintWindow::cmdPrintSelect_Click()
 {
     if (cboBranch->currentText().trimmed().isEmpty()) {
         ui::showMessage(QStringLiteral("Select Branch"));
@@ -219,7 +219,7 @@ void frmPickupPrint::cmdPrintSelect_Click()
     FillPickupList();
 }
 
-int frmPickupPrint::cmdPrint_Click()
+int PickupPrintWindow::cmdPrint_Click()
 {
     int printed = 0;
     try {

@@ -20,10 +20,10 @@ using namespace editor;
 // the branch list; Enter in the branch lists its areas; Save stores one numbered sheet
 // per selected area; the paper options and Paper Select list the sheets to print (the
 // printed ones with Reprint); Print prints each selected sheet and marks it printed.
-class frmPickupPrint : public QDialog {
+class PickupPrintWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPickupPrint(QWidget *parent = nullptr);
+    explicit PickupPrintWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdSave_Click();

@@ -20,7 +20,7 @@
 
 namespace masters {
 
-QLineEdit *frmPickupEntry::headerField(const QString &name, int maxLength, FieldKind kind,
+QLineEdit *PickupEntryWindow::headerField(const QString &name, int maxLength, FieldKind kind,
                                        const QString &emptyMessage, const std::function<void()> &next)
 {
     QLineEdit *field = textField(name, maxLength, kind);
@@ -32,7 +32,7 @@ QLineEdit *frmPickupEntry::headerField(const QString &name, int maxLength, Field
     return field;
 }
 
-frmPickupEntry::frmPickupEntry(QWidget *parent)
+PickupEntryWindow::PickupEntryWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmPickupEntry"), QStringLiteral("Account Party Pickup details Entry."), parent)
 {
     dtpDate = new common::DatePicker(this);
@@ -122,7 +122,7 @@ frmPickupEntry::frmPickupEntry(QWidget *parent)
     setEnabled({QStringLiteral("cmdSave")}, false);
 }
 
-void frmPickupEntry::buildCorrection()
+void PickupEntryWindow::buildCorrection()
 {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -149,22 +149,22 @@ void frmPickupEntry::buildCorrection()
     g->addWidget(new QLabel(QStringLiteral("Esc - Cancel"), Frame1), 3, 2);
 }
 
-pickup::SheetRef frmPickupEntry::sheet() const
+pickup::SheetRef PickupEntryWindow::sheet() const
 {
     return {dtpDate->date(), cboBranch->currentText(), txtAreaCode->text(), pickup::fieldNumber(txtPickupId->text())};
 }
 
-pickup::Writer frmPickupEntry::writer() const
+pickup::Writer PickupEntryWindow::writer() const
 {
     return {session().gstrLoginUser, session().gstrHostName};
 }
 
-void frmPickupEntry::failed(const QString &what, const QString &detail)
+void PickupEntryWindow::failed(const QString &what, const QString &detail)
 {
     showNotice({failureText(what, detail), {}, ui::Icon::Critical, {}});
 }
 
-QDate frmPickupEntry::serverDay()
+QDate PickupEntryWindow::serverDay()
 {
     try {
         return db::serverDay(gcnMain());
@@ -173,7 +173,7 @@ QDate frmPickupEntry::serverDay()
     }
 }
 
-void frmPickupEntry::inputsEnabled(bool enabled)
+void PickupEntryWindow::inputsEnabled(bool enabled)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{cboBranch, txtAreaCode, txtPickupArea, txtPickupId,
                                                         txtTotalCovers, txtStaffName, txtMobileNo, txtVehicleNo,
@@ -181,7 +181,7 @@ void frmPickupEntry::inputsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
-void frmPickupEntry::cmdNew_Click()
+void PickupEntryWindow::cmdNew_Click()
 {
     for (QLineEdit *e : {txtAreaCode, txtPickupArea, txtPickupId, txtTotalCovers, txtStaffName, txtMobileNo,
                          txtVehicleNo, txtPartyCode, txtCovers, txtReason, txtEnteredDocs})
@@ -205,7 +205,7 @@ void frmPickupEntry::cmdNew_Click()
     focusControl(cboBranch);
 }
 
-void frmPickupEntry::cmdFind_Click()
+void PickupEntryWindow::cmdFind_Click()
 {
     if (cboBranch->currentText().trimmed().isEmpty()) {
         showNotice({QStringLiteral("Select Branch Code"), {}, ui::Icon::Information, QStringLiteral("cboBranch")});
@@ -239,7 +239,7 @@ void frmPickupEntry::cmdFind_Click()
     focusControl(txtTotalCovers);
 }
 
-void frmPickupEntry::proposeNext(QWidget *noneFocus)
+void PickupEntryWindow::proposeNext(QWidget *noneFocus)
 {
     std::optional<QString> party;
     try {
@@ -261,7 +261,7 @@ void frmPickupEntry::proposeNext(QWidget *noneFocus)
     }
 }
 
-void frmPickupEntry::cmdSearch_Click()
+void PickupEntryWindow::cmdSearch_Click()
 {
     const pickup::SheetRef s = sheet();
     const auto v = pick({pickup::kPartyLookup,
@@ -282,14 +282,14 @@ void frmPickupEntry::cmdSearch_Click()
     focusControl(txtCovers);
 }
 
-void frmPickupEntry::coversEnter()
+void PickupEntryWindow::coversEnter()
 {
     if (txtCovers->text().trimmed().isEmpty()) showNotice({QStringLiteral("Enter No. Of Covers")});
     else if (pickup::fieldNumber(txtCovers->text()) != 0) SavePickupReason();
     else showNotice({QStringLiteral("Enter Reason"), {}, ui::Icon::Information, QStringLiteral("txtReason")});
 }
 
-void frmPickupEntry::reasonEnter()
+void PickupEntryWindow::reasonEnter()
 {
     if (pickup::fieldNumber(txtCovers->text()) != 0) return;
     const QString r = txtReason->text().trimmed();
@@ -303,7 +303,7 @@ void frmPickupEntry::reasonEnter()
     }
 }
 
-void frmPickupEntry::SavePickupReason()
+void PickupEntryWindow::SavePickupReason()
 {
     const Outcome out = pickup::savePartyResult(gcnMain(), pickup::fieldNumber(txtPickupId->text()), txtPartyCode->text(),
                                                 txtCovers->text(), txtReason->text(), writer());
@@ -316,7 +316,7 @@ void frmPickupEntry::SavePickupReason()
     proposeNext(nullptr);
 }
 
-void frmPickupEntry::FillPickupGrid()
+void PickupEntryWindow::FillPickupGrid()
 {
     const QStringList headings{QStringLiteral("S No"), QStringLiteral("P Code"), QStringLiteral("No of Covers"),
                                QStringLiteral("Reason")};
@@ -356,7 +356,7 @@ void frmPickupEntry::FillPickupGrid()
     }
 }
 
-void frmPickupEntry::cmdSave_Click()
+void PickupEntryWindow::cmdSave_Click()
 {
     const Outcome out = pickup::saveSheet(gcnMain(), pickup::fieldNumber(txtPickupId->text()), txtTotalCovers->text(),
                                           txtStaffName->text(), txtMobileNo->text(), txtVehicleNo->text());
@@ -367,7 +367,7 @@ void frmPickupEntry::cmdSave_Click()
     focusControl(QStringLiteral("cmdNew"));
 }
 
-void frmPickupEntry::cmdEdit_Click()
+void PickupEntryWindow::cmdEdit_Click()
 {
     dtpDate->setDate(serverDay());
     dtpDate->setEnabled(false);
@@ -377,7 +377,7 @@ void frmPickupEntry::cmdEdit_Click()
                 QStringLiteral("cmdEditFind")});
 }
 
-void frmPickupEntry::cmdEditFind_Click()
+void PickupEntryWindow::cmdEditFind_Click()
 {
     txtEditPCode->clear();
     txtEditId->clear();
@@ -398,7 +398,7 @@ void frmPickupEntry::cmdEditFind_Click()
     focusControl(txtEditCovers);
 }
 
-void frmPickupEntry::cmdUpdate_Click()
+void PickupEntryWindow::cmdUpdate_Click()
 {
     const Outcome out = pickup::saveCorrection(gcnMain(), txtEditId->text(), txtEditPCode->text(), txtEditCovers->text(),
                                                writer());
@@ -409,7 +409,7 @@ void frmPickupEntry::cmdUpdate_Click()
     focusControl(QStringLiteral("cmdEditFind"));
 }
 
-void frmPickupEntry::cmdCancel_Click()
+void PickupEntryWindow::cmdCancel_Click()
 {
     Frame1->hide();
     focusControl(QStringLiteral("cmdNew"));

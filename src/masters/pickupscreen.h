@@ -15,10 +15,10 @@ namespace masters {
 using namespace editor;
 
 // Entry of a printed pickup sheet's results, party by party, and their corrections.
-class frmPickupEntry : public TableEditor {
+class PickupEntryWindow : public TableEditor {
     Q_OBJECT
 public:
-    explicit frmPickupEntry(QWidget *parent = nullptr);
+    explicit PickupEntryWindow(QWidget *parent = nullptr);
 
     void cmdNew_Click();
     void cmdFind_Click();

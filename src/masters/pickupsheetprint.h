@@ -22,7 +22,7 @@ void layOutSheet(clsMultiPgPreview &p, const SheetPrint &sheet);
 // PrintPickupSheets: one sheet, its own job on the booking printer (when installed, else
 // the current printer), then marked printed. Nothing is printed or marked when the
 // caller's printer set-up was left unconfirmed (`setUpConfirmed` false: the answer of
-// frmPrinterSetUp::choose; the pickup screen shows none) or the sheet has no party.
+// PrinterSetupWindow::choose; the pickup screen shows none) or the sheet has no party.
 // `target`: draw there instead of opening a job (tests). Throws db::DbError.
 bool PrintPickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, qint64 number,
                        std::unique_ptr<print::PrintTarget> target = {}, bool setUpConfirmed = true);

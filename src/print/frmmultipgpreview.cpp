@@ -38,7 +38,7 @@ int valueOf(const QLineEdit *e) { return qRound(e->text().toDouble()); }
 
 }  // namespace
 
-frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> document, QWidget *parent)
+PreviewWindow::PreviewWindow(std::shared_ptr<print::PreviewTarget> document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_doc(std::move(document))
 {
     setWindowTitle(tr("Print Preview"));
@@ -148,7 +148,7 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
     cmdPrint = new QPushButton(tr("Ok"));
     pl->addWidget(lblPrintingPg);
     pl->addWidget(cmdPrint);
-    connect(group, &QButtonGroup::idClicked, this, &frmMultiPgPreview::setPrintOption);
+    connect(group, &QButtonGroup::idClicked, this, &PreviewWindow::setPrintOption);
 
     // Folder for copies of the pages.
     picGetFolder = panel(this);
@@ -178,24 +178,24 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
         fb->addWidget(w);
     fl->addLayout(fb);
 
-    connect(cmd_quit, &QPushButton::clicked, this, &frmMultiPgPreview::cmd_quit_Click);
-    connect(cmd_print, &QPushButton::clicked, this, &frmMultiPgPreview::cmd_print_Click);
-    connect(cmdFullPage, &QPushButton::toggled, this, &frmMultiPgPreview::cmdFullPage_Click);
+    connect(cmd_quit, &QPushButton::clicked, this, &PreviewWindow::cmd_quit_Click);
+    connect(cmd_print, &QPushButton::clicked, this, &PreviewWindow::cmd_print_Click);
+    connect(cmdFullPage, &QPushButton::toggled, this, &PreviewWindow::cmdFullPage_Click);
     connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmMultiPgPreview::cmdGoTo_Click);
-    connect(cmdGotoOK, &QPushButton::clicked, this, &frmMultiPgPreview::cmdGotoOK_Click);
-    connect(txtGoto, &QLineEdit::returnPressed, this, &frmMultiPgPreview::cmdGotoOK_Click);
+    connect(cmdGoTo, &QPushButton::clicked, this, &PreviewWindow::cmdGoTo_Click);
+    connect(cmdGotoOK, &QPushButton::clicked, this, &PreviewWindow::cmdGotoOK_Click);
+    connect(txtGoto, &QLineEdit::returnPressed, this, &PreviewWindow::cmdGotoOK_Click);
     connect(txtGoto, &QLineEdit::textChanged, this, [this] {
         if (valueOf(txtGoto) > PageNumber + 1) txtGoto->setText(QString::number(PageNumber + 1));
     });
-    connect(txtFrom, &QLineEdit::textChanged, this, &frmMultiPgPreview::txtFrom_Change);
-    connect(txtTo, &QLineEdit::textChanged, this, &frmMultiPgPreview::txtTo_Change);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmMultiPgPreview::cmdPrint_Click);
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMultiPgPreview::cmdOpen_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmMultiPgPreview::cmdQuit_Click);
-    connect(cmdNewFolder, &QPushButton::clicked, this, &frmMultiPgPreview::cmdNewFolder_Click);
-    connect(cmdUpOne, &QPushButton::clicked, this, &frmMultiPgPreview::cmdUpOne_Click);
+    connect(txtFrom, &QLineEdit::textChanged, this, &PreviewWindow::txtFrom_Change);
+    connect(txtTo, &QLineEdit::textChanged, this, &PreviewWindow::txtTo_Change);
+    connect(cmdPrint, &QPushButton::clicked, this, &PreviewWindow::cmdPrint_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &PreviewWindow::cmdOpen_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &PreviewWindow::cmdQuit_Click);
+    connect(cmdNewFolder, &QPushButton::clicked, this, &PreviewWindow::cmdNewFolder_Click);
+    connect(cmdUpOne, &QPushButton::clicked, this, &PreviewWindow::cmdUpOne_Click);
     connect(Dir1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         openFolder(QDir(m_folder).filePath(item->text()));
     });
@@ -229,12 +229,12 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
     Picture1->setFocus();
 }
 
-frmMultiPgPreview::~frmMultiPgPreview()
+PreviewWindow::~PreviewWindow()
 {
     if (!m_closed && m_doc) m_doc->removePages();
 }
 
-std::optional<bool> frmMultiPgPreview::sendToPrinterChoice() const
+std::optional<bool> PreviewWindow::sendToPrinterChoice() const
 {
     switch (m_choice.kind) {
     case print::PreviewChoice::PrintAll: return true;
@@ -245,19 +245,19 @@ std::optional<bool> frmMultiPgPreview::sendToPrinterChoice() const
     return std::nullopt;
 }
 
-QString frmMultiPgPreview::statusText() const
+QString PreviewWindow::statusText() const
 {
     return QStringLiteral("%1\n-- of --\n%2").arg(CurrentPage + 1).arg(PageNumber + 1);
 }
 
-QString frmMultiPgPreview::gotoLabelText() const
+QString PreviewWindow::gotoLabelText() const
 {
     return QStringLiteral("Goto Page#\n(1 to %1)").arg(PageNumber + 1);
 }
 
-bool frmMultiPgPreview::fitted() const { return cmdFullPage->isChecked(); }
+bool PreviewWindow::fitted() const { return cmdFullPage->isChecked(); }
 
-void frmMultiPgPreview::loadPage(int page)
+void PreviewWindow::loadPage(int page)
 {
     QImage img(m_doc->pageFile(page));
     if (img.isNull()) return;  // the page on show stays
@@ -266,13 +266,13 @@ void frmMultiPgPreview::loadPage(int page)
     Picture1->resize(m_image.size());
 }
 
-void frmMultiPgPreview::ShowPageStatus()
+void PreviewWindow::ShowPageStatus()
 {
     Label1->setText(statusText());
     if (fitted()) drawFitted();
 }
 
-void frmMultiPgPreview::showPage(int page, bool hideFolder)
+void PreviewWindow::showPage(int page, bool hideFolder)
 {
     CurrentPage = qBound(0, page, PageNumber);
     loadPage(CurrentPage);
@@ -284,15 +284,15 @@ void frmMultiPgPreview::showPage(int page, bool hideFolder)
     ShowPageStatus();
 }
 
-void frmMultiPgPreview::Command1_Click(int index)
+void PreviewWindow::Command1_Click(int index)
 {
     showPage(index == 0 ? CurrentPage - 1 : CurrentPage + 1, false);
 }
 
-void frmMultiPgPreview::firstPage() { showPage(0, true); }
-void frmMultiPgPreview::lastPage() { showPage(PageNumber, true); }
+void PreviewWindow::firstPage() { showPage(0, true); }
+void PreviewWindow::lastPage() { showPage(PageNumber, true); }
 
-void frmMultiPgPreview::placePanel(QFrame *p, QWidget *anchor)
+void PreviewWindow::placePanel(QFrame *p, QWidget *anchor)
 {
     p->adjustSize();
     const QPoint top = anchor->mapTo(this, QPoint(0, 0));
@@ -300,7 +300,7 @@ void frmMultiPgPreview::placePanel(QFrame *p, QWidget *anchor)
     p->raise();
 }
 
-void frmMultiPgPreview::cmdGoTo_Click()
+void PreviewWindow::cmdGoTo_Click()
 {
     Label5->setText(gotoLabelText());
     placePanel(picGoto, cmdGoTo);
@@ -310,7 +310,7 @@ void frmMultiPgPreview::cmdGoTo_Click()
     txtGoto->setFocus();
 }
 
-void frmMultiPgPreview::cmdGotoOK_Click()
+void PreviewWindow::cmdGotoOK_Click()
 {
     const int n = valueOf(txtGoto);
     if (n <= 0) return;
@@ -318,7 +318,7 @@ void frmMultiPgPreview::cmdGotoOK_Click()
     showPage(qMin(n - 1, PageNumber), true);
 }
 
-void frmMultiPgPreview::drawFitted()
+void PreviewWindow::drawFitted()
 {
     if (m_image.isNull()) return;
     picGoto->hide();
@@ -326,7 +326,7 @@ void frmMultiPgPreview::drawFitted()
         m_image.scaled(picFullPage->size().expandedTo(QSize(10, 10)), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void frmMultiPgPreview::cmdFullPage_Click(bool down)
+void PreviewWindow::cmdFullPage_Click(bool down)
 {
     if (cmdFullPage->isChecked() != down) {
         cmdFullPage->setChecked(down);  // runs this handler again through the toggle
@@ -346,7 +346,7 @@ void frmMultiPgPreview::cmdFullPage_Click(bool down)
     QApplication::restoreOverrideCursor();
 }
 
-void frmMultiPgPreview::cmd_print_Click()
+void PreviewWindow::cmd_print_Click()
 {
     txtTo->setText(QString::number(PageNumber + 1));
     setPrintOption(3);
@@ -355,27 +355,27 @@ void frmMultiPgPreview::cmd_print_Click()
     picPrintOptions->show();
 }
 
-void frmMultiPgPreview::setPrintOption(int option)
+void PreviewWindow::setPrintOption(int option)
 {
     PrintOption = qBound(0, option, 4);
     optPrint[PrintOption]->setChecked(true);
 }
 
-void frmMultiPgPreview::txtFrom_Change()
+void PreviewWindow::txtFrom_Change()
 {
     if (txtFrom->text().isEmpty()) return;  // being typed
     if (valueOf(txtFrom) < 1) txtFrom->setText(QStringLiteral("1"));
     if (valueOf(txtTo) < valueOf(txtFrom)) txtFrom->setText(txtTo->text());
 }
 
-void frmMultiPgPreview::txtTo_Change()
+void PreviewWindow::txtTo_Change()
 {
     if (txtTo->text().isEmpty()) return;
     if (valueOf(txtTo) > PageNumber + 1) txtTo->setText(QString::number(PageNumber + 1));
     if (valueOf(txtFrom) > valueOf(txtTo)) txtTo->setText(txtFrom->text());
 }
 
-void frmMultiPgPreview::finishPanelRun()
+void PreviewWindow::finishPanelRun()
 {
     picPrintOptions->setEnabled(true);
     cmdPrint->show();
@@ -383,7 +383,7 @@ void frmMultiPgPreview::finishPanelRun()
     lblPrintingPg->hide();
 }
 
-void frmMultiPgPreview::cmdPrint_Click()
+void PreviewWindow::cmdPrint_Click()
 {
     picPrintOptions->setEnabled(false);
     lblPrintingPg->show();
@@ -422,13 +422,13 @@ void frmMultiPgPreview::cmdPrint_Click()
     finishPanelRun();
 }
 
-void frmMultiPgPreview::cmd_quit_Click()
+void PreviewWindow::cmd_quit_Click()
 {
     m_choice = {print::PreviewChoice::Exit};
     reject();
 }
 
-void frmMultiPgPreview::openFolder(const QString &path)
+void PreviewWindow::openFolder(const QString &path)
 {
     QDir dir(path);
     if (!dir.exists() || !dir.isReadable()) {
@@ -442,13 +442,13 @@ void frmMultiPgPreview::openFolder(const QString &path)
     Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
 }
 
-void frmMultiPgPreview::cmdUpOne_Click()
+void PreviewWindow::cmdUpOne_Click()
 {
     QDir dir(m_folder);
     if (dir.cdUp()) openFolder(dir.absolutePath());
 }
 
-void frmMultiPgPreview::cmdNewFolder_Click()
+void PreviewWindow::cmdNewFolder_Click()
 {
     const QString name = ui::inputBox(tr("Enter Folder Name"), tr("New Folder"), {}, this).trimmed();
     if (name.isEmpty()) return;
@@ -467,13 +467,13 @@ void frmMultiPgPreview::cmdNewFolder_Click()
     openFolder(dir.filePath(name));
 }
 
-void frmMultiPgPreview::cmdQuit_Click()
+void PreviewWindow::cmdQuit_Click()
 {
     picGetFolder->hide();
     finishPanelRun();
 }
 
-void frmMultiPgPreview::cmdOpen_Click()
+void PreviewWindow::cmdOpen_Click()
 {
     picGetFolder->hide();
     picPrintOptions->show();
@@ -500,14 +500,14 @@ void frmMultiPgPreview::cmdOpen_Click()
                         {}, ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 
-void frmMultiPgPreview::hidePanels()
+void PreviewWindow::hidePanels()
 {
     picGoto->hide();
     picPrintOptions->hide();
     picGetFolder->hide();
 }
 
-bool frmMultiPgPreview::handlePageKey(int key)
+bool PreviewWindow::handlePageKey(int key)
 {
     const bool hScrollShown = HScroll1->maximum() > 0 && !fitted();
     switch (key) {
@@ -529,7 +529,7 @@ bool frmMultiPgPreview::handlePageKey(int key)
     }
 }
 
-bool frmMultiPgPreview::eventFilter(QObject *obj, QEvent *ev)
+bool PreviewWindow::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == Picture1 || obj == pageArea->viewport()) {
         if (ev->type() == QEvent::MouseButtonPress) {
@@ -553,13 +553,13 @@ bool frmMultiPgPreview::eventFilter(QObject *obj, QEvent *ev)
     return QDialog::eventFilter(obj, ev);
 }
 
-void frmMultiPgPreview::resizeEvent(QResizeEvent *ev)
+void PreviewWindow::resizeEvent(QResizeEvent *ev)
 {
     QDialog::resizeEvent(ev);
     if (fitted()) drawFitted();
 }
 
-void frmMultiPgPreview::done(int r)
+void PreviewWindow::done(int r)
 {
     // The page images go with the window.
     if (!m_closed && m_doc) m_doc->removePages();
@@ -575,7 +575,7 @@ PreviewChoice showPreview(clsMultiPgPreview &pages, QWidget *owner)
 {
     const std::shared_ptr<PreviewTarget> doc = pages.takePreview();
     if (!doc) return {};
-    frmMultiPgPreview w(doc, owner);
+    PreviewWindow w(doc, owner);
     w.setTitle(pages.ReportTitle());
     w.exec();
     if (const std::optional<bool> send = w.sendToPrinterChoice()) pages.setSendToPrinter(*send);

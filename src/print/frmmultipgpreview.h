@@ -25,11 +25,11 @@ class clsMultiPgPreview;
 // closing) is a PreviewChoice the document prints as it is made (PreviewTarget::print, on
 // the document's printer, at the printer's resolution); choice() is how the window
 // closed, which the opener acts on (print::showPreview).
-class frmMultiPgPreview : public QDialog {
+class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> document, QWidget *parent = nullptr);
-    ~frmMultiPgPreview() override;
+    explicit PreviewWindow(std::shared_ptr<print::PreviewTarget> document, QWidget *parent = nullptr);
+    ~PreviewWindow() override;
 
     // The title the saved pages' file names begin with (the document's name when none).
     void setTitle(const QString &title) { m_title = title; }

@@ -47,9 +47,10 @@ QGroupBox *frame(const QString &title, QRadioButton *(&opts)[N], const QStringLi
 
 }  // namespace
 
-frmPrinterSetUp::frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent)
+PrinterSetupWindow::PrinterSetupWindow(clsMultiPgPreview *printObject, QWidget *parent)
     : QDialog(parent), m_obj(printObject)
 {
+    setObjectName(QStringLiteral("frmPrinterSetUp"));
     setWindowTitle(tr("Printer Setup"));
 
     cboPrinter = new QComboBox;
@@ -106,15 +107,15 @@ frmPrinterSetUp::frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent
     main->addLayout(frames);
     main->addLayout(buttons);
 
-    connect(cboPrinter, &QComboBox::currentIndexChanged, this, &frmPrinterSetUp::cboPrinter_Click);
-    connect(txtCopies, &QLineEdit::textChanged, this, &frmPrinterSetUp::txtCopies_Change);
+    connect(cboPrinter, &QComboBox::currentIndexChanged, this, &PrinterSetupWindow::cboPrinter_Click);
+    connect(txtCopies, &QLineEdit::textChanged, this, &PrinterSetupWindow::txtCopies_Change);
     connect(VScroll, &QScrollBar::valueChanged, this, [this](int v) {
         if (txtCopies->text() != QString::number(v)) txtCopies->setText(QString::number(v));
     });
-    connect(cmdPreview, &QPushButton::clicked, this, &frmPrinterSetUp::cmdPreview_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmPrinterSetUp::cmdPrint_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmPrinterSetUp::cmdQuit_Click);
-    connect(cmdPrintProperties, &QPushButton::clicked, this, &frmPrinterSetUp::cmdPrintProperties_Click);
+    connect(cmdPreview, &QPushButton::clicked, this, &PrinterSetupWindow::cmdPreview_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &PrinterSetupWindow::cmdPrint_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &PrinterSetupWindow::cmdQuit_Click);
+    connect(cmdPrintProperties, &QPushButton::clicked, this, &PrinterSetupWindow::cmdPrintProperties_Click);
     // Copies: digits only (Backspace too is refused; the scroll bar changes the number); Enter moves on.
     ui::KeyRouter::install(txtCopies, ui::FieldKind::Digits)
         ->onKeys([](QKeyEvent *k) { return k->key() == Qt::Key_Backspace; })
@@ -161,7 +162,7 @@ frmPrinterSetUp::frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent
     m_loaded = true;
 }
 
-void frmPrinterSetUp::cboPrinter_Click()
+void PrinterSetupWindow::cboPrinter_Click()
 {
     const QString name = cboPrinter->currentText();
     if (name.isEmpty()) return;
@@ -193,7 +194,7 @@ void frmPrinterSetUp::cboPrinter_Click()
     }
 }
 
-void frmPrinterSetUp::txtCopies_Change()
+void PrinterSetupWindow::txtCopies_Change()
 {
     const QString t = txtCopies->text();
     qsizetype digits = 0;
@@ -211,21 +212,21 @@ void frmPrinterSetUp::txtCopies_Change()
 }
 
 
-int frmPrinterSetUp::selectedIndex(QRadioButton *const *opts, int n) const
+int PrinterSetupWindow::selectedIndex(QRadioButton *const *opts, int n) const
 {
     for (int i = 0; i < n; ++i)
         if (opts[i]->isChecked()) return i;
     return -1;
 }
 
-int frmPrinterSetUp::duplexFor(int option, int orientation)
+int PrinterSetupWindow::duplexFor(int option, int orientation)
 {
     if (option == 1) return orientation == 1 ? 3 : 2;
     if (option == 2) return orientation == 1 ? 2 : 3;
     return 1;
 }
 
-void frmPrinterSetUp::apply(bool toPrinter)
+void PrinterSetupWindow::apply(bool toPrinter)
 {
     const int orientation = optOrien[1]->isChecked() ? 2 : 1;
     if (m_obj) {
@@ -245,22 +246,22 @@ void frmPrinterSetUp::apply(bool toPrinter)
     accept();
 }
 
-void frmPrinterSetUp::cmdPreview_Click() { apply(false); }
+void PrinterSetupWindow::cmdPreview_Click() { apply(false); }
 
-void frmPrinterSetUp::cmdPrint_Click() { apply(true); }
+void PrinterSetupWindow::cmdPrint_Click() { apply(true); }
 
 // Left without confirming: choose() answers nothing, and the print that showed the
 // set-up prints nothing.
-void frmPrinterSetUp::cmdQuit_Click() { reject(); }
+void PrinterSetupWindow::cmdQuit_Click() { reject(); }
 
-std::optional<QString> frmPrinterSetUp::choose(clsMultiPgPreview *printObject, QWidget *parent)
+std::optional<QString> PrinterSetupWindow::choose(clsMultiPgPreview *printObject, QWidget *parent)
 {
-    frmPrinterSetUp dlg(printObject, parent);
+    PrinterSetupWindow dlg(printObject, parent);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return dlg.chosenPrinter();
 }
 
-void frmPrinterSetUp::cmdPrintProperties_Click()
+void PrinterSetupWindow::cmdPrintProperties_Click()
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(cboPrinter->currentText());
     if (info.isNull()) return;  // a PDF folder or an unknown name has no properties

@@ -18,7 +18,7 @@ class clsMultiPgPreview;
 // "Options", keys "Printer" and "Copies".
 std::unique_ptr<QSettings> printOptionsSettings();
 
-// The printer set-up dialog shown before a page print: printer (system queues
+// The printer set-up dialog (frmPrinterSetUp) shown before a page print: printer (system queues
 // and the branch's named printers), copies 1-999, orientation, colour, duplex and
 // quality where the printer offers them; "Preview", "Print" or "Cancel". A printer
 // chosen in the list (the remembered one when the dialog opens) becomes the program's
@@ -26,10 +26,10 @@ std::unique_ptr<QSettings> printOptionsSettings();
 // printer, orientation, colour, duplex and copies, remembers printer and copies;
 // choose() tells what the operator did, and a print that offers the set-up acts on
 // that answer (a cancelled set-up prints nothing).
-class frmPrinterSetUp : public QDialog {
+class PrinterSetupWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent = nullptr);
+    explicit PrinterSetupWindow(clsMultiPgPreview *printObject, QWidget *parent = nullptr);
 
     // Opens the dialog modally: the printer chosen by Preview or Print (the print
     // object set up for it), or nothing when cancelled.

@@ -72,7 +72,7 @@ void DummyPodWindow::find()
 {
     std::optional<QStringList> row;
     try {
-        row = frmHelpNew::pick(
+        row = LookupWindow::pick(
             {.select = QStringLiteral("SELECT DISTINCT BranchCode, PartyCode, FromAddress1 FROM Invoice"),
              .where = QStringLiteral("CancelStatus = 0 AND TransactionMode = 'Acct. Party' AND DeliveryStatus = 'N'"),
              .orderBy = QStringLiteral("BranchCode, PartyCode"),

@@ -59,7 +59,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 
 }  // namespace
 
-frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
+BulkLabelsWindow::BulkLabelsWindow(Kind kind, QWidget *parent)
     : TableEditor(kind == Kind::Booked ? QStringLiteral("frmLabelPrint") : QStringLiteral("frmNonBookingPrint"),
                   kind == Kind::Booked ? QStringLiteral("Bulk Booking Label Printing") : QStringLiteral("NonBooking Label Print"),
                   parent),
@@ -189,7 +189,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
                 openNonBooking(parent);
                 return;
             }
-            auto *next = new frmBulkLabels(Kind::NonBooking, parent);
+            auto *next = new BulkLabelsWindow(Kind::NonBooking, parent);
             next->setAttribute(Qt::WA_DeleteOnClose);
             next->setModal(true);
             next->show();
@@ -201,12 +201,12 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
     resize(1100, 700);
 }
 
-void frmBulkLabels::showReprint(bool on)
+void BulkLabelsWindow::showReprint(bool on)
 {
     Frame1->setVisible(on);
 }
 
-void frmBulkLabels::findParty()
+void BulkLabelsWindow::findParty()
 {
     txtPartyCode->clear();
     txtPName->clear();
@@ -219,7 +219,7 @@ void frmBulkLabels::findParty()
                       });
 }
 
-void frmBulkLabels::findRegion()
+void BulkLabelsWindow::findRegion()
 {
     // A region is chosen before the party: choosing one clears the party.
     txtPartyCode->clear();
@@ -234,7 +234,7 @@ void frmBulkLabels::findRegion()
 // A pick list over the day's automated account bookings of branch MO: `select` lists the
 // distinct values; a chosen row goes to `take`, and Show gets the focus with the lists at
 // their first entries. An empty list says `none`.
-void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orderBy, const QStringList &fields,
+void BulkLabelsWindow::pickFromBookedDay(const QString &select, const QString &orderBy, const QStringList &fields,
                                       const QStringList &headings, const QList<int> &widths, const QString &none,
                                       const std::function<void(const std::array<QString, 3> &)> &take)
 {
@@ -258,7 +258,7 @@ void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orde
     });
 }
 
-void frmBulkLabels::pickOrTell(const std::function<editor::Lookup()> &lookup, const QString &none,
+void BulkLabelsWindow::pickOrTell(const std::function<editor::Lookup()> &lookup, const QString &none,
                                const std::function<void(const std::array<QString, 3> &)> &take)
 {
     std::optional<std::array<QString, 3>> chosen;
@@ -272,7 +272,7 @@ void frmBulkLabels::pickOrTell(const std::function<editor::Lookup()> &lookup, co
     else showNotice(ui::Notice::info(none, QStringLiteral("cmdFind")));
 }
 
-void frmBulkLabels::findColumn(int which)
+void BulkLabelsWindow::findColumn(int which)
 {
     static const QString columns[3] = {QStringLiteral("STATE"), QStringLiteral("DESTINATION"), QStringLiteral("CourierName")};
     static const QStringList aliases[3] = {{QStringLiteral("StateName"), QStringLiteral("SName")},
@@ -305,7 +305,7 @@ void frmBulkLabels::findColumn(int which)
     });
 }
 
-void frmBulkLabels::cmdShow_Click()
+void BulkLabelsWindow::cmdShow_Click()
 {
     if (cboConPrint->currentIndex() < 0) cboConPrint->setCurrentIndex(0);
     if (m_kind == Kind::NonBooking && cboOrderBy->currentIndex() < 0) cboOrderBy->setCurrentIndex(0);
@@ -344,19 +344,19 @@ void frmBulkLabels::cmdShow_Click()
     focusControl(QStringLiteral("cmdPrint"));
 }
 
-void frmBulkLabels::chkCancel_Click()
+void BulkLabelsWindow::chkCancel_Click()
 {
     m_model->checkAll(chkCancel->isChecked());
 }
 
-bool frmBulkLabels::printLabel(const BulkLabel &label)
+bool BulkLabelsWindow::printLabel(const BulkLabel &label)
 {
     const QString printer = print::printerFor(txtPrinterName->text().trimmed());
     return print::printLines(bulkLabelLayout(label), {.printerName = printer, .paperForm = QStringLiteral("ZVNA"),
                                                        .documentName = QStringLiteral("Bulk Label ") + label.number});
 }
 
-int frmBulkLabels::cmdPrint_Click()
+int BulkLabelsWindow::cmdPrint_Click()
 {
     const QList<int> rows = m_model->checkedRows();
     if (rows.isEmpty()) return 0;
@@ -389,7 +389,7 @@ int frmBulkLabels::cmdPrint_Click()
     return result.printed;
 }
 
-bool frmBulkLabels::onConsignNo(QKeyEvent *k)
+bool BulkLabelsWindow::onConsignNo(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Escape) {
         focusControl(QStringLiteral("cmdExit"));
@@ -425,7 +425,7 @@ bool frmBulkLabels::onConsignNo(QKeyEvent *k)
     return true;
 }
 
-void frmBulkLabels::cmdReprint_Click()
+void BulkLabelsWindow::cmdReprint_Click()
 {
     const QString typed = txtConsignNo->text().trimmed();
     if (typed.isEmpty()) {
@@ -452,7 +452,7 @@ void frmBulkLabels::cmdReprint_Click()
     focusControl(txtConsignNo);
 }
 
-void frmBulkLabels::cmdExcel_Click()
+void BulkLabelsWindow::cmdExcel_Click()
 {
     common::LynxGridData data;
     data.caption = m_listing.caption.isEmpty() ? QStringLiteral("Non_Booking_Label_Print") : m_listing.caption;
@@ -472,7 +472,7 @@ void frmBulkLabels::cmdExcel_Click()
     focusControl(LynxGrid1);
 }
 
-void frmBulkLabels::cmdBooking_Click()
+void BulkLabelsWindow::cmdBooking_Click()
 {
     if (!ui::askYesNo(QStringLiteral("Are You Sure To KORVEL Booking"))) return;
     const QList<int> rows = m_model->checkedRows();

@@ -20,11 +20,11 @@ class CheckableGridModel;
 // and the consignee rows of a day ("Non Booking Label Print", with the export and the
 // hand-over to the partner courier). Show lists, Select ALL checks, Print prints one
 // label a job and marks it in the month the listing came from.
-class frmBulkLabels : public editor::TableEditor {
+class BulkLabelsWindow : public editor::TableEditor {
     Q_OBJECT
 public:
     enum class Kind { Booked, NonBooking };
-    explicit frmBulkLabels(Kind kind, QWidget *parent = nullptr);
+    explicit BulkLabelsWindow(Kind kind, QWidget *parent = nullptr);
 
     void cmdShow_Click();
     void chkCancel_Click();

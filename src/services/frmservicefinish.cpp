@@ -115,7 +115,7 @@ FinishVariant FinishVariant::cod()
     return v;
 }
 
-frmServiceFinish::frmServiceFinish(const FinishVariant &variant, QWidget *parent)
+ServiceFinishWindow::ServiceFinishWindow(const FinishVariant &variant, QWidget *parent)
     : TableEditor(variant.objectName, variant.caption, parent), m_variant(variant)
 {
     rtfReport = [] { return std::make_unique<print::RtfReport>(); };
@@ -207,9 +207,9 @@ frmServiceFinish::frmServiceFinish(const FinishVariant &variant, QWidget *parent
     focusControl(QStringLiteral("cmdNew"));
 }
 
-frmServiceFinish::~frmServiceFinish() = default;
+ServiceFinishWindow::~ServiceFinishWindow() = default;
 
-bool frmServiceFinish::event(QEvent *e)
+bool ServiceFinishWindow::event(QEvent *e)
 {
     if (m_scale && e->type() == QEvent::WindowActivate && !m_scale->activate())
         ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
@@ -218,13 +218,13 @@ bool frmServiceFinish::event(QEvent *e)
     return TableEditor::event(e);
 }
 
-void frmServiceFinish::closeEvent(QCloseEvent *e)
+void ServiceFinishWindow::closeEvent(QCloseEvent *e)
 {
     if (m_scale) m_scale->close();
     TableEditor::closeEvent(e);
 }
 
-void frmServiceFinish::cmdNew_Click()
+void ServiceFinishWindow::cmdNew_Click()
 {
     for (QLineEdit *e : {txtConNo, txtSecond, txtFlyerNo, txtWeight})
         if (e) e->clear();
@@ -236,12 +236,12 @@ void frmServiceFinish::cmdNew_Click()
     focusControl(txtConNo);
 }
 
-void frmServiceFinish::escape()
+void ServiceFinishWindow::escape()
 {
     applyState({{QStringLiteral("cmdNew")}, {QStringLiteral("cmdPrint")}, QStringLiteral("cmdExit")});
 }
 
-bool frmServiceFinish::onConNo(QKeyEvent *k)
+bool ServiceFinishWindow::onConNo(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Escape) {
         escape();
@@ -287,7 +287,7 @@ bool frmServiceFinish::onConNo(QKeyEvent *k)
     return true;
 }
 
-bool frmServiceFinish::onSecond(QKeyEvent *k)
+bool ServiceFinishWindow::onSecond(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Escape) {
         escape();
@@ -298,7 +298,7 @@ bool frmServiceFinish::onSecond(QKeyEvent *k)
     return true;
 }
 
-void frmServiceFinish::checkSecond()
+void ServiceFinishWindow::checkSecond()
 {
     const qint64 second = editor::leadingWhole(txtSecond->text());
     if (txtSecond->text().trimmed().isEmpty() || second == 0) {
@@ -321,7 +321,7 @@ void frmServiceFinish::checkSecond()
     else focusControl(txtFlyerNo);
 }
 
-bool frmServiceFinish::onFlyer(QKeyEvent *k)
+bool ServiceFinishWindow::onFlyer(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Escape) {
         focusControl(QStringLiteral("cmdExit"));
@@ -336,7 +336,7 @@ bool frmServiceFinish::onFlyer(QKeyEvent *k)
     return true;
 }
 
-bool frmServiceFinish::onWeight(QKeyEvent *k)
+bool ServiceFinishWindow::onWeight(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
         focusControl(txtConNo);
@@ -351,7 +351,7 @@ bool frmServiceFinish::onWeight(QKeyEvent *k)
     return true;
 }
 
-void frmServiceFinish::cmdPrint_Click()
+void ServiceFinishWindow::cmdPrint_Click()
 {
     switch (m_variant.kind) {
     case FinishKind::Premium: printPremium(); break;
@@ -360,7 +360,7 @@ void frmServiceFinish::cmdPrint_Click()
     }
 }
 
-void frmServiceFinish::printPremium()
+void ServiceFinishWindow::printPremium()
 {
     QSqlDatabase main = gcnMain();
     PremiumEntry entry{m_current, editor::leadingWhole(txtSecond->text()), txtFlyerNo->text().trimmed(),
@@ -414,7 +414,7 @@ void frmServiceFinish::printPremium()
     applyState({{QStringLiteral("cmdNew")}, {QStringLiteral("cmdPrint")}, QStringLiteral("cmdNew")});
 }
 
-void frmServiceFinish::printSeason()
+void ServiceFinishWindow::printSeason()
 {
     QSqlDatabase main = gcnMain();
     SeasonContext context;
@@ -452,7 +452,7 @@ void frmServiceFinish::printSeason()
     applyState({{QStringLiteral("cmdNew")}, {}, QStringLiteral("cmdNew")});
 }
 
-void frmServiceFinish::PrintSeasonNote()
+void ServiceFinishWindow::PrintSeasonNote()
 {
     QSqlDatabase main = gcnMain();
     try {
@@ -482,7 +482,7 @@ void frmServiceFinish::PrintSeasonNote()
     focusControl(txtConNo);
 }
 
-void frmServiceFinish::PrintSeasonCreditNote()
+void ServiceFinishWindow::PrintSeasonCreditNote()
 {
     QSqlDatabase main = gcnMain();
     print::selectPrinterIfInstalled(booking::kCreditNotePrinter);  // else the current printer stays
@@ -503,7 +503,7 @@ void frmServiceFinish::PrintSeasonCreditNote()
     }
 }
 
-void frmServiceFinish::printCod()
+void ServiceFinishWindow::printCod()
 {
     QSqlDatabase main = gcnMain();
     const Session &s = session();

@@ -36,11 +36,11 @@ struct FinishVariant {
 
 // The finish screens of the premium, season and COD bookings: a booked consignment
 // called up by its number, the variant's own boxes, and Print.
-class frmServiceFinish : public editor::TableEditor {
+class ServiceFinishWindow : public editor::TableEditor {
     Q_OBJECT
 public:
-    explicit frmServiceFinish(const FinishVariant &variant, QWidget *parent = nullptr);
-    ~frmServiceFinish() override;
+    explicit ServiceFinishWindow(const FinishVariant &variant, QWidget *parent = nullptr);
+    ~ServiceFinishWindow() override;
 
     void cmdNew_Click();
     void cmdPrint_Click();

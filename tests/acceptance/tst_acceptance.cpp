@@ -511,10 +511,10 @@ private:
     // lookup makes them.
     static std::unique_ptr<QWidget> sharedWindow(const QString &screen)
     {
-        if (screen == u"frmHelpNew") return std::make_unique<frmHelpNew>();
+        if (screen == u"frmHelpNew") return std::make_unique<LookupWindow>();
         auto page = std::make_shared<print::PreviewTarget>(QSizeF(8.5, 11), print::JobRequest{.printerName = "ANY"});
         page->finish();
-        return std::make_unique<frmMultiPgPreview>(page);
+        return std::make_unique<PreviewWindow>(page);
     }
 
     void run(const acceptance::Table &table, const acceptance::Case &c)

@@ -268,7 +268,7 @@ private slots:
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, [&listed, &poll, listKey] {
-            auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<LookupWindow *>(QApplication::activeModalWidget());
             if (!d) return;
             poll.stop();
             listed = true;
@@ -419,7 +419,7 @@ private slots:
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, [&] {
-            auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<LookupWindow *>(QApplication::activeModalWidget());
             if (!d) return;
             listed << d->windowTitle() + QLatin1Char('|') + QString::number(d->rowCount());
             QTest::keyClick(d->Grid, Qt::Key(listKey));

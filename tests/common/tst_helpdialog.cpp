@@ -27,7 +27,7 @@ QSqlDatabase openWithParties(const testsupport::TestServer &server)
     return cn;
 }
 
-QStringList gridColumn(const frmHelpNew &d, int col)
+QStringList gridColumn(const LookupWindow &d, int col)
 {
     QStringList out;
     auto *m = d.Grid->model();
@@ -47,7 +47,7 @@ private slots:
         TEST_SERVER(server);
         server.createEmpty({kHelpMonth});
         QSqlDatabase cn = openWithParties(server);
-        frmHelpNew d;
+        LookupWindow d;
         // The statement's own condition holds an OR: the search must not slip past it.
         QVERIFY(d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party",
                             .where = "Active = ? OR City = ?", .orderBy = "PartyCode", .values = {1, "Nowhere"},
@@ -117,14 +117,14 @@ private slots:
         QSqlDatabase cn = openWithParties(server);
         {
             // A statement without rows: nothing to show.
-            frmHelpNew d;
+            LookupWindow d;
             QVERIFY(!d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party", .where = "City = ?",
                                  .values = {"Nowhere"}, .fields = {"PartyCode", "PartyName", "City"}}));
         }
         {
             // A search that matches nothing, then OK: "Invalid Search Code", values empty.
             ui::MessageCapture capture;
-            frmHelpNew d;
+            LookupWindow d;
             QVERIFY(d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party", .orderBy = "PartyCode",
                                 .fields = {"PartyCode", "PartyName", "City"}}));
             QTest::keyClicks(d.txtSearch, "ZZ");
@@ -136,7 +136,7 @@ private slots:
         }
         {
             // Esc cancels with empty values; a double click on a filled cell picks.
-            frmHelpNew d;
+            LookupWindow d;
             QVERIFY(d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party",
                                 .fields = {"PartyCode", "PartyName", "City"}}));
             QTest::keyClick(d.txtSearch, Qt::Key_Escape);
@@ -157,12 +157,12 @@ private slots:
         openWithParties(server);
         // The screens' call: the open monthly connection, the modal list, a pick in the grid.
         QTimer::singleShot(0, [] {
-            auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<LookupWindow *>(QApplication::activeModalWidget());
             if (!d) return;
             d->Grid->setCurrentIndex(d->Grid->model()->index(1, 0));
             QTest::keyClick(d->Grid, Qt::Key_Return);  // the grid sends typing back to the search: Enter chooses
         });
-        const std::optional<QStringList> row = frmHelpNew::pick(
+        const std::optional<QStringList> row = LookupWindow::pick(
             {.select = "SELECT PartyCode, PartyName, City FROM t_party", .where = "Active = ? AND City = ?",
              .orderBy = "PartyCode", .values = {1, "Kochi"}, .fields = {"PartyCode", "PartyName", "City"},
              .caption = "Party", .headings = {"Code", "Name", "City"}, .widthsTwips = {1000, 2000, 1000}},
@@ -171,13 +171,13 @@ private slots:
 
         // A whole statement, split into its parts: Enter in the search picks the first row.
         QTimer::singleShot(0, [] {
-            if (auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget())) QTest::keyClick(d->txtSearch, Qt::Key_Return);
+            if (auto *d = qobject_cast<LookupWindow *>(QApplication::activeModalWidget())) QTest::keyClick(d->txtSearch, Qt::Key_Return);
         });
         common::LookupQuery whole = common::LookupQuery::fromStatement(
             "SELECT PartyCode, PartyName, City FROM t_party WHERE Active = ? AND City = ? ORDER BY PartyCode");
         whole.values = {1, "Kochi"};
         whole.fields = {"PartyCode", "PartyName", "City"};
-        QCOMPARE(frmHelpNew::pick(whole, db::connection(QStringLiteral("gcnMain"))),
+        QCOMPARE(LookupWindow::pick(whole, db::connection(QStringLiteral("gcnMain"))),
                  (QStringList{"AB100", "Abraham Stores", "Kochi"}));
     }
 };

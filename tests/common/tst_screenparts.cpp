@@ -297,7 +297,7 @@ private slots:
         // The window: the copy is written to the XML folder; without an archive the old copy is used.
         session().gstrXmlFolder = dir.path();
         session().gstrPartySearchFile = path;
-        frmTest window;
+        PartyCopyWindow window;
         ui::MessageCapture capture;
         window.Form_Load(QSqlDatabase());
         QCOMPARE(window.cboPCode->count(), 3);

@@ -56,7 +56,7 @@ private slots:
 
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        frmOutDestination w;
+        OutDestinationWindow w;
         w.show();
         w.dtpManifestDate->setDate(kDay);
         QTest::keyClick(w.dtpManifestDate, Qt::Key_Return);

@@ -509,7 +509,7 @@ private slots:
                                       " PacketNo, ManifestNo, ManifestMode, ManifestType) VALUES (?, 'COK', 1, 'RWK', 1, 1,"
                                       " 0, 'Computer', 'Normal'), (?, 'TCR', 2, 'RWK', 1, 5, 77, 'Manual', 'Normal')"),
                  {today, today});
-        frmManifestCancel w;
+        ManifestCancelWindow w;
         QVERIFY(showActive(w));
         w.cmdNew_Click();
         press(Qt::Key_Return);

@@ -114,7 +114,7 @@ private slots:
         s.gblnHeadOffice = true;
         QTemporaryDir dir;
         ui::MessageCapture messages;
-        frmConversion form(main, dir.path());
+        ConversionWindow form(main, dir.path());
         form.show();
         QVERIFY(!form.cmdConvert->isEnabled());
         form.dtpCurrentDate->setFocus();

@@ -46,7 +46,7 @@ private slots:
         db::exec(cn, QStringLiteral("INSERT INTO ServiceCityMaster (SCityName, CityCode) VALUES (?, 'TVC')"), {name});
         ui::MessageCapture messages;
         messages.queueAnswer(ui::Answer::Yes);
-        frmCity w;
+        CityMasterWindow w;
         QVERIFY(showActive(w));
         w.cmdDelete_Click();
         QVERIFY(selectRow(w.lstCityList, QStringLiteral("TVC")));
@@ -65,7 +65,7 @@ private slots:
         db::exec(db::connection(QStringLiteral("gcnConfig")),
                  QStringLiteral("UPDATE BranchMaster SET BranchName = ? WHERE BranchCode = 'MO'"), {name});
         ui::MessageCapture messages;
-        frmDlyConsBkEntry w;
+        BookRegisterWindow w;
         QVERIFY(showActive(w));
         w.cmdNew_Click();
         press(Qt::Key_Return);  // the date

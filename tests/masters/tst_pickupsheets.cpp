@@ -130,7 +130,7 @@ private slots:
         session().gblnHeadOffice = true;
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        masters::frmPickupPrint w;
+        masters::PickupPrintWindow w;
         w.show();
         w.cmdNew_Click();
         w.cboBranch->setCurrentIndex(w.cboBranch->findText(QStringLiteral("MO")));

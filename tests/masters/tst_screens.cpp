@@ -49,7 +49,7 @@ private slots:
         server.loadDemo();
         setUp(server);
         ui::MessageCapture messages;
-        frmDlyConsBkEntry w;
+        BookRegisterWindow w;
         QVERIFY(showActive(w));
         QVERIFY(!enabled(w, "cmdSave"));
         QVERIFY(!w.fraDisplay->isVisible());
@@ -128,11 +128,11 @@ private slots:
         ui::MessageCapture messages;
         session().gstrUserCategory = QStringLiteral("administrator");
         {
-            frmVehicleEntry other;
+            VehicleEntryWindow other;
             QVERIFY(!enabled(other, "cmdMaster"));
         }
         session().gstrUserCategory = QStringLiteral("Administrator");
-        frmVehicleEntry w;
+        VehicleEntryWindow w;
         QVERIFY(showActive(w));
         QVERIFY(enabled(w, "cmdMaster"));
         QVERIFY(!enabled(w, "cmdSave"));
@@ -150,7 +150,7 @@ private slots:
         w.cmdSave_Click();
         QVERIFY(messages.texts().last().startsWith(QStringLiteral("Select the Sectors")));
         w.cmdMaster_Click();
-        auto *master = w.findChild<frmOtcVechicleMaster *>();
+        auto *master = w.findChild<OtcVehicleMasterWindow *>();
         QVERIFY(master);
         master->cmdNew_Click();
         master->txtVehicleName->setText(QStringLiteral("KL07AB1234"));
@@ -167,7 +167,7 @@ private slots:
         server.loadDemo();
         setUp(server);
         ui::MessageCapture messages;
-        frmAttendanceEntry w;
+        AttendanceEntryWindow w;
         QVERIFY(showActive(w));
         w.cmdNew_Click();
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Data")});
@@ -194,7 +194,7 @@ private slots:
         server.loadDemo();
         setUp(server);
         ui::MessageCapture messages;
-        frmPickupEntry w;
+        PickupEntryWindow w;
         QVERIFY(showActive(w));
         QVERIFY(!w.Frame1->isVisible());
         w.cmdNew_Click();

@@ -51,7 +51,7 @@ private slots:
         auto doc = threePages();
         QCOMPARE(doc->pageCount(), 3);
         QVERIFY(QFileInfo::exists(doc->pageFile(2)));
-        frmMultiPgPreview w(doc);
+        PreviewWindow w(doc);
         w.show();
         QCOMPARE(w.PageNumber, 2);
         QCOMPARE(w.Label1->text(), QStringLiteral("1\n-- of --\n3"));
@@ -109,7 +109,7 @@ private slots:
     void printOptions()
     {
         auto doc = threePages();
-        frmMultiPgPreview w(doc);
+        PreviewWindow w(doc);
         w.show();
         w.cmd_print_Click();
         QCOMPARE(w.PrintOption, 3);
@@ -157,7 +157,7 @@ private slots:
         // The window only acts here; the checks follow once it has returned.
         int pageShown = -1;
         QTimer::singleShot(0, this, [&] {
-            auto *w = qobject_cast<frmMultiPgPreview *>(QApplication::activeModalWidget());
+            auto *w = qobject_cast<PreviewWindow *>(QApplication::activeModalWidget());
             if (!w) {
                 if (QWidget *other = QApplication::activeModalWidget()) other->close();
                 return;
@@ -214,7 +214,7 @@ private slots:
             QWidget *open = QApplication::activeModalWidget();
             if (!open) return;
             ++shown;
-            auto *w = qobject_cast<frmMultiPgPreview *>(open);
+            auto *w = qobject_cast<PreviewWindow *>(open);
             if (!w || operatorDoes.isEmpty()) return void(open->close());
             if (operatorDoes == u"exit") return w->cmd_quit_Click();
             w->cmd_print_Click();
@@ -245,7 +245,7 @@ private slots:
         const QString folder = doc->folder();
         QVERIFY(QDir(folder).exists());
         {
-            frmMultiPgPreview w(doc);
+            PreviewWindow w(doc);
             w.show();
             w.cmd_quit_Click();
             QCOMPARE(w.PageNumber, 0);
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QStringList, files);
         QTemporaryDir out;
         auto doc = threePages();
-        frmMultiPgPreview w(doc);
+        PreviewWindow w(doc);
         w.setTitle(title);
         w.show();
         w.cmd_print_Click();
@@ -291,7 +291,7 @@ private slots:
     {
         QTemporaryDir out;
         auto doc = threePages();
-        frmMultiPgPreview w(doc);
+        PreviewWindow w(doc);
         w.openFolder(out.path());
         ui::MessageCapture cap;
         cap.queueInput(QStringLiteral("../outside"));
@@ -351,7 +351,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         clsMultiPgPreview obj;
-        frmPrinterSetUp dlg(&obj);
+        PrinterSetupWindow dlg(&obj);
         dlg.txtCopies->setText(typed);
         QCOMPARE(dlg.txtCopies->text(), shown);
         QCOMPARE(dlg.VScroll->value(), shown.toInt());
@@ -370,7 +370,7 @@ private slots:
         print::currentPrinter().clear();
         {
             clsMultiPgPreview obj;
-            frmPrinterSetUp dlg(&obj);
+            PrinterSetupWindow dlg(&obj);
             QTest::keyClicks(dlg.txtCopies, QStringLiteral("a"));  // letters are dropped
             QCOMPARE(dlg.txtCopies->text(), QStringLiteral("1"));
             dlg.cboPrinter->setCurrentIndex(dlg.cboPrinter->findText(QStringLiteral("TVS PRINTER")));
@@ -394,7 +394,7 @@ private slots:
         }
         // The choice is remembered for the next time.
         clsMultiPgPreview obj;
-        frmPrinterSetUp dlg(&obj);
+        PrinterSetupWindow dlg(&obj);
         QCOMPARE(dlg.cboPrinter->currentText(), QStringLiteral("TVS PRINTER"));
         QCOMPARE(dlg.txtCopies->text(), QStringLiteral("3"));
         dlg.cmdQuit_Click();
@@ -405,10 +405,10 @@ private slots:
         // The dialog's answer: the printer chosen, or nothing when cancelled.
         for (const bool cancel : {true, false}) {
             QTimer::singleShot(0, [cancel] {
-                auto *d = qobject_cast<frmPrinterSetUp *>(QApplication::activeModalWidget());
+                auto *d = qobject_cast<PrinterSetupWindow *>(QApplication::activeModalWidget());
                 if (d) cancel ? d->cmdQuit->click() : d->cmdPrint->click();
             });
-            const std::optional<QString> chosen = frmPrinterSetUp::choose(&obj);
+            const std::optional<QString> chosen = PrinterSetupWindow::choose(&obj);
             QCOMPARE(chosen, cancel ? std::nullopt : std::optional<QString>(QStringLiteral("TVS PRINTER")));
         }
         print::currentPrinter().clear();
@@ -416,11 +416,11 @@ private slots:
 
     void duplexAndPageRange()
     {
-        QCOMPARE(frmPrinterSetUp::duplexFor(1, 1), 3);
-        QCOMPARE(frmPrinterSetUp::duplexFor(1, 2), 2);
-        QCOMPARE(frmPrinterSetUp::duplexFor(2, 1), 2);
-        QCOMPARE(frmPrinterSetUp::duplexFor(2, 2), 3);
-        QCOMPARE(frmPrinterSetUp::duplexFor(0, 2), 1);
+        QCOMPARE(PrinterSetupWindow::duplexFor(1, 1), 3);
+        QCOMPARE(PrinterSetupWindow::duplexFor(1, 2), 2);
+        QCOMPARE(PrinterSetupWindow::duplexFor(2, 1), 2);
+        QCOMPARE(PrinterSetupWindow::duplexFor(2, 2), 3);
+        QCOMPARE(PrinterSetupWindow::duplexFor(0, 2), 1);
         clsPrintDialog d;
         d.setMinPage(5);
         QCOMPARE(QList<int>({d.FromPage(), d.ToPage(), d.MaxPage()}), QList<int>({5, 5, 5}));

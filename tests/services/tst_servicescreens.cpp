@@ -127,7 +127,7 @@ private slots:
         useScale(scale, dir);
         ui::MessageCapture messages;
         print::JobCapture capture;
-        frmServiceFinish w(FinishVariant::premium());
+        ServiceFinishWindow w(FinishVariant::premium());
         QVERIFY(!w.loadRefused());
         showActive(w);
         QCOMPARE(focused(), QStringLiteral("cmdNew"));
@@ -202,7 +202,7 @@ private slots:
         QTemporaryDir dir;
         useScale(scale, dir);
         ui::MessageCapture messages;
-        frmServiceFinish w(FinishVariant::premium());
+        ServiceFinishWindow w(FinishVariant::premium());
         showActive(w);
         enter();
         enter(QStringLiteral("70311"));
@@ -241,7 +241,7 @@ private slots:
                      {n, db::serverNow(main).date().startOfDay()});
         ui::MessageCapture messages;
         print::JobCapture capture;
-        frmServiceFinish w(FinishVariant::season());
+        ServiceFinishWindow w(FinishVariant::season());
         showActive(w);
         enter();
         enter(QStringLiteral("61101"));
@@ -293,7 +293,7 @@ private slots:
         };
         ui::MessageCapture messages;
         print::JobCapture capture;
-        frmServiceFinish w(FinishVariant::season());
+        ServiceFinishWindow w(FinishVariant::season());
         showActive(w);
         enter();
         enter(QStringLiteral("61201"));
@@ -359,7 +359,7 @@ private slots:
         ui::MessageCapture messages;
         print::JobCapture capture;
         ReceiptLog log;
-        frmServiceFinish w(FinishVariant::cod());
+        ServiceFinishWindow w(FinishVariant::cod());
         w.rtfReport = [&log] { return std::make_unique<LoggedReport>(log); };
         showActive(w);
         enter();
@@ -411,7 +411,7 @@ private slots:
                      {day.startOfDay().addSecs(3600), QStringLiteral("S-%1").arg(i)});
         ui::MessageCapture messages;
         print::JobCapture capture;
-        frmBulkLabels w(frmBulkLabels::Kind::NonBooking);
+        BulkLabelsWindow w(BulkLabelsWindow::Kind::NonBooking);
         showActive(w);
         w.dtpTranDate->setDate(day);
         w.dtpTranDate->setFocus();

@@ -46,7 +46,7 @@ namespace {
 // The lines 1 to 3 of the row picked in the list (nothing when none with a line 1).
 std::optional<std::array<QString, 3>> pickLines(const common::LookupQuery &q, QSqlDatabase config, QWidget *parent)
 {
-    const auto picked = frmHelpNew::pick(q, config, parent);
+    const auto picked = LookupWindow::pick(q, config, parent);
     if (!picked || picked->isEmpty() || picked->value(0).trimmed().isEmpty()) return std::nullopt;
     return std::array<QString, 3>{picked->value(0), picked->value(1), picked->value(2)};
 }

@@ -93,7 +93,7 @@ void BookingForm::proposeOrOfferSeries()
             q.headings = q.fields;
             q.caption = QStringLiteral("Consignment No Help");
             q.widthsTwips = {2900, 2900, 2500};
-            const std::optional<QStringList> picked = frmHelpNew::pick(q, gcnMain(), this);
+            const std::optional<QStringList> picked = LookupWindow::pick(q, gcnMain(), this);
             if (!picked || picked->value(0).trimmed().isEmpty()) {
                 noSeries();
                 return;

@@ -72,7 +72,7 @@ QList<std::pair<int, qint64>> reprintManifests(QSqlDatabase cn, const QDate &day
     return out;
 }
 
-frmOutDestination::frmOutDestination(QWidget *parent)
+OutDestinationWindow::OutDestinationWindow(QWidget *parent)
     : TableEditor(QStringLiteral("frmOutDestination"), QStringLiteral("Outgoing Manifest Destination  Wise Report."), parent)
 {
     lblTitle = new QLabel(QStringLiteral("Outgoing M.F Destination Wise Print"), this);
@@ -113,7 +113,7 @@ frmOutDestination::frmOutDestination(QWidget *parent)
     resize(520, 420);
 }
 
-void frmOutDestination::noManifestEntry(QWidget *focus)
+void OutDestinationWindow::noManifestEntry(QWidget *focus)
 {
     ui::showMessage(QStringLiteral("There is No Manifest Entry in ") + dtpManifestDate->date().toString(QStringLiteral("dd-MMM-yyyy")),
                     QStringLiteral("Manifest Reprint"), ui::Icon::Information, ui::Buttons::Ok, this);
@@ -122,7 +122,7 @@ void frmOutDestination::noManifestEntry(QWidget *focus)
 }
 
 // Head office: a date outside the open month moves to the same day of it; the Enter does nothing else.
-bool frmOutDestination::movedIntoMonth()
+bool OutDestinationWindow::movedIntoMonth()
 {
     const Session &s = session();
     if (!s.gblnHeadOffice) return false;
@@ -132,7 +132,7 @@ bool frmOutDestination::movedIntoMonth()
     return true;
 }
 
-bool frmOutDestination::onDateKey(QKeyEvent *e)
+bool OutDestinationWindow::onDateKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         cmdPrint->setEnabled(false);
@@ -154,7 +154,7 @@ bool frmOutDestination::onDateKey(QKeyEvent *e)
     return true;
 }
 
-bool frmOutDestination::onModeKey(QKeyEvent *e)
+bool OutDestinationWindow::onModeKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         cmdPrint->setEnabled(false);
@@ -181,7 +181,7 @@ bool frmOutDestination::onModeKey(QKeyEvent *e)
     return true;
 }
 
-bool frmOutDestination::onListKey(QKeyEvent *e)
+bool OutDestinationWindow::onListKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         cmdExit->setFocus();
@@ -193,12 +193,12 @@ bool frmOutDestination::onListKey(QKeyEvent *e)
     return true;
 }
 
-void frmOutDestination::cmdSelectAll_Click()
+void OutDestinationWindow::cmdSelectAll_Click()
 {
     for (int i = 0; i < lstDestination->count(); ++i) lstDestination->item(i)->setSelected(true);
 }
 
-int frmOutDestination::cmdPrint_Click()
+int OutDestinationWindow::cmdPrint_Click()
 {
     const QDate day = dtpManifestDate->date();
     const QString mode = cboMFType->currentText().trimmed();

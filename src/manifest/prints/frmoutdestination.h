@@ -23,10 +23,10 @@ QList<std::pair<int, qint64>> reprintManifests(QSqlDatabase cn, const QDate &day
 // frmOutDestination: reprints every printed manifest of a date and mode for the marked
 // destinations, each a document of its own on the destination-wise layout (ZVN2 up to
 // 50 consignments, else ZVN3); nothing is marked.
-class frmOutDestination : public editor::TableEditor {
+class OutDestinationWindow : public editor::TableEditor {
     Q_OBJECT
 public:
-    explicit frmOutDestination(QWidget *parent = nullptr);
+    explicit OutDestinationWindow(QWidget *parent = nullptr);
 
     void cmdSelectAll_Click();
     // The manifests printed (their count).
