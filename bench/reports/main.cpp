@@ -10,7 +10,7 @@
 #include "bare.h"
 #include "reconciliations.h"
 #include "data/database.h"
-#include "manifest/prints/frmoutdestination.h"
+#include "manifest/prints/outdestinationwindow.h"
 #include "reports/bookingtypes/bookingtypekinds.h"
 #include "reports/bookingtypes/bookingtype.h"
 #include "reports/manifests/branchmanifest.h"

@@ -1,4 +1,4 @@
-#include "manifest/prints/frmoutdestination.h"
+#include "manifest/prints/outdestinationwindow.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"

@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "data/database.h"
-#include "manifest/frmmanifestcancel.h"
+#include "manifest/manifestcancelwindow.h"
 #include "manifest/scan/scannermanifestwindow.h"
 #include "manifest/prints/manifestprints.h"
 #include "manifest/scan/manifestreview.h"

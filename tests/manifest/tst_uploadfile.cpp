@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "data/database.h"
-#include "manifest/frmconversion.h"
+#include "manifest/conversionwindow.h"
 #include "manifest/core/uploadfile.h"
 #include "session/session.h"
 #include "support/testdb.h"

@@ -1,4 +1,4 @@
-#include "manifest/frmconversion.h"
+#include "manifest/conversionwindow.h"
 
 #include "common/fields.h"
 #include "common/datepicker.h"

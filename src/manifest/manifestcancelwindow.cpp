@@ -1,4 +1,4 @@
-#include "manifest/frmmanifestcancel.h"
+#include "manifest/manifestcancelwindow.h"
 
 #include "common/controls.h"
 #include "common/datepicker.h"

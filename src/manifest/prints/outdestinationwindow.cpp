@@ -1,4 +1,4 @@
-#include "manifest/prints/frmoutdestination.h"
+#include "manifest/prints/outdestinationwindow.h"
 
 #include "common/fields.h"
 #include "common/datepicker.h"
