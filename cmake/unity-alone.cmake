@@ -24,28 +24,28 @@ set(TAMSELL_UNITY_ALONE
     src/reports/books/frmbookingnoreport.cpp
     src/reports/books/frmcumbookreport.cpp
     src/reports/books/frmbookcheck.cpp
-    src/reports/bulk/bulkstatement.cpp
-    src/reports/bulk/datewisestatement.cpp
+    src/reports/bulk/core/bulkstatement.cpp
+    src/reports/bulk/core/datewisestatement.cpp
     src/reports/bulk/frmdatewisestatement.cpp
     src/reports/bulk/frmbulkstatement.cpp
-    src/reports/collections/collectionblocks.cpp
-    src/reports/collections/dailycollection.cpp
+    src/reports/collections/core/collectionblocks.cpp
+    src/reports/collections/core/dailycollection.cpp
     src/reports/collections/frmdailycollection.cpp
     src/reports/logs/frmattendancereport.cpp
     src/reports/manifests/frmbranchmanifest.cpp
     src/reports/manifests/frmentrytime.cpp
     src/reports/manifests/frmoutmfreport.cpp
-    src/reports/manifests/hotcdocs.cpp
-    src/reports/manifests/notissued.cpp
-    src/reports/manifests/omfdrs.cpp
-    src/reports/manifests/outmfreport.cpp
+    src/reports/manifests/core/hotcdocs.cpp
+    src/reports/manifests/core/notissued.cpp
+    src/reports/manifests/core/omfdrs.cpp
+    src/reports/manifests/core/outmfreport.cpp
     src/reports/mismatches/frmmismatch.cpp
     src/reports/mismatches/frmsortingcode.cpp
-    src/reports/mismatches/mismatch.cpp
-    src/reports/mismatches/sortingcode.cpp
+    src/reports/mismatches/core/mismatch.cpp
+    src/reports/mismatches/core/sortingcode.cpp
     src/reports/queries/frmconsignmenttrace.cpp
-    src/reports/statements/bookingreport.cpp
-    src/reports/statements/bookingreportprint.cpp
-    src/reports/statements/dailyoverall.cpp
+    src/reports/statements/core/bookingreport.cpp
+    src/reports/statements/core/bookingreportprint.cpp
+    src/reports/statements/core/dailyoverall.cpp
     src/reports/statements/frmdailyoverall.cpp
 )

@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "reports/books/bookingnoreport.h"
+#include "reports/books/core/bookingnoreport.h"
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

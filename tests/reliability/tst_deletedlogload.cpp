@@ -1,7 +1,7 @@
 #include "common/core/deletedlog.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
-#include "reports/logs/deletedlogreport.h"
+#include "reports/logs/core/deletedlogreport.h"
 #include "reports/engine/reportgridmodel.h"
 #include "session/session.h"
 #include "support/counter.h"

@@ -1,6 +1,6 @@
 #include "data/database.h"
 #include "manifest/core/scannercore.h"
-#include "reports/manifests/cutsheet.h"
+#include "reports/manifests/core/cutsheet.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

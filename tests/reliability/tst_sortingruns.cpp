@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "reports/mismatches/sortingcode.h"
+#include "reports/mismatches/core/sortingcode.h"
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -1,4 +1,4 @@
-#include "reports/books/bookamount.h"
+#include "reports/books/core/bookamount.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

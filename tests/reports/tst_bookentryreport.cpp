@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/books/cumbookreport.h"
+#include "reports/books/core/cumbookreport.h"
 #include "reports/books/frmbookentryreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/books/bookingnoreport.h"
+#include "reports/books/core/bookingnoreport.h"
 #include "reports/books/frmbookingnoreport.h"
 #include "session/session.h"
 #include "support/testdb.h"

@@ -1,4 +1,4 @@
-#include "reports/bookingtypes/bookingtype.h"
+#include "reports/bookingtypes/core/bookingtype.h"
 #include "reports/bookingtypes/frmbookingtype.h"
 #include "reports/engine/reportgridmodel.h"
 #include "reports/engine/reportrunner.h"

@@ -1,4 +1,4 @@
-#include "reports/statements/cancelreport.h"
+#include "reports/statements/core/cancelreport.h"
 #include "reports/engine/reportgridmodel.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

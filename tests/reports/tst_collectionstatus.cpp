@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "reports/collections/collectionstatus.h"
+#include "reports/collections/core/collectionstatus.h"
 #include "reports/engine/numberruns.h"
 #include "support/golden.h"
 #include "support/testdb.h"

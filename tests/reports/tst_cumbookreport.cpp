@@ -1,4 +1,4 @@
-#include "reports/books/cumbookreport.h"
+#include "reports/books/core/cumbookreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

@@ -1,4 +1,4 @@
-#include "reports/manifests/cutsheet.h"
+#include "reports/manifests/core/cutsheet.h"
 #include "support/testmain.h"
 #include "support_fixture.h"
 

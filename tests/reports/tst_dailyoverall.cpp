@@ -1,4 +1,4 @@
-#include "reports/statements/dailyoverall.h"
+#include "reports/statements/core/dailyoverall.h"
 #include "reports/engine/reportgridmodel.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -1,4 +1,4 @@
-#include "reports/statements/dailypaid.h"
+#include "reports/statements/core/dailypaid.h"
 #include "reports/engine/reportgridmodel.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

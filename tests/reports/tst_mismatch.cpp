@@ -1,4 +1,4 @@
-#include "reports/mismatches/mismatch.h"
+#include "reports/mismatches/core/mismatch.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "support/testdb.h"

@@ -1,4 +1,4 @@
-#include "reports/books/missingconno.h"
+#include "reports/books/core/missingconno.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

@@ -1,4 +1,4 @@
-#include "reports/manifests/notissued.h"
+#include "reports/manifests/core/notissued.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

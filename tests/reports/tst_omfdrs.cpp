@@ -1,5 +1,5 @@
 #include "reports/manifests/frmomfdrs.h"
-#include "reports/manifests/omfdrs.h"
+#include "reports/manifests/core/omfdrs.h"
 #include "reports/engine/reportgridmodel.h"
 #include "common/message.h"
 #include "support/testdb.h"

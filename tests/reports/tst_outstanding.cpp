@@ -1,4 +1,4 @@
-#include "reports/statements/outstanding.h"
+#include "reports/statements/core/outstanding.h"
 #include "reports/engine/reportgridmodel.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

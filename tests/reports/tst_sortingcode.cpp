@@ -3,7 +3,7 @@
 #include "data/transaction.h"
 #include "common/message.h"
 #include "reports/mismatches/frmsortingcode.h"
-#include "reports/mismatches/sortingcode.h"
+#include "reports/mismatches/core/sortingcode.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

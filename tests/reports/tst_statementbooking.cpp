@@ -4,7 +4,7 @@
 #include "print/printjob.h"
 #include "reports/statements/frmstatementbooking.h"
 #include "reports/engine/reportrunner.h"
-#include "reports/statements/statementbooking.h"
+#include "reports/statements/core/statementbooking.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

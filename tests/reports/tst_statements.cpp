@@ -1,6 +1,6 @@
 #include "data/transaction.h"
 #include "reports/engine/reportgridmodel.h"
-#include "reports/statements/bookingreport.h"
+#include "reports/statements/core/bookingreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

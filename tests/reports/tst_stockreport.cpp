@@ -1,7 +1,7 @@
 #include "common/message.h"
 #include "reports/books/frmstockreport.h"
 #include "reports/engine/reportgridmodel.h"
-#include "reports/books/stockreport.h"
+#include "reports/books/core/stockreport.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

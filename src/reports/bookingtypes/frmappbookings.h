@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/bookingtypes/appbookings.h"
+#include "reports/bookingtypes/core/appbookings.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/bookingtypes/bookingtype.h"
+#include "reports/bookingtypes/core/bookingtype.h"
 #include "reports/screen/reportscreen.h"
 
 class QRadioButton;

@@ -1,7 +1,7 @@
 #include "reports/bookingtypes/frmbookingtypekinds.h"
 
 #include "common/gridexport.h"
-#include "reports/bookingtypes/bookingtypekinds.h"
+#include "reports/bookingtypes/core/bookingtypekinds.h"
 #include "reports/bookingtypes/frmbookingtype.h"
 #include "reports/engine/reportgridmodel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/books/bookamount.h"
+#include "reports/books/core/bookamount.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

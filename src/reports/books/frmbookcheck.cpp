@@ -1,6 +1,6 @@
 #include "reports/books/frmbookcheck.h"
 
-#include "reports/books/cumbookreport.h"
+#include "reports/books/core/cumbookreport.h"
 #include "session/session.h"
 
 #include <QComboBox>

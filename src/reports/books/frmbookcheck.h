@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/books/bookcheck.h"
+#include "reports/books/core/bookcheck.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

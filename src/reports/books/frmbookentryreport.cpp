@@ -1,7 +1,7 @@
 #include "reports/books/frmbookentryreport.h"
 
 #include "common/gridexport.h"
-#include "reports/books/cumbookreport.h"
+#include "reports/books/core/cumbookreport.h"
 #include "session/session.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/books/bookentryreport.h"
+#include "reports/books/core/bookentryreport.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

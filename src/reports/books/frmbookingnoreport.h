@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/books/bookingnoreport.h"
+#include "reports/books/core/bookingnoreport.h"
 #include "reports/screen/reportscreen.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/books/cumbookreport.h"
+#include "reports/books/core/cumbookreport.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #include "reports/books/frmmissingconno.h"
 
-#include "reports/books/bookamount.h"
+#include "reports/books/core/bookamount.h"
 #include "session/session.h"
 
 #include <QComboBox>

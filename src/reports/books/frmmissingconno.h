@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/books/missingconno.h"
+#include "reports/books/core/missingconno.h"
 #include "reports/screen/reportscreen.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/screen/reportscreen.h"
-#include "reports/books/stockreport.h"
+#include "reports/books/core/stockreport.h"
 
 namespace reports {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/bulk/bulkstatement.h"
+#include "reports/bulk/core/bulkstatement.h"
 #include "reports/engine/reportdeclaration.h"
 
 // The party statements printed in bulk, each a declaration shown by ReportScreen:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/bulk/datewisestatement.h"
+#include "reports/bulk/core/datewisestatement.h"
 #include "reports/screen/reportwindow.h"
 
 class QCheckBox;

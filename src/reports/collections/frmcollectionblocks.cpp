@@ -1,6 +1,6 @@
 #include "reports/collections/frmcollectionblocks.h"
 
-#include "reports/collections/collectionstatus.h"
+#include "reports/collections/core/collectionstatus.h"
 
 #include "session/session.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/collections/collectionblocks.h"
+#include "reports/collections/core/collectionblocks.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/collections/collectionstatus.h"
+#include "reports/collections/core/collectionstatus.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/collections/dailycollection.h"
+#include "reports/collections/core/dailycollection.h"
 #include "reports/screen/reportscreen.h"
 
 class QRadioButton;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/logs/attendancereport.h"
+#include "reports/logs/core/attendancereport.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/logs/deletedlogreport.h"
+#include "reports/logs/core/deletedlogreport.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

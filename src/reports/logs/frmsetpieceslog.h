@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/screen/reportscreen.h"
-#include "reports/logs/setpieceslog.h"
+#include "reports/logs/core/setpieceslog.h"
 
 namespace reports {
 

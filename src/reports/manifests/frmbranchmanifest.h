@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/manifests/branchmanifest.h"
+#include "reports/manifests/core/branchmanifest.h"
 #include "reports/screen/reportscreen.h"
 
 class QRadioButton;

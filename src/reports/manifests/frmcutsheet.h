@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/manifests/cutsheet.h"
+#include "reports/manifests/core/cutsheet.h"
 #include "reports/screen/reportscreen.h"
 
 // The outgoing manifest reports of a day: the summary (frmManifestReport, the menu's

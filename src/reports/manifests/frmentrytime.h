@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/manifests/entrytime.h"
+#include "reports/manifests/core/entrytime.h"
 #include "reports/screen/reportscreen.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/manifests/hotcdocs.h"
+#include "reports/manifests/core/hotcdocs.h"
 #include "reports/screen/reportscreen.h"
 
 // The HOTC documents reports: overall (frmOverAllHOTCReport), HOTC only (frmHOTCReport)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/manifests/notissued.h"
+#include "reports/manifests/core/notissued.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/manifests/omfdrs.h"
+#include "reports/manifests/core/omfdrs.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/manifests/outmfreport.h"
+#include "reports/manifests/core/outmfreport.h"
 #include "reports/screen/reportscreen.h"
 
 class QFrame;

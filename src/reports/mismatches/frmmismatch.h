@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/mismatches/mismatch.h"
+#include "reports/mismatches/core/mismatch.h"
 #include "reports/screen/reportscreen.h"
 
 #include <memory>

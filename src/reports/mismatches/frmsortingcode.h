@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/screen/reportscreen.h"
-#include "reports/mismatches/sortingcode.h"
+#include "reports/mismatches/core/sortingcode.h"
 
 namespace reports {
 

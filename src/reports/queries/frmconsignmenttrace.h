@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/queries/consignmenttrace.h"
+#include "reports/queries/core/consignmenttrace.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/queries/invoicequery.h"
+#include "reports/queries/core/invoicequery.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

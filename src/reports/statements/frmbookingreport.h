@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/screen/reportscreen.h"
-#include "reports/statements/bookingreport.h"
+#include "reports/statements/core/bookingreport.h"
 
 class QComboBox;
 

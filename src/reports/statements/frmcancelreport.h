@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/cancelreport.h"
+#include "reports/statements/core/cancelreport.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

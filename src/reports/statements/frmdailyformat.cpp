@@ -4,7 +4,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/printjob.h"
-#include "reports/statements/dailyformat.h"
+#include "reports/statements/core/dailyformat.h"
 #include "session/session.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/dailyoverall.h"
+#include "reports/statements/core/dailyoverall.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/dailypaid.h"
+#include "reports/statements/core/dailypaid.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

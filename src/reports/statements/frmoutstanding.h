@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/outstanding.h"
+#include "reports/statements/core/outstanding.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/bookingreport.h"
+#include "reports/statements/core/bookingreport.h"
 #include "session/screenargs.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/paidstatement.h"
+#include "reports/statements/core/paidstatement.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/statementbooking.h"
+#include "reports/statements/core/statementbooking.h"
 
 #include <QDialog>
 
