@@ -442,7 +442,7 @@ void waitUntilActive(const RoadState &s)
     if (!QTest::qWaitFor(active, 500)) {
         QWidget *w = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : s.window.data();
         w->activateWindow();
-        if (!QTest::qWaitFor(active, 3000)) qWarning("The screen did not become the active window again");
+        if (!QTest::qWaitFor(active, 10000)) qWarning("The screen did not become the active window again");
     }
     // a cell's editor that the box closed is gone before the next key
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -752,6 +752,9 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         for (qsizetype i = s.countFrom; i < messages.messages.size(); ++i) texts << messages.messages.at(i).text;
         expect(QString::number(n) + QLatin1Char(' ') + texts.join(QLatin1Char('|')), n == arg.toInt());
     } else if (verb == QLatin1String("focus")) {
+        // with real boxes, a window the window manager is still making active again has
+        // no focused control yet: the operator looks once it has
+        if (messages.answerShown && !QApplication::focusWidget()) waitUntilActive(s);
         const QString name = focusedName();
         expect(name, name == arg);
     } else if (verb == QLatin1String("text")) {
