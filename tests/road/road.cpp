@@ -60,6 +60,18 @@ QString quoted(const QString &value)
     return QLatin1Char('"') + value + QLatin1Char('"');
 }
 
+QString iconName(ui::Icon icon)
+{
+    switch (icon) {
+    case ui::Icon::Information: return QStringLiteral("Information");
+    case ui::Icon::Warning: return QStringLiteral("Warning");
+    case ui::Icon::Critical: return QStringLiteral("Critical");
+    case ui::Icon::Question: return QStringLiteral("Question");
+    case ui::Icon::None: break;
+    }
+    return QStringLiteral("None");
+}
+
 // "NAME=VALUE" split at the first '='.
 std::pair<QString, QString> nameValue(const QString &arg)
 {
@@ -738,6 +750,15 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         if (!m) found = QStringLiteral("<no message>");
         else if (verb == QLatin1String("said")) expect(m->text, sameText(m->text, arg));
         else expect(m->title, sameText(m->title, arg));
+    } else if (verb == QLatin1String("icon")) {
+        // the icon the first message of the last action shows: Information, Warning,
+        // Critical, Question or None
+        const ui::CapturedMessage *m = firstOfAction();
+        if (!m) found = QStringLiteral("<no message>");
+        else {
+            const QString shown = iconName(m->icon);
+            expect(shown, shown.compare(arg, Qt::CaseInsensitive) == 0);
+        }
     } else if (verb == QLatin1String("silent")) {
         if (const ui::CapturedMessage *m = firstOfAction()) found = quoted(m->text);
     } else if (verb == QLatin1String("message")) {
