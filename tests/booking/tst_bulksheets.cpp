@@ -121,6 +121,60 @@ private slots:
         QVERIFY(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 60100001 AND Amount > 0")) == 1);
     }
 
+    // A weight written as text is read as the counter's box reads it, or remarked: no
+    // leading part of "2,5", "1e2" or "1.5 kg" is taken, and the sheet saves nothing. A
+    // number twice in the sheet remarks the later row. A line break or a tab in a text
+    // cell, which no counter box holds, is stored as a space.
+    void creditCellsAsTheCounter_data() { testsupport::addEngineColumn(); }
+    void creditCellsAsTheCounter()
+    {
+        TEST_SERVER(server);
+        DemoCounter counter(server);
+        const QStringList first = sheet("credit.xls").first();
+        QList<QStringList> rows;
+        const auto add = [&](const QString &weight, qint64 number) {
+            rows << first;
+            rows.last()[7] = weight;
+            rows.last()[1] = QString::number(number);
+        };
+        for (const char *w : {"2,5", "1e2", "1.5 kg", "1 000"}) add(QLatin1String(w), 60100101 + rows.size());
+        add(QStringLiteral(" 2.5 "), 60100201);
+        add(QStringLiteral(".75"), 60100202);
+        add(QStringLiteral("1"), 60100201);  // the number of the row above but one
+        const SheetCheck bad = checkCreditSheet(counter.main, rows);
+        QCOMPARE(bad.rows.size(), 7);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(bad.rows[i].cells[13], QStringLiteral("Weight Not a Number"));
+            QCOMPARE(bad.rows[i].cells[8], rows[i][7]);
+            QCOMPARE(bad.rows[i].red, (QSet<int>{8}));
+            QVERIFY(bad.rows[i].badCells);
+        }
+        QCOMPARE(bad.rows[4].cells[8], QStringLiteral("2.5"));
+        QCOMPARE(bad.rows[5].cells[8], QStringLiteral("0.75"));
+        QCOMPARE(bad.rows[4].cells[13], QString());
+        QCOMPARE(bad.rows[6].cells[13], QStringLiteral(" Con No Repeated in Sheet "));
+        QCOMPARE(bad.rows[6].red, (QSet<int>{2}));
+        QVERIFY(bad.badCells);
+        QVERIFY(bad.anyRefused);
+        QVERIFY(!saveCreditSheet(saveContext(counter), bad.rows).saved);
+        QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 60100101 AND 60100202")), 0);
+
+        // Line breaks and tabs become spaces in the results and in the booking.
+        QList<QStringList> texts = {first};
+        texts[0][3] = QStringLiteral("MALABAR\tSPICES");
+        texts[0][4] = QStringLiteral("FLAT 4\r\nMG ROAD");
+        texts[0][5] = QStringLiteral("NEAR\nPARK\rGATE");
+        const SheetCheck c = checkCreditSheet(counter.main, texts);
+        QVERIFY(!c.anyRefused && !c.badCells);
+        QCOMPARE(c.rows[0].cells.mid(4, 3), (QStringList{"MALABAR SPICES", "FLAT 4 MG ROAD", "NEAR PARK GATE"}));
+        const SheetSaveOutcome o = saveCreditSheet(saveContext(counter), c.rows);
+        QVERIFY2(o.saved, qPrintable(o.error));
+        QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ? AND FromAddress1 = 'MALABAR SPICES' "
+                                              "AND ToAddress1 = 'FLAT 4 MG ROAD' AND ToAddress2 = 'NEAR PARK GATE'"),
+                               {first[1].toLongLong()}),
+                 1);
+    }
+
     // ---- One corporate customer's sheet --------------------------------------------------
 
     // The remark forms and the barred pincode on both roads; pieces round half to even.
@@ -237,6 +291,48 @@ private slots:
                  3);
     }
 
+    // The corporate customer's sheet reads its weight as the counter does; a reference
+    // booked by a row above is refused on the rows after it (the save books it once, and
+    // no engine's refusal stops it); line breaks and tabs are stored as spaces.
+    void newCellsAsTheCounter_data() { testsupport::addEngineColumn(); }
+    void newCellsAsTheCounter()
+    {
+        TEST_SERVER(server);
+        DemoCounter counter(server);
+        QList<QStringList> rows = {newRow("T1", "CHENNAI", "600017"), newRow("T2", "CHENNAI", "600017"),
+                                   newRow("T1", "CHENNAI", "600017"), newRow("T3", "NOWHERE", "999999"),
+                                   newRow("T3", "CHENNAI", "600017")};
+        rows[0][2] = QStringLiteral("HOUSE 1\r\nMAIN ROAD");
+        rows[0][12] = QStringLiteral("BOX\tSMALL");
+        rows[1][11] = QStringLiteral("2,5");
+        const SheetCheck bad = checkNewSheet(counter.main, rows);
+        QCOMPARE(bad.rows[1].cells[15], QStringLiteral("Weight Not a Number"));
+        QCOMPARE(bad.rows[1].cells[12], QStringLiteral("2,5"));
+        QCOMPARE(bad.rows[1].cells[16], QStringLiteral("0"));
+        QVERIFY(bad.badCells);
+        const int invoices = counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice"));
+        QVERIFY(!saveNewSheet(saveContext(counter), QStringLiteral("MO001"), QStringLiteral("M"), bad.rows).saved);
+        QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
+
+        rows[1][11] = QStringLiteral("2.5");
+        const SheetCheck c = checkNewSheet(counter.main, rows);
+        QVERIFY(!c.badCells);
+        QStringList remarks;
+        for (const SheetResult &r : c.rows) remarks << r.cells[15];
+        QCOMPARE(remarks, (QStringList{"Process OK", "Process OK", "Cust Ref No. Repeated in Sheet. - ",
+                                       "Dest Code Not Found - PinCode Not Found/Service Not Available", "Process OK"}));
+        QCOMPARE(c.rows[0].cells[3], QStringLiteral("HOUSE 1 MAIN ROAD"));
+        QCOMPARE(c.rows[0].cells[13], QStringLiteral("BOX SMALL"));
+        const SheetSaveOutcome o = saveNewSheet(saveContext(counter), QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"),
+                                                c.rows);
+        QVERIFY2(o.saved, qPrintable(o.error));
+        QStringList stored;
+        QSqlQuery q = db::exec(counter.main, QStringLiteral("SELECT CUSTREF, PROCESSSTATUS, TOADDRESS2, PACKTYPE FROM "
+                                                            "TBL_BULK_BOOKING_ADDRESS_DET ORDER BY TRANID"));
+        while (q.next()) stored << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}.join(u'|');
+        QCOMPARE(stored, (QStringList{"T1|1|HOUSE 1 MAIN ROAD|BOX SMALL", "T2|1|HOUSE 1|BOX", "T3|0|HOUSE 1|BOX", "T3|1|HOUSE 1|BOX"}));
+    }
+
     void processLogName()
     {
         QCOMPARE(booking::processLogName(QDateTime(QDate(2026, 1, 5), QTime(0, 0))), QStringLiteral("Process_Log_05-Jan-2026_000000"));
@@ -273,6 +369,22 @@ private slots:
                  QStringLiteral("XP2"));
         QCOMPARE(db::scalar(counter.main, QStringLiteral("SELECT CourierName FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE TRANID = ?"), {id}).toString(),
                  QStringLiteral("SECOND"));
+    }
+
+    // The other courier's number and name are written without a line break or a tab.
+    void updateCellsAsTheCounter_data() { testsupport::addEngineColumn(); }
+    void updateCellsAsTheCounter()
+    {
+        TEST_SERVER(server);
+        DemoCounter counter(server);
+        db::exec(counter.main, QStringLiteral("INSERT INTO TBL_BULK_BOOKING_ADDRESS_DET (TRANDate, CUSTREF) VALUES (CURRENT_TIMESTAMP, 'R1')"));
+        const QString tid = QString::number(counter.count(QStringLiteral("SELECT MAX(TRANID) FROM TBL_BULK_BOOKING_ADDRESS_DET")));
+        const SheetCheck c = checkUpdateSheet(counter.main, {{"R1", "XP\t12", tid, "EXPRESS\r\nPARCELS"}});
+        QCOMPARE(c.rows[0].cells.mid(2, 3), (QStringList{"XP 12", tid, "EXPRESS PARCELS"}));
+        QVERIFY2(saveUpdateSheet(saveContext(counter), c.rows).saved, "not saved");
+        QCOMPARE(db::scalar(counter.main, QStringLiteral("SELECT CONSIGNNO || '|' || CourierName FROM TBL_BULK_BOOKING_ADDRESS_DET "
+                                                         "WHERE TRANID = ?"), {tid.toLongLong()}).toString(),
+                 QStringLiteral("XP 12|EXPRESS PARCELS"));
     }
 
     // ---- Procedures ------------------------------------------------------------------------

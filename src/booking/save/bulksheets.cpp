@@ -132,6 +132,58 @@ std::optional<double> leadingNumberOf(const QString &t)
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
+// A weight as the counter's box holds it: digits with at most one point, nothing else (a
+// sign aside, so that a negative number cell is told as one); none for any other text:
+// "2,5", "1e2" and "1.5 kg" are no weight, and no leading part of them is taken.
+std::optional<double> sheetWeight(const QString &t)
+{
+    static const QRegularExpression re(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    const QString s = t.trimmed();
+    if (!re.match(s).hasMatch()) return std::nullopt;
+    const double v = s.toDouble();
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// The weight shown in the results: the number read, "0" for an empty cell, else the
+// cell's text (remarked "Weight Not a Number").
+QString shownWeight(const QString &t)
+{
+    if (const auto kg = sheetWeight(t)) return plainNumber(*kg);
+    return t.trimmed().isEmpty() ? QStringLiteral("0") : t.trimmed();
+}
+
+// A cell's text as a counter's box can hold it: no box takes a line break or a tab, so
+// each line break (a carriage return and line feed together, or either alone), tab or
+// other control character becomes one space.
+QString boxText(const QString &c)
+{
+    const auto control = [](QChar ch) {
+        return ch.category() == QChar::Other_Control || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(c.cbegin(), c.cend(), control)) return c;
+    QString t;
+    t.reserve(c.size());
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        if (!control(c.at(i))) {
+            t += c.at(i);
+            continue;
+        }
+        if (c.at(i) == u'\r' && i + 1 < c.size() && c.at(i + 1) == u'\n') ++i;
+        t += u' ';
+    }
+    return t;
+}
+
+// Every cell of the sheet as boxText() gives it: the checks, the results and the saves
+// see no line break or tab.
+QList<QStringList> boxTexts(const QList<QStringList> &sheet)
+{
+    QList<QStringList> rows = sheet;
+    for (QStringList &row : rows)
+        for (QString &c : row) c = boxText(c);
+    return rows;
+}
+
 // Characters as the database counts them (a letter outside the basic plane is one).
 qsizetype characters(const QString &t)
 {
@@ -177,7 +229,7 @@ public:
     {
         if (!read(column, shownAt)) return;
         const QString t = m_row.value(column).trimmed();
-        const std::optional<double> kg = leadingNumberOf(t);
+        const std::optional<double> kg = sheetWeight(t);
         if (t.isEmpty()) fault(QStringLiteral("Weight Not Given"), shownAt);
         else if (!kg) fault(QStringLiteral("Weight Not a Number"), shownAt);
         else if (counterTakesWeight(*kg)) return;
@@ -315,8 +367,9 @@ const QStringList &creditResultHeadings()
     return h;
 }
 
-SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas)
+SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &sheet, const UnreadFormulas &formulas)
 {
+    const QList<QStringList> rows = boxTexts(sheet);
     SheetCheck out;
     if (!rows.isEmpty() && columnsOf(rows) < 11) {
         out.error = tooFewColumns(11);
@@ -337,6 +390,7 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows, c
            [&booked](const QSqlQuery &q) { booked.insert(q.value(0).toLongLong()); });
     const Cities cities(main);
 
+    QSet<qint64> earlier;  // the numbers of the rows above
     int serial = 1;
     for (const QStringList &r : rows) {
         SheetResult res;
@@ -358,6 +412,8 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows, c
         if (!parties.contains(party.trimmed().toUpper())) partyRemark = QStringLiteral("P Code Not Found");
         if (!number) numberRemark = QStringLiteral("CNo. Not a Number");
         else if (booked.contains(*number)) numberRemark = QStringLiteral("Con No Already Booked");
+        else if (earlier.contains(*number)) numberRemark = QStringLiteral("Con No Repeated in Sheet");
+        if (number) earlier.insert(*number);
         const CityRow *city = nullptr;
         if (auto it = cities.byCode.constFind(cityCode.trimmed().toUpper()); it != cities.byCode.constEnd()) city = &*it;
         if (!city) destRemark = QStringLiteral("Dest Code Not Found");
@@ -371,7 +427,7 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows, c
                      cell(r, 4).trimmed(),
                      cell(r, 5).trimmed(),
                      city ? city->name : cell(r, 6).trimmed(),
-                     plainNumber(leadingNumber(cell(r, 7))),
+                     shownWeight(cell(r, 7)),
                      QStringLiteral("0"),
                      mode,
                      cityCode,
@@ -452,8 +508,9 @@ const QStringList &newResultHeadings()
     return h;
 }
 
-SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas)
+SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &sheet, const UnreadFormulas &formulas)
 {
+    const QList<QStringList> rows = boxTexts(sheet);
     SheetCheck out;
     if (!rows.isEmpty() && columnsOf(rows) < 16) {
         out.error = tooFewColumns(16);
@@ -477,6 +534,7 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows, cons
     const Cities cities(main);
     const BarredPincodes barred(main);
 
+    QSet<QString> acceptedRefs;  // the references of the rows above that are booked
     int serial = 1;
     for (const QStringList &r : rows) {
         const QString ref = cell(r, 0);
@@ -507,6 +565,8 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows, cons
         bool accepted = false;
         if (bookedRefs.contains(ref.trimmed())) {
             first = QStringLiteral("Cust Ref No. Already Exist.");
+        } else if (acceptedRefs.contains(ref.trimmed())) {
+            first = QStringLiteral("Cust Ref No. Repeated in Sheet.");
         } else if (auto it = cities.byName.constFind(destination.toUpper()); it != cities.byName.constEnd()) {
             cityCode = it->code;
             region = it->region;
@@ -526,6 +586,7 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows, cons
                 cityCode = *sort;
             }
         }
+        if (accepted) acceptedRefs.insert(ref.trimmed());
         SheetResult res;
         res.cells = {QString::number(serial++),
                      ref,
@@ -539,7 +600,7 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows, cons
                      cell(r, 8).trimmed(),
                      cell(r, 9).trimmed(),
                      plainNumber(std::nearbyint(leadingNumber(cell(r, 10)))),
-                     plainNumber(leadingNumber(cell(r, 11))),
+                     shownWeight(cell(r, 11)),
                      cleaned(cell(r, 12)),
                      plainNumber(leadingNumber(cell(r, 13))),
                      accepted ? QStringLiteral("Process OK") : first + QStringLiteral(" - ") + second,
@@ -680,8 +741,9 @@ const QStringList &updateResultHeadings()
     return h;
 }
 
-SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows, const UnreadFormulas &formulas)
+SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &sheet, const UnreadFormulas &formulas)
 {
+    const QList<QStringList> rows = boxTexts(sheet);
     SheetCheck out;
     if (!rows.isEmpty() && columnsOf(rows) < 4) {
         out.error = tooFewColumns(4);

@@ -21,10 +21,14 @@ struct SheetResult {
 };
 
 // Every row is held to the counter's rules besides the screen's own checks: its weight
-// given, a number, above 0 and within what the counter's box takes (counterTakesWeight);
+// given, a number in the counter's box's form (digits and one point: no leading part of a
+// text is taken), above 0 and within what the counter's box takes (counterTakesWeight);
 // each text within its box's width (the counter's box where the counter types it, else
 // the column that keeps it); a formula cell whose value the file does not keep refused.
 // A row that breaks one is remarked and its cells drawn red, and the sheet saves nothing.
+// Every cell is read with its line breaks and tabs as spaces (no counter box holds one);
+// a number twice in the credit sheet, and a reference booked by an earlier row of the
+// corporate customer's, are refused on the later row.
 struct SheetCheck {
     QList<SheetResult> rows;
     bool anyRefused = false;  // a row failed the screen's checks (credit: the save stays off; new: the end message)
