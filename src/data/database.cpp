@@ -190,6 +190,7 @@ void sqliteAttach(QSqlDatabase &db, ConnInfo &info, const QString &database)
     if (!QFileInfo::exists(file))
         throw DbError(ErrorKind::DatabaseNotFound,
                       QStringLiteral("Database %1 not found.").arg(database));
+    refuseEmptyDatabaseFile(file);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + database);
     q.addBindValue(file);
@@ -225,14 +226,14 @@ DbError classifyOpenError(const QSqlError &e, const ServerSetting &dbServer, con
     const QString where = dbServer.describe();
     DbError err = [&] {
         if (text.contains(QLatin1String("does not exist"), Qt::CaseInsensitive))
-            return DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found on %2: %3").arg(database, where, text));
+            return DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found on %2: %3").arg(database, where, echoed(text)));
         if (text.contains(QLatin1String("authentication"), Qt::CaseInsensitive)
             || text.contains(QLatin1String("password"), Qt::CaseInsensitive)
             || text.contains(QLatin1String("permission"), Qt::CaseInsensitive))
-            return DbError(ErrorKind::Other, QStringLiteral("%1 refused the login: %2").arg(where, text));
+            return DbError(ErrorKind::Other, QStringLiteral("%1 refused the login: %2").arg(where, echoed(text)));
         return DbError(ErrorKind::ServerUnreachable, QStringLiteral("%1 does not answer: %2.").arg(where, plainReason(text)));
     }();
-    if (err.kind() == ErrorKind::ServerUnreachable) qCInfo(lcDb).noquote() << "the server's own words:" << text;
+    if (err.kind() == ErrorKind::ServerUnreachable) qCInfo(lcDb).noquote() << "the server's own words:" << echoed(text);
     return err;
 }
 
@@ -334,10 +335,10 @@ void connectPostgres(QSqlDatabase &db, const ServerSetting &dbServer, const QStr
 void requireSqliteFiles(const ServerSetting &dbServer, const QString &database)
 {
     if (!QFileInfo(dbServer.folder).isDir())
-        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("Data folder %1 not found.").arg(dbServer.folder));
+        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("Data folder %1 not found.").arg(echoed(dbServer.folder)));
     if (!QFileInfo::exists(sqliteFile(dbServer, database)))
         throw DbError(ErrorKind::DatabaseNotFound,
-                      QStringLiteral("Database %1 not found: no file %2.").arg(database, sqliteFile(dbServer, database)));
+                      QStringLiteral("Database %1 not found: no file %2.").arg(database, echoed(sqliteFile(dbServer, database))));
 }
 
 // How long a statement waits for another connection's lock before it fails (busy).
@@ -616,6 +617,16 @@ ServerSetting serverOf(const QSqlDatabase &db)
 QString databaseOf(const QSqlDatabase &db)
 {
     return infoOf(db).database;
+}
+
+void refuseEmptyDatabaseFile(const QString &file)
+{
+    const QFileInfo f(file);
+    if (!f.isFile() || f.size() > 0) return;
+    const QString text = QStringLiteral("The database file %1 is damaged: it is empty (0 bytes). Nothing is read from it or made"
+                                        " in it; restore it from a copy, or remove it and make the database again with"
+                                        " tamsell-admin.").arg(echoed(file));
+    throw DbError(ErrorKind::Other, text);
 }
 
 bool databaseExists(const ServerSetting &dbServer, const QString &database)

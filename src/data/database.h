@@ -95,6 +95,11 @@ QString databaseOf(const QSqlDatabase &db);
 // True when the database exists on the server (a file in the folder, a schema on PostgreSQL).
 bool databaseExists(const ServerSetting &dbServer, const QString &database);
 
+// A SQLite database file that is there with nothing in it (0 bytes) is as damaged as a cut
+// one: SQLite would take it for a new, empty database, and the month's bookings would be
+// read as none. Throws DbError naming the file; a missing file is the caller's to judge.
+void refuseEmptyDatabaseFile(const QString &file);
+
 // "DB.Table": the same text on both engines (an attached file or a schema).
 // Makes the database reachable on this connection first; throws DatabaseNotFound.
 QString qualified(QSqlDatabase db, const QString &database, const QString &table);

@@ -32,10 +32,11 @@ public:
         if (dbServer.engine == Engine::SQLite) {
             if (!QDir().mkpath(dbServer.folder))
                 throw DbError(ErrorKind::ServerUnreachable,
-                              QStringLiteral("Cannot create data folder %1").arg(dbServer.folder));
+                              QStringLiteral("Cannot create data folder %1").arg(echoed(dbServer.folder)));
             const QString file = QDir(dbServer.folder).filePath(database + QStringLiteral(".sqlite"));
             if (!create && !QFile::exists(file))
                 throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
+            refuseEmptyDatabaseFile(file);  // never made anew over a damaged one
             m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
             m_db.setDatabaseName(file);
             m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
@@ -205,6 +206,12 @@ bool upgradeExisting(const ServerSetting &dbServer, const QString &database)
         if (e.kind() == ErrorKind::DatabaseNotFound) return false;
         throw;
     }
+    // A database the set-up never made (no schema file applied: an empty schema, a file of
+    // another program) is not made at the start: a month is made by tamsell-admin alone.
+    if (appliedFiles(admin->db()).isEmpty())
+        throw DbError(ErrorKind::Other, QStringLiteral("The database %1 on %2 holds none of the program's tables: it was not made by"
+                                                       " tamsell-admin (init, init-month), and the start makes no database.")
+                                            .arg(database, dbServer.describe()));
     const QStringList files = schemaFiles(group);
     const auto behind = [&] {
         const QStringList done = appliedFiles(admin->db());

@@ -75,10 +75,19 @@ QString ServerSetting::toString() const
     return QStringLiteral("pg:") + parts.join(QLatin1Char(' '));
 }
 
+QString echoed(const QString &text, int width)
+{
+    QString shown = text.left(width);
+    for (QChar &c : shown)
+        if (c.category() == QChar::Other_Control) c = u'?';
+    if (text.size() > width) shown += QStringLiteral("\u2026 (%1 characters)").arg(text.size());
+    return shown;
+}
+
 QString ServerSetting::describe() const
 {
-    if (engine == Engine::SQLite) return QStringLiteral("the data folder %1").arg(folder);
-    const auto value = [this](const char *key) { return pgParams.value(QLatin1String(key)); };
+    if (engine == Engine::SQLite) return QStringLiteral("the data folder %1").arg(echoed(folder));
+    const auto value = [this](const char *key) { return echoed(pgParams.value(QLatin1String(key))); };
     if (!value("service").isEmpty()) return QStringLiteral("the database service %1").arg(value("service"));
     QString where = value("host").isEmpty() ? QStringLiteral("the local database server") : QStringLiteral("the database server %1").arg(value("host"));
     if (!value("port").isEmpty()) where += QStringLiteral(" port %1").arg(value("port"));

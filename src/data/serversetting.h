@@ -23,4 +23,9 @@ struct ServerSetting {
     QString describe() const;          // for messages and the log: "the data folder …", "the database server … port …"
 };
 
+// A setting's text as a message or the log repeats it: each control character shown as
+// "?", and a text longer than `width` characters cut there and followed by its length
+// ("… (100000 characters)"), so that a setting of any size is echoed in one short line.
+QString echoed(const QString &text, int width = 200);
+
 }  // namespace db

@@ -68,6 +68,12 @@ int main(int argc, char **argv)
             QString err;
             const auto dbServer = db::ServerSetting::parse(serverText, &err);
             if (!dbServer) { QTextStream(stderr) << err << "\n"; return 2; }
+            // A demo is made afresh only: over an installation its rows would meet the
+            // installation's (and a half-made one would be left behind).
+            if (const QString held = setup::installationIn(dir, *dbServer); !held.isEmpty()) {
+                QTextStream(stderr) << "tamsell-admin: " << held << "\n";
+                return 1;
+            }
             setup::loadDemo(*dbServer, QDate::currentDate(), true);
             setup::writeDemoSettings(dir + QStringLiteral("/settings-branch"), *dbServer, dir + QStringLiteral("/prints"),
                                      dir + QStringLiteral("/reports"), false);

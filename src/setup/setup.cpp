@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace setup {
@@ -85,6 +86,19 @@ void createMonthDatabase(const db::ServerSetting &dbServer, const QString &month
     db::schema::createOrUpgrade(dbServer, monthDb);
 }
 
+QString installationIn(const QString &dir, const db::ServerSetting &dbServer)
+{
+    QStringList held;
+    for (const char *settings : {"settings-branch", "settings-headoffice"})
+        if (QFileInfo::exists(QDir(dir).filePath(QLatin1String(settings)))) held << QDir(dir).filePath(QLatin1String(settings));
+    if (db::databaseExists(dbServer, db::kConfigDb))
+        held << QStringLiteral("the configuration database %1 on %2").arg(db::kConfigDb, dbServer.describe());
+    if (held.isEmpty()) return {};
+    return QStringLiteral("The folder %1 already holds an installation (%2). The demo is made only where there is none:"
+                          " nothing was changed.")
+        .arg(db::echoed(dir), held.join(QStringLiteral(", ")));
+}
+
 QList<DemoUser> demoUsers()
 {
     return {{QStringLiteral("ADMIN"), QStringLiteral("admin123"), QStringLiteral("every right")},
@@ -94,6 +108,13 @@ QList<DemoUser> demoUsers()
 
 void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookings)
 {
+    // Over an installation the demo's rows would meet its rows: refused before anything is
+    // written.
+    if (db::databaseExists(dbServer, db::kConfigDb))
+        throw db::DbError(db::ErrorKind::Other,
+                          QStringLiteral("%1 already holds an installation (its configuration database %2). The demo is loaded"
+                                         " only where there is none: nothing was changed.")
+                              .arg(dbServer.describe(), db::kConfigDb));
     createFixedDatabases(dbServer);
     runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb, monthSeedValues(today, today));
     runSeeds(dbServer, QStringLiteral("inventory"), db::kInventoryDb);

@@ -18,8 +18,13 @@ void createMonthDatabase(const db::ServerSetting &dbServer, const QString &month
 // The demo installation: every database of `today`'s month and the two before,
 // demo masters, and the demo users' passwords (see demoUsers()).
 // With `bookings`, each month also gets the generated demo bookings (demobookings.h) and
-// the full demo's own seeds (demo/seed/month_full).
+// the full demo's own seeds (demo/seed/month_full). Refused (DbError, nothing written)
+// where the server or folder already holds a configuration database.
 void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookings = false);
+// What of an installation the demo's folder `dir` or its server already holds (its
+// settings files, the configuration database), said in one sentence; empty when neither
+// holds one. The demo is made only where there is none.
+QString installationIn(const QString &dir, const db::ServerSetting &dbServer);
 struct DemoUser { QString name; QString password; QString what; };
 QList<DemoUser> demoUsers();
 
