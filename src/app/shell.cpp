@@ -78,6 +78,8 @@ int runProgram(int argc, char **argv)
     common::installFocusAcrossMessages(app);
     // Dates are always formatted explicitly; the user's settings stay untouched.
     if (!acquireSingleInstance()) {
+        // The log file is the running copy's: this refusal goes to standard error alone.
+        qWarning("The start is refused: Tamsell Already Opened. Please Check Task Manager.");
         ui::showMessage(QStringLiteral("Tamsell Already Opened. Please Check Task Manager."));
         return 0;
     }

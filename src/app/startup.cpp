@@ -49,6 +49,18 @@ QString trimmedText(const QSqlRecord &r, const char *column)
 {
     return r.value(QLatin1String(column)).toString().trimmed();
 }
+
+// A refused start: its box, and the box's text in the log (on one line), so that the log
+// tells why the program did not start whatever the reason. Always false.
+bool refuseStart(const QString &text, const QString &title = {}, ui::Icon icon = ui::Icon::Information)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qWarning("The start is refused%s: %s", title.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + title + QLatin1Char(')')),
+             qPrintable(line));
+    ui::showMessage(text, title, icon);
+    return false;
+}
 }  // namespace
 
 QString settingsFolder(const QStringList &arguments)
@@ -268,19 +280,15 @@ bool reportDbFailure(const db::DbError &e, const QString &stepName)
     qWarning("The program could not start: %s failed: %s", qPrintable(stepName), qPrintable(e.message()));
     switch (e.kind()) {
     case db::ErrorKind::ServerUnreachable:
-        ui::showMessage(QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server."),
-                        QStringLiteral("Server Error"));
-        break;
+        return refuseStart(QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server."),
+                           QStringLiteral("Server Error"));
     case db::ErrorKind::DatabaseNotFound:
-        ui::showMessage(QStringLiteral("Database Not Found. Please Contact Your Administrator."),
-                        QStringLiteral("Database Not Found"));
-        break;
+        return refuseStart(QStringLiteral("Database Not Found. Please Contact Your Administrator."),
+                           QStringLiteral("Database Not Found"));
     default:
-        ui::showMessage(QStringLiteral("The program could not start: %1 failed.\n%2").arg(stepName, e.message()),
-                        {}, ui::Icon::Critical);
-        break;
+        return refuseStart(QStringLiteral("The program could not start: %1 failed.\n%2").arg(stepName, e.message()), {},
+                           ui::Icon::Critical);
     }
-    return false;
 }
 
 // What is wrong with the branch settings file's BRANCH_CODE, the branch this PC belongs
@@ -299,7 +307,7 @@ QString branchCodeFault(const Session &s)
         plain = plain && (ok || c == u' ');
         shown += ok ? c : QChar(u'?');
     }
-    shown = shown.left(30);
+    shown = db::echoed(shown, 30);
     if (!plain)
         return QStringLiteral("Its BRANCH_CODE in [SERVER] is damaged: \"%1\" holds characters no branch code has.").arg(shown);
     // A configuration without branches (a new installation) cannot tell a code from another.
@@ -385,11 +393,9 @@ bool StartUp(Session &s)
 
         current = QStringLiteral("Checking the branch settings file");
         if (const QString fault = branchCodeFault(s); !fault.isEmpty()) {
-            const QString text = QStringLiteral("The program could not start: Reading the settings file %1 failed.\n%2")
-                                     .arg(s.gstrConfigIni, fault);
-            qWarning("%s", qPrintable(text));
-            ui::showMessage(text, QStringLiteral("Settings File Error"), ui::Icon::Critical);
-            return false;
+            return refuseStart(QStringLiteral("The program could not start: Reading the settings file %1 failed.\n%2")
+                                   .arg(s.gstrConfigIni, fault),
+                               QStringLiteral("Settings File Error"), ui::Icon::Critical);
         }
         if (const QString gap = branchFileGap(s); !gap.isEmpty()) {
             qWarning("%s", qPrintable(gap));
@@ -400,10 +406,8 @@ bool StartUp(Session &s)
         if (const auto r = db::firstRow(gcnConfig(), QStringLiteral("SELECT VER_NO, Exp_Date FROM VERSION_MASTER "
                                                                     "WHERE SOFT_NAME = 'INVOICE'"))) {
             const auto verdict = versionVerdict(s.gstrVersion, r->value(0).toString(), r->value(1), GetServerDate().date());
-            if (verdict == VersionVerdict::Refuse) {
-                ui::showMessage(QStringLiteral("Update Your COUNTER BOOKING Exe. Please Contact Your Administrator"));
-                return false;
-            }
+            if (verdict == VersionVerdict::Refuse)
+                return refuseStart(QStringLiteral("Update Your COUNTER BOOKING Exe. Please Contact Your Administrator"));
             if (verdict == VersionVerdict::Advise)
                 ui::showMessage(
                     QStringLiteral("UPDATED COUNTER BOOKING Exe is Available. Please Contact Main Office Administrator"));
@@ -428,10 +432,8 @@ bool StartUp(Session &s)
     } catch (const db::DbError &e) {
         return reportDbFailure(e, current);
     } catch (const std::exception &e) {
-        ui::showMessage(QStringLiteral("The program could not start: %1 failed.\n%2")
-                            .arg(current, QString::fromLocal8Bit(e.what())),
-                        {}, ui::Icon::Critical);
-        return false;
+        return refuseStart(QStringLiteral("The program could not start: %1 failed.\n%2").arg(current, QString::fromLocal8Bit(e.what())),
+                           {}, ui::Icon::Critical);
     }
     return true;
 }
@@ -439,15 +441,11 @@ bool StartUp(Session &s)
 bool RunStart(Session &s, const QString &settingsDir)
 {
     const QString missing = ReadServerSettings(s, settingsDir);
-    if (!missing.isEmpty()) {
-        ui::showMessage(QStringLiteral("The settings file %1 was not found. Please Contact Your Administrator.").arg(missing),
-                        QStringLiteral("Settings File Missing"), ui::Icon::Critical);
-        return false;
-    }
-    if (const QString fault = settingsFault(s); !fault.isEmpty()) {
-        ui::showMessage(fault, QStringLiteral("Settings File Error"), ui::Icon::Critical);
-        return false;
-    }
+    if (!missing.isEmpty())
+        return refuseStart(QStringLiteral("The settings file %1 was not found. Please Contact Your Administrator.").arg(missing),
+                           QStringLiteral("Settings File Missing"), ui::Icon::Critical);
+    if (const QString fault = settingsFault(s); !fault.isEmpty())
+        return refuseStart(fault, QStringLiteral("Settings File Error"), ui::Icon::Critical);
     try {
         OpenConfigConnection(s);
     } catch (const db::DbError &e) {
@@ -459,11 +457,9 @@ bool RunStart(Session &s, const QString &settingsDir)
         return reportDbFailure(e, QStringLiteral("Reading the host name"));
     }
     const QString missing2 = ReadInvoiceSettings(s);
-    if (!missing2.isEmpty()) {
-        ui::showMessage(QStringLiteral("The settings file %1 was not found. Please Contact Your Administrator.").arg(missing2),
-                        QStringLiteral("Settings File Missing"), ui::Icon::Critical);
-        return false;
-    }
+    if (!missing2.isEmpty())
+        return refuseStart(QStringLiteral("The settings file %1 was not found. Please Contact Your Administrator.").arg(missing2),
+                           QStringLiteral("Settings File Missing"), ui::Icon::Critical);
     return StartUp(s);
 }
 

@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +47,11 @@ Start start(const QString &dir)
     return s;
 }
 
+// The box's text as the log line holds it (one line).
+QString logged(const ui::CapturedMessage &box)
+{
+    return QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
 }  // namespace
 
 // Why a start is refused, in its box and in the program's log.
@@ -56,6 +62,93 @@ private slots:
     void cleanup()
     {
         for (const char *c : {"gcnMain", "gcnConfig", "gcnStartup"}) db::close(QLatin1String(c));
+    }
+
+    // Every refused start writes its box's text to the log: a settings file missing or of
+    // garbage, and a flag or number of the branch file that is none of what its key may
+    // hold (named with its file, key and value, a long value cut with its length). Values
+    // a key may hold, an empty one and the keys of no effect go on to the server (here
+    // none answers).
+    void refusalsNamedAndLogged_data()
+    {
+        QTest::addColumn<QByteArray>("serverFile");  // empty: the demo's
+        QTest::addColumn<QByteArray>("branchFile");  // "-": none
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("says");
+        const QByteArray garbage = [] {
+            QByteArray g;
+            for (int i = 0; i < 4096; ++i) g += char((i * 7919 + 13) % 256);
+            return g;
+        }();
+        const QString badValue = QStringLiteral("Its %1 in [%2] is \"%3\": it must be ");
+        const QString stopped = QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server.");
+        const QByteArray branch = "[SERVER]\nBRANCH_CODE=MO\nSUB_BRANCH_CODE=MO\n";
+        QTest::newRow("branch file missing") << QByteArray() << QByteArray("-") << "Settings File Missing"
+                                             << "ZVN_RWK_CONFIG.ini was not found";
+        QTest::newRow("server file of garbage") << garbage << branch << "Settings File Error" << "It names no server";
+        const struct { const char *section, *key, *value; } bad[] = {
+            {"SERVER", "HEAD_OFFICE", "yes-please"}, {"INVOICE", "SCALE_TYPE", "banana"},
+            {"INVOICE", "OMF_COMPORT", "abc"},       {"INVOICE", "OMF_COMPORT", "70000"},
+            {"INVOICE", "ORV_WEIGHT", "sometimes"},  {"INVOICE", "MF_BOOKING_STATUS", "1.5"},
+        };
+        for (const auto &b : bad) {
+            const bool server = b.section == QByteArray("SERVER");
+            const QByteArray file = branch + (server ? QByteArray() : QByteArray("[INVOICE]\n")) + b.key + '=' + b.value + '\n';
+            QTest::addRow("%s=%s", b.key, b.value) << QByteArray() << file << "Settings File Error"
+                                                   << badValue.arg(QLatin1String(b.key), QLatin1String(b.section), QLatin1String(b.value));
+        }
+        QTest::newRow("a long value cut with its length")
+            << QByteArray() << branch + "HEAD_OFFICE=" + QByteArray(100000, 'Y') + '\n' << "Settings File Error"
+            << QStringLiteral("Its HEAD_OFFICE in [SERVER] is \"%1\u2026 (100000 characters)\"").arg(QString(40, u'Y'));
+        QTest::newRow("values the keys may hold")
+            << QByteArray() << branch + "HEAD_OFFICE=0\n[INVOICE]\nOMF_COMPORT= 3 \nORV_WEIGHT=false\nSCALE_TYPE=2\nMF_BOOKING_STATUS=1\n"
+            << "Server Error" << stopped;
+        QTest::newRow("empty values and keys of no effect")
+            << QByteArray() << branch + "HEAD_OFFICE=\n[INVOICE]\nOMF_COMPORT=\nORV_WEIGHT=\nSCALE_TYPE=\nGTA_STATUS=x\n"
+                                        "CASH_PRINT_PERCENTAGE=abc\nORV_CONTENT_STATUS=?\n"
+            << "Server Error" << stopped;
+    }
+    void refusalsNamedAndLogged()
+    {
+        QFETCH(QByteArray, serverFile);
+        QFETCH(QByteArray, branchFile);
+        QFETCH(QString, title);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString server = dir.filePath(QStringLiteral("QMSERVER.ini")), branch = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        writeFile(server, serverFile.isEmpty() ? "[SERVER]\nPRIMARY_SERVER=sqlite:" + dir.filePath(QStringLiteral("no-data")).toUtf8() + '\n'
+                                               : serverFile);
+        if (branchFile != "-") writeFile(branch, branchFile);
+        const Start s = start(dir.path());
+        QVERIFY(!s.started);
+        QCOMPARE(s.boxes.size(), 1);
+        const ui::CapturedMessage &box = s.boxes.first();
+        QCOMPARE(box.title, title);
+        QVERIFY2(box.text.contains(says), qPrintable(box.text.left(500)));
+        if (title == QLatin1String("Settings File Error") || title == QLatin1String("Settings File Missing")) {
+            QVERIFY2(box.text.contains(serverFile.isEmpty() ? branch : server), qPrintable(box.text.left(500)));
+            QCOMPARE(box.icon, ui::Icon::Critical);
+        }
+        QVERIFY2(s.log.contains(QStringLiteral("The start is refused (%1): %2").arg(title, logged(box))), qPrintable(s.log.left(2000)));
+        QVERIFY2(s.log.size() < 4000, qPrintable(QString::number(s.log.size())));
+    }
+
+    // A server setting of 100,000 characters (a host name no server has): every message and
+    // log line that repeats it gives its first characters and its length.
+    void longServerSettingEchoedCut()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("QMSERVER.ini")),
+                  "[SERVER]\nPRIMARY_SERVER=" + QByteArray(100000, 'a') + "\nALTER_SERVER=" + QByteArray(100000, 'b') + '\n');
+        writeFile(dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini")), "[SERVER]\nBRANCH_CODE=MO\nSUB_BRANCH_CODE=MO\n");
+        const Start s = start(dir.path());
+        QVERIFY(!s.started);
+        QCOMPARE(s.boxes.size(), 1);
+        QCOMPARE(s.boxes.first().title, QStringLiteral("Server Error"));
+        QVERIFY2(s.log.size() < 8000, qPrintable(QString::number(s.log.size())));
+        QVERIFY2(s.log.contains(QStringLiteral("\u2026 (100000 characters)")), qPrintable(s.log));
+        static const QRegularExpression longRun(QStringLiteral("a{201}|b{201}"));
+        QVERIFY(!longRun.match(s.log).hasMatch());
     }
 
     // A month whose file is there with nothing in it (0 bytes), or a month database holding
@@ -93,6 +186,7 @@ private slots:
         const QString names = where.engine == db::Engine::SQLite ? file + QStringLiteral(" is damaged: it is empty (0 bytes)")
                                                                  : month + QStringLiteral(" on ");
         QVERIFY2(box.text.contains(names), qPrintable(box.text));
+        QVERIFY2(s.log.contains(QStringLiteral("The start is refused: ") + logged(box)), qPrintable(s.log));
         if (where.engine == db::Engine::SQLite) {
             QCOMPARE(QFileInfo(file).size(), 0);
             try {
