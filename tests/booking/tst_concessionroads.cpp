@@ -106,7 +106,7 @@ private slots:
             {"no mobile: line 1, needed; an empty line 2 takes the destination and leaves the block", "",
              toConsignee("key Return;focus txtTAddr1;key Return;focus txtTAddr1;type SREEJA MENON;focus txtTAddr2;key Return;"
                          "text txtTAddr2=KOTTAYAM;focus cboCCare;text txtTAddr1=SREEJA MENON")},
-            {"consignee line 1's Enter gives an empty line 4 the destination; a filled line 2 leaves the block", "",
+            {"consignee line 1's Enter gives line 4 the destination; a filled line 2 leaves the block", "",
              toConsignee("key Return;focus txtTAddr1;key F3;text txtTAddr1=;type MEERA;focus txtTAddr2;text txtTAddr4=KOTTAYAM;"
                          "type MG ROAD;focus cboCCare;text txtTAddr3=;messages 0")},
             {"consignee line 3 shows the destination whenever it takes the focus; emptied it is refused and takes it again", "",
@@ -142,8 +142,9 @@ private slots:
                          "type 98765;said Enter Valid Mobile No;text txtFAddr5=;focus txtFAddr5;set txtFAddr5=98A;key Return;"
                          "said Enter Valid Mobile/Phone No;title Orvane;text txtFAddr5=;type 9876543210;silent;"
                          "focus txtTAddr5")},
-            {"consignee line 1's Enter keeps a line 4 the address book filled", "",
-             toConsignee("type 9447055555;focus txtTAddr1;key Return;focus txtTAddr2;text txtTAddr4=KERALA")},
+            {"consignee line 1's Enter puts the destination over a line 4 the address book filled", "",
+             toConsignee("type 9447055555;focus txtTAddr1;text txtTAddr4=KERALA;key Return;focus txtTAddr2;"
+                         "text txtTAddr4=KOTTAYAM")},
             {"consignee lines 1 and 4: the hot cities, F3 the destination, F4 the empty last entry", "",
              toConsignee("key Return;key F5;text txtTAddr1=KOCHI;key Shift+F5;text txtTAddr1=THRISSUR;key F4;text txtTAddr1=;"
                          "focus txtTAddr1;click txtTAddr4;key F6;text txtTAddr4=THIRUVANANTHAPURAM;key F3;text txtTAddr4=KOTTAYAM;"

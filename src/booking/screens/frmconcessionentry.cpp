@@ -61,10 +61,11 @@ void ConcessionBookingWindow::registerEntryKeys()
     });
     // Consignee lines 1 and 4: F4 takes the line of the last weighed entry, F3 (line 4) the
     // destination's city, F5 to F12 (with or without Shift) the counter's hot cities.
-    // Line 1's Enter gives an empty line 4 the destination's name.
+    // A filled line 1's Enter puts the destination's name into line 4, whatever it held (the
+    // address book's line 4 too).
     for (int i : {0, 3}) {
         onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) {
-            if (isEnter(k) && i == 0 && filled(m_to->line(0)) && !filled(m_to->line(3))) {
+            if (isEnter(k) && i == 0 && filled(m_to->line(0))) {
                 m_to->line(3)->setText(e("txtDestination")->text().trimmed());
                 return false;  // on to line 2
             }
