@@ -76,7 +76,10 @@ void ConcessionBookingWindow::registerEntryKeys()
     }
     onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || (isEnter(k) && pickupEnter()); });
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
+    // The district and the second pincode box end the entry: Save is enabled and takes the
+    // focus (also after a refused save left it disabled).
     onKey(e("txtPostalName"), [this](QKeyEvent *k) { return chain(k, cmdSave); });
+    onKey(e("txtPinCode"), [this](QKeyEvent *k) { return chain(k, cmdSave); });
     // The mode's Enter shows the document count for a concession run only.
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (isEnter(k) && !e("txtConsignNo")->text().trimmed().isEmpty() && bookingType() != kConcessionType) {
