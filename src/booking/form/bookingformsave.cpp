@@ -247,9 +247,12 @@ void BookingForm::resetForNext(const SaveResult &r)
     if (keeps.sender)
         for (int i = 0; i < 5; ++i) m_from->line(i)->setText(sender[i]);
     if (keeps.partyName && m_party) m_party->setName(partyName);
-    for (const FieldDef &f : m_traits.fields)
+    for (const FieldDef &f : m_traits.fields) {
         if (f.savedText)
             if (QLineEdit *box = edit(f.name)) box->setText(*f.savedText);
+        if (f.savedIndex)
+            if (QComboBox *list = combo(f.name)) list->setCurrentIndex(list->count() ? *f.savedIndex : -1);
+    }
     EnableEntryFields(true);
     if (fraNonDocument) fraNonDocument->hide();
     if (QLabel *date = label(QStringLiteral("lbldate")))

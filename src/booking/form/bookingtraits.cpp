@@ -73,6 +73,14 @@ FieldDef resetTo(FieldDef d, const char *text)
     return d;
 }
 
+FieldDef keptTillSaved(FieldDef d)
+{
+    d.keep = true;
+    if (d.kind == FieldKind::Combo) d.savedIndex = d.resetIndex;
+    else d.savedText = d.resetText.value_or(d.text);
+    return d;
+}
+
 namespace {
 qsizetype indexOf(const Table &table, const QString &name)
 {

@@ -39,6 +39,7 @@ struct FieldDef {
     QString text;         // the text it starts with and gets back at Reset
     std::optional<QString> resetText;  // the text Reset puts, when not the one it starts with
     std::optional<QString> savedText;  // the text the reset after a save puts, when not Reset's
+    std::optional<int> savedIndex;     // a list's entry the reset after a save puts (-1: none), when not Reset's
     bool keep = false;    // Reset leaves it as it is
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
@@ -72,6 +73,9 @@ FieldDef named(FieldDef d, const char *caption);
 FieldDef keyed(FieldDef d, const char *key, bool byData = false);
 // Reset puts `text` (the control starts with its own start text).
 FieldDef resetTo(FieldDef d, const char *text);
+// Reset (New, Esc) leaves it as it is; the reset after a save puts its Reset value (its
+// text, or a list's resetIndex) as Reset would.
+FieldDef keptTillSaved(FieldDef d);
 
 // A field table edited by name, as the road is: `more` placed right after or right before
 // the named field, a field put in the place of the one of its name, the named fields

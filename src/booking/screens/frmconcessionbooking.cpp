@@ -135,6 +135,12 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         d = keyed(d, k.value(), d.name == u"cboBranch");
     }
     at(t.fields, QStringLiteral("cboDeliveryType")).resetIndex = -1;  // asked only when the pincode needs it
+    // Esc and New leave the pincode, the payment and its reference, the delivery type, the
+    // pickup staff and the packing amount as they are; the save's reset puts them back.
+    change(t.fields,
+           {QStringLiteral("txtPostalCode"), QStringLiteral("cboPayment"), QStringLiteral("txtPaymentRefNo"),
+            QStringLiteral("cboDeliveryType"), QStringLiteral("txtPickup"), QStringLiteral("txtPackingAmount")},
+           [](FieldDef &d) { d = keptTillSaved(d); });
     change(t.fields, {QStringLiteral("cboDeliveryType"), QStringLiteral("txtMFDest")},
            [](FieldDef &d) { d.ownEscape = true; });  // Esc goes to Exit
     CounterRoadTraits &r = t.road;
@@ -150,8 +156,9 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
     combo(QStringLiteral("cboBookingType"))->addItem(kNormalType);
     combo(QStringLiteral("cboPayment"))->addItems({QStringLiteral("Cash"), QStringLiteral("UPI")});
-    combo(QStringLiteral("cboDeliveryType"))
-        ->addItems({QStringLiteral("Next Working Day"), QStringLiteral("Counter Delivery Only"), QStringLiteral("Alternative Days")});
+    QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
+    delivery->addItems({QStringLiteral("Next Working Day"), QStringLiteral("Counter Delivery Only"), QStringLiteral("Alternative Days")});
+    delivery->setCurrentIndex(-1);  // none until the pincode needs one (Reset leaves it)
     combo(QStringLiteral("cboPacking"))->addItem(QStringLiteral("No"));
     combo(QStringLiteral("cboCCare"))->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
     QComboBox *type = combo(QStringLiteral("cboType"));
