@@ -3,6 +3,7 @@
 #include "support/testmain.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace booking;
@@ -108,6 +109,49 @@ private slots:
         QCOMPARE(block.mobileState(), AddressBlock::Mobile::Empty);
         block.setMobileLine(-1);
         QCOMPARE(block.mobileState(), AddressBlock::Mobile::None);
+    }
+
+    // A party list entry: the name cut or padded to the list's name column, the code cut or
+    // padded to 10; a pick takes the code from the last 10 characters and shows the first
+    // characters of the entry the list's shape names, trimmed.
+    void partyListEntry_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");
+        const QString n39 = QStringLiteral("MALABAR SPICES AND CONDIMENTS EXPORTERS");
+        const QString n46 = QStringLiteral("COCHIN SHIPYARD STAFF CO-OPERATIVE SOCIETY LTD");
+        QTest::newRow("35: a short name padded") << false << "PERIYAR BOOK HOUSE" << "MO003"
+                                                 << "PERIYAR BOOK HOUSE                 MO003     " << "PERIYAR BOOK HOUSE";
+        QTest::newRow("35: a long name cut, 30 shown") << false << n46 << "MO002"
+                                                       << "COCHIN SHIPYARD STAFF CO-OPERATIVE MO002     "
+                                                       << "COCHIN SHIPYARD STAFF CO-OPERA";
+        QTest::newRow("40: a name of 39 whole, then the code") << true << n39 << "MO001"
+                                                               << n39 + " MO001     " << n39;
+        QTest::newRow("40: a long name cut to 40, shown so") << true << n46 << "MO002"
+                                                             << "COCHIN SHIPYARD STAFF CO-OPERATIVE SOCIEMO002     "
+                                                             << "COCHIN SHIPYARD STAFF CO-OPERATIVE SOCIE";
+        QTest::newRow("a code of 11 cut to 10") << true << "A" << "ABCDEFGHIJK"
+                                                << QString("A").leftJustified(40) + "ABCDEFGHIJ" << "A";
+    }
+    void partyListEntry()
+    {
+        QFETCH(bool, wide);
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        QListWidget list;
+        fillPartyList(&list, {{QStringLiteral("FIRST PARTY"), QStringLiteral("MO000")}, {name, code}},
+                      wide ? kWidePartyList : PartyListShape{});
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.currentRow(), 0);
+        const QListWidgetItem *item = list.item(1);
+        QCOMPARE(item->text(), entry);
+        QCOMPARE(item->data(Qt::UserRole).toString(), entry.right(10).trimmed());
+        QCOMPARE(partyListName(item), shown);
     }
 };
 

@@ -463,6 +463,7 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
         grid->addWidget(list, row - 5, 0, 5, 3);
         m_party = new PartyPicker(edit(QStringLiteral("txtPartyCode")), label(QStringLiteral("lblname")),
                                   edit(QStringLiteral("txtList")), list, this);
+        m_party->shape = m_traits.partyList;
     }
 }
 

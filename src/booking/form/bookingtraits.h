@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/form/pickers.h"
 #include "booking/prints/notedata.h"
 #include "booking/save/concessionsave.h"
 #include "booking/save/masssave.h"
@@ -196,6 +197,7 @@ struct BookingTraits {
     QString titlePicture;  // file of the program folder
     QList<ModeRight> modes;
     BookingBlocks blocks;
+    PartyListShape partyList;  // the party list's name column and the name its pick shows
     NumberSource number = counterSeries();  // where the consignment number comes from
     WeightSource weightSource = WeightSource::Typed;
     // The scale block reads by the branch's SCALE_TYPE after a 1 s wait (else by the

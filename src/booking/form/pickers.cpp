@@ -382,15 +382,15 @@ bool PostOfficePicker::logMissing(qint64 consignNo, const QString &cityCode, con
 
 // ---- PartyPicker --------------------------------------------------------------------
 
-void fillPartyList(QListWidget *list, const QList<PartyName> &rows)
+void fillPartyList(QListWidget *list, const QList<PartyName> &rows, PartyListShape shape)
 {
     list->clear();
     for (const PartyName &p : rows) {
-        auto *item = new QListWidgetItem(p.name.leftJustified(35, QLatin1Char(' '), true)
-                                             + p.code.leftJustified(10, QLatin1Char(' '), true),
-                                         list);
-        item->setData(Qt::UserRole, p.code.trimmed());
-        item->setData(kNameRole, p.name.trimmed());
+        const QString entry = p.name.leftJustified(shape.nameWidth, QLatin1Char(' '), true)
+                              + p.code.leftJustified(10, QLatin1Char(' '), true);
+        auto *item = new QListWidgetItem(entry, list);
+        item->setData(Qt::UserRole, entry.right(10).trimmed());
+        item->setData(kNameRole, entry.left(shape.shownName).trimmed());
     }
     list->setCurrentRow(0);
 }
@@ -438,7 +438,7 @@ void PartyPicker::refill()
         if (search) m_list->clear();
         return;  // else the list keeps the last names that matched
     }
-    fillPartyList(m_list, rows);
+    fillPartyList(m_list, rows, shape);
 }
 
 bool PartyPicker::takeListRow()

@@ -177,9 +177,18 @@ private:
 };
 
 // Party code box, the party's name, the search box and the party list.
-// The party list: "name (35) code (10)" rows carrying the code (Qt::UserRole) and the name;
-// the first row selected.
-void fillPartyList(QListWidget *list, const QList<PartyName> &rows);
+// A party list entry: the name cut or padded to `nameWidth`, then the code cut or padded to
+// 10; a pick reads the code from the entry's last 10 characters and shows the entry's first
+// `shownName` characters, trimmed, as the name. Most counters list 35 and show 30; the
+// concession, manual-number and premium counters list and show 40 (kWidePartyList).
+struct PartyListShape {
+    int nameWidth = 35;
+    int shownName = 30;
+};
+inline constexpr PartyListShape kWidePartyList{40, 40};
+// The list's rows carry the code (Qt::UserRole) and the name a pick shows, as the entry
+// holds them; the first row selected.
+void fillPartyList(QListWidget *list, const QList<PartyName> &rows, PartyListShape shape = {});
 QString partyListName(const QListWidgetItem *item);  // empty without an item
 
 class PartyPicker : public QObject {
@@ -197,6 +206,7 @@ public:
     void clear();
 
     QString branchCode;  // the branch whose parties are listed
+    PartyListShape shape;  // the list's name column and the name a pick shows
     // A screen's own name search (the typed text as it stands); none: the branch's account
     // parties. With it, a search that finds nothing empties the list.
     std::function<QList<PartyName>(const QString &typed)> search;

@@ -96,6 +96,7 @@ BookingTraits ManualBookingWindow::manualTraits()
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
+    t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.cashBulk = true;
     t.scaleByType = true;

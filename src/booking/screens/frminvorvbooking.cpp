@@ -52,6 +52,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.modes = {{charges::kPaid, &Session::gblnRightPaid}, {charges::kAcctParty, &Session::gblnRightAccountParty, true}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
+    t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = manifesting;  // the menu item turns it off
     t.blocks.cashBulk = true;
