@@ -28,10 +28,12 @@ FieldDef districtField(int row, int column)
     return d;
 }
 
-FieldDef partyNameField(int row, int column, int span)
+FieldDef partyNameField(int row, int column, int span, PartyListShape shape)
 {
     FieldDef d = fieldDef(QStringLiteral("lblname"), QString(), 0, FieldKind::Label, row, column, span);
-    d.fits = QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY");  // the list's 35 characters
+    // as wide as the name a pick from the list shows
+    d.fits = shape.shownName > 35 ? QStringLiteral("KERALA STATE CO-OPERATIVE RUBBER SOCIETY")
+                                  : QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY");
     return d;
 }
 

@@ -57,9 +57,9 @@ FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, Fi
                     int column = 0, int span = 1);
 // The destination's district box, wide enough for the longest district name.
 FieldDef districtField(int row, int column);
-// The account party's name (lblname), as wide as the longest name the party list shows, so a
-// name taken moves no other field.
-FieldDef partyNameField(int row, int column, int span = 1);
+// The account party's name (lblname), as wide as the longest name a pick from the party list
+// shows (the list's shape), so a name taken moves no other field.
+FieldDef partyNameField(int row, int column, int span = 1, PartyListShape shape = {});
 
 // Short builders for a screen's field table: `field` as fieldDef() from plain literals, then
 // a box Reset leaves alone (`kept`, optionally also left alone by Enable), a starting text,

@@ -102,7 +102,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 docs, postal,
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
                 f1, field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
-                kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(partyNameField(5, 5, 3)), pickup,
+                kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(partyNameField(5, 5, 3, kWidePartyList)), pickup,
                 field("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
                 field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), field("cboType", "Type", 0, K::Combo, -1, 0),
                 text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
