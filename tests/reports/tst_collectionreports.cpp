@@ -127,7 +127,7 @@ private slots:
         at({322, "Paid", 4.0, "ANU", "PC1", 1, "Normal", "Cash"}, QDateTime(kDay.addDays(1), QTime(0, 0)));
         at({323, "Paid", 8.0, "ANU", "PC1", 0, "Normal", "Cash"}, QDateTime(kDay.addDays(-1), QTime(23, 59, 59)));
 
-        const QString payment = QStringLiteral("COALESCE(NULLIF(PAYMENT_TYPE, ''), 'CASH')");
+        const QString payment = QStringLiteral("NULLIF(PAYMENT_TYPE, '')");
         const auto grouped = [&](bool detailed, const QString &chosen, bool cancelledOnly) {
             QStringList cols{QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"), payment};
             if (detailed) cols << QStringLiteral("MachineID");
@@ -214,7 +214,8 @@ private slots:
     // the overall scope only; the individual scope keeps the login user's runs.
     // Texts that differ only in case are one line, one run, one list entry and one
     // filter value, as the server compares them: "PAID"/"Paid" and "CASH"/"Cash"/"cash";
-    // a booking without a payment type shows "CASH" and is on that line too.
+    // a booking without a payment type (null or empty) shows "CASH" but is a line, a run
+    // and a list entry of its own (the empty one), and a chosen "cash" leaves it out.
     void caseInsensitiveGroups_data() { testsupport::addEngineColumn(); }
     void caseInsensitiveGroups()
     {
@@ -230,10 +231,19 @@ private slots:
             for (const QString &l : lines) out << l.toUpper();
             return out;
         };
-        const QStringList expected{"1|PAID-NORMAL|CASH||5|50.00|0.00", "||||--------|--------|--------",
-                                   "|TOTAL|||5|50.00|0.00", "", "||||--------|--------|--------", "|BOOKED CONS.",
-                                   "|PAID-NORMAL|CASH||201|205", "|LAST BK TIME:||10:03:25"};
-        QCOMPARE(upper(gridLines(dailyCollectionRows(readDailyCollection(db, {kDay}), false))), expected);
+        // (the least spellings order the lines: "NORMAL" of the cash line before "Normal")
+        const QStringList all{"1|PAID-NORMAL|CASH||3|30.00|0.00", "2|PAID-NORMAL|CASH||2|20.00|0.00",
+                              "||||--------|--------|--------", "|TOTAL|||5|50.00|0.00", "", "||||--------|--------|--------",
+                              "|BOOKED CONS.", "|PAID-NORMAL|CASH||201|203", "|PAID-NORMAL|CASH||204|205", "|LAST BK TIME:||10:03:25"};
+        const QStringList shown = upper(gridLines(dailyCollectionRows(readDailyCollection(db, {kDay}), false)));
+        QCOMPARE(shown.size(), all.size());
+        QCOMPARE(shown.mid(0, 7), all.mid(0, 7));
+        // the order of the runs inside one stretch is the engine's
+        QCOMPARE(QSet<QString>(shown.begin() + 7, shown.begin() + 9), QSet<QString>(all.begin() + 7, all.begin() + 9));
+        QCOMPARE(shown.mid(9), all.mid(9));
+        const QStringList expected{"1|PAID-NORMAL|CASH||3|30.00|0.00", "||||--------|--------|--------",
+                                   "|TOTAL|||3|30.00|0.00", "", "||||--------|--------|--------", "|BOOKED CONS.",
+                                   "|PAID-NORMAL|CASH||201|203", "|LAST BK TIME:||10:03:23"};
         for (const char *chosen : {"cash", "CASH"}) {
             DailyCollectionFilter f{kDay};
             f.payment = QString::fromLatin1(chosen);
@@ -241,7 +251,11 @@ private slots:
             f.system = QStringLiteral("PC1");
             QCOMPARE(upper(gridLines(dailyCollectionRows(readDailyCollection(db, f), false))), expected);
         }
-        for (const CollectionList which : {CollectionList::Payment, CollectionList::User, CollectionList::System})
+        const QStringList payments = dailyCollectionList(db, CollectionList::Payment, {kDay}, {true});
+        QCOMPARE(payments.size(), qsizetype(2));
+        QCOMPARE(payments.value(0), QString());
+        QCOMPARE(payments.value(1).toUpper(), QStringLiteral("CASH"));
+        for (const CollectionList which : {CollectionList::User, CollectionList::System})
             QCOMPARE(dailyCollectionList(db, which, {kDay}, {true}).size(), qsizetype(1));
         const CollectionStatus status = readCollectionStatus(db, {kDay, {}});
         QCOMPARE(status.modes.size(), 1);

@@ -15,9 +15,11 @@ namespace reports {
 namespace {
 const QString kAcctParty = QStringLiteral("Acct. Party");
 const QString kDashes = QStringLiteral("--------");
-// The payment as the report shows it: a booking without one is "CASH", so it is one line,
-// one run and one list entry with the "Cash" bookings.
-const QString kPayment = QStringLiteral("COALESCE(NULLIF(PAYMENT_TYPE, ''), 'CASH')");
+// The payment type as stored, an empty one read as none: a booking without one is a group,
+// a run and a list entry of its own (the list's empty entry, which chooses nothing), shown
+// as "CASH" in the report's rows only; a chosen payment type takes only the bookings that
+// hold it.
+const QString kPayment = QStringLiteral("NULLIF(PAYMENT_TYPE, '')");
 
 QStringList groupColumns(bool detailed)
 {
@@ -198,7 +200,8 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
         if (which == CollectionList::System) restrict(QStringLiteral("CreateUser"), f.user);
         if (which != CollectionList::SubBranch) restrict(QStringLiteral("SUB_BRANCHCODE"), f.subBranch);
         if (which == CollectionList::User || which == CollectionList::System) restrict(kPayment, f.payment);
-        sql = QStringLiteral("SELECT MIN(%1) FROM Invoice WHERE %2 GROUP BY UPPER(%1) ORDER BY MIN(%1)")
+        // A null value is the list's empty entry, first on both engines.
+        sql = QStringLiteral("SELECT MIN(%1) FROM Invoice WHERE %2 GROUP BY UPPER(%1) ORDER BY COALESCE(MIN(%1), '')")
                   .arg(column, where.join(QStringLiteral(" AND ")));
     }
     QSqlQuery rs = db::exec(cn, sql, values);
