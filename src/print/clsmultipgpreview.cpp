@@ -80,6 +80,7 @@ void clsMultiPgPreview::pStartDoc()
     req.documentName = m_title.trimmed().isEmpty() ? QStringLiteral("Document") : m_title.trimmed();
     req.failureText = m_failureText;
     req.failureTitle = m_failureTitle;
+    req.failureIcon = m_failureIcon;
     if (m_injected) {
         m_target = std::move(m_injected);
     } else if (m_sendToPrinter || jobsCaptured(true)) {

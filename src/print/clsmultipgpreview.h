@@ -45,10 +45,11 @@ public:
     void setDuplex(int duplex) { m_duplex = duplex; }
     void setPrintQuality(int quality) { m_quality = quality; }  // -1 draft, -3 normal, -4 best
     // The message a failing job shows (empty: the printing layer's own).
-    void setFailureMessage(const QString &text, const QString &title)
+    void setFailureMessage(const QString &text, const QString &title, ui::Icon icon = ui::Icon::Critical)
     {
         m_failureText = text;
         m_failureTitle = title;
+        m_failureIcon = icon;
     }
     // Draw the next document on this target instead of opening a job (tests,
     // or a caller that opened the job itself).
@@ -172,6 +173,7 @@ private:
     int m_colorMode = 2;
     QString m_title, m_subTitle;
     QString m_failureText, m_failureTitle;
+    ui::Icon m_failureIcon = ui::Icon::Critical;
     bool m_italicTitle = true;
 
     std::shared_ptr<print::PrintTarget> m_target;

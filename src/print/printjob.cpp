@@ -33,11 +33,12 @@ JobCapture *g_capture = nullptr;
 // The printer message of the job being opened (set for the length of openJob).
 QString g_failureText;
 QString g_failureTitle;
+ui::Icon g_failureIcon = ui::Icon::Critical;
 
 void printerError()
 {
     ui::showMessage(g_failureText.isEmpty() ? kPrinterErrorText : g_failureText,
-                    g_failureTitle.isEmpty() ? kPrinterErrorTitle : g_failureTitle, ui::Icon::Critical);
+                    g_failureTitle.isEmpty() ? kPrinterErrorTitle : g_failureTitle, g_failureIcon);
 }
 
 struct FailureWording {
@@ -45,11 +46,13 @@ struct FailureWording {
     {
         g_failureText = r.failureText;
         g_failureTitle = r.failureTitle;
+        g_failureIcon = r.failureIcon;
     }
     ~FailureWording()
     {
         g_failureText.clear();
         g_failureTitle.clear();
+        g_failureIcon = ui::Icon::Critical;
     }
 };
 
@@ -144,7 +147,7 @@ public:
                  QString doc, QString partFile, QString finalFile, Submit submit = {})
         : PrintTarget(page, std::move(doc)), m_device(std::move(device)), m_dpi(dpi),
           m_partFile(std::move(partFile)), m_finalFile(std::move(finalFile)), m_submit(std::move(submit)),
-          m_failureText(g_failureText), m_failureTitle(g_failureTitle)
+          m_failureText(g_failureText), m_failureTitle(g_failureTitle), m_failureIcon(g_failureIcon)
     {
     }
     ~DeviceTarget() override
@@ -176,7 +179,7 @@ public:
         const bool ok = m_painter.end();
         m_device.reset();  // a PDF file is complete when its writer goes
         // The job's own printer message (openJob has returned by now).
-        const FailureWording wording({.failureText = m_failureText, .failureTitle = m_failureTitle});
+        const FailureWording wording({.failureText = m_failureText, .failureTitle = m_failureTitle, .failureIcon = m_failureIcon});
         if (!m_partFile.isEmpty()) {
             // Only a whole file takes its name or goes to a queue.
             const QString damage = ok ? pdfDamage(m_partFile) : QStringLiteral("the writer failed");
@@ -219,6 +222,7 @@ private:
     QString m_partFile, m_finalFile;
     Submit m_submit;
     QString m_failureText, m_failureTitle;
+    ui::Icon m_failureIcon;
     QPainter m_painter;
     std::unique_ptr<PartLock> m_lock;  // released after the file is renamed, sent or removed
     bool m_done = false;

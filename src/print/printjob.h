@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/icon.h"
 #include "print/core/linedocument.h"
 #include "print/core/printtarget.h"
 
@@ -27,7 +28,8 @@
 // An empty name is the default printer: "DEFAULT=…" of [PRINTERS] when the settings
 // name one (the demo's PDF printer), else the system's. A name that resolves to nothing,
 // or a printer that refuses the job, shows "Printer Not Connected. Please Contact
-// Your Administrator." titled "Printer Error" and gives no job.
+// Your Administrator." titled "Printer Error" with the critical icon (or the request's
+// own message, title and icon) and gives no job.
 namespace print {
 
 struct JobRequest {
@@ -52,9 +54,11 @@ struct JobRequest {
     // no character or border is cut; a printer queue's job keeps the form, as its paper does.
     QSizeF layoutExtent;
     // The message of a missing or failing printer, where a print has its own wording;
-    // empty: kPrinterErrorText titled kPrinterErrorTitle.
+    // empty: kPrinterErrorText titled kPrinterErrorTitle. Its icon: the print's own
+    // (critical unless the screen's printer message names another).
     QString failureText;
     QString failureTitle;
+    ui::Icon failureIcon = ui::Icon::Critical;
 };
 
 inline const QString kPrinterErrorText =

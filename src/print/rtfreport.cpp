@@ -348,7 +348,7 @@ bool RtfReport::draw(bool toPrinter, int copies)
 {
     clsMultiPgPreview pages;
     pages.setPrinterName(m_printerName);
-    if (!m_failureText.isEmpty()) pages.setFailureMessage(m_failureText, m_failureTitle);
+    if (!m_failureText.isEmpty()) pages.setFailureMessage(m_failureText, m_failureTitle, m_failureIcon);
     pages.setSendToPrinter(toPrinter);
     pages.setPrintCopies(std::max(1, copies));
     pages.setReportTitle(QFileInfo(m_outputPath).completeBaseName());

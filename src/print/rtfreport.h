@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/icon.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -98,10 +100,11 @@ public:
     void setPrinterName(const QString &name) { m_printerName = name; }
     QString printerName() const { return m_printerName; }
     // The message a failing printer shows (empty: the printing layer's own).
-    void setFailureMessage(const QString &text, const QString &title)
+    void setFailureMessage(const QString &text, const QString &title, ui::Icon icon = ui::Icon::Critical)
     {
         m_failureText = text;
         m_failureTitle = title;
+        m_failureIcon = icon;
     }
 
     // Writes the output file and prints on the named printer; false (after the
@@ -130,6 +133,7 @@ private:
     QString m_outputPath;
     QString m_printerName;
     QString m_failureText, m_failureTitle;
+    ui::Icon m_failureIcon = ui::Icon::Critical;
     int m_scale = 100;
     int m_pageLines = 0;
     bool m_ready = false;

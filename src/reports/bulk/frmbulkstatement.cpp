@@ -146,6 +146,7 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
     d.documentName = d.title;
     d.flow.print.failure.text = QStringLiteral("Printer Not Connected. Please Check Your Printer and Then Try!");
     d.flow.print.failure.title = QStringLiteral("Printer Error");
+    d.flow.print.failure.icon = ui::Icon::Information;
     PageRange pages;
     pages.caption = QStringLiteral("&RePrint");
     pages.frameName = QStringLiteral("fraReprint");
@@ -165,6 +166,7 @@ ReportDeclaration bulkStatementDeclaration(BulkKind kind)
     pages.empty = {kNotFound, kNotFoundTitle, QStringLiteral("cmdExit")};
     pages.failure.text = QStringLiteral("Printer Not Connected. Please Check Your Printer and Try Again!");
     pages.failure.title = QStringLiteral("Printer Error");
+    pages.failure.icon = ui::Icon::Information;
     pages.failure.focus = QStringLiteral("cmdExit");
     d.pageRange = pages;
     // Tab runs the range, the party (sender), Screen, Print and Exit, then the grid, RePrint,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/icon.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -58,11 +60,12 @@ enum class GridEsc { Hides, ToExit, Disables };
 // shows rows (ByPreview).
 enum class ExcelShown { AtOpen, ByPreview };
 
-// A failed print: its printer message (empty: the shared one) and the control it then
-// focuses (its object name; empty: the focus stays). Any failure once the print has
-// begun (the printer, a read or error while it prints) moves the focus.
+// A failed print: its printer message (empty: the shared one) with its icon, and the
+// control it then focuses (its object name; empty: the focus stays). Any failure once the
+// print has begun (the printer, a read or error while it prints) moves the focus.
 struct PrintFailure {
     QString text, title, focus;
+    ui::Icon icon = ui::Icon::Critical;
 };
 
 // The staff-name step before a print: Print opens it, Submit prints with the name

@@ -570,9 +570,11 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     bool printed = false;
     if (m_decl.printer == Printer::Cash)
         printed = print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
-                                           .failureText = failure.text, .failureTitle = failure.title});
+                                           .failureText = failure.text, .failureTitle = failure.title,
+                                           .failureIcon = failure.icon});
     else
-        printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine, failure.text, failure.title); },
+        printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine, failure.text, failure.title,
+                                                     failure.icon); },
                           errorTitle())
                       .value_or(false);
     return printed || failed();

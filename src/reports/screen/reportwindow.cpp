@@ -315,13 +315,13 @@ void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
 
 bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
                                  const std::function<void(int)> &afterLine, const QString &failureText,
-                                 const QString &failureTitle)
+                                 const QString &failureTitle, ui::Icon failureIcon)
 {
     print::LinePaintOptions options;
     options.afterLine = afterLine;
     return print::printLines(doc,
                              {.printerName = print::currentPrinter(), .paperForm = paperForm, .documentName = documentName,
-                              .failureText = failureText, .failureTitle = failureTitle},
+                              .failureText = failureText, .failureTitle = failureTitle, .failureIcon = failureIcon},
                              options);
 }
 

@@ -7,6 +7,7 @@
 #include "data/answerwait.h"
 #include "data/dberror.h"
 #include "common/keyrouter.h"
+#include "common/message.h"
 #include "common/screendialog.h"
 #include "session/screenargs.h"
 
@@ -170,10 +171,11 @@ protected:
 
     // Print to the current printer on the form; false when nothing was printed.
     // `afterLine`: told each tagged line as it is drawn (print::LinePaintOptions).
-    // `failureText`, `failureTitle`: the printer message of this print (empty: the shared one).
+    // `failureText`, `failureTitle`, `failureIcon`: the printer message of this print (empty:
+    // the shared one).
     bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
                        const std::function<void(int)> &afterLine = {}, const QString &failureText = {},
-                       const QString &failureTitle = {});
+                       const QString &failureTitle = {}, ui::Icon failureIcon = ui::Icon::Critical);
     QString serverDateTimeText() const;
 
     // The statement a statement screen was opened for (its transaction mode decides

@@ -51,6 +51,7 @@ ReportDeclaration outstandingDeclaration()
     d.paperForm = QStringLiteral("ZVN3");
     d.flow.print.failure.text = QStringLiteral("Printer Not Connected. Please Contact Your System Administrator");
     d.flow.print.failure.title = QStringLiteral("Printer Message");
+    d.flow.print.failure.icon = ui::Icon::Information;
     d.flow.print.failure.focus = QStringLiteral("cmdExit");
     PageRange range;
     range.texts = {QStringLiteral("Page Number Starts from 1."), QStringLiteral("Page Number Cannot Exceed Total No. Of Pages."),
