@@ -100,6 +100,8 @@ ReportDeclaration dailyCollectionDeclaration()
     d.printer = Printer::Cash;
     d.flow.print.failure.text = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
     d.flow.print.failure.title = QStringLiteral("Print Error");
+    // Any failure of the print moves the focus to Exit; nothing else on the screen changes.
+    d.flow.print.failure.focus = QStringLiteral("cmdExit");
     return d;
 }
 
