@@ -50,7 +50,9 @@ DenominationWindow::DenominationWindow(QWidget *parent)
         grid->addWidget(countBoxes[i], i + 1, 1);
         grid->addWidget(amountLabels[i], i + 1, 2);
     }
-    txtTotal = textField(QStringLiteral("txtTotal"), 16, editor::FieldKind::ReadOnly);
+    // Enabled with the count boxes by New and Edit, disabled by Enter in the last box; it
+    // shows the total of the counts as they are typed, which is what Save stores.
+    txtTotal = textField(QStringLiteral("txtTotal"), 16, editor::FieldKind::Plain);
     grid->addWidget(caption(QStringLiteral("Total Amount"), QStringLiteral("lblTotalAmount")), kDenominations + 1, 0);
     grid->addWidget(txtTotal, kDenominations + 1, 1, 1, 2);
 
