@@ -141,11 +141,22 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("bookcheck"));
         fixture(db);
+        // What the screen's progress bar is told: the first time (it then shows) when a book
+        // yields a number, a cancelled one too, then the count after each number listed.
+        QList<int> told;
         const BookCheckRows r = readBookCheck(db, check ? BookCheck::NotBooked : BookCheck::NotManifested,
-                                              {day, day == kEntry ? kDay : day, branch, cancel, premium, "RWK"}, print);
+                                              {day, day == kEntry ? kDay : day, branch, cancel, premium, "RWK"}, print,
+                                              [&](int rows) {
+                                                  told << rows;
+                                                  return true;
+                                              });
         QCOMPARE(numbers(r), expected);
         QVERIFY(r.books);
         if (!check) QCOMPARE(r.candidates, candidates);
+        const bool yielded = check ? !expected.isEmpty() : candidates;
+        QCOMPARE(!told.isEmpty(), yielded);
+        if (yielded) QCOMPARE(told.value(0), 0);
+        if (!told.isEmpty()) QCOMPARE(told.last(), int(r.grid.rows.size()));
         QVERIFY(!readBookCheck(db, BookCheck::NotBooked, {kDay.addDays(5), kDay.addDays(5), {}, false, false, "RWK"}).books);
     }
 

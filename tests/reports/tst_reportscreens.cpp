@@ -187,8 +187,9 @@ private slots:
         QCOMPARE(w.grid()->gridRows(), 6);  // the day shown before stays
     }
 
-    // A bar of maximum 500 shows while a read runs and steps with each row it tells,
-    // back to 0 after 500 and up again; at the end it stands at 500, hidden.
+    // A bar of maximum 500 shows from the first progress a read tells (its first rows) and
+    // steps with each row it tells, back to 0 after 500 and up again; at the end it stands
+    // at 500, hidden. A read that tells nothing never shows it.
     void progressBar()
     {
         testsupport::TestServer server(QStringLiteral("sqlite"));
@@ -203,6 +204,8 @@ private slots:
         ReportScreen *screen = nullptr;
         d.read = [&](QSqlDatabase, const FilterValues &v) {
             auto *bar = screen->findChild<QProgressBar *>(QStringLiteral("PrgBar"));
+            seen.append({!bar->isHidden(), bar->value()});
+            v.progress(0);
             seen.append({!bar->isHidden(), bar->value()});
             for (int row = 1; row <= 1200; ++row) {
                 v.progress(row);
@@ -219,7 +222,9 @@ private slots:
         QVERIFY(bar && bar->isHidden());
         QCOMPARE(bar->maximum(), 500);
         w.cmdPreview_Click();
-        QCOMPARE(seen.size(), 1201);
+        QCOMPARE(seen.size(), 1202);
+        QVERIFY(!seen[0].first);
+        seen.removeFirst();
         QVERIFY(std::all_of(seen.cbegin(), seen.cend(), [](const auto &s) { return s.first; }));
         QCOMPARE(seen[0].second, 0);
         QCOMPARE(seen[499].second, 499);
@@ -230,6 +235,18 @@ private slots:
         QCOMPARE(seen[1200].second, 198);
         QVERIFY(bar->isHidden());
         QCOMPARE(bar->value(), 500);
+        // A read that finds nothing to tell leaves the bar hidden throughout.
+        seen.clear();
+        d.read = [&](QSqlDatabase, const FilterValues &) {
+            seen.append({!screen->findChild<QProgressBar *>(QStringLiteral("PrgBar"))->isHidden(), 0});
+            return ReportResult{};
+        };
+        ReportScreen quiet(nullptr, d);
+        screen = &quiet;
+        quiet.cmdPreview_Click();
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(!seen[0].first);
+        QVERIFY(quiet.findChild<QProgressBar *>(QStringLiteral("PrgBar"))->isHidden());
     }
 
     // The filters keep their places when the grid appears, and no header is cut.

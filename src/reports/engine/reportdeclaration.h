@@ -349,9 +349,10 @@ struct ReportDeclaration {
     QString documentName;         // the print job's name (empty: the title)
     // The read's progress: a dialog after half a second that may cancel it (`progress`),
     // or a bar named `progressName`, hidden (a read runs to its end before the screen is
-    // drawn again), or with `progressMaximum` above 0 shown while a read runs, its value the
-    // rows the read has told (FilterValues::progress), going back to 0 after this maximum
-    // and up again; at the read's end it stands at the maximum and is hidden.
+    // drawn again), or with `progressMaximum` above 0 shown from the first progress the read
+    // tells (FilterValues::progress: its first rows found) to its end, its value the rows
+    // told, going back to 0 after this maximum and up again; at the read's end it stands at
+    // the maximum and is hidden.
     bool progress = false;
     QString progressName;
     int progressMaximum = 0;

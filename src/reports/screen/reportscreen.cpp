@@ -345,9 +345,10 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     } else {
         QProgressBar *bar = m_decl.progressMaximum > 0 ? findChild<QProgressBar *>(m_decl.progressName) : nullptr;
         if (bar) {
+            // Shown from the first progress the read tells (its first rows found).
             bar->setValue(0);
-            bar->show();
             v.progress = [bar](int rows) {
+                bar->show();
                 bar->setValue(rows % (bar->maximum() + 1));
                 return true;
             };

@@ -38,7 +38,15 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     BookCheckRows out;
+    // The first book that yields a number is told once before anything is listed (the
+    // screen's bar shows from then on), whether or not its numbers are then listed.
+    bool yieldTold = false;
+    const auto yielded = [&] {
+        if (!yieldTold && listed) listed(int(out.grid.rows.size()));
+        yieldTold = true;
+    };
     const auto list = [&](const QVariantList &row) {
+        yielded();
         out.grid.rows << row;
         if (listed) listed(int(out.grid.rows.size()));
     };
@@ -124,6 +132,7 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
             const auto to = std::upper_bound(from, numbers.end(), book.end);
             for (auto it = from; it != to; ++it) {
                 out.candidates = true;
+                yielded();
                 if (cancelled(*it)) continue;  // the register's cancel entry for that number
                 for (size_t a = 0; a < alike; ++a) list(bookings[it - numbers.begin()]);
             }

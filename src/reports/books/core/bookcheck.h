@@ -42,7 +42,8 @@ struct BookCheckRows {
 // "M": the manifests of the books' numbers without a live booking of the book's branch in
 // the period; the View reads the region's manifests, the print those whose remarks are
 // neither "FWD" nor "RTN" (a manifest without remarks is not printed), of any origin.
-// `listed` is told the count of numbers listed so far after each one.
+// `listed` is told 0 when the first book yields a number (a cancelled one included), then
+// the count of numbers listed so far after each one.
 BookCheckRows readBookCheck(QSqlDatabase db, BookCheck check, const BookCheckScope &scope, bool forPrint = false,
                             const Progress &listed = {});
 
