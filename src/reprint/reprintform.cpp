@@ -75,11 +75,32 @@ QLabel *ReprintForm::caption(const QString &text, const QString &name)
     return l;
 }
 
+namespace {
+// A value shown read-only: wide enough for 30 capitals of the font's average width (an
+// address line as the booking screens take it, the widest value most bookings show), so
+// showing a booking mostly moves no control; and never narrower than its text, so a wider
+// value (a line of a bulk booking holds 60) widens the window and shows whole, never cut.
+class ValueLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override
+    {
+        const QSize text = QLabel::minimumSizeHint();
+        static const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const int design = fontMetrics().horizontalAdvance(capitals) * kDesignChars / int(capitals.size()) + 2 * frameWidth()
+                           + 2 * margin();
+        return {qMax(design, text.width()), text.height()};
+    }
+
+private:
+    static constexpr int kDesignChars = 30;
+};
+}  // namespace
+
 QLabel *ReprintForm::value(const QString &name)
 {
-    auto *l = new QLabel(this);
+    auto *l = new ValueLabel(this);
     l->setObjectName(name);
-    l->setMinimumWidth(120);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     return l;

@@ -30,6 +30,8 @@ protected:
     QLineEdit *textBox(const QString &name);
     QPushButton *button(const QString &caption, const QString &name);
     QLabel *caption(const QString &text, const QString &name = {});
+    // A value shown read-only, its whole text: wide enough for 30 capitals of average width,
+    // and as wide as its text when that is wider (the window widens with it).
     QLabel *value(const QString &name);
     // A caption and a value control on the next row of the grid (two pairs a row).
     void addRow(QLabel *label, QWidget *field, QWidget *label2 = nullptr, QWidget *field2 = nullptr);

@@ -219,6 +219,14 @@ private slots:
                 s.window->grab().save(QDir(shots).filePath(s.window->objectName() + QStringLiteral(".png")));
             return (testsupport::accessKeysGivenTwice(s.window) + testsupport::outOfReach(s.window)).join(QStringLiteral("; "));
         });
+        // `whole NAME`: the label's or box's text shows whole, once the window has laid
+        // itself out anew.
+        testsupport::addRoadVerb(QStringLiteral("whole"), [](testsupport::RoadState &s, const QString &name) {
+            if (!s.window) return QStringLiteral("<the screen did not open>");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QWidget *w = testsupport::findControl(s.window, name);
+            return w ? testsupport::cutText(w) : QStringLiteral("<no control %1>").arg(name);
+        });
         // `label NAME=CAPTION`: the window holds one label of that name, reading CAPTION as
         // shown (a link's text without its markup).
         testsupport::addRoadVerb(QStringLiteral("label"), [](testsupport::RoadState &s, const QString &arg) {

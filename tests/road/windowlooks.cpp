@@ -4,7 +4,10 @@
 #include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 namespace testsupport {
@@ -83,6 +86,31 @@ QStringList outOfReach(QWidget *window, QSize screen)
                                                                 rectText(w->geometry()), rectText(holder->rect()));
     }
     return out;
+}
+
+QString cutText(QWidget *control)
+{
+    QString text;
+    int room = 0;
+    if (auto *l = qobject_cast<QLabel *>(control); l && !l->wordWrap() && l->textFormat() != Qt::RichText) {
+        text = l->text();
+        room = l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
+    } else if (auto *e = qobject_cast<QLineEdit *>(control); e && e->echoMode() == QLineEdit::Normal) {
+        text = e->text();
+        // The room a box draws its text in: its contents less its text margins and the
+        // two pixels it keeps at either side.
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.rect = e->rect();
+        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
+        room = contents.marginsRemoved(e->textMargins()).width() - 2 * 2;
+    } else {
+        return {};
+    }
+    const int needs = control->fontMetrics().horizontalAdvance(text);
+    if (text.isEmpty() || needs <= room) return {};
+    return QStringLiteral("'%1' needs %2 px, has %3").arg(text).arg(needs).arg(room);
 }
 
 }  // namespace testsupport

@@ -18,5 +18,8 @@ QStringList accessKeysGivenTwice(QWidget *window);
 // The window larger than the screen, and each named control shown that does not lie whole
 // inside the window and inside the control that holds it ("txtX outside the window ...").
 QStringList outOfReach(QWidget *window, QSize screen = kCounterScreen);
+// What of a label's or a box's text its width cuts off ("'PANAMPILLY NAGAR' needs 131
+// px, has 120"); empty when the whole text shows (or the control holds no such text).
+QString cutText(QWidget *control);
 
 }  // namespace testsupport
