@@ -24,7 +24,7 @@ QStringList placeNames(QSqlDatabase cn, const QString &code)
 class TstCityMaster : public QObject {
     Q_OBJECT
 private slots:
-    // New, edit with a new code (every place name follows), delete (other names stay).
+    // New, edit with a new code (only the own place name follows), delete (other names stay).
     void saveEditDelete_data() { testsupport::addEngineColumn(); }
     void saveEditDelete()
     {
@@ -49,17 +49,20 @@ private slots:
                        QStringLiteral("KERALA"), QStringLiteral("KERALA"), QStringLiteral("KTX"), QStringLiteral("KOTTAYAM")};
         QVERIFY(saveCity(cn, edit, QStringLiteral("CLERK"), QStringLiteral("11:00:00")).saved());
         QVERIFY(!cityExists(cn, QStringLiteral("KTX")));
-        QCOMPARE(placeNames(cn, QStringLiteral("KTY")), (QStringList{QStringLiteral("KOTTAYAM TOWN"), QStringLiteral("PALA")}));
-        QCOMPARE(placeNames(cn, QStringLiteral("KTX")), QStringList());
+        // Only the city's own place name takes the new name and code; PALA keeps the old code.
+        QCOMPARE(placeNames(cn, QStringLiteral("KTY")), QStringList{QStringLiteral("KOTTAYAM TOWN")});
+        QCOMPARE(placeNames(cn, QStringLiteral("KTX")), QStringList{QStringLiteral("PALA")});
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT ModiDate FROM CityMaster WHERE CityCode = 'KTY'")).toString(),
                  QStringLiteral("11:00:00"));
         // The same edit from an older list finds no city of the old code.
         QCOMPARE(saveCity(cn, edit, QStringLiteral("CLERK"), QStringLiteral("11:01:00")).kind, Outcome::Kind::NotWritten);
 
+        // A delete removes the city's own place name and leaves its others.
+        db::exec(cn, QStringLiteral("INSERT INTO ServiceCityMaster (SCityName, CityCode) VALUES ('ETTUMANOOR', 'KTY')"));
         QCOMPARE(deleteCity(cn, QStringLiteral("KTY"), QStringLiteral("KOTTAYAM TOWN")).notice.message,
                  QStringLiteral("City Successfully Deleted."));
         QVERIFY(!cityExists(cn, QStringLiteral("KTY")));
-        QCOMPARE(placeNames(cn, QStringLiteral("KTY")), QStringList{QStringLiteral("PALA")});
+        QCOMPARE(placeNames(cn, QStringLiteral("KTY")), QStringList{QStringLiteral("ETTUMANOOR")});
         QCOMPARE(saveCity(cn, {QString(), QStringLiteral("X"), QStringLiteral("Y"), {}, {}, {}, {}, {}}, {}, {}).kind,
                  Outcome::Kind::NotWritten);
     }

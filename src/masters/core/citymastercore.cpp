@@ -49,16 +49,14 @@ Outcome saveCity(QSqlDatabase cn, const CityEntry &e, const QString &user, const
                 return Outcome::notWritten({QStringLiteral("Not Updated: the city was changed or deleted at another "
                                                            "counter."),
                                             QStringLiteral("City Master"), ui::Icon::Information, QStringLiteral("cmdNew")});
+            // Only the city's own place-name row (its loaded name and code) takes the new name
+            // and code; the other place names of the code stay as they are, as a delete leaves
+            // them.
             if (placeExists(oldName, oldCode))
                 db::exec(cn,
                          QStringLiteral("UPDATE ServiceCityMaster SET SCityName = ?, CityCode = ?, ModiUser = ?, ModiDate = ? "
                                         "WHERE CityCode = ? AND SCityName = ?"),
                          {name, code, user, timeOfDay, oldCode, oldName});
-            // The other place names of the city follow a changed code.
-            db::exec(cn,
-                     QStringLiteral("UPDATE ServiceCityMaster SET CityCode = ?, ModiUser = ?, ModiDate = ? WHERE CityCode = ? "
-                                    "AND CityCode <> ?"),
-                     {code, user, timeOfDay, oldCode, code});
             return Outcome::done({}, n);
         },
         {}, exists);
