@@ -38,7 +38,8 @@ void resetBase(QLineEdit *field)
     field->setPalette(p);
 }
 
-// VB's InStr-based count: characters after the first point, or -1 without one.
+// How many characters follow the first decimal point of the text (any character, digits or
+// not), or -1 when it holds no point.
 int charsAfterPoint(const QString &text)
 {
     const int i = text.indexOf(QLatin1Char('.'));
