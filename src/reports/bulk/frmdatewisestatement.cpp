@@ -26,6 +26,9 @@ namespace {
 const QString kNoBooking = QStringLiteral("There is No Booking Details in this Date");
 // The title shown and the name of each print.
 const QString kTitle = QStringLiteral("Bulk Booking Datewise Print");
+// The form's printer message, its reprint frame's, told by each of its prints.
+const QString kPrinterText = QStringLiteral("Printer Not Connected. Please Check Your Printer and Try Again!");
+const QString kPrinterTitle = QStringLiteral("Printer Error");
 const print::PageRangeTexts kPageTexts{{}, QStringLiteral("Starting Page Cannot be  Greater Than  Total Pages"),
                                        QStringLiteral("Ending Page No. Can't be Lessthan the Starting Page No."),
                                        QStringLiteral("End Page No Can't Exceeds the Total No. Of Pages.")};
@@ -203,7 +206,12 @@ void DatewiseStatementWindow::printPages(int first, int last)
     const DatewisePrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrBranchPhone, s.gstrCompanyPhone,
                           *printedAt, f};
     const print::LineDocument doc = datewisePageDocument(p, {mstrPartyName.trimmed(), mstrPartyCode, *rows}, first, last);
-    if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), kTitle);
+    if (!doc.isEmpty() && !printForm(doc)) cmdExit->setFocus();
+}
+
+bool DatewiseStatementWindow::printForm(const print::LineDocument &doc)
+{
+    return printDocument(doc, QStringLiteral("ZVN3"), kTitle, {}, kPrinterText, kPrinterTitle, ui::Icon::Information);
 }
 
 bool DatewiseStatementWindow::pageEnter(QLineEdit *box)
@@ -360,11 +368,11 @@ void DatewiseStatementWindow::cmdPrintNew_Click()
             parties << party;
             continue;
         }
-        if (!party.rows.isEmpty() && !printDocument(datewiseLaserDocument(p, party), QStringLiteral("ZVN3"), kTitle)) break;
+        if (!party.rows.isEmpty() && !printForm(datewiseLaserDocument(p, party))) break;
     }
     if (!laser) {
         const print::LineDocument doc = datewiseNewDocument(p, parties);
-        if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), kTitle);
+        if (!doc.isEmpty()) printForm(doc);
     }
     cmdExit->setFocus();
 }

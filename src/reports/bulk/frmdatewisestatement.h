@@ -64,7 +64,11 @@ private:
     std::optional<QString> firstTicked();
     // Print ('P'): pages 1 to the count; RePrint ('R'): the frame opened on the count.
     void printParty(const QString &entry, QChar mode);
+    // Pages of the party's page-wise statement; a failed print moves the focus to Exit.
     void printPages(int first, int last);
+    // A print on "ZVN3" told, when its printer fails, in the form's own words (the reprint
+    // frame's: information icon, "Printer Error"); false when nothing was printed.
+    bool printForm(const print::LineDocument &doc);
     bool pageEnter(QLineEdit *box);
     void showPartyName(const QString &name);  // the name label and the name the print takes
 
