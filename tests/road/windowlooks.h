@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 // What an operator sees of a window as a whole: its access keys and whether every control
@@ -18,5 +19,12 @@ QStringList accessKeysGivenTwice(QWidget *window);
 // The window larger than the screen, and each named control shown that does not lie whole
 // inside the window and inside the control that holds it ("txtX outside the window ...").
 QStringList outOfReach(QWidget *window, QSize screen = kCounterScreen);
+// How many entries of the drop-down list, opened, show whole (their row from top to bottom
+// in its view, none behind a scroll arrow), of as many as it shows at once; the list is
+// closed again.
+int entriesShownWhole(QComboBox *list);
+// Each drop-down list shown in the window that, opened, cuts an entry ("cboX shows 1 of 2
+// entries whole").
+QStringList listsCut(QWidget *window);
 
 }  // namespace testsupport

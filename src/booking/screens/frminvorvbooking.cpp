@@ -96,6 +96,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     b.codCaption = QStringLiteral("COD Inv Amount");
     b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
+    b.contentsCaptions[2] = QStringLiteral("Flyer No.");  // the third contents line is the flyer number
     at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
     // Esc and New empty the total and leave the postal code (and the pincode it confirmed);
     // the reset after a save shows a total of 0 and empties the postal code.
@@ -144,15 +145,7 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
         if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->hide();
     if (m_manifest) {
         m_manifest->setManifesting(true);  // the traits built it for an automatic manifest
-        // The hints of F3 and F4 while the city code has the focus.
-        QLineEdit *code = e("txtDestinationCode");
-        connect(qApp, &QApplication::focusChanged, code,
-                [code, close = label(QStringLiteral("lblManifestKey")), closeAll = label(QStringLiteral("lblF3ManifestKey"))](
-                    QWidget *old, QWidget *now) {
-                    if (now != code && old != code) return;
-                    close->setVisible(now == code);
-                    closeAll->setVisible(now == code);
-                });
+        m_manifest->hintsFollowFocusOf(e("txtDestinationCode"));  // the hints of F3 and F4
     } else {
         for (const char *name : {"lblMF", "lblManifestKey", "lblF3ManifestKey"}) label(QLatin1String(name))->hide();
         e("txtMFDest")->hide();
