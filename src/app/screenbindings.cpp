@@ -159,7 +159,12 @@ void bindScreens()
                        return new booking::ConcessionBookingWindow(parent, a.manifestsAtSave);
                    }));
     reg.bindScreen(QStringLiteral("frmInvBookingConcessionMF"), windowOnce<booking::OlderConcessionBookingWindow>());
-    reg.bindScreen(QStringLiteral("frmInvBookingManualNo"), bookingWindowOnce<booking::ManualBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingManualNo"), eachOpening([](QWidget *parent, const ScreenArgs &a) -> QWidget * {
+                       auto *w = new booking::ManualBookingWindow(parent, a.manifestsAtSave);
+                       if (!w->loadRefused()) return w;
+                       delete w;
+                       return nullptr;
+                   }));
     reg.bindScreen(QStringLiteral("frmInvORVBooking"), eachOpening([](QWidget *parent, const ScreenArgs &a) -> QWidget * {
                        auto *w = new booking::PremiumBookingWindow(parent, a.manifestsAtSave);
                        if (!w->loadRefused()) return w;

@@ -54,6 +54,20 @@ void layoutShellForm(QWidget *window, QLabel *title, const QList<FormRow> &rows,
     outer->addLayout(buttonRow);
 }
 
+namespace {
+QString g_pictureFolder;  // empty: the program's folder
+}  // namespace
+
+QString pictureFolder()
+{
+    return g_pictureFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_pictureFolder;
+}
+
+void setPictureFolder(const QString &folder)
+{
+    g_pictureFolder = folder;
+}
+
 bool setBackScreen(QDialog *window)
 {
     return setBackScreen(window, QStringLiteral("QDialog"));
@@ -61,7 +75,7 @@ bool setBackScreen(QDialog *window)
 
 bool setBackScreen(QWidget *window, const QString &className)
 {
-    const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/BackScreen.jpg");
+    const QString picture = pictureFolder() + QStringLiteral("/BackScreen.jpg");
     if (!QFile::exists(picture)) return false;
     window->setAttribute(Qt::WA_StyledBackground, true);
     window->setStyleSheet(QStringLiteral("%1#%2 { border-image: url(%3); }").arg(className, window->objectName(), picture));

@@ -23,7 +23,12 @@ QLabel *makeFormTitle(QWidget *parent, const QString &text, int growPoints, cons
 QPushButton *makeFormButton(QWidget *parent, const QString &caption, const QString &objectName);
 void layoutShellForm(QWidget *window, QLabel *title, const QList<FormRow> &rows,
                      const QList<QPushButton *> &buttons);
-// Puts "BackScreen.jpg" of the program folder behind the window (by its object
+// The folder of the installation's pictures (the backgrounds, the booking screens' title
+// pictures): the program's own folder, or the one a test program sets (the source's
+// pictures, so that its windows open as the program shows them).
+QString pictureFolder();
+void setPictureFolder(const QString &folder);
+// Puts "BackScreen.jpg" of the picture folder behind the window (by its object
 // name and class); false when the installation has no such picture.
 bool setBackScreen(QDialog *window);
 bool setBackScreen(QWidget *window, const QString &className);

@@ -33,6 +33,7 @@
 #include "support/testmain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -209,6 +210,8 @@ class TstAcceptance : public QObject {
 private slots:
     void initTestCase()
     {
+        // The screens open as the program shows them: with the installation's pictures.
+        common::setPictureFolder(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/src/app/pictures"));
         common::installEnterPressesButtons(*static_cast<QApplication *>(QCoreApplication::instance()));
         common::installFocusAcrossMessages(*static_cast<QApplication *>(QCoreApplication::instance()));
         // The window as a whole: its access keys once each, every control in reach.
@@ -217,7 +220,16 @@ private slots:
             // TAMSELL_LOOKS_SHOTS=<folder>: a picture of each window as it opened, to look at.
             if (const QString shots = qEnvironmentVariable("TAMSELL_LOOKS_SHOTS"); !shots.isEmpty())
                 s.window->grab().save(QDir(shots).filePath(s.window->objectName() + QStringLiteral(".png")));
-            return (testsupport::accessKeysGivenTwice(s.window) + testsupport::outOfReach(s.window)).join(QStringLiteral("; "));
+            return (testsupport::accessKeysGivenTwice(s.window) + testsupport::outOfReach(s.window) + testsupport::listsCut(s.window))
+                .join(QStringLiteral("; "));
+        });
+        // `dropdown NAME`: the drop-down list, opened, shows each of its entries whole.
+        testsupport::addRoadVerb(QStringLiteral("dropdown"), [](testsupport::RoadState &s, const QString &arg) {
+            if (!s.window) return QStringLiteral("<the screen did not open>");
+            auto *c = s.window->findChild<QComboBox *>(arg.trimmed());
+            if (!c) return QStringLiteral("<no drop-down list %1>").arg(arg.trimmed());
+            const int whole = testsupport::entriesShownWhole(c), shown = std::min(c->count(), c->maxVisibleItems());
+            return whole == shown ? QString() : QStringLiteral("%1 of %2 entries shown whole").arg(whole).arg(shown);
         });
         // `whole NAME`: the label's or box's text shows whole, once the window has laid
         // itself out anew.
@@ -676,7 +688,8 @@ private:
                 w->show();
                 opened = w;
             } else {
-                const QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
+                QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
+                if (item == QLatin1String("-")) item.clear();  // `item -`: opened as by no menu item
                 if (item.isEmpty()) {
                     // A screen that another screen or a key of the main window opens, not a menu item:
                     // manifesting at save as the session's status says, as a menu item would pass it.

@@ -100,8 +100,8 @@ private slots:
 
     // The save's checks in their fixed order, each with its exact message and field.
     // A text as its column takes it: control characters dropped, cut to the width (a letter
-    // outside the basic plane one character); nothing left, or nothing given, is the null
-    // text (the column's NULL).
+    // outside the basic plane one character); an empty text, or one with nothing left, is
+    // the empty text; only a text never given is the null text (the column's NULL).
     void fittedTexts_data()
     {
         QTest::addColumn<QString>("text");
@@ -116,8 +116,9 @@ private slots:
         QTest::newRow("DEL dropped") << "KO\x7f" << 10 << "KO";
         QTest::newRow("not a control: NBSP") << QStringLiteral("A\u00a0B") << 3 << QStringLiteral("A\u00a0B");
         QTest::newRow("a pair is one letter") << pair + QStringLiteral("AB") << 2 << pair + QStringLiteral("A");
-        QTest::newRow("empty") << "" << 5 << QString();
-        QTest::newRow("only controls") << "\r\n" << 5 << QString();
+        QTest::newRow("empty") << QStringLiteral("") << 5 << QStringLiteral("");
+        QTest::newRow("only controls") << "\r\n" << 5 << QStringLiteral("");
+        QTest::newRow("nothing given") << QString() << 5 << QString();
     }
     void fittedTexts()
     {
@@ -127,6 +128,24 @@ private slots:
         const QString got = fitText(text, width);
         QCOMPARE(got, fitted);
         QCOMPARE(got.isNull(), fitted.isNull());
+    }
+    // A screen's row stores a box left empty, and a text it never set, as the empty text;
+    // a row copied from an app booking keeps the copied Null.
+    void rowTextsLeftEmpty()
+    {
+        InvoiceRow row;
+        row.PartyCode.clear();
+        row.CUST_GST_ID = QStringLiteral("");
+        const InvoiceRow stored = fittedToColumns(row);
+        for (const QString &t : {stored.PartyCode, stored.CUST_GST_ID, stored.MOBILE_No, stored.FromAddress[4], stored.Contain[1]}) {
+            QVERIFY(!t.isNull());
+            QVERIFY(t.isEmpty());
+        }
+        row.copiesNulls = true;
+        const InvoiceRow copied = fittedToColumns(row);
+        QVERIFY(copied.PartyCode.isNull());
+        QVERIFY(copied.MOBILE_No.isNull());
+        QVERIFY(!copied.CUST_GST_ID.isNull());
     }
 
     void checksInOrder_data()

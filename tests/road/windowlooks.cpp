@@ -1,6 +1,8 @@
 #include "windowlooks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
@@ -111,6 +113,32 @@ QString cutText(QWidget *control)
     const int needs = control->fontMetrics().horizontalAdvance(text);
     if (text.isEmpty() || needs <= room) return {};
     return QStringLiteral("'%1' needs %2 px, has %3").arg(text).arg(needs).arg(room);
+}
+
+int entriesShownWhole(QComboBox *list)
+{
+    list->showPopup();
+    QAbstractItemView *v = list->view();
+    const int shown = std::min(list->count(), list->maxVisibleItems());
+    int whole = 0;
+    for (int i = 0; i < shown; ++i) {
+        const QRect r = v->visualRect(v->model()->index(i, list->modelColumn()));
+        if (r.isValid() && r.top() >= 0 && r.bottom() < v->viewport()->height()) ++whole;
+    }
+    list->hidePopup();
+    return whole;
+}
+
+QStringList listsCut(QWidget *window)
+{
+    QStringList out;
+    for (QComboBox *c : window->findChildren<QComboBox *>()) {
+        if (!c->isVisible() || c->window() != window || c->count() == 0) continue;
+        const int shown = std::min(c->count(), c->maxVisibleItems());
+        if (const int whole = entriesShownWhole(c); whole < shown)
+            out << QStringLiteral("%1 shows %2 of %3 entries whole").arg(nameOf(c)).arg(whole).arg(shown);
+    }
+    return out;
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 // What an operator sees of a window as a whole: its access keys and whether every control
@@ -21,5 +22,12 @@ QStringList outOfReach(QWidget *window, QSize screen = kCounterScreen);
 // What of a label's or a box's text its width cuts off ("'PANAMPILLY NAGAR' needs 131
 // px, has 120"); empty when the whole text shows (or the control holds no such text).
 QString cutText(QWidget *control);
+// How many entries of the drop-down list, opened, show whole (their row from top to bottom
+// in its view, none behind a scroll arrow), of as many as it shows at once; the list is
+// closed again.
+int entriesShownWhole(QComboBox *list);
+// Each drop-down list shown in the window that, opened, cuts an entry ("cboX shows 1 of 2
+// entries whole").
+QStringList listsCut(QWidget *window);
 
 }  // namespace testsupport

@@ -28,7 +28,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -283,7 +282,9 @@ void BookingForm::build()
             field.name = QStringLiteral("txtContain%1").arg(i + 1);
             txtContain[i] = static_cast<QLineEdit *>(create(field));
             txtContain[i]->setParent(fraNonDocument);
-            contents->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), fraNonDocument), 0, 2 * i);
+            auto *caption = new QLabel(m_traits.blocks.contentsCaptions[static_cast<size_t>(i)], fraNonDocument);
+            caption->setObjectName(QStringLiteral("lblContain%1").arg(i + 1));
+            contents->addWidget(caption, 0, 2 * i);
             contents->addWidget(txtContain[i], 0, 2 * i + 1);
         }
         FieldDef value = fieldDef(QStringLiteral("txtContainValue"), QString(), 21, FieldKind::Amount);
@@ -475,7 +476,7 @@ void BookingForm::loadPictures(QLabel *title)
         ui::showMessage(QStringLiteral("Background Image File Not Found"), QStringLiteral("Image File Not Found"),
                         ui::Icon::Information);
     };
-    const QString titlePicture = QCoreApplication::applicationDirPath() + QLatin1Char('/') + m_traits.titlePicture;
+    const QString titlePicture = common::pictureFolder() + QLatin1Char('/') + m_traits.titlePicture;
     QPixmap picture;
     if (QFile::exists(titlePicture) && picture.load(titlePicture)) {
         title->setPixmap(picture);
@@ -489,6 +490,7 @@ void BookingForm::loadPictures(QLabel *title)
 void BookingForm::keepPlaces()
 {
     for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->window() != this) continue;  // a popup of its own (a drop-down list's) and what it holds
         QSizePolicy p = w->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);

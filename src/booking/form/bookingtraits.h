@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -126,6 +127,8 @@ struct BookingBlocks {
     // destination and its key hints.
     BlockPlace codAt, cashBulkAt, senderAt, volumetricAt, manifestAt;
     QString codCaption = QStringLiteral("COD Inv Amt");  // the COD amount's caption
+    // The captions of the three contents lines (labels lblContain1 to lblContain3).
+    std::array<QString, 3> contentsCaptions = {QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")};
 };
 
 enum class WeightSource { Typed, Scale };

@@ -1,5 +1,6 @@
 #include "booking/form/manifestblock.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,6 +38,14 @@ void ManifestBlock::showKeyHints(bool show)
 {
     m_closeHint->setVisible(show && m_on);
     m_closeAllHint->setVisible(show && m_on);
+}
+
+void ManifestBlock::hintsFollowFocusOf(QWidget *cityCode)
+{
+    m_focusFollow = std::make_unique<QObject>();
+    QObject::connect(qApp, &QApplication::focusChanged, m_focusFollow.get(), [this, cityCode](QWidget *old, QWidget *now) {
+        if (now == cityCode || old == cityCode) showKeyHints(now == cityCode);
+    });
 }
 
 QString ManifestBlock::destination() const

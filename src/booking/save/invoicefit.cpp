@@ -8,14 +8,16 @@ namespace booking {
 
 QString fitText(const QString &text, int width)
 {
-    // A text that fits and has nothing to drop is itself (shared, not copied); an empty one
-    // is the null text, as below.
-    if (!text.isEmpty() && text.size() <= width
+    // No text given is the column's NULL; a text given and empty (a box left empty, or all
+    // its characters dropped) is stored as the empty text.
+    if (text.isNull()) return {};
+    // A text that fits and has nothing to drop is itself (shared, not copied).
+    if (text.size() <= width
         && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
                return c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0);
            }))
         return text;
-    QString out;
+    QString out = QStringLiteral("");
     int count = 0;
     for (int i = 0; i < text.size() && count < width; ++i) {
         const QChar c = text.at(i);
@@ -29,31 +31,37 @@ QString fitText(const QString &text, int width)
 
 InvoiceRow fittedToColumns(InvoiceRow row)
 {
-    row.Destination = fitText(row.Destination, 50);
+    // A screen's text never set is a box left empty: the empty text, as the box's own.
+    const bool empties = !row.copiesNulls;
+    const auto fit = [empties](QString &text, int width) {
+        text = fitText(text, width);
+        if (empties && text.isNull()) text = QStringLiteral("");
+    };
+    fit(row.Destination, 50);
     for (int i = 0; i < 5; ++i) {
-        row.FromAddress[i] = fitText(row.FromAddress[i], 60);
-        row.ToAddress[i] = fitText(row.ToAddress[i], 60);
+        fit(row.FromAddress[i], 60);
+        fit(row.ToAddress[i], 60);
     }
-    row.TransactionMode = fitText(row.TransactionMode, 20);
-    row.Pieces = fitText(row.Pieces, 10);
-    row.DocumentType = fitText(row.DocumentType, 10);
-    for (QString &c : row.Contain) c = fitText(c, 40);
-    row.BookingTime = fitText(row.BookingTime, 20);
-    row.BookingMode = fitText(row.BookingMode, 20);
-    row.DeliveryStatus = fitText(row.DeliveryStatus, 5);
-    row.CreateUser = fitText(row.CreateUser, 50);
-    row.MachineID = fitText(row.MachineID, 100);
-    row.Booked_By = fitText(row.Booked_By, 60);
+    fit(row.TransactionMode, 20);
+    fit(row.Pieces, 10);
+    fit(row.DocumentType, 10);
+    for (QString &c : row.Contain) fit(c, 40);
+    fit(row.BookingTime, 20);
+    fit(row.BookingMode, 20);
+    fit(row.DeliveryStatus, 5);
+    fit(row.CreateUser, 50);
+    fit(row.MachineID, 100);
+    fit(row.Booked_By, 60);
     const std::pair<QString *, int> full[] = {
         {&row.Weight_Type, 20},   {&row.BOOKING_TYPE, 30},  {&row.Pickup, 60},       {&row.Emp_Code, 30},
         {&row.COD_CHARGE_TYPE, 20}, {&row.PACKING_TYPE, 30}, {&row.CUST_GST_ID, 20}, {&row.MOBILE_No, 20},
         {&row.Ver_No, 20},        {&row.PAYMENT_TYPE, 10},  {&row.PAYMENT_REFNO, 60}, {&row.DELIVERY_TYPE, 40},
         {&row.RATE_TYPE, 20},     {&row.COMP_CODE, 10}};
-    for (const auto &[text, width] : full) *text = fitText(*text, width);
+    for (const auto &[text, width] : full) fit(*text, width);
     // Code columns have no width; they lose control characters only.
     for (QString *code : {&row.CityCode, &row.Region, &row.HubCode, &row.PartyCode, &row.BranchCode, &row.Booked_Branch,
                           &row.SUB_BRANCHCODE})
-        *code = fitText(*code, int(code->size()));
+        fit(*code, int(code->size()));
     return row;
 }
 

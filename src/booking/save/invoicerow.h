@@ -52,6 +52,11 @@ struct InvoiceRow {
     double COD_INV_AMOUNT = 0, COD_CHARGES_AMOUNT = 0, PACKING_CHARGE = 0, OBCShareAmount = 0, PAR_LENGTH = 0,
            PAR_WIDTH = 0, PAR_HEIGHT = 0, VOL_WEIGHT = 0, TOT_WEIGHT = 0, ODA_CHARGE = 0, BOOKING_WEIGHT = 0;
 
+    // The row copies another table's row (an app booking's): a text left null is stored
+    // as NULL, as the copied column was. A screen's row stores every text it writes, an
+    // empty box as the empty text (fittedToColumns).
+    bool copiesNulls = false;
+
     // Read back after the insert (defaults of the table).
     int CancelStatus = 0;
     int PrintStatus = 0;

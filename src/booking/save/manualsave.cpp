@@ -183,7 +183,7 @@ ManualContext ManualContext::fromSession()
     ManualContext c;
     static_cast<ConcessionContext &>(c) = ConcessionContext::fromSession();
     c.gtaWeight = session().gdblGtaWeight;
-    c.manifesting = false;  // the menu item turns the automatic manifest off
+    c.manifesting = false;  // the menu item turns the automatic manifest off; the window says
     return c;
 }
 
@@ -268,7 +268,9 @@ ConcessionResult saveManualBooking(const ManualEntry &e, const ManualContext &ct
     std::vector<AfterCommitStep> steps = customerRecordSteps(s, r.row);
     const qint64 n = r.row.ConsignmentNo;
     steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return prePrintedBooks().afterStore(ctx, s, n); }, r));
-    runAfterCommit({}, steps, r, beside ? &*beside : nullptr, turn);
+    // With the automatic manifest on, the packet of the manifest destination first (or the
+    // "not Manifested" message), then the customer records.
+    runAfterCommit({autoManifestStep(s, r.row, r)}, steps, r, beside ? &*beside : nullptr, turn);
     return r;
 }
 

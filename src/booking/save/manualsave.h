@@ -6,8 +6,9 @@
 // checked (the branch's "CPOD-Manual" book, the issued stock, the month), the entry
 // checks of the concession counter that apply to a "Normal" booking plus this screen's
 // own, the charge of the booking mode, the GST split of a paid booking, the 55-column row
-// stored with the book's upkeep in one transaction, and after the commit the customer
-// records and the book's close, each on its own.
+// stored with the book's upkeep in one transaction, and after the commit (each on its own)
+// the automatic manifest when the context's `manifesting` is on, the customer records and
+// the book's close.
 namespace booking {
 
 // What the manual-number screen holds besides the concession counter's entry.

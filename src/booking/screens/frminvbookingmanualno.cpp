@@ -3,6 +3,7 @@
 #include "booking/form/cashbulkblock.h"
 #include "booking/form/codblock.h"
 #include "booking/form/consigneeblock.h"
+#include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
 #include "booking/form/typedsenderblock.h"
@@ -121,11 +122,13 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         ManualContext context = ManualContext::fromSession();
         context.workBranch = ctx.workBranch;
+        context.manifesting = ctx.manifesting;  // the window's switch
         return saveManualBooking(manualEntryOf(entry), context);
     };
     t.prints = concessionPrintPlan(PodVariant::ManualCounter, true);  // the note by printer type
-    // Rows one and two; the cash bulk hint beside the sender's mobile. This screen books
-    // without the automatic manifest: its destination and hints stay hidden.
+    // Rows one and two; the cash bulk hint beside the sender's mobile. The manifest
+    // destination and its hints (the table's last row) show with the switch on alone.
+    t.blocks.manifestDestination = true;
     t.fields = typedCounterFields();
     insertAfter(t.fields, QStringLiteral("lblTime"),
                 {keyed(kept(field("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)), "pickupCentre", true),
@@ -148,6 +151,9 @@ BookingTraits ManualBookingWindow::manualTraits()
            [](FieldDef &f) { f.helper = true; });
     // The packing amount is an amount box of its own, whatever the packing list says.
     change(t.fields, {QStringLiteral("txtPackingAmount")}, [](FieldDef &f) { f.kind = K::Amount; });
+    // Esc, New and the reset after a save empty the total.
+    at(t.fields, QStringLiteral("txtTotalAmt")).resetText = QString();
+    at(t.fields, QStringLiteral("txtMFDest")).ownEscape = true;  // Esc goes to Exit
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -158,7 +164,7 @@ BookingTraits ManualBookingWindow::manualTraits()
     return t;
 }
 
-ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTraits(), parent)
+ManualBookingWindow::ManualBookingWindow(QWidget *parent, bool manifesting) : BookingForm(manualTraits(), parent)
 {
     const Session &s = session();
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
@@ -180,9 +186,12 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
     if (m_scale) m_scale->setTypedParcels(mblnScaleException);
     fillBranches();
     loadPickupCentres();
-    for (const char *name : {"txtList", "txtPickup", "txtNoOfDocs", "txtMFDest"}) e(name)->hide();
-    for (const char *name : {"lblPickup", "lblF1", "lblNoofDoc", "lblMF", "lblManifestKey", "lblF3ManifestKey"})
-        label(QLatin1String(name))->hide();
+    for (const char *name : {"txtList", "txtPickup", "txtNoOfDocs"}) e(name)->hide();
+    for (const char *name : {"lblPickup", "lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
+    // The manifest destination shows with the switch on; the hints of F3 and F4 while the
+    // city code has the focus.
+    m_manifest->setManifesting(manifesting);
+    m_manifest->hintsFollowFocusOf(e("txtDestinationCode"));
     m_from->line(0)->setMaxLength(40);  // the sender's name; lines 2 to 5 take 30
     // What the last accepted weight kept, and the last city's name, outlive the window.
     m_from->keepMemoryIn(m_kept->from);
@@ -251,12 +260,24 @@ Road ManualBookingWindow::manualRoad()
     to("cboChoice", "cboBranch", "cboBranch");
     to("txtDestinationCode", "txtPostalCode", "txtPostalCode");
     to("txtAmount", "cmdSave");
+    // The end of the pincode entry: the manifest destination with the switch on, else Save.
+    if (m_manifest->manifesting())
+        for (const char *step : {"txtPinCode", "lstSearch"}) to(step, "txtMFDest");
     return road;
 }
 
 void ManualBookingWindow::registerKeys()
 {
     useCounterRoad(manualRoad());
+    // F3 and F4 in the city code close this PC's open packets of the day (all of them, those
+    // of the city code) with the switch on, and do nothing else whatever the switch.
+    onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4) return false;
+        if (m_manifest->manifesting()) closeHotcPackets(k->key() == Qt::Key_F3);
+        return true;
+    });
+    // The manifest destination: a known city code, then Save; Esc goes to Exit.
+    onKey(e("txtMFDest"), [this](QKeyEvent *k) { return toExit(k) || onManifestDestination(k); });
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostal"))->show();

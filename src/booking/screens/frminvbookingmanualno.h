@@ -24,13 +24,17 @@ QList<FieldDef> typedCounterFields();
 // checked against the branch's "CPOD-Manual" book, the issued stock and the month; the
 // pickup centre, the booking type ("Normal" alone), mode and branch, the destination and
 // the postal code with its post office, the sender by mobile number and GST id, the
-// consignee, CC priority, contents, weight and pieces. Traits plus its own handlers on
-// BookingForm's counter road; the save is saveManualBooking(); the later prints are the
-// concession counter's frames.
+// consignee, CC priority, contents, weight and pieces; with the automatic manifest's
+// switch on, the manifest destination and the packet close keys. Traits plus its own
+// handlers on BookingForm's counter road; the save is saveManualBooking(); the later prints
+// are the concession counter's frames.
 class ManualBookingWindow : public BookingForm {
     Q_OBJECT
 public:
-    explicit ManualBookingWindow(QWidget *parent = nullptr);
+    // manifesting: the automatic manifest's switch is on (the menu item turns it off): each
+    // booking saved is filed into the open packet of its manifest destination, and F3 and F4
+    // in the city code close this PC's open packets.
+    explicit ManualBookingWindow(QWidget *parent = nullptr, bool manifesting = false);
 
     static BookingTraits manualTraits();
 

@@ -96,6 +96,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     b.codCaption = QStringLiteral("COD Inv Amount");
     b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
+    b.contentsCaptions[2] = QStringLiteral("Flyer No.");  // the third contents line is the flyer number
     at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
     // Esc and New empty the total and leave the postal code (and the pincode it confirmed);
     // the reset after a save shows a total of 0 and empties the postal code.
@@ -144,15 +145,7 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
         if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->hide();
     if (m_manifest) {
         m_manifest->setManifesting(true);  // the traits built it for an automatic manifest
-        // The hints of F3 and F4 while the city code has the focus.
-        QLineEdit *code = e("txtDestinationCode");
-        connect(qApp, &QApplication::focusChanged, code,
-                [code, close = label(QStringLiteral("lblManifestKey")), closeAll = label(QStringLiteral("lblF3ManifestKey"))](
-                    QWidget *old, QWidget *now) {
-                    if (now != code && old != code) return;
-                    close->setVisible(now == code);
-                    closeAll->setVisible(now == code);
-                });
+        m_manifest->hintsFollowFocusOf(e("txtDestinationCode"));  // the hints of F3 and F4
     } else {
         for (const char *name : {"lblMF", "lblManifestKey", "lblF3ManifestKey"}) label(QLatin1String(name))->hide();
         e("txtMFDest")->hide();
@@ -242,18 +235,29 @@ void PremiumBookingWindow::registerKeys()
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
     // Line 1 takes 40 characters (a party's whole name); line 4 takes the company's city each
-    // time it gets the focus; line 5, the sender's mobile or phone number, takes 10
-    // characters: digits and the apostrophe.
+    // time it gets the focus. Line 5, the sender's mobile or phone number, takes 10 typed
+    // characters on an "Orvane" booking (digits and the apostrophe), 30 otherwise, the limit
+    // set each time it gets the focus; it holds typing alone, so a party's address line put
+    // there stands whole.
     m_from->line(0)->setMaxLength(40);
     ui::KeyRouter::of(m_from->line(3))->onFocus([this] { m_from->line(3)->setText(session().gstrCompanyCity); });
-    m_from->line(4)->setMaxLength(10);
-    ui::KeyRouter::of(m_from->line(4))->setCharRule([](int c) { return c < 32 || (c >= '0' && c <= '9') || c == '\'' ? c : 0; });
+    QLineEdit *line5 = m_from->line(4);
+    line5->setMaxLength(32767);  // the typed limit is m_senderLine5Typed's
+    ui::KeyRouter::of(line5)->setCharRule([this, line5](int c) {
+        if (c < 32) return c;
+        if (line5->text().size() - line5->selectedText().size() >= m_senderLine5Typed) return 0;
+        if (isOrvane()) return (c >= '0' && c <= '9') || c == '\'' ? c : 0;
+        return c == '\'' ? 0 : int(QChar(c).toUpper().unicode());
+    });
     // "Enter Mobile No." beside the consignee's mobile line while it (or the sender's mobile
     // line) has the focus; it hides when the consignee's mobile line or sender line 3 is left.
     QLabel *smsHint = mobileLineHint(m_to->line(4), this);
     m_to->line(4)->setMaxLength(10);
     ui::KeyRouter::of(m_to->line(4))->setCharRule([](int c) { return c < 32 || (c >= '0' && c <= '9') || c == '\'' ? c : 0; });
-    ui::KeyRouter::of(m_from->line(4))->onFocus([smsHint] { smsHint->show(); });
+    ui::KeyRouter::of(line5)->onFocus([this, smsHint] {
+        m_senderLine5Typed = isOrvane() ? 10 : 30;
+        smsHint->setVisible(isOrvane());
+    });
     // (The handlers compare pointers only: they also run while the window is destroyed.)
     connect(qApp, &QApplication::focusChanged, smsHint, [line3 = m_from->line(2), smsHint](QWidget *old, QWidget *) {
         if (old == line3) smsHint->hide();
@@ -354,6 +358,11 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
     m_cod->showFor(kNormalType);
     focus(e("txtDestinationCode"));
     return true;
+}
+
+bool PremiumBookingWindow::isOrvane() const
+{
+    return combo(QStringLiteral("cboBookingType"))->currentText().trimmed() == kOrvane;
 }
 
 // The party code is emptied while the booking type differs from the last saved booking's

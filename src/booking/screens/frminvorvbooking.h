@@ -46,8 +46,10 @@ private:
     bool consigneeLineKeys(int i, QKeyEvent *k);
     bool contentsKeys(int i, QKeyEvent *k);
     bool amountKeys(QKeyEvent *k);
+    bool isOrvane() const;  // the booking type box holds "Orvane"
 
     ConcessionPrintControls *m_prints = nullptr;
+    int m_senderLine5Typed = 10;  // the characters typing may put into sender line 5
 };
 
 }  // namespace booking

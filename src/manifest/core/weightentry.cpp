@@ -127,6 +127,7 @@ AppsInvoice appsInvoiceOf(const QSqlRecord &app, qint64 consignNo, double weight
                           const QVariant &amount)
 {
     booking::InvoiceRow row;
+    row.copiesNulls = true;  // the app booking's Null columns are copied as NULL
     const QDate day = app.value(QStringLiteral("BookingDate")).toDate();
     row.BookingDate = QDateTime(day, QTime(0, 0));
     row.ConsignmentNo = consignNo;
