@@ -191,7 +191,15 @@ bool ScaleReader::request()
 
 void ScaleReader::cancel()
 {
+    if (!m_wait->isActive()) return;
     m_wait->stop();
+    // A scale that sends unasked is read the moment a reading is asked for: the reading
+    // dropped has taken what came all the same, so the next one holds only what the scale
+    // sends after it (never the parcel weighed before).
+    if (m_rule == ScaleRule::SixHundredths && !m_failed && m_port->isOpen()) {
+        m_port->waitForReadyRead(0);
+        m_port->readAll();
+    }
 }
 
 void ScaleReader::finishReading()

@@ -82,7 +82,8 @@ public:
     bool request();
     bool busy() const;
     // Drops the reading in progress: it ends without readingReady (the weight
-    // box lost the focus, the entry was cancelled, the screen closed).
+    // box lost the focus, the entry was cancelled, the screen closed). A reading of
+    // a scale that sends unasked still takes what came before it.
     void cancel();
 
 signals:

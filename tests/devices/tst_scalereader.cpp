@@ -186,6 +186,25 @@ private slots:
         QCOMPARE(scale.requests(), 0);
     }
 
+    // A reading of the unasked scale that is dropped (the weight box reset after a stored
+    // row) has taken what came before it: the next reading holds only what came after.
+    void unaskedDroppedReadingTakesWhatCame()
+    {
+        FakeScale scale;
+        ScaleReader reader;
+        reader.configure(scale.device(), *parseScalePortSettings(QStringLiteral("1200,n,8,1")), 0, ScaleRule::SixHundredths);
+        scale.send("000125");
+        QTRY_COMPARE(scale.unread(), 6);  // on the line (the port, still closed, takes nothing)
+        QVERIFY(reader.request());        // opens the port
+        reader.cancel();
+        QVERIFY(!reader.busy());
+        scale.send("000300");
+        // The readings before it arrives find nothing; the one that finds it holds it alone.
+        QString got = QStringLiteral("0");
+        for (const QDeadlineTimer deadline(5000); got == u"0" && !deadline.hasExpired();) got = readOnce(reader);
+        QCOMPARE(got, QStringLiteral("3.000"));
+    }
+
     // The unasked scale goes away: the reading still comes (what arrived or nothing), the
     // port closes, and the next request is refused at once: no hang.
     void unaskedHangUp()

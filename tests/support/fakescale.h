@@ -69,8 +69,13 @@ public:
     void topUp()
     {
         if (m_unasked.isEmpty() || m_master < 0) return;
-        int unread = 0;
-        if (::ioctl(m_slave, FIONREAD, &unread) == 0 && unread == 0) send(m_unasked);
+        if (unread() == 0) send(m_unasked);
+    }
+    // The bytes sent that wait on the line, not taken by the port yet.
+    int unread() const
+    {
+        int n = 0;
+        return m_slave >= 0 && ::ioctl(m_slave, FIONREAD, &n) == 0 ? n : 0;
     }
     void hangUp()
     {
