@@ -255,8 +255,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
     }
 
-    // F4 before a number was accepted on this header acts on nothing: not on the open,
-    // unnumbered packets (number 0) nor on the number closed before.
+    // F4 before any label was accepted in the window acts on nothing (number 0 would name
+    // the open, unnumbered packets); after a close, and before the next label, it acts on
+    // the manifest closed last: printed again under its own destination, number 0 untouched.
     void printBeforeNumber_data() { testsupport::addEngineColumn(); }
     void printBeforeNumber()
     {
@@ -264,7 +265,21 @@ private slots:
         ManifestScreenTest fixture(server);
         auto &[main, messages] = fixture;
         print::JobCapture jobs;
+        db::exec(main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                      " PacketNo, ManifestNo, ManifestMode, ManifestType) VALUES (?, 'IXZ', 9, 'RWK', 1, 1,"
+                                      " 0, 'Computer', 'Normal')"),
+                 {QDate::currentDate()});
         ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
+        newEntry(w);
+        // The header without a number: destination and name typed by hand.
+        w.txtDestination->setText(QStringLiteral("TST"));
+        w.txtManifestBy->setText(QStringLiteral("ADMIN"));
+        w.txtConsignNo->setFocus();
+        press(Qt::Key_F4);
+        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Do You Want to Manifest Print?"), kNoEntriesText}));
+        QVERIFY(jobs.jobs.isEmpty());
+        QCOMPARE(count(main, QStringLiteral("PrintStatus = 1")), 0);
+
         newEntry(w);
         labelHeader(QStringLiteral("55"), QStringLiteral("TST"));
         typeEnter(QStringLiteral("RWK701"));
@@ -272,20 +287,12 @@ private slots:
         press(Qt::Key_F4);  // closes 55 unprinted, the next label
         QCOMPARE(count(main, QStringLiteral("ManifestNo = 55 AND PrintStatus = 1")), 1);
         QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
-        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 0 WHERE ManifestNo = 55"));
-        db::exec(main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
-                                      " PacketNo, ManifestNo, ManifestMode, ManifestType) VALUES (?, 'IXZ', 9, 'RWK', 1, 1,"
-                                      " 0, 'Computer', 'Normal')"),
-                 {QDate::currentDate()});
-        // The header without a number: destination and name typed by hand.
-        w.txtDestination->setText(QStringLiteral("TST"));
-        w.txtManifestBy->setText(QStringLiteral("ADMIN"));
         w.txtConsignNo->setFocus();
         messages.clear();
-        press(Qt::Key_F4);
-        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Do You Want to Manifest Print?"), kNoEntriesText}));
-        QVERIFY(jobs.jobs.isEmpty());
-        QCOMPARE(count(main, QStringLiteral("PrintStatus = 1")), 0);
+        press(Qt::Key_F4);  // Yes: 55 printed again
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Do You Want to Manifest Print?")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 0 AND PrintStatus = 1")), 0);
     }
 
     // The more-than-35 screen: a repeat names the number whatever it is; F1 needs the

@@ -393,6 +393,7 @@ void ScannerManifestWindow::NewManifestEntry()
         txtDestination->setFocus();
         return;
     }
+    leaveManifestNo();
     cmdNew->setEnabled(false);
     EnableManifestFields(true);
     ClearManifestFields();
@@ -401,7 +402,6 @@ void ScannerManifestWindow::NewManifestEntry()
     lblPacket->clear();
     lblDocument->clear();
     if (!m_variant.close.editOutlivesEntry) m_edit.reset();
-    m_manifestNo = 0;
     if (m_variant.remarksStores()) txtWeight->setText(m_variant.startWeight());
     dtpManifestDate->setEnabled(false);
     roadField(m_variant.scan.road.nextManifest)->setFocus();
@@ -413,9 +413,15 @@ void ScannerManifestWindow::CancelManifestEntry()
     // the next field (the weight would show its 0.000 again).
     cmdNew->setEnabled(true);
     cmdNew->setFocus();
+    leaveManifestNo();
     ClearManifestFields();
     EnableManifestFields(false);
     if (!m_variant.close.editOutlivesEntry) m_edit.reset();
+}
+
+void ScannerManifestWindow::leaveManifestNo()
+{
+    if (m_variant.labelNumber() && m_manifestNo > 0) m_leftManifest = LeftManifest{header(), m_packetNo};
     m_manifestNo = 0;
 }
 

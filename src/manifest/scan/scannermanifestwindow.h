@@ -128,8 +128,13 @@ private:
     bool applyStored(const ScanOutcome &o);
     // A packet at the destination's count: the variant's completion.
     void completePacket();
-    // The numbered packet's print, on the print its rows called for.
-    PrintOutcome printCompleted(const CompletedPacket &done);
+    // The numbered packet's print, on the print its rows called for, with the heading of
+    // that header and packet.
+    PrintOutcome printCompleted(const CompletedPacket &done, const ManifestHeader &h, int packetNo);
+    // The header leaves its label's number (New, F3 and F4's next entry, Esc, the completion):
+    // it is no longer the number rows are stored under, but F4 acts on it again until the
+    // next label is accepted.
+    void leaveManifestNo();
     void enterGrid();
     void editGridRow();
     void deleteGridRow();
@@ -151,6 +156,13 @@ private:
     ScanContext m_ctx;
     int m_packetDocs = 0;
     qint64 m_manifestNo = 0;  // the label's number accepted on this header (0: none)
+    // The label's manifest this header left last, with its destination and packet: F4's
+    // manifest while the header has none (none before a label was accepted in this window).
+    struct LeftManifest {
+        ManifestHeader header;
+        int packetNo = 0;
+    };
+    std::optional<LeftManifest> m_leftManifest;
     int m_packetNo = 0;  // the packet the counters show
     int m_docCount = 0;  // the documents they show
     QString m_manifestBy;

@@ -218,9 +218,9 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
             completePacket();
             ManifestGridLayout();
             if (txtMFNo) {  // a label's number is one packet: the next label
+                leaveManifestNo();
                 for (QLineEdit *f : {txtMFNo, txtDestination, txtConsignNo, txtRemarks}) f->clear();
                 txtDestination->setEnabled(true);
-                m_manifestNo = 0;
                 txtMFNo->setFocus();
                 return false;
             }
@@ -255,23 +255,28 @@ void ScannerManifestWindow::completePacket()
         ui::showMessage(e.message(), kScanKeysCaption, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
-    if (c.print) printCompleted(done);
+    if (c.print) printCompleted(done, header(), m_packetNo);
 }
 
-PrintOutcome ScannerManifestWindow::printCompleted(const CompletedPacket &done)
+PrintOutcome ScannerManifestWindow::printCompleted(const CompletedPacket &done, const ManifestHeader &h, int packetNo)
 {
-    const ManifestHeader h = header();
-    return printManifest(m_ctx.main, done.layout, h.manifestDate, h.destination, m_packetNo, done.manifestNo);
+    return printManifest(m_ctx.main, done.layout, h.manifestDate, h.destination, packetNo, done.manifestNo);
 }
 
 bool ScannerManifestWindow::PrintManifestOnDemand()
 {
-    const ManifestHeader h = header();
+    ManifestHeader h = header();
+    int packetNo = m_packetNo;
+    // A label screen acts on the number accepted on this header, else on the manifest the
+    // header left last (printed again, or closed again); before any label, on none.
+    if (m_variant.labelNumber() && h.manifestNo <= 0 && m_leftManifest) {
+        h = m_leftManifest->header;
+        packetNo = m_leftManifest->packetNo;
+    }
     CompletedPacket done;
     try {
-        // A label screen acts only on a number accepted on this header.
         if (!m_variant.labelNumber() || h.manifestNo > 0)
-            done = manifest::completePacket(m_ctx, h, m_packetNo, false, m_variant.close.onDemandPrint);
+            done = manifest::completePacket(m_ctx, h, packetNo, false, m_variant.close.onDemandPrint);
     } catch (const db::DbError &e) {  // the packet stays open and shown: F4 again
         ui::showMessage(e.message(), kScanKeysCaption, ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;
@@ -283,7 +288,7 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
         return true;
     }
     if (ui::askYesNo(m_variant.close.onDemandQuestion, {}, true, this)) {
-        const PrintOutcome printed = printCompleted(done);
+        const PrintOutcome printed = printCompleted(done, h, packetNo);
         if (printed == PrintOutcome::PrinterFailed || printed == PrintOutcome::Failed) {
             // Numbered but not printed: the counters keep the packet, so F4 prints it
             // again (its number stays) once the printer answers.
