@@ -313,6 +313,7 @@ const ManifestScreenVariant &hotcScanVariant()
         .scan = {.repeat = hotcRepeat(),
                  .cancelledPlace = MessagePlace::MessageBox,
                  .resetsWeight = invalidResets(),
+                 .destinationLocks = false,  // each consignment has its own; a correction shuts nothing
                  .road = hotcRoad(),
                  .weightRow = true,
                  .zeroWeightRefused = true,
@@ -347,6 +348,7 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .resetsWeight = invalidResets(),
+                 .destinationLocks = false,  // each consignment has its own; a correction shuts nothing
                  .road = scaleHotcRoad()},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
                   .resumeLimit = kDocsLess1,
