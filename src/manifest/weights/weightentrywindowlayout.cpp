@@ -40,7 +40,7 @@ void WeightEntryWindow::buildEntryColumn(QBoxLayout *left)
         entry->addWidget(dtpBookingDate, row++, 1);
         keys(dtpBookingDate)->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtRefNo")); });
     }
-    auto *ref = static_cast<QLineEdit *>(createField({QStringLiteral("txtRefNo"), m_variant.numberCaption, FieldKind::Upper, 20}));
+    auto *ref = static_cast<QLineEdit *>(createField({QStringLiteral("txtRefNo"), m_variant.numberCaption, FieldKind::Code, 20}));
     entry->addWidget(new QLabel(m_variant.numberCaption, this), row, 0);
     entry->addWidget(ref, row++, 1);
     if (apps) {
@@ -208,7 +208,7 @@ void WeightEntryWindow::buildAppFrames(QBoxLayout *into)
     fraPiecesUpdate = new QGroupBox(QStringLiteral("No. of Pieces Update"), this);
     fraPiecesUpdate->setObjectName(QStringLiteral("fraPiecesUpdate"));
     auto *g = new QGridLayout(fraPiecesUpdate);
-    auto *upRef = static_cast<QLineEdit *>(createField({QStringLiteral("txtUpdateRefNo"), QStringLiteral("Ref. No."), FieldKind::Upper, 20}));
+    auto *upRef = static_cast<QLineEdit *>(createField({QStringLiteral("txtUpdateRefNo"), QStringLiteral("Ref. No."), FieldKind::Code, 20}));
     g->addWidget(new QLabel(QStringLiteral("Ref. No."), fraPiecesUpdate), 0, 0);
     g->addWidget(upRef, 0, 1);
     auto *con = new QLabel(fraPiecesUpdate);
