@@ -440,6 +440,7 @@ const ManifestScreenVariant &orvManifestVariant()
                   .deleteLog = {.type = loggedAs(QStringLiteral("Scanner Manifest"))}},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
                  .emptyResumeKeepsCounters = true,
+                 .listingBlock = true,
                  .review = {.ownNumberTaken = true}},
     };
     return v;
@@ -523,7 +524,7 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
                   .refillEveryScan = true,
                   .onDemandPrint = PacketPrint::DocumentsByCount,
                   .printAfterEdit = true},
-        .look = {.emptyResumeKeepsCounters = true, .review = {.ownNumberTaken = true}},
+        .look = {.emptyResumeKeepsCounters = true, .listingBlock = true, .review = {.ownNumberTaken = true}},
     };
     return v;
 }

@@ -431,6 +431,10 @@ struct GridLook {
     QString gridLegend = QStringLiteral("F1 - Select Grid");  // lblGrid: shown while the scan box has the focus
     bool gridLegendAtStart = true;   // lblGrid is shown when the screen opens (until the scan box first loses the focus)
     bool listingInOrder = false;     // the packet's rows fill the grid one after another (else each at its SlNo)
+    // The packet's rows fill the grid from its first row as one block, one grid row a row and
+    // no empty row under them (a fresh layout keeps its one empty row); the refill after an F5
+    // in the grid writes them so too, with one empty row under them.
+    bool listingBlock = false;
     ReviewRules review;              // the review (Edit) and its corrections
     TextBox remarksBox;              // the entry's remarks box
     // The Tab order by object names, where it is not the order the controls are made in;

@@ -678,30 +678,34 @@ void ScannerManifestWindow::setCounters(int packetNo, int docCount)
     lblDocument->setText(QString::number(docCount));
 }
 
-void ScannerManifestWindow::showListing(const PacketListing &listing)
+void ScannerManifestWindow::showListing(const PacketListing &listing, bool afterDelete)
 {
     ManifestGridLayout();
     m_listing = listing;
+    const bool block = m_variant.look.listingBlock && !afterDelete;
+    if (block && !listing.rows.isEmpty()) msgScannerManifest->setRowCount(int(listing.rows.size()));
     for (qsizetype i = 0; i < listing.rows.size(); ++i) {
         const PacketRow &r = listing.rows.at(i);
         // Serial numbers run 1..n: row SlNo - 1, or the rows one after another in SlNo order.
-        const int at = m_variant.look.listingInOrder ? int(i) : r.slNo - 1;
+        const int at = m_variant.look.listingInOrder || m_variant.look.listingBlock ? int(i) : r.slNo - 1;
         if (at < 0) continue;
-        if (msgScannerManifest->rowCount() <= at + 1) msgScannerManifest->setRowCount(at + 2);
+        if (!block && msgScannerManifest->rowCount() <= at + 1) msgScannerManifest->setRowCount(at + 2);
         const QStringList cells{QString(), QString::number(r.slNo), r.originCode, QString::number(r.consignNo), r.remarks,
                                 QString::number(r.weight, 'f', 3)};
         for (int c = 0; c < msgScannerManifest->columnCount(); ++c)
             msgScannerManifest->setItem(at, c, new QTableWidgetItem(cells.value(c)));
     }
-    if (listing.docCount > 0)
-        msgScannerManifest->scrollToItem(msgScannerManifest->item(listing.docCount - 1, 1),
+    const int last = m_variant.look.listingBlock ? int(listing.rows.size()) - 1 : listing.docCount - 1;
+    if (listing.docCount > 0 && last >= 0)
+        msgScannerManifest->scrollToItem(msgScannerManifest->item(last, 1),
                                          m_variant.close.refillEveryScan ? QAbstractItemView::PositionAtBottom
                                                                          : QAbstractItemView::PositionAtTop);
 }
 
 const PacketRow *ScannerManifestWindow::gridRow(int row) const
 {
-    if (m_variant.look.listingInOrder) return row >= 0 && row < m_listing.rows.size() ? &m_listing.rows.at(row) : nullptr;
+    if (m_variant.look.listingInOrder || m_variant.look.listingBlock)
+        return row >= 0 && row < m_listing.rows.size() ? &m_listing.rows.at(row) : nullptr;
     for (const PacketRow &r : m_listing.rows)
         if (r.slNo - 1 == row) return &r;
     return nullptr;

@@ -139,7 +139,9 @@ private:
     void editGridRow();
     void deleteGridRow();
     void leaveGrid();
-    void showListing(const PacketListing &listing);
+    // The packet's rows in the grid; `afterDelete`: the refill after an F5 in the grid, which
+    // writes the rows one after another from the first with one empty row under them.
+    void showListing(const PacketListing &listing, bool afterDelete = false);
     // The listed row in that grid row (the grid's rows run by SlNo); none for the empty row.
     const PacketRow *gridRow(int row) const;
     void setCounters(int packetNo, int docCount);

@@ -313,7 +313,8 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
 void ScannerManifestWindow::enterGrid()
 {
     const int bound = m_variant.close.f1Bound > 0 ? m_variant.close.f1Bound : m_packetDocs;
-    const int row = m_docCount - 1;
+    // The packet's last row: in a block of this machine's rows, the block's last.
+    const int row = m_variant.look.listingBlock ? int(m_listing.rows.size()) - 1 : m_docCount - 1;
     if (m_variant.look.packetGrid && m_docCount > 0 && m_docCount < bound && gridRow(row)) {
         msgScannerManifest->setEnabled(true);
         msgScannerManifest->setCurrentCell(row, 1);
@@ -382,7 +383,7 @@ void ScannerManifestWindow::deleteGridRow()
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
                             kScanKeysCaption, ui::Icon::Information, ui::Buttons::Ok, this);
         const PacketListing listing = listPacket(m_ctx, h, m_packetNo);
-        showListing(listing);
+        showListing(listing, true);
         setCounters(m_packetNo, listing.docCount);
     } catch (const db::DbError &ex) {
         ui::showMessage(ex.message(), kScanKeysCaption, ui::Icon::Critical, ui::Buttons::Ok, this);
