@@ -144,7 +144,10 @@ const QString kConsignmentLabel = QStringLiteral("Don't Scan Here. Please Enter 
 
 LabelRules branchLabels() { return {.afterDecline = kTypeNewManifestText}; }
 
-LabelRules headOfficeLabels() { return {.regionRefusal = kConsignmentLabel, .afterRefusal = kTypeNewManifestText}; }
+LabelRules headOfficeLabels()
+{
+    return {.regionRefusal = kConsignmentLabel, .afterRefusal = kTypeNewManifestText, .numberLength = 0};
+}
 
 LabelRules premiumLabels()
 {
@@ -159,7 +162,8 @@ LabelRules documentLabels()
     return {.regionRefusal = kConsignmentLabel,
             .afterRefusal = kTypeNewManifestText,
             .latestRowDecides = true,
-            .continuedPacket = true};
+            .continuedPacket = true,
+            .numberLength = 0};
 }
 
 ReviewRules everyMachineReview()
@@ -516,7 +520,7 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
         .objectName = QStringLiteral("frmScannerManifest35Docs"),
         .scan = {.number = NumberSource::Label,
                  .destination = anyDestinationCode(),
-                 .repeat = {.notice = toldWithOtherNumber()},
+                 .repeat = {.notice = toldWithOtherNumber(), .locksDestination = true},
                  .label = documentLabels(),
                  .road = labelRoad()},
         .close = {.completion = operatorCloses(),

@@ -255,18 +255,19 @@ struct LabelRules {
     // documents count as 0): after the not-found notice the whole header is emptied and
     // the number asked anew (else the destination is emptied and typed again).
     bool unknownDestinationFull = false;
+    int numberLength = 20;  // the characters the label's box takes (0: no limit)
 };
 // The branch's labels: any label judged, "Type New Manifest No." after No to continuing.
 LabelRules branchLabels();
 // The head office's bulk labels: a consignment's label refused, "Type New Manifest No."
-// after a refusal of another date or mode, nothing after No.
+// after a refusal of another date or mode, nothing after No; a box without a length limit.
 LabelRules headOfficeLabels();
 // The premium documents' labels: a consignment's label refused, the continued packet
 // shown; "Type New Manifest No." after No; a continued destination not in the city
 // master completes the number.
 LabelRules premiumLabels();
-// The 35-documents labels: as the head office's, the latest row deciding and the continued
-// packet shown.
+// The 35-documents labels: as the head office's (no length limit either), the latest row
+// deciding and the continued packet shown.
 LabelRules documentLabels();
 
 // A scan already in a manifest of the date: where it is looked for and how it is told.

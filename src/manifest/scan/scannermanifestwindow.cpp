@@ -107,7 +107,8 @@ void ScannerManifestWindow::buildHeaderFields()
     lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
     if (m_variant.labelNumber())
-        txtMFNo = textField(QStringLiteral("txtMFNo"), 20, scanBoxKey, [this](QKeyEvent *e) { return onManifestNoKey(e); });
+        txtMFNo = textField(QStringLiteral("txtMFNo"), m_variant.scan.label.numberLength, scanBoxKey,
+                            [this](QKeyEvent *e) { return onManifestNoKey(e); });
     else if (m_variant.typedNumber())  // digits only
         txtMFNo = textField(QStringLiteral("txtManifestNo"), m_variant.scan.typedNumberLength, [](int key) { return common::IsDigitKey(key) ? key : 0; },
                             [this](QKeyEvent *e) { return onManifestNoKey(e); });
