@@ -433,6 +433,7 @@ const ManifestScreenVariant &orvManifestVariant()
                  .destination = anyDestinationCode(),
                  .repeat = {.notice = toldWithOtherNumber()},
                  .label = premiumLabels(),
+                 .dateMoveGoesOn = true,
                  .road = premiumRoad(),
                  .premiumOrigin = QStringLiteral("ORV")},
         .close = {.completion = operatorCloses(),

@@ -310,6 +310,9 @@ struct ScanRules {
     QList<ScanResult> resetsWeight;    // the outcomes after which the weight box gets its start weight back
     ManifestDay day = ManifestDay::ServerDayAtScan;
     LabelRules label = branchLabels();  // NumberSource::Label only
+    // In head office, Enter on a date of another month moves it into the open month and goes
+    // on at once (else the moved date keeps the focus for another Enter).
+    bool dateMoveGoesOn = false;
     bool destinationLocks = true;        // a stored row or a correction disables the destination (the packet keeps it)
     HeaderRoad road = destinationRoad();
     bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row

@@ -474,7 +474,7 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
         const QDate inMonth = common::pickerDateForMonth(dtpManifestDate->date(), s.gstrMonthDb);
         if (inMonth != dtpManifestDate->date()) {
             dtpManifestDate->setDate(inMonth);
-            return true;
+            if (!m_variant.scan.dateMoveGoesOn) return true;
         }
     }
     if (m_variant.scan.day == ManifestDay::ServerDayAtDate) {
