@@ -53,10 +53,7 @@ char16_t keptChar(FieldKind kind, char16_t c)
         if (isLetter(c)) return upper(c);
         return c == u' ' || c == u'/' ? c : 0;
     case FieldKind::NameNoDigits: return c == u'\'' || digit ? 0 : upper(c);
-    case FieldKind::Code: {  // the character codes 65 to 122 and 46 to 57, and the space
-        const char16_t u = upper(c);
-        return (u >= 65 && u <= 122) || (u >= 46 && u <= 57) || u == u' ' ? u : 0;
-    }
+    case FieldKind::Code: return char16_t(common::filterCodeKeyChar(c));  // the reference-number filter's set
     case FieldKind::Plain:
     case FieldKind::Amount:
     case FieldKind::Weight:

@@ -31,7 +31,7 @@ enum class FieldKind {
     PaidAmount,    // digits, space and the codes from 127 up; no letters or punctuation
     PlaceName,     // letters upper-cased, space and "/"
     NameNoDigits,  // letters upper-cased, no digits and no apostrophe
-    Code,          // a code field: letters upper-cased, digits, ".", "/", space and "[" to "`"
+    Code,          // a code field (common::filterCodeKeyChar): letters upper-cased, digits, ".", "/", space, "[" to "`"
     Date,          // a date picker
     List,          // a list box or grid
 };
