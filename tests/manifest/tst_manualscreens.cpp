@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
 
         typeEnter(QStringLiteral("COK902"));
-        QCOMPARE(w.txtWeight->text(), QStringLiteral("1.200"));
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("1.2"));  // its plain number until the box is left
         QCOMPARE(w.txtRemarks->text(), QStringLiteral("HOTC FWD"));
         press(Qt::Key_Return);
         press(Qt::Key_Return);
@@ -453,8 +453,9 @@ private slots:
         messages.clear();
         messages.answers = {ui::Answer::Yes};
         typeEnter(QStringLiteral("RWK50510002"));
-        QCOMPARE(w.txtWeight->text(), QString::number(booked, 'f', 3));
+        QCOMPARE(w.txtWeight->text(), QString::number(booked));
         press(Qt::Key_Return);
+        QCOMPARE(w.txtWeight->text(), QString::number(booked, 'f', 3));  // completed as the box is left
         press(Qt::Key_Return);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
         QCOMPARE(jobs.jobs.size(), 1);

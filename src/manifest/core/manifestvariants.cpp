@@ -460,9 +460,10 @@ const ManifestScreenVariant &mcManifestVariant()
         .scan = {.destination = anyDestinationCode(),  // refused only when empty, numeric or unknown
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
-                 .resetsWeight = emptyEnterResets(),
+                 .resetsWeight = {ScanResult::HeaderMissing},  // the save's required fields; an empty number does nothing
                  .road = typedEntryRoad(),
-                 .editAnyOrigin = true},
+                 .editAnyOrigin = true,
+                 .weightDecimalKeys = true},
         .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4 = F4Key::Nothing, .f3 = F3Key::StartsNext},
         .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
                  .gridWidths = {0, 600, 1300, 1800, 2400},

@@ -333,8 +333,10 @@ ScanOutcome proposeTyped(const ScanContext &ctx, const ManifestHeader &h, const 
                             .toDouble();
     const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
     if (booking && booking->cancelled) return cancelledOutcome(v);
-    const double weight = booking ? scanWeight(booking->weight, hotc, 0) : hotc > 0 ? hotc : 0.25;
-    out.proposedWeight = QString::number(weight, 'f', 3);
+    // The weight as its plain number text ("0.7"): the box completes it to three decimals
+    // when it loses the focus.
+    const double weight = booking ? scanWeight(booking->weight, hotc, 0) : hotc;
+    out.proposedWeight = booking || hotc > 0 ? QString::number(weight, 'g', 15) : QStringLiteral("0.250");
     return out;
 }
 
@@ -614,6 +616,7 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
     serverNow = read ? read->serverNow : db::serverNow(ctx.main);
     const bool typedEntry = variant.remarksStores();
     if (typedEntry && !storing) {  // the typed number alone: its rules, then its proposals
+        if (input.scanText.trimmed().isEmpty()) return refusal(ScanResult::Empty);  // an empty Enter does nothing
         if (variant.scan.number != NumberSource::Issued && header.manifestNo <= 0)
             return refusal(ScanResult::NumberMissing, kNumberMissingText, kManifest, MessagePlace::MessageBox);
         code = parseConsignCode(input.scanText, ctx.regionCode);

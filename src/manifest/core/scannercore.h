@@ -332,6 +332,7 @@ struct ScanRules {
     // header, and its Esc cancels.
     bool numberKept = false;
     bool weightNumeric = true;         // the typed entry's weight must be numeric ("Weight Should be in Numeric"), else any text but none
+    bool weightDecimalKeys = false;    // the weight box takes digits, one point and three decimals only
     // The typed entry's store tests the number for a repeat again (else only the server's
     // refusal at the store stands: "ConsignNo Already Exist. Please Try Again.").
     bool storeRetestsRepeat = true;

@@ -117,8 +117,13 @@ void ScannerManifestWindow::buildHeaderFields()
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
                               [this](QKeyEvent *e) { return onManifestByKey(e); });
     const bool scale = m_variant.scan.weight.scale.has_value();  // the scale's box takes no typing
-    txtWeight = textField(QStringLiteral("txtWeight"), 20, scale ? editor::CharRule([](int) { return 0; }) : editor::CharRule{},
-                          [this](QKeyEvent *e) { return onWeightKey(e); });
+    if (m_variant.scan.weightDecimalKeys) {  // digits, one point, three decimals
+        txtWeight = textField(QStringLiteral("txtWeight"), 20, ui::FieldKind::Weight);
+        keys(txtWeight)->onKeys([this](QKeyEvent *e) { return onWeightKey(e); });
+    } else
+        txtWeight = textField(QStringLiteral("txtWeight"), 20,
+                              scale ? editor::CharRule([](int) { return 0; }) : editor::CharRule{},
+                              [this](QKeyEvent *e) { return onWeightKey(e); });
     const TextBox &remarks = m_variant.look.remarksBox;
     txtRemarks = textField(QStringLiteral("txtRemarks"), remarks.length,
                            remarks.upperCase ? editor::CharRule(upperKey) : editor::CharRule{},
