@@ -43,7 +43,8 @@ void ScannerManifestWindow::acceptTypedNumber()
         return;
     }
     if (rows.count > 0
-        && !ui::askYesNo(QStringLiteral("This Manifest No. Already Exists. Do You Want to Continue?"), {}, true, this)) {
+        && !ui::askYesNo(QStringLiteral("This Manifest No. Already Exists. Do You Want to Continue?"), {}, true, this,
+                         ui::Icon::Information)) {
         txtMFNo->clear();
         txtMFNo->setFocus();
         return;
