@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -447,6 +448,47 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("Consignment No Already Exist"));
         QCOMPARE(messages.last().title, QStringLiteral("Manual Manifest"));
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 401 AND SlNo = 1")), 1);
+    }
+
+    // Every heading of a screen's review reads whole: a column is never narrower than its
+    // heading, as the report grids' (the manual documents' "ManifestNo." in 1000 twips).
+    void reviewHeadingsWhole_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        for (const char *screen : {"frmManualManifest", "frmManualHotcManifest", "frmManifest_BarCodeNo",
+                                   "frmHotcMFScan", "frmOrvManifest", "frmMCManifest"})
+            QTest::addRow("%s", screen) << QStringLiteral("sqlite") << QString::fromLatin1(screen);
+    }
+    void reviewHeadingsWhole()
+    {
+        QFETCH(QString, screen);
+        TEST_SERVER(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
+        const ManifestScreenVariant *v = nullptr;
+        for (const ManifestScreenVariant *c : {&manualManifestVariant(), &manualHotcVariant(), &manifestBarCodeNoVariant(),
+                                               &hotcScanVariant(), &orvManifestVariant(), &mcManifestVariant()})
+            if (c->objectName == screen) v = c;
+        QVERIFY(v);
+        const QString mode = v->mode == screenargs::ManifestMode::Hotc     ? QStringLiteral("HOTC")
+                             : v->mode == screenargs::ManifestMode::Manual ? QStringLiteral("Manual")
+                                                                           : QStringLiteral("Computer");
+        db::exec(main,
+                 QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                                " ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
+                                " VALUES (?, 'IXZ', 401, 'RWK', 1, 1, 555001, ?, 'Normal', 0.25, 'COUNTER-7', 0)"),
+                 {QDate::currentDate(), mode});
+        ScannerManifestWindow w(*v, {v->mode, screenargs::ManifestType::Normal, {}});
+        QVERIFY(showActive(w));
+        w.cmdEdit_Click();
+        QTableView *grid = w.review->dbgManifest;
+        QCOMPARE(grid->model()->rowCount(), 1);
+        const QHeaderView *header = grid->horizontalHeader();
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                QVERIFY2(grid->columnWidth(c) >= header->sectionSizeHint(c),
+                         qPrintable(grid->model()->headerData(c, Qt::Horizontal).toString()));
     }
 
     // Keys typed into the review grid: each column lets through what it may hold (digits;

@@ -230,9 +230,13 @@ void ManifestReviewPanel::ReviewGridColumns()
 {
     const ReviewRules &rules = m_variant.look.review;
     const QList<int> widths{1500, rules.destinationWidth, 1800, 800, 1000, 1200, rules.remarksWidth};
+    // A column is as wide as its twips say, never narrower than its heading: every heading
+    // reads whole, as in the report grids.
+    const QHeaderView *header = dbgManifest->horizontalHeader();
     for (int c = 0; c < model->columnCount(); ++c) {
         const int column = model->column(c);
-        dbgManifest->setColumnWidth(c, px(rules.everyMachine ? kNumberFirstWidths.value(column) : widths.value(column)));
+        const int twips = rules.everyMachine ? kNumberFirstWidths.value(column) : widths.value(column);
+        dbgManifest->setColumnWidth(c, std::max(px(twips), header->sectionSizeHint(c)));
     }
 }
 
