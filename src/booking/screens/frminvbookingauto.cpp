@@ -90,6 +90,9 @@ BookingTraits InvBookingAutoWindow::autoTraits()
                                           std::pair{"cboRegion", "lblRegion"}})
         fieldtable::change(t.fields, {QLatin1String(field)}, [caption](FieldDef &f) { f.captionName = QLatin1String(caption); });
     fieldtable::change(t.fields, {QStringLiteral("cboBranch")}, [](FieldDef &f) { f.caption = QStringLiteral("Branch        :"); });
+    // A typed place name has the code box's keys: letters (upper-cased) and "/", no blanks or
+    // digits; names with blanks come from the city list or the hot keys.
+    fieldtable::change(t.fields, {QStringLiteral("txtDestination")}, [](FieldDef &f) { f.kind = FieldKind::CityCode; });
     // The last number and the party's name show "*" until the first Esc or reset empties them.
     fieldtable::change(t.fields, {QStringLiteral("lblPreConNo"), QStringLiteral("lblname")}, [](FieldDef &f) {
         f.text = QStringLiteral("*");
