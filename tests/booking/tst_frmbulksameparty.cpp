@@ -107,11 +107,11 @@ private slots:
         QCOMPARE(text(w, "txtConsignNo"), QStringLiteral("50101001"));
         QCOMPARE(text(w, "txtFAddr1"), QStringLiteral("MALABAR SPICES EXPORTS"));
         QCOMPARE(text(w, "txtTAddr1"), QString());
-        QCOMPARE(text(w, "cboRegion"), QString());  // as at the load: the next consignee brings it
+        QCOMPARE(text(w, "cboRegion"), QStringLiteral("ANDAMAN"));  // the list's first entry: the next consignee brings its own
         QCOMPARE(focused()->objectName(), QStringLiteral("txtTPartyCode"));
         typeEnter(QStringLiteral("C002"));
         QCOMPARE(text(w, "txtDestinationCode"), QStringLiteral("BLR"));
-        QVERIFY(!text(w, "cboRegion").isEmpty());
+        QCOMPARE(text(w, "cboRegion"), QStringLiteral("SOUTH"));
         QCOMPARE(focused()->objectName(), QStringLiteral("cmdSave"));
         QVERIFY(w.findChild<QLineEdit *>(QStringLiteral("txtAmount"))->isReadOnly());
         press(Qt::Key_Return);

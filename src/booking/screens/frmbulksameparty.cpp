@@ -68,8 +68,8 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     list.ownEscape = true;
     FieldDef weight = text(field("txtWeight", "Weight :", 9, K::Weight), "0.250");
     weight.unit = QStringLiteral("Kgs.");
+    // No region at the load; the save, Esc and New put the list back on its first entry.
     FieldDef region = field("cboRegion", "Region", 0, K::Combo, 5, 0);
-    region.resetIndex = -1;  // the city's region: none until a city is taken, as at the load
     // A consignee code of a repeated booking locks the amount for the amount worked out; the
     // lock outlasts the reset and New, and only Enter in the pieces opens the box again.
     FieldDef amount = text(field("txtAmount", "Amount :", 21, K::Amount), "0.00");
