@@ -246,12 +246,15 @@ std::array<std::optional<QString>, 5> senderLines(const std::optional<SenderRow>
 
 }
 
-QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix)
+QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix, bool allByName)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("SELECT PartyName, PartyCode FROM PaidPartyMaster WHERE PartyName LIKE ?")
-                               + db::kLikeEscape,
-                           {db::likePrefix(prefix.trimmed().toUpper())});
+    const QString typed = prefix.trimmed().toUpper();
+    QSqlQuery q = allByName && typed.isEmpty()
+                      ? db::exec(cn, QStringLiteral("SELECT PartyName, PartyCode FROM PaidPartyMaster ORDER BY PartyName"))
+                      : db::exec(cn,
+                                 QStringLiteral("SELECT PartyName, PartyCode FROM PaidPartyMaster WHERE PartyName LIKE ?")
+                                     + db::kLikeEscape,
+                                 {db::likePrefix(typed)});
     QList<PartyName> out;
     while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
     return out;

@@ -314,7 +314,7 @@ void BulkSamePartyWindow::refillPaidList()
 {
     QList<PartyName> rows;
     try {
-        rows = searchPaidParties(gcnMain(), m_from->line(0)->text());
+        rows = searchPaidParties(gcnMain(), m_from->line(0)->text(), true);  // F1 in an empty line: by name
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
         return;
