@@ -190,6 +190,9 @@ struct CounterRoadTraits {
     // The weight's Enter (contents first) refuses an empty region ("Region is Empty. …"):
     // the concession counter; the others take the weight before any city.
     bool weightNeedsRegion = false;
+    // What the mode "Paid" empties at its Enter: the party's name and code, and the
+    // consignee party's code on the same-party screen.
+    QStringList paidEmpties = {QStringLiteral("lblname"), QStringLiteral("txtPartyCode")};
 };
 
 // Everything that tells one booking screen from another, besides its own handlers.

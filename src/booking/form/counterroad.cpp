@@ -57,6 +57,8 @@ void BookingForm::useCounterRoad(const Road &road)
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 
     for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) m_road.control(name);  // misspelt: a fault
+    for (const QString &name : m_traits.road.paidEmpties)
+        if (name != QLatin1String("lblname")) e(name.toLatin1().constData());  // misspelt: a fault
     checkTraitNames();
     ui::KeyRouter::of(e("txtConsignNo"))->onFocus([this] { mblnConsignNoChecked = false; });  // checked again
     useRoad(road);
@@ -282,10 +284,11 @@ void BookingForm::choiceEnter()
     if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
     if (m_keptChoiceIndex) *m_keptChoiceIndex = mintChoiceIndex;
     layOutForMode(mode() == QLatin1String("Acct. Party"));
-    if (mode() == QLatin1String("Paid")) {
-        clearPartyName();
-        e("txtPartyCode")->clear();
-    }
+    if (mode() == QLatin1String("Paid"))
+        for (const QString &name : m_traits.road.paidEmpties) {
+            if (name == QLatin1String("lblname")) clearPartyName();
+            else e(name.toLatin1().constData())->clear();
+        }
     selectDestRegion();
     QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
     if (mode() == QLatin1String("Acct. Party")) {
