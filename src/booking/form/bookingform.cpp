@@ -108,7 +108,8 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
         };
         connect(tmrTime, &appclock::Timer::timeout, this, tick);
         tmrTime->start();
-        tick();
+        // A clock with a first text of its own ("-") shows it until the first tick.
+        if (clock->text().isEmpty()) tick();
     }
 
     // The lists of the form and the proposed number.

@@ -54,6 +54,7 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     t.checks = weighScaleChecks();
     t.columns = weighScaleColumns(session().gstrCentreCode);
     typeBeforeWeight(t.fields);
+    fieldtable::at(t.fields, QStringLiteral("lblTime")).text = QStringLiteral("-");  // until the clock's first tick
     t.prints = notePrints({{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
                             kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                            {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}});

@@ -31,6 +31,7 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     };
     t.packetPlace = {true, true};
     using namespace fieldtable;
+    at(t.fields, QStringLiteral("lblTime")).text.clear();  // the clock shows the time from the load on
     t.blocks.manifestAt = {QString(), 5, 0};  // after the weigh-scale fields
     addBlockFields(t);  // its destination is edited below
     FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));
