@@ -3,6 +3,7 @@
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingmanualno.h"
 #include "booking/screens/frminvbookingweight.h"
+#include "booking/screens/frminvorvbooking.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "session/session.h"
@@ -67,6 +68,37 @@ QStringList manualHeading()
                  "key Return;text lblCost=0;check the mode taken;click txtTAddr5;shown lblSMSStatus;check the mobile hint shown");
 }
 
+// The manual-number counter's account party: the party code shown by the mode, then the
+// party's name taken.
+QStringList manualParty()
+{
+    return steps("type 70200001;set cboPickupCenter=Main Office Counter           |MO;key Return;key Return;"
+                 "set cboChoice=Acct. Party;key Return;key Return;set cboChoice=Acct. Party;type TVM;key Return;"
+                 "focus txtPartyCode;check the party code shown;type MO001;text lblname=MALABAR SPICES EXPORTS;"
+                 "check the name shown");
+}
+
+// The premium counter's account booking from its party's name to the save and the next
+// entry.
+QStringList premiumParty()
+{
+    return steps("type 50101000;key Return;key Return;set cboChoice=Acct. Party;key Return;key Return;type COK;"
+                 "type 682016;focus txtPartyCode;check the party code shown;type mo001;text lblname=MALABAR SPICES EXPORTS;"
+                 "check the name shown;type B2;focus txtTAddr5;type 9847022222;type RAVI;type T NAGAR;type CHENNAI;"
+                 "key Return;type suresh;set cboCCare=Yes;key Return;key Return;type DOCUMENTS;type FL12345;key Return;"
+                 "type 0.3;focus txtPieces;type 2;type 250;focus cmdSave;check the booking ready;press cmdSave;"
+                 "text lblPreConNo=50101000;check the booking saved");
+}
+
+// The older concession form's account party: the party code's row shown by the mode, then
+// the party's name taken.
+QStringList olderParty()
+{
+    return steps("focus txtConsignNo;type 50101000;set cboBookingType=Normal;key Return;key Return;type COK;type 682011;"
+                 "focus cboChoice;set cboChoice=Acct. Party;key Return;shown txtPartyCode;check the party code shown;"
+                 "type MO001;text lblname=MALABAR SPICES EXPORTS;check the name shown");
+}
+
 template <typename W>
 void walk(const QStringList &road)
 {
@@ -127,7 +159,8 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("screen");
         for (const char *engine : {"sqlite", "postgres"})
-            for (const char *screen : {"counter", "weigh scale", "concession", "older concession", "manual number"})
+            for (const char *screen : {"counter", "weigh scale", "concession", "older concession", "older concession party",
+                                       "manual number", "manual number party", "premium party"})
                 QTest::addRow("%s: %s", engine, screen) << QString::fromLatin1(engine) << QString::fromLatin1(screen);
     }
     void walks()
@@ -137,7 +170,10 @@ private slots:
         else if (screen == u"weigh scale") walk<InvBookingWeightWindow>(counterParty());
         else if (screen == u"concession") walk<ConcessionBookingWindow>(concessionParty());
         else if (screen == u"older concession") walk<OlderConcessionBookingWindow>(olderCity());
-        else walk<ManualBookingWindow>(manualHeading());
+        else if (screen == u"older concession party") walk<OlderConcessionBookingWindow>(olderParty());
+        else if (screen == u"manual number") walk<ManualBookingWindow>(manualHeading());
+        else if (screen == u"manual number party") walk<ManualBookingWindow>(manualParty());
+        else walk<PremiumBookingWindow>(premiumParty());
     }
 };
 

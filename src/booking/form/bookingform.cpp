@@ -196,8 +196,12 @@ QWidget *BookingForm::create(const FieldDef &f)
         w = e;
     }
     if (!f.ownEscape && f.kind != FieldKind::Label) ui::KeyRouter::of(w)->on(Qt::Key_Escape, [this] { CancelEntry(); });
-    if (!f.fits.isEmpty()) {
-        const int width = w->fontMetrics().horizontalAdvance(f.fits) + 16;
+    // The party's name label is as wide as the longest name, whatever table gives it.
+    const QString &fits = f.fits.isEmpty() && f.kind == FieldKind::Label && f.name == QLatin1String("lblname")
+                              ? longestPartyName(m_traits.partyList)
+                              : f.fits;
+    if (!fits.isEmpty()) {
+        const int width = w->fontMetrics().horizontalAdvance(fits) + 16;
         if (f.kind == FieldKind::Label) w->setFixedWidth(width);  // its texts never resize the grid
         else w->setMinimumWidth(width);
     }
@@ -576,6 +580,9 @@ void BookingForm::showEvent(QShowEvent *event)
 
 bool BookingForm::event(QEvent *event)
 {
+    // Before the first show lays the window out (every control of the member made by then):
+    // a control shown or hidden later never moves another one.
+    if (event->type() == QEvent::Polish) keepPlaces();
     if (m_scale && event->type() == QEvent::WindowActivate && !m_scale->activate())
         ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
     else if (m_scale && event->type() == QEvent::WindowDeactivate)

@@ -117,9 +117,10 @@ protected:
     QLabel *captionOf(const QString &fieldName) const { return m_captions.value(fieldName); }
     void focus(QWidget *w);
     // Every control keeps its place while hidden (captions, hints, frames, lists), so the
-    // window never moves a field when one shows or hides. The parts of a drop-down list's
-    // popup (its scroll arrows) are left alone: they take room only when shown, so the list
-    // shows its entries whole.
+    // window never moves a field when one shows or hides: done for every screen before its
+    // first show; a member calls it earlier only for controls it measures before then. The
+    // parts of a drop-down list's popup (its scroll arrows) are left alone: they take room
+    // only when shown, so the list shows its entries whole.
     void keepPlaces();
     // Key steps of a handler, each true when it took the key: Enter moves on to the next
     // control (Save is enabled on the way to it), Up goes back to the control given, Esc

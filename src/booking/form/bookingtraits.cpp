@@ -28,12 +28,18 @@ FieldDef districtField(int row, int column)
     return d;
 }
 
+const QString &longestPartyName(PartyListShape shape)
+{
+    // as wide as the name a pick from the list shows
+    static const QString wide = QStringLiteral("KERALA STATE CO-OPERATIVE RUBBER SOCIETY");
+    static const QString narrow = QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY");
+    return shape.shownName > 35 ? wide : narrow;
+}
+
 FieldDef partyNameField(int row, int column, int span, PartyListShape shape)
 {
     FieldDef d = fieldDef(QStringLiteral("lblname"), QString(), 0, FieldKind::Label, row, column, span);
-    // as wide as the name a pick from the list shows
-    d.fits = shape.shownName > 35 ? QStringLiteral("KERALA STATE CO-OPERATIVE RUBBER SOCIETY")
-                                  : QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY");
+    d.fits = longestPartyName(shape);
     return d;
 }
 

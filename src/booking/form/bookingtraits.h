@@ -59,8 +59,10 @@ FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, Fi
 // The destination's district box, wide enough for the longest district name.
 FieldDef districtField(int row, int column);
 // The account party's name (lblname), as wide as the longest name a pick from the party list
-// shows (the list's shape), so a name taken moves no other field.
+// shows (the list's shape), so a name taken moves no other field (the form gives a `lblname`
+// of any table that width, by the traits' list).
 FieldDef partyNameField(int row, int column, int span = 1, PartyListShape shape = {});
+const QString &longestPartyName(PartyListShape shape = {});
 
 // Short builders for a screen's field table: `field` as fieldDef() from plain literals, then
 // a box Reset leaves alone (`kept`, optionally also left alone by Enable), a starting text,

@@ -58,7 +58,7 @@ QList<FieldDef> typedCounterFields()
                named(kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode"),
                list,
                keyed(kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), "empCode"),
-               kept(field("lblname", "", 0, K::Label, 5, 5)),
+               kept(partyNameField(5, 5, 2, kWidePartyList)),  // over the last two columns: a long name widens none
                named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
                named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")};
     fields += {keyed(field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), "ccPriority"),
