@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -248,6 +250,29 @@ private slots:
         QCOMPARE(from->geometry(), fromAt);
         QCOMPARE(to->geometry(), toAt);
         QCOMPARE(w.width(), width);
+    }
+
+    // The demo's employees (the full demo's app users) are typed at the staff code as their
+    // master holds them, where the box takes digits, "B" and "O" alone, and Enter takes them.
+    void demoEmployeeCodes_data() { testsupport::addEngineColumn(); }
+    void demoEmployeeCodes()
+    {
+        QFile seed(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/seed/mobapps_full/210_work_queues.sql"));
+        QVERIFY(seed.open(QIODevice::ReadOnly));
+        static const QRegularExpression employee(QStringLiteral("INSERT INTO TBL_EMPLOYEE_MASTER \\(EMP_CODE, Emp_Name\\) VALUES \\('([^']*)'"));
+        QStringList codes;
+        for (auto m = employee.globalMatch(QString::fromUtf8(seed.readAll())); m.hasNext();) codes << m.next().captured(1);
+        QVERIFY(!codes.isEmpty());
+        TEST_SERVER(server);
+        OlderScreen screen(server);
+        QVERIFY(testsupport::showActive(screen.w));
+        QStringList steps = road("key Down;key Return;focus txtPartyCode;type MO001;focus txtEmpCode");
+        for (const QString &code : codes)
+            steps += QStringLiteral("click txtEmpCode;set txtEmpCode=;keys %1;text txtEmpCode=%1;key Return;silent;focus txtTAddr1")
+                         .arg(code)
+                         .split(QLatin1Char(';'));
+        const QString failed = testsupport::runRoad(&screen.w, screen.messages, steps);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     // "Concession &Print" by keys: the party check refuses every code while no live concession
