@@ -81,7 +81,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
                 field("lblname", "Party Name", 0, K::Label, 2, 4), list, ToPartyBlock::field(3, 0),
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 4, 0),
                 kept(text(field("lblF1", "", 0, K::Label, 4, 2), "F1 - City List")),
-                field("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), region, weight,
+                field("txtDestination", "Destination :", 25, K::CityCode, 4, 3, 2), region, weight,  // the code box's keys
                 text(field("txtPieces", "Pieces :", 5, K::Plain), "1"), amount};
     const NoteForm &note = noteForm(NoteVariant::BulkSameParty);
     t.prints = notePrints({{QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); },
