@@ -52,6 +52,10 @@ char16_t keptChar(FieldKind kind, char16_t c)
     case FieldKind::PlaceName:
         if (isLetter(c)) return upper(c);
         return c == u' ' || c == u'/' ? c : 0;
+    case FieldKind::CityName: {
+        const char16_t u = upper(c);
+        return (u >= u'A' && u <= u'Z') || oneOf(c, " ./") ? u : 0;
+    }
     case FieldKind::NameNoDigits: return c == u'\'' || digit ? 0 : upper(c);
     case FieldKind::Code: return char16_t(common::filterCodeKeyChar(c));  // the reference-number filter's set
     case FieldKind::Plain:

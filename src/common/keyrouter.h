@@ -30,6 +30,7 @@ enum class FieldKind {
     StaffName,     // letters upper-cased, digits, "/", ":", "[", "]" and space
     PaidAmount,    // digits, space and the codes from 127 up; no letters or punctuation
     PlaceName,     // letters upper-cased, space and "/"
+    CityName,      // a typed place name: letters upper-cased, space, "." and "/"; no digits
     NameNoDigits,  // letters upper-cased, no digits and no apostrophe
     Code,          // a code field (common::filterCodeKeyChar): letters upper-cased, digits, ".", "/", space, "[" to "`"
     Date,          // a date picker

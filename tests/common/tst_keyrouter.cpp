@@ -30,6 +30,7 @@ private slots:
         QTest::newRow("staff name") << FieldKind::StaffName << "ravi k/2:[a]'-" << "RAVI K/2:[A]";
         QTest::newRow("paid amount") << FieldKind::PaidAmount << "12 a.5," << "12 5";
         QTest::newRow("place name") << FieldKind::PlaceName << "new delhi/ncr-1" << "NEW DELHI/NCR";
+        QTest::newRow("city name") << FieldKind::CityName << "fort k1ochi./n'-" << "FORT KOCHI./N";
         QTest::newRow("name without digits") << FieldKind::NameNoDigits << "ab'c1-d" << "ABC-D";
         QTest::newRow("code: 65-122, 46-57 and space") << FieldKind::Code << "rwk-9+1,2*./ [_`'" << "RWK912./ [_`";
         QTest::newRow("amount: two decimals") << FieldKind::Amount << "12.345a.6" << "12.34";

@@ -32,6 +32,7 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     t.packetPlace = {true, true};
     using namespace fieldtable;
     at(t.fields, QStringLiteral("lblTime")).text.clear();  // the clock shows the time from the load on
+    at(t.fields, QStringLiteral("txtDestination")).kind = FieldKind::CityName;  // letters, the blank, "." and "/"
     t.blocks.manifestAt = {QString(), 5, 0};  // after the weigh-scale fields
     addBlockFields(t);  // its destination is edited below
     FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));
@@ -62,12 +63,6 @@ InvBookingWeightMFWindow::InvBookingWeightMFWindow(QWidget *parent) : BookingFor
     useCounterRoad(road);
     m_manifest->setManifesting(true);
     keepFormValuesAcrossOpenings(false);  // the remembered lines and the city name outlive the window
-    // The place name takes letters (in upper case), the blank, "." and "/": no digit.
-    ui::KeyRouter::of(e("txtDestination"))->setCharRule([](int c) {
-        if (c < 32) return c;
-        const QChar ch = QChar(char16_t(c)).toUpper();
-        return (ch >= u'A' && ch <= u'Z') || ch == u' ' || ch == u'.' || ch == u'/' ? int(ch.unicode()) : 0;
-    });
     // "I.O.C." and "Acct. Party" skip the amount: the pieces lead to the district box,
     // which shows the destination's district when it has one.
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) {
