@@ -143,6 +143,9 @@ protected:
     static QString trimmed(const QComboBox *list);
     // A date picker showing "dd-MMM-yyyy" that takes the server's date (the computer's when unreachable).
     void setServerDay(QDateEdit *picker);
+    // A picker getting the focus takes the server's date where the screen's pickers take it
+    // (common::SetPickerToServerDate); it keeps its date when the server cannot be asked.
+    void takeServerDate(QDateEdit *picker);
 
     // Enter in a page-range frame's start or end box (the other boxes named): an empty
     // box, or one below 1 when `belowOneIgnored`, does nothing; a refused page empties the
