@@ -212,6 +212,7 @@ bool ReportWindow::onEscape(QWidget *control)
 
 void ReportWindow::tellFailure(const db::DbError &e, const QString &title, const QString &lead)
 {
+    if (e.isCancelled()) return;  // the operator's own Cancel of a slow server's answer
     const QString text = failureNumberedBy ? e.nativeCode() + *failureNumberedBy + e.message() : lead + e.message();
     ui::showMessage(text, title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
