@@ -119,6 +119,7 @@ Answer present(const QString &text, const QString &title, Icon icon, Buttons but
         buttons == Buttons::YesNo ? (defaultNo ? QMessageBox::No : QMessageBox::Yes) : QMessageBox::NoButton;
     if (!g_capture) return runBox(text, title, icon, buttons, defaultButton, parent);
     g_capture->messages << CapturedMessage{text, title, icon, buttons, false, defaultNo};
+    if (g_capture->seen) g_capture->seen(g_capture->messages.last());
     const Answer wanted = capturedAnswer(buttons);
     if (!g_capture->answerShown) return wanted;
     return runBox(text, title, icon, buttons, defaultButton, parent, wanted);

@@ -69,6 +69,9 @@ public:
     QList<Answer> answers;
     bool answersToQuestionsOnly = false;  // a message with OK alone takes no queued answer
     QStringList inputs;
+    // Called with each message as it is recorded, before it is answered (a test acts for
+    // the world outside the program there: a server started while the box is up).
+    std::function<void(const CapturedMessage &)> seen;
 
     // Set, the boxes are recorded as above and shown for real, modally: `answerShown` is
     // called as each one opens (before it takes the keys), with the answer it is to get (an

@@ -203,6 +203,7 @@ private:
 BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery, Preparing preparing)
 {
     watchStatement(sql, values);
+    if (cn.isOpen() && !isSqlite(cn)) requireOpen(cn);  // a connection found lost outside a transaction is opened again first
     if (sqlite3 *handle = sqliteHandle(cn))
         m_source = std::make_unique<SqliteRows>(handle, cn, sql, values, preparing);
     else if (pg_conn *conn = bulk::postgresHandle(cn))

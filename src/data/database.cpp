@@ -1,15 +1,18 @@
 #include "data/database.h"
 
 #include "data/answerwait.h"
+#include "data/guarddepth.h"
 #include "data/logwrites.h"
 #include "data/pgwait.h"
 #include "data/programclock.h"
+#include "data/sidebyside.h"
 #include "data/statementwatch.h"
 
 #include <QLoggingCategory>
 
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -77,6 +80,8 @@ struct ConnInfo {
     QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
     QByteArray fileId;        // SQLite: device and inode of the own file when it was attached
     std::optional<DbError> lost;  // why the connection is closed: its opening again failed
+    bool lostAfterWaiting = false;  // that try waited for a server that did not answer
+    quint64 lostInTurn = 0;         // the program's turn it ended in (pg::idleTurns)
 };
 
 // Device and inode of a file: a file removed and put back, or replaced, is another file.
@@ -447,7 +452,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
     close(connectionName);
     const ListingChange change;
-    ConnInfo info{dbServer, database, {}, {}, {}};
+    ConnInfo info{dbServer, database, {}, {}, {}, false, 0};
     QSqlDatabase db;
     try {
         db = dbServer.engine == Engine::SQLite ? openSqlite(connectionName, dbServer, database, info)
@@ -468,7 +473,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
 QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &dbServer, const QString &database)
 {
     const ListingChange change;
-    ConnInfo info{dbServer, database, {}, {}, {}};  // the name is that of a connection open() made
+    ConnInfo info{dbServer, database, {}, {}, {}, false, 0};  // the name is that of a connection open() made
     return dbServer.engine == Engine::SQLite ? openSqlite(connectionName, dbServer, database, info)
                                              : openPostgres(connectionName, dbServer, database);
 }
@@ -562,6 +567,8 @@ bool reopenIfLost(const QString &connectionName, std::chrono::milliseconds withi
     if (alive && info.dbServer.engine == Engine::SQLite)
         alive = fileIdentity(sqliteFile(info.dbServer, info.database)) == info.fileId;
     if (alive) return true;
+    QElapsedTimer tried;
+    tried.start();
     try {
         if (!db.isValid()) throw DbError(ErrorKind::Other, QStringLiteral("Connection %1 is gone.").arg(connectionName));
         reconnect(db, info, within);
@@ -574,9 +581,41 @@ bool reopenIfLost(const QString &connectionName, std::chrono::milliseconds withi
             qCWarning(lcDb).noquote() << "connection" << connectionName << "to" << info.database << "lost, not opened again:"
                                       << e.message();
         info.lost = e;  // stays known: a later call tries again
+        info.lostAfterWaiting = tried.elapsed() >= 1000;
+        info.lostInTurn = pg::idleTurns();
         return false;
     }
 }
+
+namespace {
+
+thread_local bool t_reopening = false;
+
+// A statement of a connection the program opened, with no transaction open on it, that
+// finds the connection lost or closed opens it again first (reopenIfLost: its probe and
+// its wait for the server), as a save does before it begins. Not in the program's turn
+// (one action: a screen's load, a save, a report's read) in which the connection was given
+// up by a deadline, or an opening again waited for its server in vain: a server that does
+// not answer is waited for once an action, and the statements after fail at once with
+// the reason; one that refuses at once is asked again by every statement.
+void reopenFoundLost(const QSqlDatabase &db)
+{
+    if (t_reopening || !db.driver() || db.driver()->thread() != QThread::currentThread()) return;
+    const auto it = registry().find(db.connectionName());
+    if (it == registry().end() || guardDepth(db) > 0) return;
+    if (it->lost && it->lostAfterWaiting && it->lostInTurn == pg::idleTurns()) return;
+    if (pg::givenUpThisTurn(db.connectionName())) return;
+    t_reopening = true;
+    try {
+        reopenIfLost(db.connectionName());
+    } catch (...) {
+        t_reopening = false;
+        throw;
+    }
+    t_reopening = false;
+}
+
+}  // namespace
 
 quint64 listingChanges()
 {
@@ -590,6 +629,10 @@ int connectionGeneration(const QSqlDatabase &db)
 
 void requireOpen(const QSqlDatabase &db)
 {
+    const QSqlDriver *driver = db.driver();
+    const bool open = db.isOpen();
+    if (open && !(driver->dbmsType() == QSqlDriver::PostgreSQL && pg::sessionEnded(db))) return;
+    if (driver) reopenFoundLost(db);
     if (db.isOpen()) return;
     const auto it = registry().constFind(db.connectionName());
     if (it != registry().constEnd() && it->lost) throw *it->lost;
@@ -650,6 +693,10 @@ QString qualified(QSqlDatabase db, const QString &database, const QString &table
     if (!isValidName(database) || !isValidName(table))
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid name: %1.%2").arg(database, table));
     ConnInfo &info = infoOf(db);
+    // A connection found lost or closed is opened again first (the databases it reaches
+    // made reachable again); one still closed fails with its reason, never as a database
+    // that is not there.
+    if (!info.reachable.contains(database.toLower())) requireOpen(db);
     if (!info.reachable.contains(database.toLower())) {
         if (info.dbServer.engine == Engine::SQLite) {
             sqliteAttach(db, info, database);
@@ -742,6 +789,16 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &statement)
 
 DbError DbError::fromSqlError(const QSqlError &e, const QString &statement, const QSqlDatabase &db)
 {
+    if (pg::cancelledByOperator(db.connectionName())) {
+        // a statement the operator cancelled while its server was slow to answer (a thread
+        // reading beside the program's names no server: its connection is not listed here)
+        const bool beside = db.connectionName().startsWith(kSideReaderPrefix);
+        const auto it = beside ? registry().constEnd() : registry().constFind(db.connectionName());
+        const QString server = it != registry().constEnd() ? it->dbServer.describe() : QStringLiteral("the database server");
+        qCInfo(lcDb).noquote() << "statement cancelled:" << plainServerText(e.text()) << "|" << statement;
+        return DbError(ErrorKind::Other, QStringLiteral("The statement was cancelled: %1 was slow to answer.").arg(server),
+                       QString::fromLatin1(kCancelledCode));
+    }
     DbError err = fromSqlError(e, statement);
     const QString place = err.kind() == ErrorKind::ServerUnreachable ? QStringLiteral("the database server")
                                                                       : QStringLiteral("the data folder");

@@ -82,7 +82,15 @@ int connectionGeneration(const QSqlDatabase &db);
 // layer has none) are what they were when it was read. Statements check a kept look-up of
 // those against it instead of making it again.
 quint64 listingChanges();
-// Throws the reason (DbError) when the connection is not open.
+// Before every statement of the layer: a connection open() made that is found lost (its
+// PostgreSQL session ended by its server, a restart or a crash, or given up by a deadline)
+// or closed (its opening again failed, or it was closed past the layer) is opened again
+// first (reopenIfLost: its probe and its wait for the server), when no transaction guard of
+// it is open, on its own thread. Not in the program's turn (pg::idleTurns: one action, as a
+// screen's load or a save) in which it was given up by a deadline, or an opening again of
+// it waited for its server in vain: a server that does not answer is waited for once an
+// action, and the statements after fail at once. Then throws the reason (DbError) when
+// the connection is not open.
 void requireOpen(const QSqlDatabase &db);
 QSqlDatabase connection(const QString &connectionName);
 

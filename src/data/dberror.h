@@ -7,6 +7,10 @@
 
 namespace db {
 
+// The code a statement fails with when the operator cancelled it (PostgreSQL's
+// query_canceled): a slow-answer notice's Cancel (answerwait.h).
+inline constexpr const char *kCancelledCode = "57014";
+
 // What went wrong, as the start-up and the save checks need to tell it apart.
 enum class ErrorKind {
     ServerUnreachable,  // no server (or data folder) answers
@@ -25,6 +29,8 @@ public:
     bool isDuplicate() const { return m_kind == ErrorKind::Duplicate; }
     QString message() const { return m_message; }
     QString nativeCode() const { return m_native; }
+    // The operator cancelled the statement.
+    bool isCancelled() const { return m_native == QLatin1String(kCancelledCode); }
 
     // Classifies an error of a statement (not of an open).
     // A lost connection (the server stopped, the network failed) is ServerUnreachable, in

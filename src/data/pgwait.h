@@ -19,7 +19,23 @@ namespace pg {
 // The deadline by which the named connection was given up (its statements' failures say
 // so, DbError::fromSqlError, until it is opened again or closed: forgetGivenUp), or 0.
 std::chrono::milliseconds givenUpBy(const QString &connectionName);
+// Whether it was given up because the operator cancelled its statement (a slow-answer
+// notice's Cancel, answerwait.h), until forgotten as above.
+bool cancelledByOperator(const QString &connectionName);
 void forgetGivenUp(const QString &connectionName);
+
+// How often the program's event loop has gone idle (waited for the operator's next key,
+// click or timer): a turn is one action of the program.
+quint64 idleTurns();
+// Whether the connection was given up by its statement's deadline (not the operator's
+// cancel) in the program's present turn.
+bool givenUpThisTurn(const QString &connectionName);
+
+// Before a statement, with no transaction open on it: whether the connection's session is
+// found ended, by its server (a restart, a crash: what the server sent before it closed
+// its end is read now, without waiting) or given up by a deadline. False while the thread
+// waits for its answer, and for a connection that is not PostgreSQL's or not open.
+bool sessionEnded(const QSqlDatabase &cn);
 
 // Whose answer is waited for: the connection's name (the log, the message) and how long.
 struct Waiting {

@@ -103,6 +103,7 @@ void forgetKept(const QSqlDatabase &cn)
 QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt,
                                       qsizetype beginAt = -1)
 {
+    requireOpen(cn);  // a connection found lost outside a transaction is opened again first
     PGconn *conn = idleSession(cn);
     const pg::Waiting waiting = pg::waitingFor(cn);
     QString all;

@@ -28,6 +28,13 @@ QList<QPointer<Timer>> &waiting()
     return timers;
 }
 
+// The timers started on the machine's clock (fireDueTimers); the program's thread only.
+QList<QPointer<Timer>> &runningReal()
+{
+    static QList<QPointer<Timer>> timers;
+    return timers;
+}
+
 std::vector<std::function<void()>> &listeners()
 {
     static std::vector<std::function<void()>> l;
@@ -140,6 +147,19 @@ Timer::Timer(QObject *parent, const QString &role) : QObject(parent), m_role(rol
 Timer::~Timer()
 {
     waiting().removeAll(QPointer<Timer>(this));
+    runningReal().removeAll(QPointer<Timer>(this));
+}
+
+void fireDueTimers()
+{
+    if (isFixed()) return;  // a fixed clock does not move while the program waits
+    const QList<QPointer<Timer>> timers = runningReal();
+    for (const QPointer<Timer> &t : timers) {
+        if (!t || !t->m_real || !t->m_real->isActive() || t->m_real->remainingTime() != 0) continue;
+        if (t->m_singleShot) t->m_real->stop();
+        else t->m_real->start();  // its next time one interval on, as a tick served late
+        emit t->timeout();
+    }
 }
 
 void Timer::setInterval(int ms)
@@ -173,6 +193,7 @@ void Timer::start()
     }
     m_real->setInterval(m_interval);
     m_real->start();
+    if (!runningReal().contains(QPointer<Timer>(this))) runningReal().append(this);
 }
 
 void Timer::stop()

@@ -40,6 +40,11 @@ void release();
 // is released: the data layer tells the server connections.
 void onChange(std::function<void()> listener);
 
+// While the program's thread waits for the database server (its windows painting, the
+// event loop's timers held back): every timer running on the machine's clock whose time
+// has come fires, and waits its interval again (a screen's clock caption goes on).
+void fireDueTimers();
+
 // A timer that runs by the program's clock: on the machine's clock a QTimer, on a fixed
 // one fired by advance(). `role` names what it is for (kScaleRole: the timer that polls
 // the weighing scale while a weight field waits), for a test that moves the clock by its
@@ -69,6 +74,7 @@ private:
     friend void advance(qint64);
     friend void fix(const QDateTime &);
     friend void release();
+    friend void fireDueTimers();
     void fire();
 
     QString m_role;

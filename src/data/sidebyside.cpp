@@ -1,8 +1,10 @@
 #include "data/sidebyside.h"
 
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
+#include "data/pgwait.h"
 #include "data/transaction.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -114,7 +117,7 @@ private:
             } catch (...) {
                 cn = QSqlDatabase();
                 close(name);
-                if (!kept) {
+                if (!kept || cancelled(std::current_exception())) {
                     if (unread) unread();
                     done.set_exception(std::current_exception());
                     return;
@@ -123,8 +126,21 @@ private:
         }
     }
 
+    // A read the operator cancelled is not read again.
+    static bool cancelled(const std::exception_ptr &failure)
+    {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const DbError &e) {
+            return e.isCancelled();
+        } catch (...) {
+            return false;
+        }
+    }
+
     static void close(const QString &name)
     {
+        pg::forgetGivenUp(name);  // the next connection of the name starts afresh
         if (!QSqlDatabase::contains(name)) return;
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
@@ -238,8 +254,11 @@ void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std:
             throw DbError(ErrorKind::Other, QStringLiteral("Unexpected snapshot name %1").arg(snapshotId));
     }
     std::vector<std::future<bool>> others;
+    // The operator's cancel of the program's read (a slow-answer notice) gives up the parts too.
+    const CancelToken cancel = currentCancel();
     for (int i = 1; i < parts; ++i)
-        others.push_back(side[size_t(i - 1)]->submit([i, &read, snapshotId](QSqlDatabase partCn) {
+        others.push_back(side[size_t(i - 1)]->submit([i, &read, snapshotId, cancel](QSqlDatabase partCn) {
+            const CancelScope obeys(cancel);
             if (snapshotId.isEmpty()) {
                 read(i, partCn);
                 return;
@@ -261,10 +280,14 @@ void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std:
     } catch (...) {
         failure = std::current_exception();
     }
+    // A server's parts waited for as an answer is: the windows paint, the notice shows and
+    // may cancel (a file's parts are not the server's: they end as they read).
+    std::optional<ServerWait> wait;
+    if (!isSqlite(cn)) wait.emplace(cn.connectionName());
     for (int i = 1; i < parts; ++i) {
         std::future<bool> &other = others[size_t(i - 1)];
         // Every part ends before this returns: the parts use `read` and the snapshot.
-        while (other.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        while (other.wait_for(std::chrono::milliseconds(wait ? wait->round(50) : 50)) != std::future_status::ready) {
             try {
                 if (poll) poll();
             } catch (...) {

@@ -353,13 +353,11 @@ private slots:
         QVERIFY(dup.kind == SaveResult::Kind::Duplicate);
         QCOMPARE(dup.msg.title, QStringLiteral("Duplication Error"));
 
-        // The configuration connection gone once the booking is stored: its steps cannot
+        // The configuration connection gone once the booking is stored (closed and let go by
+        // the layer: a statement opens again only a connection it keeps): its steps cannot
         // begin, and each is told failed rather than dropped.
         ConcessionContext lost = context(cn.main, cn.config);
-        lost.beforeStore = [&cn] {
-            QSqlDatabase config = cn.config;
-            config.close();
-        };
+        lost.beforeStore = [&cn] { db::close(cn.config.connectionName()); };
         ConcessionEntry sender = paidEntry(QStringLiteral("50101002"));
         sender.mobileNo = QStringLiteral("9876543210");
         const ConcessionResult gone = saveConcessionBooking(sender, lost);

@@ -340,10 +340,10 @@ private slots:
         QCOMPARE(db::scalar(db::connection(QStringLiteral("gcnMain")), QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
     }
 
-    // A connection closed past the layer (a test's clean-up, a screen's handle) has its kept
-    // statements fail with the reason, never run on the session it had; opened again
-    // (reopenIfLost: the same driver, a new session), they answer from the new one, and
-    // its transactions begin and end as before.
+    // A connection closed past the layer (a test's clean-up, a screen's handle) is opened
+    // again by the next statement that finds it closed (the same driver, a new session):
+    // its kept statements never run on the session it had, they answer from the new one,
+    // and its transactions begin and end as before.
     void keptStatementsAfterAClosePastTheLayer_data() { testsupport::addEngineColumn(); }
     void keptStatementsAfterAClosePastTheLayer()
     {
@@ -356,20 +356,20 @@ private slots:
         QCOMPARE(db::proc::cachedExecCount(cn, insert, {1, QStringLiteral("A")}), 1);
         QCOMPARE(db::proc::cachedScalar(cn, count, {QStringLiteral("A")}).toInt(), 1);
         QVERIFY(db::proc::cachedFirstRow(cn, first, {QStringLiteral("A")}));
+        const int generation = db::connectionGeneration(cn);
         cn.close();
-        const auto fails = [&](const std::function<void()> &run) {
-            try {
-                run();
-            } catch (const db::DbError &e) {
-                return e.kind() == db::ErrorKind::ServerUnreachable;
-            }
-            return false;
-        };
-        QVERIFY(fails([&] { db::proc::cachedExecCount(cn, insert, {2, QStringLiteral("A")}); }));
-        QVERIFY(fails([&] { db::proc::cachedScalar(cn, count, {QStringLiteral("A")}); }));
-        QVERIFY(fails([&] { db::proc::cachedFirstRow(cn, first, {QStringLiteral("A")}); }));
-        QVERIFY(fails([&] { db::Transaction tx(cn); }));
-        QVERIFY(!db::proc::keptSqlite(cn, count));
+        QCOMPARE(db::proc::cachedScalar(cn, count, {QStringLiteral("A")}).toInt(), 1);
+        QVERIFY(cn.isOpen());
+        QCOMPARE(db::connectionGeneration(cn), generation + 1);
+        cn.close();
+        QCOMPARE(db::proc::cachedFirstRow(cn, first, {QStringLiteral("A")})->value(0).toInt(), 1);
+        cn.close();
+        {
+            db::Transaction tx(cn);
+            QCOMPARE(db::Transaction::depth(cn), 1);
+        }
+        QCOMPARE(db::connectionGeneration(cn), generation + 3);
+        cn.close();
         QVERIFY(db::reopenIfLost(QStringLiteral("gcnMain")));
         {
             db::Transaction tx(cn);

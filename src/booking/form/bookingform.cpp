@@ -18,6 +18,7 @@
 #include "booking/form/volumetricblock.h"
 #include "common/controls.h"
 #include "common/fields.h"
+#include "common/loadfailure.h"
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/database.h"
@@ -112,25 +113,17 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
         if (clock->text().isEmpty()) tick();
     }
 
-    // The lists of the form and the proposed number.
+    // The lists of the form and the proposed number; when the database could not be reached,
+    // the operator may have them loaded again.
     const Session &s = session();
     m_workBranch = s.gstrWorkBranchCode;
-    try {
-        proposeNumber();
-        if (QLineEdit *n = edit(QStringLiteral("txtConsignNo")))
-            n->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QStringLiteral("0"));
-        if (QComboBox *type = combo(QStringLiteral("cboType"))) type->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
-        if (QComboBox *branch = combo(QStringLiteral("cboBranch"))) {
-            for (const BranchName &b : branches(gcnConfig())) branch->addItem(b.name, b.code);  // the code is the value
-            branch->setCurrentIndex(std::max(0, static_cast<int>(branch->findText(s.gstrBranchName))));
+    for (;;) {
+        try {
+            loadLists();
+            break;
+        } catch (const db::DbError &e) {
+            if (!common::offerLoadAgain(e, s.gstrCompanyName)) break;
         }
-        fillModes(true);
-        if (QComboBox *region = combo(QStringLiteral("cboRegion"))) {
-            region->addItems(regionNames(gcnMain()));
-            region->setCurrentIndex(-1);
-        }
-    } catch (const db::DbError &e) {
-        ui::showFailure(e.nativeCode() + QStringLiteral(" : ") + e.message(), s.gstrCompanyName);
     }
     if (QLabel *date = label(QStringLiteral("lbldate")))
         date->setText(appclock::today().toString(QStringLiteral("dd-MMM-yyyy")));
@@ -536,6 +529,29 @@ QString BookingForm::mode() const
 {
     const QComboBox *c = combo(QStringLiteral("cboChoice"));
     return c ? c->currentText().trimmed() : QString();
+}
+
+void BookingForm::loadLists()
+{
+    const Session &s = session();
+    proposeNumber();
+    if (QLineEdit *n = edit(QStringLiteral("txtConsignNo")))
+        n->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QStringLiteral("0"));
+    if (QComboBox *type = combo(QStringLiteral("cboType"))) {
+        type->clear();
+        type->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
+    }
+    if (QComboBox *branch = combo(QStringLiteral("cboBranch"))) {
+        branch->clear();
+        for (const BranchName &b : branches(gcnConfig())) branch->addItem(b.name, b.code);  // the code is the value
+        branch->setCurrentIndex(std::max(0, static_cast<int>(branch->findText(s.gstrBranchName))));
+    }
+    fillModes(true);
+    if (QComboBox *region = combo(QStringLiteral("cboRegion"))) {
+        region->clear();
+        region->addItems(regionNames(gcnMain()));
+        region->setCurrentIndex(-1);
+    }
 }
 
 void BookingForm::fillModes(bool allModes)

@@ -133,6 +133,9 @@ protected:
     // Whether fillModes() offers a mode of the traits besides its right (default: yes).
     virtual bool modeOffered(const QString &) const { return true; }
     void proposeNumber();
+    // The load's lists and proposed number (each list emptied first: the operator may have
+    // them loaded again after a failure). Throws db::DbError.
+    void loadLists();
     // The save's store: the traits' store of entry(), kept as savedEntry() (default:
     // saveBooking with the traits' checks and columns). The result lives until the next save.
     const SaveResult &storeEntry();

@@ -219,9 +219,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         p->setObjectName(f.name);
         p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         p->setCalendarPopup(true);
-        watch(p)->onFocus([this, p] {
-            if (pickersTakeServerDate) common::SetPickerToServerDate(p);
-        });
+        watch(p)->onFocus([this, p] { takeServerDate(p); });
         return p;
     }
     if (isDate(f)) return f.kind == FilterKind::FromDate ? dtpFromDate : dtpToDate;

@@ -75,10 +75,18 @@ QDateEdit *ReportWindow::makePicker(const QString &objectName)
     p->setObjectName(objectName);
     p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     p->setCalendarPopup(true);
-    watch(p)->onFocus([this, p] {
-        if (pickersTakeServerDate) common::SetPickerToServerDate(p);
-    });
+    watch(p)->onFocus([this, p] { takeServerDate(p); });
     return p;
+}
+
+void ReportWindow::takeServerDate(QDateEdit *picker)
+{
+    if (!pickersTakeServerDate) return;
+    try {
+        common::SetPickerToServerDate(picker);
+    } catch (const db::DbError &) {
+        // The picker keeps its date when the server cannot be asked.
+    }
 }
 
 QComboBox *ReportWindow::makeList(const QString &objectName, bool editable)
@@ -204,6 +212,7 @@ bool ReportWindow::onEscape(QWidget *control)
 
 void ReportWindow::tellFailure(const db::DbError &e, const QString &title, const QString &lead)
 {
+    if (e.isCancelled()) return;  // the operator's own Cancel of a slow server's answer
     const QString text = failureNumberedBy ? e.nativeCode() + *failureNumberedBy + e.message() : lead + e.message();
     ui::showMessage(text, title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
@@ -267,7 +276,11 @@ bool ReportWindow::datesOpen(bool checkFrom)
 bool ReportWindow::datesOpenOf(QDateEdit *picker)
 {
     const Session &s = session();
-    if (s.gblnHeadOffice || !isClosedDay(gcnMain(), picker->date(), s.gstrUserBranchCode)) return true;
+    if (s.gblnHeadOffice) return true;
+    // A read that fails is told (and goes no further), as the report's own reads are.
+    const auto closed = attempt([&] { return isClosedDay(gcnMain(), picker->date(), s.gstrUserBranchCode); });
+    if (!closed) return false;
+    if (!*closed) return true;
     ui::showMessage(kClosedDayText, {}, ui::Icon::Information, ui::Buttons::Ok, this);
     picker->setFocus();
     return false;

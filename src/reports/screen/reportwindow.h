@@ -9,6 +9,7 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/screendialog.h"
+#include "common/slowservernotice.h"
 #include "session/screenargs.h"
 
 #include <QDialog>
@@ -119,11 +120,15 @@ protected:
 
     // Runs a database read; a failure is told (critical icon, under `title`, its text after
     // `lead`) and gives nothing. Its statements wait for the server's answers as long as a
-    // report's may take (db::kLongAnswerWait), not a counter's statement's 10 s.
+    // report's may take (db::kLongAnswerWait), not a counter's statement's 10 s; a few
+    // seconds without an answer, the screen says the server is slow to answer and offers
+    // Cancel (common::SlowServerNotice), which cancels the statement: the read then gives
+    // nothing, and nothing more is told.
     template <typename Read>
     auto attempt(Read &&read, const QString &title = {}, const QString &lead = {}) -> std::optional<decltype(read())>
     {
         const db::AnswerWait reportWait(db::kLongAnswerWait);
+        const common::SlowServerWatch slow(this);
         try {
             return read();
         } catch (const db::DbError &e) {
@@ -143,6 +148,9 @@ protected:
     static QString trimmed(const QComboBox *list);
     // A date picker showing "dd-MMM-yyyy" that takes the server's date (the computer's when unreachable).
     void setServerDay(QDateEdit *picker);
+    // A picker getting the focus takes the server's date where the screen's pickers take it
+    // (common::SetPickerToServerDate); it keeps its date when the server cannot be asked.
+    void takeServerDate(QDateEdit *picker);
 
     // Enter in a page-range frame's start or end box (the other boxes named): an empty
     // box, or one below 1 when `belowOneIgnored`, does nothing; a refused page empties the
