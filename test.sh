@@ -69,4 +69,11 @@ if [ ! -f "$costs" ]; then
   mkdir -p "$(dirname "$costs")"
   cp tests/ctest-costs.txt "$costs"
 fi
+# TAMSELL_TEST_READY_STALL_MS=N holds every test process N ms each time it reads a worker's
+# "ready" (tests/readystall/readystall.cpp, loaded with LD_PRELOAD), as a loaded machine may:
+# the tests that kill or race their workers must pass with it.
+if [ -n "${TAMSELL_TEST_READY_STALL_MS:-}" ]; then
+  export TAMSELL_TEST_READY_STALL_MS
+  export LD_PRELOAD="$PWD/build/tests/libtamsell_readystall.so${LD_PRELOAD:+:$LD_PRELOAD}"
+fi
 ctest --test-dir build -j"$jobs" --output-on-failure "$@"
