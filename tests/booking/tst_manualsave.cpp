@@ -126,10 +126,31 @@ int oneNoteCounter(const QStringList &args)
 }
 TAMSELL_WORKER("one note counter", oneNoteCounter)
 
-// The killed counter's own book: MO's hand-numbered notes 71000000..71000999, all issued
-// (more than eight runs of saves until a kill up to 40 ms after the first can use up).
+// The killed counter's own book: MO's hand-numbered notes from 71000000, issued 1,000 at a
+// time (the book is issued on by as many when the counter has used it up).
 const qint64 kKilledFirst = 71000000;
-const int kKilledBook = 1000;
+const int kKilledIssue = 1000;
+
+const char *const kKilledBookEnd = "SELECT InvoiceEndNo FROM InvoiceNoMaster WHERE InvoiceStartNo = ?";
+
+// Issues the killed counter's book on by kKilledIssue notes after `after` (its last note, or
+// the one before its first) and opens it again; returns its new last note.
+qint64 issueKilledNotes(QSqlDatabase config, qint64 after)
+{
+    QStringList rows;
+    for (int i = 1; i <= kKilledIssue; ++i) rows << QStringLiteral("(%1, 'MO', '2024-06-03 00:00:00', 0)").arg(after + i);
+    db::exec(config, QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)"
+                                    " VALUES ") + rows.join(u','));
+    const qint64 end = after + kKilledIssue;
+    if (after < kKilledFirst)
+        db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
+                                        " BookingMode, ActiveStatus, IssueDate) VALUES ('MO', ?, ?, 'CPOD-Manual', 'Paid', 0, ?)"),
+                 {kKilledFirst, end, QDateTime::currentDateTime()});
+    else
+        db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET InvoiceEndNo = ?, ActiveStatus = 0 WHERE InvoiceStartNo = ?"),
+                 {end, kKilledFirst});
+    return end;
+}
 
 // What the killed counter types on note n: its own weight, sender and consignee.
 ManualEntry killedEntry(qint64 n)
@@ -150,7 +171,8 @@ int killedManualCounter(const QStringList &args)
         db::proc::RepairSeriesUpkeep(cn.main);
         ManualContext ctx = context(cn.main, cn.config);
         ctx.hostName = QStringLiteral("KILLED");
-        return testsupport::bookAfterLastStored(cn.main, args.value(2), kKilledFirst, kKilledFirst + kKilledBook - 1, [&](qint64 n) {
+        const auto bookEnd = [&] { return db::scalar(cn.config, QLatin1String(kKilledBookEnd), {kKilledFirst}).toLongLong(); };
+        return testsupport::bookAfterLastStored(cn.main, args.value(2), kKilledFirst, bookEnd, [&](qint64 n) {
             const ConcessionResult r = saveManualBooking(killedEntry(n), ctx);
             if (r.kind != SaveResult::Kind::Stored) qWarning("save of %lld: %s", static_cast<long long>(n), qPrintable(r.msg.message));
             return r.kind == SaveResult::Kind::Stored;
@@ -518,31 +540,25 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        {
-            const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("setup"));
-            db::exec(cn.config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
-                                               " BookingMode, ActiveStatus, IssueDate) VALUES ('MO', ?, ?, 'CPOD-Manual', 'Paid', 0, ?)"),
-                     {kKilledFirst, kKilledFirst + kKilledBook - 1, QDateTime::currentDateTime()});
-            QStringList rows;
-            for (int i = 0; i < kKilledBook; ++i) rows << QStringLiteral("(%1, 'MO', '2024-06-03 00:00:00', 0)").arg(kKilledFirst + i);
-            db::exec(cn.config, QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)"
-                                               " VALUES ") + rows.join(u','));
-        }
+        const testsupport::Connections setup = testsupport::openBoth(server.dbServer(), QStringLiteral("setup"));
+        qint64 bookEnd = issueKilledNotes(setup.config, kKilledFirst - 1);
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("kill seed %u", seed);
         QRandomGenerator random(seed);
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("manual.log"));
-        int savesCut = 0;
-        QCOMPARE(testsupport::killAtRandom(QStringLiteral("killed manual counter"), {server.dbServer().toString(), logPath}, 8,
-                                           random, 40000, {},
-                                           [&] { return testsupport::saveUnderway(logPath); }, &savesCut),
-                 8);
+        const testsupport::KillTally kills = testsupport::killAtRandom(
+            QStringLiteral("killed manual counter"), {server.dbServer().toString(), logPath}, random,
+            {.kills = 8,
+             .maxDelayUs = 40000,
+             .more = [&] { return (bookEnd = issueKilledNotes(setup.config, bookEnd)) > 0; },
+             .underway = [&] { return testsupport::saveUnderway(logPath); }});
+        QCOMPARE(kills.killed, 8);
         const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
         QList<qint64> numbers;
         QSqlQuery q = db::exec(cn.main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"
                                                        " ORDER BY ConsignmentNo"),
-                               {kKilledFirst, kKilledFirst + kKilledBook - 1});
+                               {kKilledFirst, bookEnd});
         while (q.next()) numbers << q.value(0).toLongLong();
         q.finish();
         QVERIFY(!numbers.isEmpty());
@@ -574,9 +590,10 @@ private slots:
             QVERIFY(row.CreateDate.isValid());
         }
         for (const qint64 n : reported) QVERIFY2(numbers.contains(n), qPrintable(QString::number(n)));
-        qInfo("%d bookings stored, %d saves cut short, %lld numbers never told stored", int(numbers.size()), savesCut,
-              static_cast<long long>(typed.size() - reported.size()));
-        QVERIFY2(savesCut > 0, "no kill fell inside a save");
+        qInfo("%d bookings stored, %d saves cut short, %lld numbers never told stored, the book issued to %lld",
+              int(numbers.size()), kills.cutShort, static_cast<long long>(typed.size() - reported.size()),
+              static_cast<long long>(bookEnd));
+        QVERIFY2(kills.cutShort >= 4, "a kill held inside a save did not cut it short");
     }
 
     // Eight counters book from one hand-numbered book at once, each trying every note:

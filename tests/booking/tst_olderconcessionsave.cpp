@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -92,30 +93,26 @@ int olderManifestingCounter(const QStringList &args)
 }
 TAMSELL_WORKER("older manifesting counter", olderManifestingCounter)
 
-// Counter K books the numbers 50103000.. that are not stored yet, each filed into its
-// packet of KTM; "ready" after its first booking. Arguments: index, server, count.
+// Counter K's numbers: it books from the first on, after the last one stored.
+const qint64 kKilledFirst = 50103000;
+const qint64 kKilledLast = 50109999;
+
+// Counter K books its numbers after the last one stored, each filed into its packet of KTM
+// (testsupport::bookAfterLastStored: its log, "ready" after its first booking). Arguments:
+// index, server, log.
 int olderKilledCounter(const QStringList &args)
 {
     return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
         ConcessionContext ctx = context(cn.main, cn.config);
         ctx.hostName = QStringLiteral("K");
-        bool first = true;
-        for (qint64 n = 50103000; n < 50103000 + args.value(2).toInt(); ++n) {
-            if (count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {n})) continue;
+        return testsupport::bookAfterLastStored(cn.main, args.value(2), kKilledFirst, kKilledLast, [&](qint64 n) {
             OlderConcessionEntry e = paidEntry(QString::number(n));
             e.mfDestination = QStringLiteral("KTM");
             const ConcessionResult r = saveOlderConcessionBooking(e, ctx);
-            if (r.kind != SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
-                std::fprintf(stderr, "%s %s\n", qPrintable(r.msg.message), qPrintable(r.afterCommitFailures.join(u'|')));
-                return 5;
-            }
-            if (first) {
-                std::printf("ready\n");
-                std::fflush(stdout);
-                first = false;
-            }
-        }
-        return 0;
+            if (r.kind == SaveResult::Kind::Stored && r.afterCommitFailures.isEmpty()) return true;
+            std::fprintf(stderr, "%s %s\n", qPrintable(r.msg.message), qPrintable(r.afterCommitFailures.join(u'|')));
+            return false;
+        });
     });
 }
 TAMSELL_WORKER("older killed counter", olderKilledCounter)
@@ -482,21 +479,27 @@ private slots:
         QCOMPARE(numbers.size(), 16);  // no manifest number given twice
     }
 
-    // A counter killed at random moments while it books and files: a booking is in one
-    // packet or in none (stored, unmanifested), a packet's serial numbers have no gaps, each
-    // filed booking has its weight row; the next save files, and F3 closes every packet.
+    // A counter killed at random moments while it books and files (half of the kills inside
+    // a save): a booking is in one packet or in none (stored, unmanifested), a packet's
+    // serial numbers have no gaps, each filed booking has its weight row, every save told
+    // stored is there; the next save files, and F3 closes every packet.
     void killedWhileFiling_data() { testsupport::addEngineColumn(); }
     void killedWhileFiling()
     {
         TEST_SERVER(server);
         server.loadDemo();
         const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
-        const QString range = QStringLiteral(" ConsignmentNo BETWEEN 50103000 AND 50103099");
+        const QString range = QStringLiteral(" ConsignmentNo BETWEEN %1 AND %2").arg(kKilledFirst).arg(kKilledLast);
         QRandomGenerator random(20261218);
-        const auto left = [&] { return count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE") + range) < 24; };
-        const int killed = testsupport::killAtRandom(QStringLiteral("older killed counter"), {server.dbServer().toString(), QStringLiteral("24")},
-                                                     8, random, 60000, left);
-        QVERIFY2(killed > 0, "no run was killed, or a run failed");
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath(QStringLiteral("older.log"));
+        const testsupport::KillTally kills = testsupport::killAtRandom(
+            QStringLiteral("older killed counter"), {server.dbServer().toString(), logPath}, random,
+            {.kills = 8, .maxDelayUs = 60000, .underway = [&] { return testsupport::saveUnderway(logPath); }});
+        QCOMPARE(kills.killed, 8);
+        QVERIFY2(kills.cutShort >= 4, "a kill held inside a save did not cut it short");
+        for (const qint64 n : testsupport::readKillLog(logPath).stored)
+            QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {n}), 1);
         const QString filed = QStringLiteral(" FROM Manifest WHERE ManifestMode = 'HOTC' AND MachineID = 'K' AND") + range;
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed), count(cn.main, QStringLiteral("SELECT COUNT(DISTINCT ConsignmentNo)") + filed));
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed
@@ -512,11 +515,12 @@ private slots:
 
         ConcessionContext ctx = context(cn.main, cn.config);
         ctx.hostName = QStringLiteral("K");
-        OlderConcessionEntry e = paidEntry(QStringLiteral("50103050"));
+        const qint64 next = count(cn.main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE") + range) + 1;
+        OlderConcessionEntry e = paidEntry(QString::number(next));
         e.mfDestination = QStringLiteral("KTM");
         const ConcessionResult r = saveOlderConcessionBooking(e, ctx);
         QVERIFY2(r.kind == SaveResult::Kind::Stored && r.afterCommitFailures.isEmpty(), qPrintable(r.afterCommitFailures.join(u'|')));
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed + QStringLiteral(" AND ConsignmentNo = 50103050")), 1);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed + QStringLiteral(" AND ConsignmentNo = ?"), {next}), 1);
         const QDate day = QDate::currentDate();
         for (const OpenPacket &p : OpenPackets(cn.main, QStringLiteral("K"), kHotc, day))
             QVERIFY(ClosePacket(cn.main, cn.config, QStringLiteral("MO"), day, p, AutoManifestPlan::hotc(), true) > 0);

@@ -457,11 +457,10 @@ private slots:
         QRandomGenerator random(seed);
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("premium.log"));
-        int savesCut = 0;
-        QCOMPARE(testsupport::killAtRandom(QStringLiteral("killed premium"), {server.dbServer().toString(), logPath}, 8, random,
-                                           40000, {},
-                                           [&] { return testsupport::saveUnderway(logPath); }, &savesCut),
-                 8);
+        const testsupport::KillTally kills = testsupport::killAtRandom(
+            QStringLiteral("killed premium"), {server.dbServer().toString(), logPath}, random,
+            {.kills = 8, .maxDelayUs = 40000, .underway = [&] { return testsupport::saveUnderway(logPath); }});
+        QCOMPARE(kills.killed, 8);
         QSqlDatabase main = db::open(QStringLiteral("check"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
         const auto [typed, reported] = testsupport::readKillLog(logPath);
         QList<qint64> numbers;
@@ -488,9 +487,9 @@ private slots:
             QVERIFY(row.CreateDate.isValid());
         }
         for (const qint64 n : reported) QVERIFY2(numbers.contains(n), qPrintable(QString::number(n)));
-        qInfo("%d bookings stored, %d saves cut short, %lld numbers never told stored", int(numbers.size()), savesCut,
+        qInfo("%d bookings stored, %d saves cut short, %lld numbers never told stored", int(numbers.size()), kills.cutShort,
               static_cast<long long>(typed.size() - reported.size()));
-        QVERIFY2(savesCut > 0, "no kill fell inside a save");
+        QVERIFY2(kills.cutShort >= 4, "a kill held inside a save did not cut it short");
         main = QSqlDatabase();
     }
 };

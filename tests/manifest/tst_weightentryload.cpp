@@ -16,28 +16,35 @@ namespace {
 
 int scalarCount(QSqlDatabase cn, const QString &sql) { return db::scalar(cn, sql).toInt(); }
 
-// Two-piece app bookings, one number per piece, of the day.
-void addBookings(QSqlDatabase cn, const QString &prefix, int n)
+// Two-piece app bookings, one number per piece, of the day: the prefix's bookings from
+// `from` on.
+void addBookings(QSqlDatabase cn, const QString &prefix, int n, int from = 0)
 {
     const QDate today = db::serverNow(cn).date();
-    for (int i = 0; i < n; ++i)
+    for (int i = from; i < from + n; ++i)
         db::exec(cn, QStringLiteral("INSERT INTO Apps_Invoice (REF_NO, BookingDate, PartyCode, Region, Pieces, BOOKING_TYPE,"
                                     " MF_CityCode, BookingStatus) VALUES (?, ?, 'MO002', 'KERALA', 2, 'Normal', 'BLR', 1)"),
                  {QStringLiteral("%1%2").arg(prefix).arg(i, 3, 10, QLatin1Char('0')), today});
 }
 
 // Weighs both pieces of every booking of its prefix not complete yet; "ready" after the
-// first piece. Arguments: the worker's index, server, prefix, count.
+// first piece. Arguments: the worker's index, server, prefix, count (none: every booking of
+// the prefix there is, and then it asks the test for more, testsupport::askForMore).
 int weighingCounter(const QStringList &args)
 {
+    const int count = args.value(3).toInt();
     return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
         const Station st{QStringLiteral("CLERK"), QStringLiteral("WEIGH-") + args.value(2), QStringLiteral("MO"),
                          QStringLiteral("RWK"), QDate::currentDate(), QTime::currentTime(), true};
         const QDate day = db::serverNow(cn.main).date();
         bool first = true;
-        for (int i = 0; i < args.value(3).toInt(); ++i) {
+        for (int i = 0; count == 0 || i < count; ++i) {
             const QString ref = QStringLiteral("%1%2").arg(args.value(2)).arg(i, 3, 10, QLatin1Char('0'));
             RefCheck c = CheckRefNo(cn.main, ref, day, {});
+            if (count == 0 && c.verdict == RefVerdict::NotFound) {
+                if (!testsupport::askForMore()) return 0;
+                c = CheckRefNo(cn.main, ref, day, {});
+            }
             while (c.verdict == RefVerdict::Accepted && c.booking.weighed < c.booking.pieces) {
                 const PieceSave s = saveAppsPiece(cn.main, cn.config, c.booking, 1.25, false, st);
                 if (!s.written) {
@@ -45,8 +52,7 @@ int weighingCounter(const QStringList &args)
                     return 5;
                 }
                 if (first) {
-                    std::printf("ready\n");
-                    std::fflush(stdout);
+                    testsupport::sayReady();
                     first = false;
                 }
                 c = CheckRefNo(cn.main, ref, day, {});
@@ -118,13 +124,18 @@ private slots:
         server.loadDemo();
         const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
         db::exec(cn.main, QStringLiteral("DELETE FROM TBL_APPS_NO_PCS_ENTRY"));
-        addBookings(cn.main, QStringLiteral("K"), 30);
+        int booked = 0;
+        const auto bookThirty = [&] {
+            addBookings(cn.main, QStringLiteral("K"), 30, booked);
+            booked += 30;
+            return true;
+        };
+        bookThirty();
         QRandomGenerator random(20261218);
-        const auto left = [&] { return scalarCount(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY")) < 60; };
-        const int killed = testsupport::killAtRandom(QStringLiteral("weigh-pieces"), {server.dbServer().toString(), QStringLiteral("K"),
-                                                                                      QStringLiteral("30")},
-                                                     8, random, 40000, left);
-        QVERIFY2(killed > 0, "no run was killed, or a run failed");
+        const testsupport::KillTally kills = testsupport::killAtRandom(
+            QStringLiteral("weigh-pieces"), {server.dbServer().toString(), QStringLiteral("K"), QStringLiteral("0")}, random,
+            {.kills = 8, .maxDelayUs = 40000, .more = bookThirty});
+        QCOMPARE(kills.killed, 8);
         verifyAllOrNone(cn.main);
     }
 };

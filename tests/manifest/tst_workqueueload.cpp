@@ -61,7 +61,8 @@ int randomCounter(const QStringList &args)
 }
 TAMSELL_WORKER("queue-random", randomCounter)
 
-// A counter that keys the queue until it is empty; "ready" after its first save.
+// A counter that keys the queue until it is empty, then asks the test for more bookings
+// (testsupport::askForMore); "ready" after its first save.
 int keyingCounter(const QStringList &args)
 {
     const auto dbServer = db::ServerSetting::parse(args.value(1));
@@ -69,16 +70,18 @@ int keyingCounter(const QStringList &args)
     QSqlDatabase cn = openMain(*dbServer, QStringLiteral("k"));
     const Who who = machine(QStringLiteral("COUNTER-K"));
     const QDate today = db::serverNow(cn).date();
-    bool first = true;
-    while (const auto job = takeNextJob(cn, Queue::AppBooking, who, today)) {
+    for (bool first = true;;) {
+        const auto job = takeNextJob(cn, Queue::AppBooking, who, today);
+        if (!job) {
+            if (testsupport::askForMore()) continue;
+            return 0;
+        }
         if (!saveJob(cn, who, *job).saved()) return 5;
         if (first) {
-            std::printf("ready\n");
-            std::fflush(stdout);
+            testsupport::sayReady();
             first = false;
         }
     }
-    return 0;
 }
 TAMSELL_WORKER("queue-keying", keyingCounter)
 
@@ -124,12 +127,16 @@ private slots:
         server.loadDemo();
         QSqlDatabase cn = openMain(server.dbServer());
         db::exec(cn, QStringLiteral("DELETE FROM Apps_Invoice"));
-        for (int i = 1; i <= 40; ++i) appBooking(cn, QStringLiteral("APPS%1").arg(i, 3, 10, QLatin1Char('0')));
+        int booked = 0;
+        const auto bookForty = [&] {
+            for (const int last = booked + 40; booked < last;) appBooking(cn, QStringLiteral("APPS%1").arg(++booked, 3, 10, QLatin1Char('0')));
+            return true;
+        };
+        bookForty();
         QRandomGenerator random(20261218);
-        const auto left = [&] { return queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice")) < 40; };
-        const int killed = testsupport::killAtRandom(QStringLiteral("queue-keying"), {server.dbServer().toString()}, 8, random,
-                                                     40000, left);
-        QVERIFY2(killed > 0, "no run was killed, or a run failed");
+        const testsupport::KillTally kills = testsupport::killAtRandom(QStringLiteral("queue-keying"), {server.dbServer().toString()},
+                                                                       random, {.kills = 8, .maxDelayUs = 40000, .more = bookForty});
+        QCOMPARE(kills.killed, 8);
         const int rows = queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice"));
         QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 1")), rows);
         QCOMPARE(queueCount(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a JOIN TBL_JOB_ALLOCATE j ON j.REF_NO = a.REF_NO"

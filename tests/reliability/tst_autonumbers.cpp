@@ -81,19 +81,21 @@ int rangeCounter(const QStringList &args)
 }
 TAMSELL_WORKER("auto-range", rangeCounter)
 
-// One counter saving automatic numbers until the range is used up; "ready" after its
-// first booking, so that kills fall on the saves that follow.
+// One counter saving automatic numbers until the range is used up, then asking the test
+// to issue it on (testsupport::askForMore); "ready" after its first booking, so that kills
+// fall on the saves that follow.
 int killedAutoCounter(const QStringList &args)
 {
     return testsupport::onConnections(args, [](const testsupport::Connections &cn) {
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config, QStringLiteral("AUTO-K"));
-        for (int i = 0;; ++i) {
+        for (int i = 0, stored = 0;; ++i) {
             const SaveResult r = saveAuto(ctx, i);
-            if (r.kind != SaveResult::Kind::Stored) return r.msg.message.contains(QLatin1String("used up")) ? 0 : 8;
-            if (i == 0) {
-                std::fputs("ready\n", stdout);
-                std::fflush(stdout);
+            if (r.kind != SaveResult::Kind::Stored) {
+                if (!r.msg.message.contains(QLatin1String("used up"))) return 8;
+                if (testsupport::askForMore()) continue;
+                return 0;
             }
+            if (++stored == 1) testsupport::sayReady();
         }
     });
 }
@@ -139,24 +141,28 @@ private slots:
         QCOMPARE(lastIssued(cn.config), end);
     }
 
-    // A counter killed at random moments of its saves and started again until the range
-    // is used up: no number booked twice, and the range's counter at its end; on PostgreSQL
-    // (one transaction for the number and the booking) none skipped either. On SQLite the
-    // configuration file commits before the month file: a save cut short between them
-    // skips its number. TAMSELL_KILL_SEED replays a run.
+    // A counter killed at random moments of its saves and started again, its range of 80
+    // issued on by 80 each time it is used up, and a last run that books the rest: no number
+    // booked twice, and the range's counter at its end; on PostgreSQL (one transaction for
+    // the number and the booking) none skipped either. On SQLite the configuration file
+    // commits before the month file: a save cut short between them skips its number.
+    // TAMSELL_KILL_SEED replays a run.
     void killedCounter_data() { testsupport::addEngineColumn(); }
     void killedCounter()
     {
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
-        const qint64 end = rangeOf(cn.config, 80);
+        qint64 end = rangeOf(cn.config, 80);
         const quint32 seed = qEnvironmentVariableIsSet("TAMSELL_KILL_SEED") ? qEnvironmentVariableIntValue("TAMSELL_KILL_SEED")
                                                                             : QRandomGenerator::global()->generate();
         qInfo("kill seed %u (TAMSELL_KILL_SEED=%u replays it)", seed, seed);
         QRandomGenerator random(seed);
-        const int killed = testsupport::killAtRandom(QStringLiteral("auto-killed"), {server.dbServer().toString()}, 12, random,
-                                                     20000, [] { return false; });
-        QVERIFY(killed > 0);
+        const testsupport::KillTally kills = testsupport::killAtRandom(
+            QStringLiteral("auto-killed"), {server.dbServer().toString()}, random, {.kills = 12, .maxDelayUs = 20000, .more = [&] {
+                end = rangeOf(cn.config, int(end - kStart + 1) + 80);
+                return true;
+            }});
+        QCOMPARE(kills.killed, 12);
         // What the kills left: a last run books the rest of the range.
         QCOMPARE(testsupport::runWorkers(QStringLiteral("auto-killed"), {server.dbServer().toString()}, 1), QList<int>{0});
         const QList<qint64> stored = storedNumbers(cn.main);
@@ -169,7 +175,7 @@ private slots:
             for (qint64 n = kStart; n <= end; ++n) range << n;
             QCOMPARE(stored, range);
         }
-        qInfo("%d kills, %d of %lld numbers booked", killed, int(stored.size()), static_cast<long long>(end - kStart + 1));
+        qInfo("%d kills, %d of %lld numbers booked", kills.killed, int(stored.size()), static_cast<long long>(end - kStart + 1));
     }
 };
 

@@ -66,24 +66,24 @@ int newSheetCounter(const QStringList &args)
 }
 TAMSELL_WORKER("sheet-new", newSheetCounter)
 
-// A counter saving the 100-row credit sheet, killed at random by the test. Each run first
-// checks what the killed run before it left: none or all of the sheet (11 otherwise), and
-// clears it for the next run.
+// A counter saving the 100-row credit sheet again and again, killed at random by the test.
+// Before each save it checks what the save or killed run before it left: none or all of
+// the sheet (11 otherwise), and clears it (one statement: all or none of it).
 int creditSheetCounter(const QStringList &args)
 {
     return testsupport::onConnections(args, [](const testsupport::Connections &cn) {
-        const int left = count(cn.main, QLatin1String(kCreditRows));
-        if (left != 0 && left != 100) {
-            std::fprintf(stderr, "a killed save left %d of 100 rows\n", left);
-            return 11;
+        for (bool first = true;; first = false) {
+            const int left = count(cn.main, QLatin1String(kCreditRows));
+            if (left != 0 && left != 100) {
+                std::fprintf(stderr, "a killed save left %d of 100 rows\n", left);
+                return 11;
+            }
+            db::exec(cn.main, QStringLiteral("DELETE FROM Invoice WHERE ConsignmentNo BETWEEN 60100001 AND 60100100"));
+            const SheetCheck c = checkCreditSheet(cn.main, sheet("credit_100.xls"));
+            if (c.anyRefused || c.rows.size() != 100) return 4;
+            if (first) testsupport::sayReady();
+            if (!saveCreditSheet(contextFor(cn.main, QStringLiteral("SHEET-K")), c.rows).saved) return 5;
         }
-        db::exec(cn.main, QStringLiteral("DELETE FROM Invoice WHERE ConsignmentNo BETWEEN 60100001 AND 60100100"));
-        const SheetCheck c = checkCreditSheet(cn.main, sheet("credit_100.xls"));
-        if (c.anyRefused || c.rows.size() != 100) return 4;
-        std::printf("ready\n");
-        std::fflush(stdout);
-        const SheetSaveOutcome o = saveCreditSheet(contextFor(cn.main, QStringLiteral("SHEET-K")), c.rows);
-        return o.saved ? 0 : 5;
     });
 }
 TAMSELL_WORKER("sheet-credit", creditSheetCounter)
@@ -131,9 +131,9 @@ private slots:
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
         QRandomGenerator random(20261218);
-        const int killed = testsupport::killAtRandom(QStringLiteral("sheet-credit"), {server.dbServer().toString()}, 6, random,
-                                                     20000, [] { return true; });
-        QVERIFY2(killed > 0, "a run left part of the sheet or failed");
+        const testsupport::KillTally kills =
+            testsupport::killAtRandom(QStringLiteral("sheet-credit"), {server.dbServer().toString()}, random, {.kills = 6, .maxDelayUs = 20000});
+        QCOMPARE(kills.killed, 6);  // none left part of the sheet
         const int left = count(cn.main, QLatin1String(kCreditRows));
         QVERIFY2(left == 0 || left == 100, qPrintable(QString::number(left)));
     }

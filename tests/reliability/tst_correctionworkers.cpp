@@ -160,9 +160,20 @@ int halfCorrected(QSqlDatabase main)
         + (manualRows == 0 ? 0 : std::abs(manualRows - kEach));
 }
 
+// The rows the killed counter corrects, as they were booked.
+void bookUncorrected(QSqlDatabase main)
+{
+    db::exec(main, QStringLiteral("DELETE FROM Invoice WHERE ConsignmentNo BETWEEN %1 AND %2").arg(kGrid).arg(kManual + 2000));
+    for (int i = 0; i < kEach; ++i) {
+        insert(main, kGrid + i);
+        insert(main, kManual + i);
+    }
+}
+
 // A counter correcting the rows, killed at random by the test. Each run first checks what
 // the killed run before it left (11 when a row was half corrected) and puts the rows back
-// as they were booked.
+// as they were booked; once it has corrected them all, it asks the test to put them back
+// again (testsupport::askForMore) and corrects them again.
 int correctionCounter(const QStringList &args)
 {
     return testsupport::onConnections(args, [](const testsupport::Connections &cn) {
@@ -171,21 +182,18 @@ int correctionCounter(const QStringList &args)
             std::fprintf(stderr, "a killed correction left %d rows half written\n", half);
             return 11;
         }
-        db::exec(cn.main, QStringLiteral("DELETE FROM Invoice WHERE ConsignmentNo BETWEEN %1 AND %2").arg(kGrid).arg(kManual + 2000));
-        for (int i = 0; i < kEach; ++i) {
-            insert(cn.main, kGrid + i);
-            insert(cn.main, kManual + i);
-        }
+        bookUncorrected(cn.main);
         const correction::Context x = contextOf(cn.main);
-        std::printf("ready\n");
-        std::fflush(stdout);
-        for (int i = 0; i < kEach; ++i) {
-            correction::Row row = correction::readRow(x, bookingDay(), kGrid + i);
-            if (!correction::correctCell(x, row, correction::ColWeight, QStringLiteral("2.5")).written) return 5;
-            manualedit::Row manual = manualedit::rowsOfNumber(x, kManual + i).at(0);
-            if (!manualedit::correctCell(x, manual, manualedit::ColConsignNo, QString::number(kManual + 1000 + i)).written)
-                return 6;
-        }
+        testsupport::sayReady();
+        do {
+            for (int i = 0; i < kEach; ++i) {
+                correction::Row row = correction::readRow(x, bookingDay(), kGrid + i);
+                if (!correction::correctCell(x, row, correction::ColWeight, QStringLiteral("2.5")).written) return 5;
+                manualedit::Row manual = manualedit::rowsOfNumber(x, kManual + i).at(0);
+                if (!manualedit::correctCell(x, manual, manualedit::ColConsignNo, QString::number(kManual + 1000 + i)).written)
+                    return 6;
+            }
+        } while (testsupport::askForMore());
         return 0;
     });
 }
@@ -263,9 +271,12 @@ private slots:
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
         QRandomGenerator random(20261219);
-        const int killed = testsupport::killAtRandom(QStringLiteral("correct-killed"), {server.dbServer().toString()}, 8, random,
-                                                     20000, [] { return true; });
-        QVERIFY2(killed > 0, "a run left a row half corrected or failed");
+        const testsupport::KillTally kills = testsupport::killAtRandom(QStringLiteral("correct-killed"), {server.dbServer().toString()},
+                                                                       random, {.kills = 8, .maxDelayUs = 20000, .more = [&] {
+                                                                                    bookUncorrected(cn.main);
+                                                                                    return true;
+                                                                                }});
+        QCOMPARE(kills.killed, 8);  // none left a row half corrected
         QCOMPARE(halfCorrected(cn.main), 0);
     }
 };

@@ -15,15 +15,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-#include <csignal>
 #include <optional>
-#include <signal.h>
 #include <cstdio>
 
 using namespace booking;
@@ -65,8 +62,10 @@ BookingEntry entryFor(qint64 n)
 // A counter as the program runs one: at its start the series upkeep is repaired, then it
 // books the series' proposed numbers one after another, writing to its log the entry it
 // is about to save ("T" and the typed fields) and each one stored ("S"). It says "ready"
-// after its first booking, so that the kills fall on the saves that follow. Exits 0 when the series is used up; 8 when a save is refused (one
-// counter alone must never be proposed a stored number).
+// after its first booking, so that the kills fall on the saves that follow. When the
+// series is used up it asks the test for another (testsupport::askForMore), and exits 0
+// when there is none; 8 when a save is refused (one counter alone must never be proposed a
+// stored number).
 int killedCounter(const QStringList &args)
 {
     const auto dbServer = db::ServerSetting::parse(args.value(1));
@@ -76,23 +75,29 @@ int killedCounter(const QStringList &args)
         auto [main, config] = testsupport::openBoth(*dbServer);
         db::proc::RepairSeriesUpkeep(main);
         const SaveContext ctx = testsupport::saveContext(main, config, kHost, QStringLiteral("KILLED"));
-        for (bool first = true;; first = false) {
+        for (bool ready = false;;) {
             const qint64 n = NextSeriesConsignNo(main, kMo, kHost);
-            if (n == 0) return 0;
+            if (n == 0) {
+                if (testsupport::askForMore()) continue;
+                return 0;
+            }
             const BookingEntry e = entryFor(n);
             log.write(QStringLiteral("T\t%1\t%2\t%3\t%4\n").arg(n).arg(e.weight, e.fromAddr[0], e.toAddr[0]).toUtf8());
-            const SaveResult r = saveBooking(e, ctx);
+            const SaveResult r = [&] {
+                const testsupport::SaveUnderway underway;
+                return saveBooking(e, ctx);
+            }();
             if (r.kind != SaveResult::Kind::Stored) {
                 std::fprintf(stderr, "save of %lld: %s\n", static_cast<long long>(n), qPrintable(r.msg.message));
                 return 8;
             }
             log.write(QByteArray("S\t") + QByteArray::number(n) + '\n');
-            if (first) {
+            if (!ready) {
                 // The server's process of the month's connection (PostgreSQL; 0 on SQLite),
                 // so that the next start waits until a killed save has ended there.
                 const qint64 backend = db::isSqlite(main) ? 0 : db::scalar(main, QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
-                std::printf("ready %lld\n", static_cast<long long>(backend));
-                std::fflush(stdout);
+                testsupport::sayReady(QByteArray::number(backend));
+                ready = true;
             }
         }
     } catch (const db::DbError &e) {
@@ -163,50 +168,37 @@ private slots:
 
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("counter.log"));
-        const int kills = 24;
-        int killed = 0, savesCut = 0;
-        for (int round = 0; killed < kills && round < 3 * kills; ++round) {
-            QProcess p;
-            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--worker"), QStringLiteral("killed-counter"), QStringLiteral("0"),
-                     server.dbServer().toString(), logPath});
-            // Ready after a first booking, or gone at once when the series is used up.
-            qint64 backend = 0;
-            if (p.waitForReadyRead(30000)) {
-                const QList<QByteArray> ready = p.readLine().trimmed().split(' ');
-                QCOMPARE(ready.value(0), QByteArray("ready"));
-                backend = ready.value(1).toLongLong();
-                QThread::usleep(random.bounded(25000));
-                // Every other kill waits for a save under way: a save leaves short gaps
-                // between it and the next, and a kill in a gap cuts nothing.
-                if (round % 2 == 1) testsupport::awaitUnderway([&] { return testsupport::saveUnderway(logPath); });
-            }
-            if (p.state() == QProcess::Running) ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-            if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(30000));
-            // Killed when it ended by the signal; a run that ended otherwise ended by itself.
-            if (testsupport::endedByKill(p)) {
-                ++killed;
-                if (testsupport::saveUnderway(logPath)) ++savesCut;  // it died inside a save
-            } else {
-                QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-            }
-            // A save the kill cut short may still be committing on the server: the next
-            // counter starts once its server process has gone, as a counter started again
-            // after a crash finds it.
+        // A save the kill cut short may still be committing on the server: the next counter
+        // starts once its server process has gone, as a counter started again after a
+        // crash finds it.
+        bool serverProcessStayed = false;
+        const auto serverProcessGone = [&](const QByteArray &ready) {
+            const qint64 backend = ready.toLongLong();
             QElapsedTimer gone;
             gone.start();
             while (backend > 0
                    && db::scalar(setup, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {backend}).toInt() > 0) {
-                QVERIFY2(gone.elapsed() < 30000, "the killed counter's server process stayed");
+                if (gone.elapsed() > 30000) {
+                    serverProcessStayed = true;
+                    return;
+                }
                 QThread::msleep(5);
             }
-            if (p.exitStatus() == QProcess::NormalExit) {
-                QCOMPARE(p.exitCode(), 0);  // the series was used up
-                addSeries();
-            }
-        }
-        QCOMPARE(killed, kills);
+        };
+        const int kills = 24;
+        const testsupport::KillTally tally = testsupport::killAtRandom(
+            QStringLiteral("killed-counter"), {server.dbServer().toString(), logPath}, random,
+            {.kills = kills,
+             .maxDelayUs = 25000,
+             .more = [&] {
+                 addSeries();
+                 return true;
+             },
+             .underway = [&] { return testsupport::saveUnderway(logPath); },
+             .afterRun = serverProcessGone});
+        QVERIFY2(!serverProcessStayed, "the killed counter's server process stayed");
+        QCOMPARE(tally.killed, kills);
+        const int killed = tally.killed, savesCut = tally.cutShort;
 
         // The next start repairs what it can prove; then everything must agree.
         QSqlDatabase main = db::open(QStringLiteral("check"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
@@ -275,7 +267,7 @@ private slots:
         qInfo("%d kills, %d saves cut short, %d bookings stored, %d series, %lld numbers never told stored, %d numbers skipped",
               killed, savesCut, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()), skipped);
         QVERIFY(stored > 0);
-        QVERIFY2(savesCut > 0, "no kill fell inside a save");
+        QVERIFY2(savesCut >= kills / 2, "a kill held inside a save did not cut it short");
         setup = QSqlDatabase();
         main = QSqlDatabase();
     }

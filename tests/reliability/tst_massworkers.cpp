@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace booking;
@@ -71,21 +73,26 @@ int sameNumberCounter(const QStringList &args)
 }
 TAMSELL_WORKER("mass-same", sameNumberCounter)
 
-// One counter booking on from the highest number it finds; "ready" after its first.
+// One counter booking on from the number the screen proposes it (past its highest one),
+// writing to its log (the second argument) the number it is about to save ("T", tab,
+// number) and each one stored ("S"), as testsupport::readKillLog reads them; "ready" after
+// its first.
 int killedMassCounter(const QStringList &args)
 {
-    const qint64 last = args.value(2).toLongLong();
-    return testsupport::onConnections(args, [last](const testsupport::Connections &cn) {
+    QFile log(args.value(2));
+    if (!log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
+    return testsupport::onConnections(args, [&log](const testsupport::Connections &cn) {
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config, QStringLiteral("MASS-K"));
-        const qint64 from = std::max(kFirst, massProposedNumber(cn.main, ctx.hostName, false));
-        for (qint64 n = from; n <= last; ++n) {
-            if (massSave(ctx, n).save.kind != SaveResult::Kind::Stored) return 8;
-            if (n == from) {
-                std::fputs("ready\n", stdout);
-                std::fflush(stdout);
+        for (bool first = true;; first = false) {
+            const qint64 n = std::max(kFirst, massProposedNumber(cn.main, ctx.hostName, false));
+            log.write("T\t" + QByteArray::number(n) + '\n');
+            {
+                const testsupport::SaveUnderway underway;
+                if (massSave(ctx, n).save.kind != SaveResult::Kind::Stored) return 8;
             }
+            log.write("S\t" + QByteArray::number(n) + '\n');
+            if (first) testsupport::sayReady();
         }
-        return 0;
     });
 }
 TAMSELL_WORKER("mass-killed", killedMassCounter)
@@ -184,8 +191,9 @@ private slots:
         verifyPackets(cn.main, kFirst, kFirst + 4);
     }
 
-    // A mass counter killed at random moments of its saves and started again: each
-    // booking with its packet row or neither, serials gap-free. TAMSELL_KILL_SEED replays.
+    // A mass counter killed at random moments of its saves and started again (half of the
+    // kills inside a save): each booking with its packet row or neither, serials gap-free,
+    // every save told stored there. TAMSELL_KILL_SEED replays.
     void killedCounter_data() { testsupport::addEngineColumn(); }
     void killedCounter()
     {
@@ -195,15 +203,21 @@ private slots:
                                                                             : QRandomGenerator::global()->generate();
         qInfo("kill seed %u (TAMSELL_KILL_SEED=%u replays it)", seed, seed);
         QRandomGenerator random(seed);
-        const qint64 last = kFirst + 99;
-        const int killed = testsupport::killAtRandom(QStringLiteral("mass-killed"),
-                                                     {server.dbServer().toString(), QString::number(last)}, 12, random, 20000,
-                                                     [] { return false; });
-        QVERIFY(killed > 0);
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath(QStringLiteral("mass.log"));
+        const testsupport::KillTally kills =
+            testsupport::killAtRandom(QStringLiteral("mass-killed"), {server.dbServer().toString(), logPath}, random,
+                                      {.kills = 12, .maxDelayUs = 20000, .underway = [&] { return testsupport::saveUnderway(logPath); }});
+        QCOMPARE(kills.killed, 12);
+        QVERIFY2(kills.cutShort >= 6, "a kill held inside a save did not cut it short");
+        const testsupport::KillLog log = testsupport::readKillLog(logPath);
+        const qint64 last = *std::max_element(log.typed.begin(), log.typed.end());
         verifyPackets(cn.main, kFirst, last);
         const int stored = cn.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"), {kFirst, last});
         QVERIFY(stored > 0);
-        qInfo("%d kills, %d bookings stored", killed, stored);
+        for (const qint64 n : log.stored)
+            QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {n}), 1);
+        qInfo("%d kills, %d saves cut short, %d bookings stored", kills.killed, kills.cutShort, stored);
     }
 };
 

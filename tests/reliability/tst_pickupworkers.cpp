@@ -64,23 +64,24 @@ int savingCounter(const QStringList &args)
 }
 TAMSELL_WORKER("pickup-save", savingCounter)
 
-// A counter saving forty sheets at once, killed at random by the test. Each run first
-// checks what the runs before it left (11 when wrong).
+// A counter saving forty sheets at once, again and again, killed at random by the test.
+// Before each save it checks what the saves or runs before it left (11 when wrong).
 int killedCounter(const QStringList &args)
 {
     return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
-        const QString fault = stateFault(cn.main);
-        if (!fault.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(fault));
-            return 11;
-        }
         QList<Area> areas;
         for (int i = 0; i < 40; ++i) areas << Area{QStringLiteral("K%1").arg(i), QStringLiteral("AREA %1").arg(i)};
-        std::printf("ready\n");
-        std::fflush(stdout);
-        const SavedSheets s = savePickupSheets(cn.main, QDate::currentDate(), QStringLiteral("KIL"), areas,
-                                               {QStringLiteral("CLERK"), QStringLiteral("COUNTER-K")});
-        return s.noNumber ? 4 : 0;
+        for (bool first = true;; first = false) {
+            const QString fault = stateFault(cn.main);
+            if (!fault.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(fault));
+                return 11;
+            }
+            if (first) testsupport::sayReady();
+            const SavedSheets s = savePickupSheets(cn.main, QDate::currentDate(), QStringLiteral("KIL"), areas,
+                                                   {QStringLiteral("CLERK"), QStringLiteral("COUNTER-K")});
+            if (s.noNumber) return 4;
+        }
     });
 }
 TAMSELL_WORKER("pickup-killed", killedCounter)
@@ -143,9 +144,9 @@ private slots:
         TEST_SERVER(server);
         const testsupport::Connections cn = freshRange(server);
         QRandomGenerator random(20261219);
-        const int killed = testsupport::killAtRandom(QStringLiteral("pickup-killed"), {server.dbServer().toString()}, 6, random, 20000,
-                                                     [] { return true; });
-        QVERIFY2(killed > 0, "a run found a half-saved sheet or failed");
+        const testsupport::KillTally kills =
+            testsupport::killAtRandom(QStringLiteral("pickup-killed"), {server.dbServer().toString()}, random, {.kills = 6, .maxDelayUs = 20000});
+        QCOMPARE(kills.killed, 6);  // none found a half-saved sheet
         QCOMPARE(stateFault(cn.main), QString());
         const qint64 counter = db::scalar(cn.main, "SELECT LAST_NO FROM " + counterTable(cn.main) + " WHERE COUNTER_NAME = 'HO|Pickup'")
                                    .toLongLong();

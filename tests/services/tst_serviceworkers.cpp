@@ -111,9 +111,21 @@ QString brokenFinish(QSqlDatabase main)
     return {};
 }
 
+// The killed run's 40 bookings made unfinished again, their flyers unclaimed.
+void unfinish(QSqlDatabase main)
+{
+    const qint64 last = kKilledBookings + kKilledCount - 1;
+    db::execCount(main, QStringLiteral("UPDATE Invoice SET ORV_CONSIGNNO = NULL WHERE ConsignmentNo BETWEEN ? AND ?"),
+                  {kKilledBookings, last});
+    db::execCount(main, QStringLiteral("DELETE FROM TBL_ORV_UPDATE_DETAILS WHERE CONSIGNMENT_NO BETWEEN ? AND ?"),
+                  {kKilledBookings, last});
+    db::execCount(main, QStringLiteral("UPDATE %1 SET AC_STATUS = 0, CONSIGN_NO = NULL WHERE FLYER_TYPE = 'FLK'").arg(stock(main)));
+}
+
 // A counter finishing the 40 bookings one after another, killed at random by the test.
 // Each run first checks what the killed run before it left (11 when a finish is half
-// written), then starts again from none.
+// written), then starts again from none; once it has finished all 40, it asks the test to
+// make them unfinished again (testsupport::askForMore) and finishes them again.
 int killedFinishCounter(const QStringList &args)
 {
     return testsupport::onConnections(args, [](const testsupport::Connections &cn) {
@@ -122,19 +134,15 @@ int killedFinishCounter(const QStringList &args)
             std::fprintf(stderr, "%s\n", qPrintable(broken));
             return 11;
         }
-        const qint64 last = kKilledBookings + kKilledCount - 1;
-        db::execCount(cn.main, QStringLiteral("UPDATE Invoice SET ORV_CONSIGNNO = NULL WHERE ConsignmentNo BETWEEN ? AND ?"),
-                      {kKilledBookings, last});
-        db::execCount(cn.main, QStringLiteral("DELETE FROM TBL_ORV_UPDATE_DETAILS WHERE CONSIGNMENT_NO BETWEEN ? AND ?"),
-                      {kKilledBookings, last});
-        db::execCount(cn.main, QStringLiteral("UPDATE %1 SET AC_STATUS = 0, CONSIGN_NO = NULL WHERE FLYER_TYPE = 'FLK'").arg(stock(cn.main)));
-        std::printf("ready\n");
-        std::fflush(stdout);
-        for (int i = 0; i < kKilledCount; ++i) {
-            const PremiumOutcome o = finishPremium(cn.main, {kKilledBookings + i, 9201 + i, QStringLiteral("FLK%1").arg(i + 1), 0.75},
-                                                   printingContext(QStringLiteral("FINISH-K")));
-            if (!o.stored || o.flyer != db::proc::FlyerUse::First) return 5;
-        }
+        unfinish(cn.main);
+        testsupport::sayReady();
+        do {
+            for (int i = 0; i < kKilledCount; ++i) {
+                const PremiumOutcome o = finishPremium(cn.main, {kKilledBookings + i, 9201 + i, QStringLiteral("FLK%1").arg(i + 1), 0.75},
+                                                       printingContext(QStringLiteral("FINISH-K")));
+                if (!o.stored || o.flyer != db::proc::FlyerUse::First) return 5;
+            }
+        } while (testsupport::askForMore());
         return 0;
     });
 }
@@ -229,9 +237,12 @@ private slots:
             db::exec(cn.main, QStringLiteral("INSERT INTO %1 (FLYER_TYPE, FLYER_NO) VALUES ('FLK', ?)").arg(flyers), {i + 1});
         }
         QRandomGenerator random(20261219);
-        const int killed = testsupport::killAtRandom(QStringLiteral("finish-killed"), {server.dbServer().toString()}, 6, random,
-                                                     20000, [] { return true; });
-        QVERIFY2(killed > 0, "a run left a finish half written or failed");
+        const testsupport::KillTally kills = testsupport::killAtRandom(QStringLiteral("finish-killed"), {server.dbServer().toString()},
+                                                                       random, {.kills = 6, .maxDelayUs = 20000, .more = [&] {
+                                                                                    unfinish(cn.main);
+                                                                                    return true;
+                                                                                }});
+        QCOMPARE(kills.killed, 6);  // none left a finish half written
         const QString broken = brokenFinish(cn.main);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }

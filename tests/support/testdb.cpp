@@ -184,25 +184,38 @@ void TestServer::createEmpty(const QStringList &monthDbs)
     for (const QString &m : monthDbs) setup::createMonthDatabase(m_setting, m);
 }
 
-int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first, qint64 last,
+int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first, const std::function<qint64()> &last,
                         const std::function<bool(qint64)> &save)
 {
     QFile log(logPath);
     if (!log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
-    for (bool firstSave = true;; firstSave = false) {
+    for (bool firstSave = true;;) {
+        const qint64 end = last();
         const qint64 highest = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
-                                          {first, last})
+                                          {first, end})
                                    .toLongLong();
-        if (highest == last) return 0;
+        if (highest == end) {
+            if (askForMore()) continue;
+            return 0;
+        }
         const qint64 n = highest ? highest + 1 : first;
         log.write("T\t" + QByteArray::number(n) + '\n');
-        if (!save(n)) return 8;
+        {
+            const SaveUnderway underway;
+            if (!save(n)) return 8;
+        }
         log.write("S\t" + QByteArray::number(n) + '\n');
         if (firstSave) {
-            std::fputs("ready\n", stdout);
-            std::fflush(stdout);
+            sayReady();
+            firstSave = false;
         }
     }
+}
+
+int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first, qint64 last,
+                        const std::function<bool(qint64)> &save)
+{
+    return bookAfterLastStored(main, logPath, first, [last] { return last; }, save);
 }
 
 bool saveUnderway(const QString &logPath)

@@ -30,8 +30,12 @@ int onConnections(const QStringList &workerArgs, const std::function<int(const C
 // The body of a counter killed at random moments (killAtRandom): books the numbers after
 // the highest one stored in [first, last], one after another, through `save` (true:
 // stored), writing to the log the number it is about to save ("T", tab, number) and each
-// one stored ("S", tab, number), and "ready" to its output after the first. 0 when the
-// range is used up, 3 when the log cannot be opened, 8 when a save is refused.
+// one stored ("S", tab, number), and "ready" to its output after the first (each save
+// marked as one, SaveUnderway). When the range is used up it asks the test for more
+// (askForMore: `last` is read again) and goes on; 0 when the test has none, 3 when the log
+// cannot be opened, 8 when a save is refused.
+int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first, const std::function<qint64()> &last,
+                        const std::function<bool(qint64)> &save);
 int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first, qint64 last,
                         const std::function<bool(qint64)> &save);
 

@@ -2,16 +2,12 @@
 #include "support/testprocess.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 
 #include <csignal>
-#include <cstdio>
 
 namespace testsupport {
 
@@ -59,46 +55,6 @@ bool endedByKill(const QProcess &p)
     // QProcess waits for its child itself (waitpid's status through its fork fd): a child a
     // signal ended is a crash whose exit code is the signal's number.
     return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::CrashExit && p.exitCode() == SIGKILL;
-}
-
-void awaitUnderway(const std::function<bool()> &underway)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!underway() && waited.elapsed() < 2000) {
-    }
-}
-
-int killAtRandom(const QString &name, const QStringList &args, int kills, QRandomGenerator &random, int maxDelayUs,
-                 const std::function<bool()> &usedUp, const std::function<bool()> &underway, int *cutShort)
-{
-    int killed = 0;
-    for (int round = 0; killed < kills && round < 3 * kills; ++round) {
-        const std::unique_ptr<QProcess> p = startCopy(name, 0, args);
-        // Ready after its first step, or gone at once when it has nothing to do.
-        if (p->waitForReadyRead(30000) && p->readLine().trimmed() == "ready") {
-            QThread::usleep(random.bounded(maxDelayUs));
-            if (underway && round % 2 == 1) awaitUnderway(underway);
-        }
-        if (p->state() == QProcess::Running) ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
-        if (p->state() != QProcess::NotRunning && !p->waitForFinished(30000)) return -1;
-        // A kill counts once the run has ended by it: a kill sent is not a run cut short.
-        if (endedByKill(*p)) {
-            ++killed;
-            if (underway && cutShort && underway()) ++*cutShort;
-            continue;
-        }
-        if (p->exitStatus() != QProcess::NormalExit) {
-            std::fprintf(stderr, "worker %s ended by signal %d\n", qPrintable(name), p->exitCode());
-            return -1;
-        }
-        if (p->exitCode() != 0) {
-            std::fprintf(stderr, "worker %s ended with %d\n", qPrintable(name), p->exitCode());
-            return -1;
-        }
-        if (!usedUp || !usedUp()) break;
-    }
-    return killed;
 }
 
 QList<int> runWorkers(const QString &name, const QStringList &args, int count, int timeoutMs)
