@@ -30,6 +30,7 @@ enum class FieldKind {
     StaffName,     // letters upper-cased, digits, "/", ":", "[", "]" and space
     PaidAmount,    // digits, space and the codes from 127 up; no letters or punctuation
     PlaceName,     // letters upper-cased, space and "/"
+    PartyCode,     // letters upper-cased, no apostrophe and no double quote
     CityName,      // a typed place name: letters upper-cased, space, "." and "/"; no digits
     NameNoDigits,  // letters upper-cased, no digits and no apostrophe
     Code,          // a code field (common::filterCodeKeyChar): letters upper-cased, digits, ".", "/", space, "[" to "`"
@@ -89,6 +90,9 @@ public:
     KeyRouter *onFocus(Action action);
     // A character rule of the field's own in place of its kind's.
     KeyRouter *setCharRule(CharRule rule);
+    // A text field takes at most `length` typed characters (0: no limit of its own), while
+    // a text the program puts there shows whole: its own maximum length is lifted.
+    KeyRouter *setTypedLength(int length);
     // Runs on every key released in the control (also the release of a key pressed in
     // another control that moved the focus here, as a keyboard's Enter does).
     KeyRouter *onRelease(Action action);
@@ -110,6 +114,7 @@ private:
     Action m_focus;
     Action m_release;
     CharRule m_rule;
+    int m_typedLength = 0;
 };
 
 }  // namespace ui

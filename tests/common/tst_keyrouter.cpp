@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("plain keeps all") << FieldKind::Plain << "ab'1 /" << "ab'1 /";
         QTest::newRow("upper: capitals, no apostrophe") << FieldKind::Upper << "o'neil 7" << "ONEIL 7";
         QTest::newRow("upper text keeps the apostrophe") << FieldKind::UpperText << "o'neil 7" << "O'NEIL 7";
+        QTest::newRow("party code: capitals, no quotes") << FieldKind::PartyCode << "mo'0\"01-x" << "MO001-X";
         QTest::newRow("city code: capitals and slash") << FieldKind::CityCode << "ab/c 1-d" << "AB/CD";
         QTest::newRow("digits") << FieldKind::Digits << "1a2 .3-" << "123";
         QTest::newRow("signed digits") << FieldKind::SignedDigits << "+1a-2." << "+1-2";
@@ -64,6 +65,25 @@ private slots:
         QTest::keyClicks(&shown, "abc");
         QCOMPARE(shown.text(), QString());
         QVERIFY(!KeyRouter::of(nullptr));
+    }
+
+    // A typed length limits the keys only: a text the program puts there stays whole, and
+    // typing into it is refused until it is shorter; a selection typed over counts out.
+    void typedLength()
+    {
+        QLineEdit field;
+        field.setMaxLength(5);
+        KeyRouter::install(&field, FieldKind::Upper)->setTypedLength(5);
+        QTest::keyClicks(&field, "abcdefg");
+        QCOMPARE(field.text(), QStringLiteral("ABCDE"));
+        field.setText(QStringLiteral("VADAKKUMBHAGAM"));
+        QCOMPARE(field.text(), QStringLiteral("VADAKKUMBHAGAM"));
+        QTest::keyClicks(&field, "x");
+        QCOMPARE(field.text(), QStringLiteral("VADAKKUMBHAGAM"));
+        field.setText(QStringLiteral("ABCDE"));
+        field.setSelection(3, 2);
+        QTest::keyClicks(&field, "xyz");
+        QCOMPARE(field.text(), QStringLiteral("ABCXY"));
     }
 
     // Alt and a letter that no shown, enabled button took (its button hidden or disabled)
