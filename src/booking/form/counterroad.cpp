@@ -551,10 +551,7 @@ bool BookingForm::onPinCode(QKeyEvent *k)
 
 bool BookingForm::onSearchList(QKeyEvent *k)
 {
-    if (k->key() == Qt::Key_Escape) {
-        CancelEntry();
-        return true;
-    }
+    if (k->key() == Qt::Key_Escape) return true;  // the list takes it and does nothing
     if (!isEnter(k)) return false;
     searchListEnter();
     return true;

@@ -74,7 +74,8 @@ Road BookingForm::counterRoad()
     add(QStringLiteral("lstAcctParty"), [this](QKeyEvent *k) {
         QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
         if (isEnter(k)) {
-            if (m_party->takeListRow()) focus(e("txtPartyCode"));
+            m_party->takeListRow();
+            focus(e("txtPartyCode"));
         } else if (k->key() == Qt::Key_Up && parties->currentRow() <= 0) {
             focus(e("txtList")->isVisible() ? e("txtList") : e("txtPartyCode"));
         } else if (k->key() == Qt::Key_Escape) {

@@ -441,13 +441,14 @@ void PartyPicker::refill()
     fillPartyList(m_list, rows, shape);
 }
 
-bool PartyPicker::takeListRow()
+void PartyPicker::takeListRow()
 {
+    // The row the list highlights: the current one only while it is selected (a list given
+    // the focus without a row makes its first one current, not highlighted).
     const QListWidgetItem *item = m_list->currentItem();
-    if (!item) return false;
-    setParty(item->data(Qt::UserRole).toString(), item->data(kNameRole).toString());
+    if (item && !item->isSelected()) item = nullptr;
+    setParty(item ? item->data(Qt::UserRole).toString() : QString(), item ? item->data(kNameRole).toString() : QString());
     closeList();
-    return true;
 }
 
 void PartyPicker::closeList()

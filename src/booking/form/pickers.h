@@ -198,7 +198,9 @@ public:
 
     void openList();  // shows the list and the search box, refilled
     void refill();    // a failure is shown once (until a refill succeeds again)
-    bool takeListRow();  // code and name from the row's data; false without a current row
+    // Code and name from the highlighted row's data, both empty without one (a code not
+    // found opens the list with none); the list and the search box close.
+    void takeListRow();
     void closeList();
     void setParty(const QString &code, const QString &name);
     // The name shown and kept as the party's (empty: none); the code box as it stands.

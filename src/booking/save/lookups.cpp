@@ -248,7 +248,7 @@ std::array<std::optional<QString>, 5> senderLines(const std::optional<SenderRow>
 
 QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix, bool allByName)
 {
-    const QString typed = prefix.trimmed().toUpper();
+    const QString typed = prefix.toUpper();
     QSqlQuery q = allByName && typed.isEmpty()
                       ? db::exec(cn, QStringLiteral("SELECT PartyName, PartyCode FROM PaidPartyMaster ORDER BY PartyName"))
                       : db::exec(cn,

@@ -53,9 +53,10 @@ struct PartyName {
 // The party list: parties in force of the branch whose names start with the upper-cased
 // trimmed prefix.
 QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QString &branchCode);
-// Paid parties (PaidPartyMaster, any branch or status): names starting with the prefix
-// (with `allByName`, an empty prefix lists every party in the order of their names; else
-// in the order read), and one party by the trimmed code (three address lines).
+// Paid parties (PaidPartyMaster, any branch or status): names starting with the prefix in
+// upper case, its blanks as typed (with `allByName`, an empty prefix lists every party in
+// the order of their names; else in the order read), and one party by the trimmed code
+// (three address lines).
 QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix, bool allByName = false);
 std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyCode);
 // The older concession form's party by its code and its name search, from the master of

@@ -315,7 +315,7 @@ void BulkSamePartyWindow::refillPaidList()
 {
     QList<PartyName> rows;
     try {
-        rows = searchPaidParties(gcnMain(), m_from->line(0)->text(), true);  // F1 in an empty line: by name
+        rows = searchPaidParties(gcnMain(), m_from->line(0)->text().trimmed(), true);  // F1 in an empty line: by name
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
         return;
