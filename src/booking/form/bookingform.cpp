@@ -102,7 +102,7 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
     if (QLabel *clock = label(QStringLiteral("lblTime"))) {
         tmrTime = new appclock::Timer(this, appclock::kScaleRole);
         tmrTime->setObjectName(QStringLiteral("tmrTime"));
-        tmrTime->setInterval(1000);
+        tmrTime->setInterval(m_traits.clockInterval);
         auto tick = [this, clock] {
             clock->setText(appclock::time().toString(QStringLiteral("HH:mm:ss")));
             if (m_scale) m_scale->tick();
@@ -185,7 +185,8 @@ QWidget *BookingForm::create(const FieldDef &f)
     } else {
         auto *e = new QLineEdit(f.text, this);
         e->setMaxLength(f.maxLength);
-        ui::KeyRouter::install(e, f.kind);
+        ui::KeyRouter *keys = ui::KeyRouter::install(e, f.kind);
+        if (f.lengthTypedOnly) keys->setTypedLength(f.maxLength);
         w = e;
     }
     if (!f.ownEscape && f.kind != FieldKind::Label) ui::KeyRouter::of(w)->on(Qt::Key_Escape, [this] { CancelEntry(); });
@@ -275,7 +276,7 @@ void BookingForm::build()
         fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
         fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
         auto *contents = new QGridLayout(fraNonDocument);
-        FieldDef field = fieldDef(QString(), QString(), 20, FieldKind::Upper);
+        FieldDef field = fieldDef(QString(), QString(), 20, FieldKind::UpperText);  // letters upper-cased, an apostrophe taken
         for (int i = 0; i < 3; ++i) {
             field.name = QStringLiteral("txtContain%1").arg(i + 1);
             txtContain[i] = static_cast<QLineEdit *>(create(field));
@@ -442,9 +443,9 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
     std::array<QLineEdit *, 5> from{}, to{};
     for (int i = 0; i < 5; ++i, ++row) {
         from[static_cast<size_t>(i)] =
-            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtFAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtFAddr%1").arg(i + 1), QString(), 30, m_traits.blocks.addressKind)));
         to[static_cast<size_t>(i)] =
-            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtTAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtTAddr%1").arg(i + 1), QString(), 30, m_traits.blocks.addressKind)));
         grid->addWidget(from[static_cast<size_t>(i)], row, 0, 1, 3);
         grid->addWidget(to[static_cast<size_t>(i)], row, 3, 1, 3);
     }

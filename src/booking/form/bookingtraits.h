@@ -45,6 +45,8 @@ struct FieldDef {
     bool keep = false;    // Reset leaves it as it is
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
+    bool lengthTypedOnly = false;  // the maximum length limits typing only: a value the
+                                   // program puts there (a city's name) shows whole
     int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
     QString fits;            // a text the control shows whole (the longest value it gets); a label
                              // keeps that width whatever it shows
@@ -124,6 +126,9 @@ struct BookingBlocks {
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
     bool typedSender = false;          // the sender's entry of the typed-number counters (TypedSenderBlock)
     bool cashBulk = false;             // the cash bulk switch over the mode list (CashBulkBlock, its hint field lblCashBulk)
+    // The keys of the ten address lines: letters upper-cased, an apostrophe refused
+    // (UpperText: taken as typed).
+    FieldKind addressKind = FieldKind::Upper;
     // Where the blocks above that bring their own fields put them (addBlockFields()): the
     // COD amount, the cash bulk hint, the sender's mobile, the box sizes, the manifest
     // destination and its key hints.
@@ -203,6 +208,9 @@ struct BookingTraits {
     QString windowTitle;
     QString title;         // the title picture's text
     QString titlePicture;  // file of the program folder
+    // Milliseconds between two ticks of the time caption's clock (`lblTime`), which polls the
+    // scale too.
+    int clockInterval = 1000;
     QList<ModeRight> modes;
     BookingBlocks blocks;
     PartyListShape partyList;  // the party list's name column and the name its pick shows

@@ -83,6 +83,7 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     BookingTraits t = InvBookingWindow::counterTraits();
     t.objectName = QStringLiteral("frmInvBookingAuto");
     t.blocks.pincode = false;
+    t.blocks.addressKind = FieldKind::UpperText;  // an address line takes every typed character, upper-cased
     // The labels in front of the fields, by the names the screen gives them.
     for (const auto &[field, caption] : {std::pair{"cboBranch", "lblBranch"}, std::pair{"cboChoice", "lblChoice"},
                                           std::pair{"txtConsignNo", "lblConsignNo"}, std::pair{"lblPreConNo", "lblPreConNoCaption"},
@@ -92,14 +93,22 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     fieldtable::change(t.fields, {QStringLiteral("cboBranch")}, [](FieldDef &f) { f.caption = QStringLiteral("Branch        :"); });
     // A typed place name has the code box's keys: letters (upper-cased) and "/", no blanks or
     // digits; names with blanks come from the city list or the hot keys.
-    fieldtable::change(t.fields, {QStringLiteral("txtDestination")}, [](FieldDef &f) { f.kind = FieldKind::CityCode; });
+    // A city's name the program puts there shows whole.
+    fieldtable::change(t.fields, {QStringLiteral("txtDestination")}, [](FieldDef &f) {
+        f.kind = FieldKind::CityCode;
+        f.lengthTypedOnly = true;
+    });
     // The last number and the party's name show "*" until the first Esc or reset empties them.
+    // The clock ticks every hundredth of a second and shows "-" until its first tick.
+    t.clockInterval = 10;
+    fieldtable::at(t.fields, QStringLiteral("lblTime")).text = QStringLiteral("-");
     fieldtable::change(t.fields, {QStringLiteral("lblPreConNo"), QStringLiteral("lblname")}, [](FieldDef &f) {
         f.text = QStringLiteral("*");
         f.resetText = QString();
     });
     t.number = autoInvoiceNumbers();
     t.showsStoredNumber = true;
+    t.cancelKeepsContents = true;  // Esc leaves the contents frame as it is; New hides it
     t.storedNumberBars = QStringLiteral("Picture2");  // the stored number's bars under the buttons
     t.checks = autoSaveChecks();
     // The columns the sub-branch statements and collection reports read, as the counter stores them.

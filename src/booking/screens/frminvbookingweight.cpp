@@ -55,6 +55,15 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     t.columns = weighScaleColumns(session().gstrCentreCode);
     typeBeforeWeight(t.fields);
     fieldtable::at(t.fields, QStringLiteral("lblTime")).text = QStringLiteral("-");  // until the clock's first tick
+    // The place name, the district and the sorting code limit what is typed; a city's name,
+    // a district or a sorting code the program puts there shows whole. The district takes
+    // any character as typed; the sorting code takes six typed characters.
+    fieldtable::change(t.fields, {QStringLiteral("txtDestination"), QStringLiteral("txtPostalName"), QStringLiteral("txtSortingCode")},
+                       [](FieldDef &f) { f.lengthTypedOnly = true; });
+    fieldtable::at(t.fields, QStringLiteral("txtPostalName")).kind = FieldKind::Plain;
+    FieldDef &sorting = fieldtable::at(t.fields, QStringLiteral("txtSortingCode"));
+    sorting.kind = FieldKind::Plain;
+    sorting.maxLength = 6;
     t.prints = notePrints({{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
                             kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                            {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}});

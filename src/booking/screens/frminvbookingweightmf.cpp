@@ -33,6 +33,7 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     using namespace fieldtable;
     at(t.fields, QStringLiteral("lblTime")).text.clear();  // the clock shows the time from the load on
     at(t.fields, QStringLiteral("txtDestination")).kind = FieldKind::CityName;  // letters, the blank, "." and "/"
+    at(t.fields, QStringLiteral("txtSortingCode")).kind = FieldKind::ReadOnly;  // filled by the program only
     t.blocks.manifestAt = {QString(), 5, 0};  // after the weigh-scale fields
     addBlockFields(t);  // its destination is edited below
     FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));

@@ -49,6 +49,7 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
     t.titlePicture = QStringLiteral("BulkCounterBooking.jpg");
     t.modes << ModeRight{QStringLiteral("B.O.M."), &Session::gblnRightBom} << ModeRight{QStringLiteral("OFFICE"), &Session::gblnRightOffice};
     t.blocks.pincode = false;
+    t.blocks.addressKind = FieldKind::UpperText;  // an apostrophe is taken into an address line as typed
     t.number = massNumbers();
     t.pricing = massPricing(memory()->rates);  // "Acct. Party" by the party's regional rates
     t.askToPrint = false;
@@ -98,10 +99,6 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     m_from->keepMemoryIn(m_memory->from);
     m_to->keepMemoryIn(m_memory->to);
     m_city->keepNameIn(m_memory->mstrCityName);
-    // An apostrophe is taken into an address line as typed.
-    for (int i = 0; i < 5; ++i)
-        for (QLineEdit *line : {m_from->line(i), m_to->line(i)})
-            ui::KeyRouter::of(line)->setCharRule([](int c) { return c < 32 ? c : int(ui::keptChar(ui::FieldKind::UpperText, char16_t(c))); });
     // The place name takes letters (in upper case) and "/" only: no digit, no blank.
     ui::KeyRouter::of(e("txtDestination"))->setCharRule([](int c) {
         if (c < 32) return c;
