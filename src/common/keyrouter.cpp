@@ -206,6 +206,7 @@ bool KeyRouter::filterCharacter(QKeyEvent *e)
     // Alt and a letter is an access key: one that reached the field has no shown, enabled
     // button to press, and types nothing.
     if (e->modifiers() & Qt::AltModifier) return true;
+    if (!common::typingRoomLeft(field)) return true;  // as much as typing may put in
     const char16_t typed = t.at(0).unicode();
     const char16_t kept = m_rule ? char16_t(m_rule(typed)) : keptChar(m_kind, typed);
     if (kept == typed) return false;

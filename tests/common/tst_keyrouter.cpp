@@ -1,3 +1,4 @@
+#include "common/fields.h"
 #include "common/keyrouter.h"
 #include "support/testmain.h"
 
@@ -156,6 +157,34 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("A"));
         QCOMPARE(seen, (QStringList{QString::number(Qt::Key_A), QString::number(Qt::Key_Escape),
                                     QString::number(Qt::Key_Return), "enter"}));
+    }
+
+    // A text the program writes stands whole past the box's typing limit (pieces 1+12344 in
+    // five, an amount completed to two decimals on leaving); typing adds nothing while the
+    // text is that long, and up to the limit again once it is shorter.
+    void writtenTextPastTheTypingLimit()
+    {
+        QLineEdit pieces;
+        pieces.setMaxLength(5);
+        KeyRouter::install(&pieces, FieldKind::Plain);
+        common::setWholeText(&pieces, QStringLiteral("1+12344"));
+        QCOMPARE(pieces.text(), QStringLiteral("1+12344"));
+        QTest::keyClicks(&pieces, "9");
+        QCOMPARE(pieces.text(), QStringLiteral("1+12344"));
+        pieces.selectAll();
+        QTest::keyClicks(&pieces, "1234567");
+        QCOMPARE(pieces.text(), QStringLiteral("12345"));
+
+        QLineEdit amount;
+        amount.setMaxLength(10);
+        KeyRouter::install(&amount, FieldKind::Amount);
+        QTest::keyClicks(&amount, "123456789012");
+        QCOMPARE(amount.text(), QStringLiteral("1234567890"));
+        common::FormatDecimalText(&amount, 2);
+        QCOMPARE(amount.text(), QStringLiteral("1234567890.00"));
+        amount.clear();
+        QTest::keyClicks(&amount, "98765432109");
+        QCOMPARE(amount.text(), QStringLiteral("9876543210"));
     }
 
     void focusAction()

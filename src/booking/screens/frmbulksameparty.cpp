@@ -10,6 +10,7 @@
 #include "booking/save/scalesave.h"
 #include "booking/save/tariffs.h"
 #include "common/core/check.h"
+#include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -471,7 +472,7 @@ bool BulkSamePartyWindow::onPieces(QKeyEvent *k)
     }
     if (!isEnter(k)) return piecesKeyRefused(k);
     if (filled(pieces)) {
-        pieces->setText(formatPieces(pieces->text()));
+        common::setWholeText(pieces, formatPieces(pieces->text()));
         if (mode() == QLatin1String("I.O.C.") || mode() == kAccount) {
             amount->setEnabled(false);
             toSave();

@@ -4,6 +4,7 @@
 #include "booking/form/pickers.h"
 #include "booking/save/lookups.h"
 #include "booking/save/series.h"
+#include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -449,7 +450,7 @@ bool OlderConcessionBookingWindow::piecesEnter()
     if (!t.isEmpty()) {
         bool number = false;
         const double n = t.toDouble(&number);
-        if (number && n > 1) pieces->setText(QStringLiteral("1+") + QString::number(static_cast<qint64>(n) - 1));
+        if (number && n > 1) common::setWholeText(pieces, QStringLiteral("1+") + QString::number(static_cast<qint64>(n) - 1));
         if (m == charges::kIoc || m == charges::kAcctParty) {
             if (typedType) {
                 amount->setEnabled(true);
