@@ -35,6 +35,9 @@ char16_t keptChar(FieldKind kind, char16_t c)
     case FieldKind::Upper:
         if (c == u'\'') return 0;
         return isLetter(c) ? upper(c) : c;
+    case FieldKind::PartyCode:
+        if (c == u'\'' || c == u'"') return 0;
+        return isLetter(c) ? upper(c) : c;
     case FieldKind::UpperText: return isLetter(c) ? upper(c) : c;
     case FieldKind::CityCode: {
         const char16_t u = upper(c);

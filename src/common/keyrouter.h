@@ -17,6 +17,7 @@ namespace ui {
 enum class FieldKind {
     Plain,         // any text
     Upper,         // letters upper-cased, no apostrophe
+    PartyCode,     // a party's code: letters upper-cased, no apostrophe and no double quote
     UpperText,     // letters upper-cased, apostrophe allowed (place names)
     CityCode,      // upper-case letters and "/" only
     Digits,        // digits only

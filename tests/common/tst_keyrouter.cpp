@@ -23,6 +23,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain keeps all") << FieldKind::Plain << "ab'1 /" << "ab'1 /";
         QTest::newRow("upper: capitals, no apostrophe") << FieldKind::Upper << "o'neil 7" << "ONEIL 7";
+        QTest::newRow("party code: capitals, no apostrophe, no double quote") << FieldKind::PartyCode << "mo\"0'1 a" << "MO01 A";
         QTest::newRow("upper text keeps the apostrophe") << FieldKind::UpperText << "o'neil 7" << "O'NEIL 7";
         QTest::newRow("city code: capitals and slash") << FieldKind::CityCode << "ab/c 1-d" << "AB/CD";
         QTest::newRow("digits") << FieldKind::Digits << "1a2 .3-" << "123";

@@ -78,7 +78,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
                 kept(field("cboBranch", "Branch Name", 0, K::Combo, 1, 0)), kept(field("lbldate", "Date :", 0, K::Label, 1, 2)),
                 kept(field("lblTime", "Time :", 0, K::Label, 1, 4)), kept(field("cboChoice", "Booking Type", 0, K::Combo, 2, 0)),
-                kept(named(field("txtPartyCode", "Party Code", 10, K::Upper, 2, 2), "lblAcctCode")),
+                kept(named(field("txtPartyCode", "Party Code", 10, K::PartyCode, 2, 2), "lblAcctCode")),
                 field("lblname", "Party Name", 0, K::Label, 2, 4), list, ToPartyBlock::field(3, 0),
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 4, 0),
                 kept(text(field("lblF1", "", 0, K::Label, 4, 2), "F1 - City List")),

@@ -36,7 +36,7 @@ BookingTraits InvBookingWindow::counterTraits()
                 field("txtDestination", "Destination :", 25, K::UpperText, 2, 3, 2),
                 kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostal"), true),
                 kept(field("cboChoice", "Booking Type", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 4, 0),
-                kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 2), "lblAcctCode")), partyNameField(4, 4, 2), list,
+                kept(named(field("txtPartyCode", "Party Code :", 10, K::PartyCode, 4, 2), "lblAcctCode")), partyNameField(4, 4, 2), list,
                 weight, field("cboType", "Type :", 0, K::Combo), text(field("txtPieces", "Pieces :", 5, K::Plain), "1"),
                 text(field("txtAmount", "Amount :", 21, K::Amount), "0.00"), districtField(-1, 0),
                 named(field("txtPinCode", "Pincode", 6, K::Digits), "lblPin"),
