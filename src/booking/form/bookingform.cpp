@@ -275,7 +275,7 @@ void BookingForm::build()
         fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
         fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
         auto *contents = new QGridLayout(fraNonDocument);
-        FieldDef field = fieldDef(QString(), QString(), 20, FieldKind::Upper);
+        FieldDef field = fieldDef(QString(), QString(), 20, FieldKind::UpperText);  // apostrophes kept
         for (int i = 0; i < 3; ++i) {
             field.name = QStringLiteral("txtContain%1").arg(i + 1);
             txtContain[i] = static_cast<QLineEdit *>(create(field));
