@@ -51,6 +51,7 @@ void OlderConcessionBookingWindow::useOlderRoad()
     roadStep(road, QStringLiteral("txtPinCode")).next = dest;  // the pincode list goes to Save itself
     roadStep(road, QStringLiteral("txtPartyCode")).otherNext = QStringLiteral("txtEmpCode");
     roadStep(road, QStringLiteral("txtTAddr5")).next = QStringLiteral("cboType");  // the type before the weight
+    roadStep(road, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");  // the type, with a scale too
     useCounterRoad(road);
     // The older form's own handlers where its road leaves the counter's.
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
