@@ -103,7 +103,34 @@ double daysValue(const QString &text)
 void FormatDecimalText(QLineEdit *field, int decimals)
 {
     const QString t = formatDecimalText(field->text(), decimals);
-    if (t != field->text()) field->setText(t);
+    if (t != field->text()) setWholeText(field, t);
+}
+
+namespace {
+// The typing limit of a box whose maximum length was raised for a longer written text.
+constexpr const char *kTypingLimit = "tamsellTypingLimit";
+}  // namespace
+
+void setWholeText(QLineEdit *field, const QString &text)
+{
+    if (text.size() > field->maxLength()) {
+        if (!field->property(kTypingLimit).isValid()) field->setProperty(kTypingLimit, field->maxLength());
+        field->setMaxLength(int(text.size()));
+    }
+    field->setText(text);
+}
+
+void setTypingLimit(QLineEdit *field, int limit)
+{
+    field->setProperty(kTypingLimit, limit);
+    field->setMaxLength(32767);
+}
+
+bool typingRoomLeft(const QLineEdit *field)
+{
+    const QVariant limit = field->property(kTypingLimit);
+    const int max = limit.isValid() ? limit.toInt() : field->maxLength();
+    return field->text().size() - field->selectedText().size() < max;
 }
 
 int filterDecimalKey(int key, const QString &text, bool hasSelection, int decimals)
@@ -307,6 +334,7 @@ bool FieldFilter::eventFilter(QObject *watched, QEvent *event)
         if (onKeyDown && onKeyDown(ke)) return true;
         const int code = keyCodeOf(ke);
         if (code == 0) return false;  // navigation keys: no character
+        if (QChar(char16_t(code)).isPrint() && !typingRoomLeft(m_field)) return true;  // the box is full
         // Shortcuts such as Ctrl+C carry control characters; leave them to the field
         // unless the filter is one that refuses them (decimal and digit fields).
         const int out = filterKey(code);

@@ -37,6 +37,17 @@ void FormatDecimalText(QLineEdit *field, int decimals);
 // The text FormatDecimalText leaves (pure form).
 QString formatDecimalText(const QString &text, int decimals);
 
+// A text the program writes into a box stands whole, also past the characters typing may
+// put in (a weight completed to "123456789.000", pieces "1+12344"): the box's maximum
+// length, its typing limit, stays the limit of what typing adds. setWholeText writes it;
+// typingRoomLeft says whether a typed character still fits (the text less its selection
+// is shorter than the typing limit).
+// setTypingLimit makes `limit` the typing limit of a box whatever the program writes
+// there later (a place name or district filled from the masters stands whole).
+void setWholeText(QLineEdit *field, const QString &text);
+void setTypingLimit(QLineEdit *field, int limit);
+bool typingRoomLeft(const QLineEdit *field);
+
 // Pure key filters: `text` is the field's text, `hasSelection` whether any of it
 // is selected. Each returns the key that reaches the field (0 = dropped).
 int filterDecimalKey(int key, const QString &text, bool hasSelection, int decimals);

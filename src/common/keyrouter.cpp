@@ -35,10 +35,10 @@ char16_t keptChar(FieldKind kind, char16_t c)
     case FieldKind::Upper:
         if (c == u'\'') return 0;
         return isLetter(c) ? upper(c) : c;
-    case FieldKind::UpperText: return isLetter(c) ? upper(c) : c;
     case FieldKind::PartyCode:
         if (c == u'\'' || c == u'"') return 0;
         return isLetter(c) ? upper(c) : c;
+    case FieldKind::UpperText: return isLetter(c) ? upper(c) : c;
     case FieldKind::CityCode: {
         const char16_t u = upper(c);
         return (u >= u'A' && u <= u'Z') || u == u'/' ? u : 0;
@@ -133,8 +133,7 @@ KeyRouter *KeyRouter::setCharRule(CharRule rule)
 
 KeyRouter *KeyRouter::setTypedLength(int length)
 {
-    m_typedLength = length;
-    if (auto *field = qobject_cast<QLineEdit *>(m_control); field && length > 0) field->setMaxLength(32767);
+    if (auto *field = qobject_cast<QLineEdit *>(m_control); field && length > 0) common::setTypingLimit(field, length);
     return this;
 }
 
@@ -216,7 +215,7 @@ bool KeyRouter::filterCharacter(QKeyEvent *e)
     // Alt and a letter is an access key: one that reached the field has no shown, enabled
     // button to press, and types nothing.
     if (e->modifiers() & Qt::AltModifier) return true;
-    if (m_typedLength > 0 && field->text().size() - field->selectedText().size() >= m_typedLength) return true;
+    if (!common::typingRoomLeft(field)) return true;  // as much as typing may put in
     const char16_t typed = t.at(0).unicode();
     const char16_t kept = m_rule ? char16_t(m_rule(typed)) : keptChar(m_kind, typed);
     if (kept == typed) return false;

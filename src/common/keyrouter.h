@@ -17,6 +17,7 @@ namespace ui {
 enum class FieldKind {
     Plain,         // any text
     Upper,         // letters upper-cased, no apostrophe
+    PartyCode,     // a party's code: letters upper-cased, no apostrophe and no double quote
     UpperText,     // letters upper-cased, apostrophe allowed (place names)
     CityCode,      // upper-case letters and "/" only
     Digits,        // digits only
@@ -30,7 +31,6 @@ enum class FieldKind {
     StaffName,     // letters upper-cased, digits, "/", ":", "[", "]" and space
     PaidAmount,    // digits, space and the codes from 127 up; no letters or punctuation
     PlaceName,     // letters upper-cased, space and "/"
-    PartyCode,     // letters upper-cased, no apostrophe and no double quote
     CityName,      // a typed place name: letters upper-cased, space, "." and "/"; no digits
     NameNoDigits,  // letters upper-cased, no digits and no apostrophe
     Code,          // a code field (common::filterCodeKeyChar): letters upper-cased, digits, ".", "/", space, "[" to "`"
@@ -114,7 +114,6 @@ private:
     Action m_focus;
     Action m_release;
     CharRule m_rule;
-    int m_typedLength = 0;
 };
 
 }  // namespace ui

@@ -1,3 +1,4 @@
+#include "common/fields.h"
 #include "common/keyrouter.h"
 #include "support/testmain.h"
 
@@ -22,6 +23,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain keeps all") << FieldKind::Plain << "ab'1 /" << "ab'1 /";
         QTest::newRow("upper: capitals, no apostrophe") << FieldKind::Upper << "o'neil 7" << "ONEIL 7";
+        QTest::newRow("party code: capitals, no apostrophe, no double quote") << FieldKind::PartyCode << "mo\"0'1 a" << "MO01 A";
         QTest::newRow("upper text keeps the apostrophe") << FieldKind::UpperText << "o'neil 7" << "O'NEIL 7";
         QTest::newRow("party code: capitals, no quotes") << FieldKind::PartyCode << "mo'0\"01-x" << "MO001-X";
         QTest::newRow("city code: capitals and slash") << FieldKind::CityCode << "ab/c 1-d" << "AB/CD";
@@ -176,6 +178,34 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("A"));
         QCOMPARE(seen, (QStringList{QString::number(Qt::Key_A), QString::number(Qt::Key_Escape),
                                     QString::number(Qt::Key_Return), "enter"}));
+    }
+
+    // A text the program writes stands whole past the box's typing limit (pieces 1+12344 in
+    // five, an amount completed to two decimals on leaving); typing adds nothing while the
+    // text is that long, and up to the limit again once it is shorter.
+    void writtenTextPastTheTypingLimit()
+    {
+        QLineEdit pieces;
+        pieces.setMaxLength(5);
+        KeyRouter::install(&pieces, FieldKind::Plain);
+        common::setWholeText(&pieces, QStringLiteral("1+12344"));
+        QCOMPARE(pieces.text(), QStringLiteral("1+12344"));
+        QTest::keyClicks(&pieces, "9");
+        QCOMPARE(pieces.text(), QStringLiteral("1+12344"));
+        pieces.selectAll();
+        QTest::keyClicks(&pieces, "1234567");
+        QCOMPARE(pieces.text(), QStringLiteral("12345"));
+
+        QLineEdit amount;
+        amount.setMaxLength(10);
+        KeyRouter::install(&amount, FieldKind::Amount);
+        QTest::keyClicks(&amount, "123456789012");
+        QCOMPARE(amount.text(), QStringLiteral("1234567890"));
+        common::FormatDecimalText(&amount, 2);
+        QCOMPARE(amount.text(), QStringLiteral("1234567890.00"));
+        amount.clear();
+        QTest::keyClicks(&amount, "98765432109");
+        QCOMPARE(amount.text(), QStringLiteral("9876543210"));
     }
 
     void focusAction()

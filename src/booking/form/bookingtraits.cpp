@@ -22,7 +22,7 @@ FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, Fi
 
 FieldDef districtField(int row, int column)
 {
-    FieldDef d = fieldDef(QStringLiteral("txtPostalName"), QStringLiteral("District"), 30, FieldKind::Upper, row, column);
+    FieldDef d = fieldDef(QStringLiteral("txtPostalName"), QStringLiteral("District"), 30, FieldKind::Plain, row, column);  // any character
     d.captionName = QStringLiteral("Label2");
     d.fits = QStringLiteral("THIRUVANANTHAPURAM");
     return d;

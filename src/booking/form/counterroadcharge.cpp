@@ -11,6 +11,7 @@
 #include "booking/form/typedsenderblock.h"
 #include "booking/form/volumetricblock.h"
 #include "booking/save/weightrules.h"
+#include "common/fields.h"
 #include "devices/scaleweight.h"
 #include "booking/save/series.h"
 #include "common/message.h"
@@ -253,7 +254,7 @@ bool BookingForm::onPieces(QKeyEvent *k)
     }
     if (!isEnter(k)) return piecesKeyRefused(k);
     if (filled(pieces)) {
-        pieces->setText(formatPieces(pieces->text()));
+        common::setWholeText(pieces, formatPieces(pieces->text()));
         if (mode() == QLatin1String("I.O.C.") || mode() == QLatin1String("Acct. Party")) {
             e("txtAmount")->setEnabled(false);
             toDistrict();

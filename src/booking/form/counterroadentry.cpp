@@ -6,6 +6,7 @@
 #include "booking/form/pickers.h"
 #include "booking/form/pincodeblock.h"
 #include "booking/save/weightrules.h"
+#include "common/fields.h"
 #include "devices/scaleweight.h"
 #include "booking/save/seriesbymode.h"
 #include "common/frmhelpnew.h"
@@ -535,7 +536,7 @@ bool BookingForm::piecesEntered()
         pieces->clear();
         return false;
     }
-    pieces->setText(formatPieces(t));
+    common::setWholeText(pieces, formatPieces(t));
     focus(nextOf(QStringLiteral("txtPieces"), e("txtAmount")));
     return true;
 }

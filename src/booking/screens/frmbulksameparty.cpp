@@ -10,6 +10,7 @@
 #include "booking/save/scalesave.h"
 #include "booking/save/tariffs.h"
 #include "common/core/check.h"
+#include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -77,7 +78,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
                 kept(field("cboBranch", "Branch Name", 0, K::Combo, 1, 0)), kept(field("lbldate", "Date :", 0, K::Label, 1, 2)),
                 kept(field("lblTime", "Time :", 0, K::Label, 1, 4)), kept(field("cboChoice", "Booking Type", 0, K::Combo, 2, 0)),
-                kept(named(field("txtPartyCode", "Party Code", 10, K::Upper, 2, 2), "lblAcctCode")),
+                kept(named(field("txtPartyCode", "Party Code", 10, K::PartyCode, 2, 2), "lblAcctCode")),
                 field("lblname", "Party Name", 0, K::Label, 2, 4), list, ToPartyBlock::field(3, 0),
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 4, 0),
                 kept(text(field("lblF1", "", 0, K::Label, 4, 2), "F1 - City List")),
@@ -471,7 +472,7 @@ bool BulkSamePartyWindow::onPieces(QKeyEvent *k)
     }
     if (!isEnter(k)) return piecesKeyRefused(k);
     if (filled(pieces)) {
-        pieces->setText(formatPieces(pieces->text()));
+        common::setWholeText(pieces, formatPieces(pieces->text()));
         if (mode() == QLatin1String("I.O.C.") || mode() == kAccount) {
             amount->setEnabled(false);
             toSave();

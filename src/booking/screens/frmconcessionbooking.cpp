@@ -87,7 +87,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     FieldDef f1 = kept(text(field("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
     FieldDef postal = field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
     postal.captionName = QStringLiteral("lblPostal");
-    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
+    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::PartyCode, 5, 0));
     party.captionName = QStringLiteral("lblAcctCode");
     FieldDef pickup = field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
     pickup.captionName = QStringLiteral("lblPickup");

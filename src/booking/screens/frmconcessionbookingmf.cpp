@@ -70,7 +70,7 @@ BookingTraits ConcessionBookingWindow::olderTraits(std::shared_ptr<ConcessionRun
                 kept(text(field("lblF3ManifestKey", "", 0, K::Label, 2, 7), "F3 - All MF Close")),
                 kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostal"), true),
                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 3, 4),
-                kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 0), "lblAcctCode")),
+                kept(named(field("txtPartyCode", "Party Code :", 10, K::PartyCode, 4, 0), "lblAcctCode")),
                 kept(partyNameField(4, 2, 2)), list,
                 kept(named(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 5, 0), "1"), "lblNoofDoc"), true),
                 kept(field("txtEmpCode", "Enter Emp Code", 4, K::Plain, 5, 2), true), pickup,  // letters keep their case

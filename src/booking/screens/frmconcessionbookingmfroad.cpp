@@ -4,6 +4,7 @@
 #include "booking/form/pickers.h"
 #include "booking/save/lookups.h"
 #include "booking/save/series.h"
+#include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -50,6 +51,7 @@ void OlderConcessionBookingWindow::useOlderRoad()
     roadStep(road, QStringLiteral("txtPinCode")).next = dest;  // the pincode list goes to Save itself
     roadStep(road, QStringLiteral("txtPartyCode")).otherNext = QStringLiteral("txtEmpCode");
     roadStep(road, QStringLiteral("txtTAddr5")).next = QStringLiteral("cboType");  // the type before the weight
+    roadStep(road, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");  // the type, with a scale too
     useCounterRoad(road);
     // The older form's own handlers where its road leaves the counter's.
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
@@ -449,7 +451,7 @@ bool OlderConcessionBookingWindow::piecesEnter()
     if (!t.isEmpty()) {
         bool number = false;
         const double n = t.toDouble(&number);
-        if (number && n > 1) pieces->setText(QStringLiteral("1+") + QString::number(static_cast<qint64>(n) - 1));
+        if (number && n > 1) common::setWholeText(pieces, QStringLiteral("1+") + QString::number(static_cast<qint64>(n) - 1));
         if (m == charges::kIoc || m == charges::kAcctParty) {
             if (typedType) {
                 amount->setEnabled(true);

@@ -390,7 +390,12 @@ void ConsignEntryWindow::buildAddressFields(QGridLayout *grid)
     }
 
     // The weight and the amount.
-    txtWeight = makeEdit(fraEntry, "txtWeight", 9, FieldKind::Weight);
+    // The weight selects its text, or shows "0.000" when blank, as it takes the focus; it
+    // keeps its text as it is when left (an entry ended with Esc leaves it empty).
+    txtWeight = makeEdit(fraEntry, "txtWeight", 9, FieldKind::Plain);
+    ui::KeyRouter::of(txtWeight)
+        ->setCharRule([this](int c) { return common::filterDecimalKey(c, txtWeight->text(), txtWeight->hasSelectedText(), 3); })
+        ->onFocus([this] { common::SelectDecimalText(txtWeight, 3); });
     txtAmount = makeEdit(fraEntry, "txtAmount", 12, FieldKind::Amount);
     auto *charge = new QHBoxLayout;
     charge->addWidget(entryCaption(fraEntry, "Weight"));

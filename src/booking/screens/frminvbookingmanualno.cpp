@@ -55,7 +55,7 @@ QList<FieldDef> typedCounterFields()
                destination,
                kept(text(field("lblF1", "", 0, K::Label, 4, 5), "F1 - City List")),
                keyed(field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), "custGstId"),
-               named(kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode"),
+               named(kept(field("txtPartyCode", "Party Code", 10, K::PartyCode, 5, 0)), "lblAcctCode"),
                list,
                keyed(kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), "empCode"),
                kept(partyNameField(5, 5, 2, kWidePartyList)),  // over the last two columns: a long name widens none

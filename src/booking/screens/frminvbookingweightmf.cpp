@@ -7,6 +7,7 @@
 #include "booking/save/chargeentry.h"
 #include "booking/save/scalemfsave.h"
 #include "booking/screens/frminvbookingweight.h"
+#include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "session/session.h"
@@ -70,7 +71,7 @@ InvBookingWeightMFWindow::InvBookingWeightMFWindow(QWidget *parent) : BookingFor
         QLineEdit *pieces = e("txtPieces");
         const bool skipsAmount = mode() == QLatin1String("I.O.C.") || mode() == QLatin1String("Acct. Party");
         if (!isEnter(k) || !skipsAmount || pieces->text().trimmed().isEmpty()) return false;
-        pieces->setText(formatPieces(pieces->text()));
+        common::setWholeText(pieces, formatPieces(pieces->text()));
         e("txtAmount")->setEnabled(false);
         const QString district = m_city->city().district;
         if (!district.isEmpty()) e("txtPostalName")->setText(district);

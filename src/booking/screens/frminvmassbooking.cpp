@@ -5,6 +5,7 @@
 #include "booking/save/chargeentry.h"
 #include "booking/save/lookups.h"
 #include "booking/screens/frminvbooking.h"
+#include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -241,7 +242,7 @@ bool InvMassBookingWindow::onPieces(QKeyEvent *k)
     if (!isEnter(k)) return piecesKeyRefused(k);
     QLineEdit *amount = e("txtAmount");
     if (filled(pieces)) {
-        pieces->setText(formatPieces(pieces->text().trimmed()));
+        common::setWholeText(pieces, formatPieces(pieces->text().trimmed()));
         const bool priced = mode() == QLatin1String("Acct. Party") || mode() == QLatin1String("I.O.C.");
         amount->setEnabled(!priced);
         cmdSave->setEnabled(priced);

@@ -70,7 +70,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
     using namespace fieldtable;
     FieldDef f1 = kept(field("lblF1", "", 0, K::Label, 2, 2));
     f1.text = QStringLiteral("F1 - City List");
-    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::Upper, 3, 2));
+    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::PartyCode, 3, 2));
     party.captionName = QStringLiteral("lblAcctCode");
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 3, 5), true);
     list.ownEscape = true;

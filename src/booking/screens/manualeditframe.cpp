@@ -278,10 +278,11 @@ void ManualEditFrame::wireChanges()
 void ManualEditFrame::wireDelete(bool mayDelete)
 {
     // Range delete: a "Super Administrator" only.
+    // The From number takes digits and blanks: the signs up to "/" and the letters are dropped.
     wireFrameKeys(txtFromDelConsignNo, ui::FieldKind::Plain, {.escape = focusOn(Command2), .enter = [this] {
                       if (!txtFromDelConsignNo->text().trimmed().isEmpty()) txtToDeleteConNo->setFocus();
                   }})
-        ->setCharRule(correctionNumberChar);
+        ->setCharRule([](int c) { return (c >= 33 && c <= 47) || (c >= 58 && c <= 126) ? 0 : c; });
     wireFrameKeys(txtToDeleteConNo, ui::FieldKind::Plain, {.enter = [this, mayDelete] {
                       if (!mayDelete) return;
                       if (correction::leadingNumber(txtToDeleteConNo->text()) >= correction::leadingNumber(txtFromDelConsignNo->text()))
