@@ -130,6 +130,10 @@ void ScannerManifestWindow::buildHeaderFields()
                            [this](QKeyEvent *e) { return onRemarksKey(e); });
     txtConsignNo = textField(QStringLiteral("txtConsignNo"), 20, scanBoxKey,
                              [this](QKeyEvent *e) { return onConsignKey(e); });
+    // A box's length limits what is typed into it; a text the screen puts there (a row
+    // taken back with F2, a continued manifest's name as stored) shows whole.
+    for (QLineEdit *box : {txtMFNo, txtDestination, txtManifestBy, txtWeight, txtRemarks, txtConsignNo})
+        if (box && box->maxLength() < 32767) keys(box)->setTypedLength(box->maxLength());
     connect(txtWeight, &QLineEdit::editingFinished, this, [this] { common::FormatDecimalText(txtWeight, 3); });
     lblPacket = new QLabel(this);
     lblPacket->setObjectName(m_variant.look.names.packet);
