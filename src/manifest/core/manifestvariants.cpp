@@ -472,7 +472,7 @@ const ManifestScreenVariant &mcManifestVariant()
                  .deleteNumberCaption = QStringLiteral("Con. No."),
                  .gridLegend = QStringLiteral("F1 - Grid Select"),
                  .gridLegendAtStart = false,
-                 .review = {.remarksWidth = 2200}},
+                 .review = {.remarksWidth = 2200, .ownNumberTaken = true}},
         .modeFromMenu = true,
     };
     return v;
