@@ -54,6 +54,7 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
     const auto write = [&](const QString &column, const QVariant &value) {
         db::exec(ctx.main, QStringLiteral("UPDATE Manifest SET %1 = ? WHERE ManifestId = ?").arg(column),
                  {value, row.manifestId});
+        out.movesOn = true;
         return verdict(ReviewEdit::Verdict::Written);
     };
     const QString text = typed.trimmed();
@@ -84,7 +85,9 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
         if (look.review.remarksLength > 0 && text.size() > look.review.remarksLength)
             return verdict(ReviewEdit::Verdict::TooLong);
         out.row.remarks = text.toUpper();
-        return write(QStringLiteral("Remarks"), out.row.remarks);
+        write(QStringLiteral("Remarks"), out.row.remarks);
+        out.movesOn = !text.isEmpty() || look.review.remarksMoveOn == ReviewRules::RemarksMove::FilledOrEmptied;
+        return out;
     }
     return out;
 }

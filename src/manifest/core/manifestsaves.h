@@ -46,6 +46,7 @@ struct ReviewEdit {
         Written     // the row holds the new value
     } verdict = Verdict::Unchanged;
     ReviewRow row;  // Written: the row with its new value
+    bool movesOn = false;  // Written: the current cell goes on to the next column (remarks: as the look's review says)
     QString takenIn;  // Taken: the destination of the row that holds the number
 };
 inline const QString kConsignTakenText = QStringLiteral("Consignment No Already Exist");

@@ -173,6 +173,7 @@ ReviewRules everyMachineReview()
             .takenNamesDestination = true,
             .remarksLength = 0,
             .remarksBlank = false,
+            .remarksMoveOn = ReviewRules::RemarksMove::FilledOrEmptied,
             .deletes = false};
 }
 
@@ -446,7 +447,7 @@ const ManifestScreenVariant &orvManifestVariant()
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
                  .emptyResumeKeepsCounters = true,
                  .listingBlock = true,
-                 .review = {.ownNumberTaken = true}},
+                 .review = {.ownNumberTaken = true, .remarksMoveOn = ReviewRules::RemarksMove::FilledOrEmptied}},
     };
     return v;
 }

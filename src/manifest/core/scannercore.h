@@ -408,6 +408,8 @@ struct ReviewRules {
     bool takenNamesDestination = false;  // "Consign No : n  Already Exist in  <destination>"
     int remarksLength = 10;       // the longest remarks; 0: any length
     bool remarksBlank = true;     // the remarks take a blank (else letters and "/" only)
+    // Which taken remarks move the current cell on to the next column (the others leave it in Remarks).
+    enum class RemarksMove { Filled, FilledOrEmptied } remarksMoveOn = RemarksMove::Filled;
     bool deletes = true;          // F5 opens the delete frame (else only Esc: "Esc - Cancel")
 };
 // The older manual form's review: every machine's rows, the number first, its own number

@@ -146,6 +146,7 @@ bool ManifestReviewModel::setData(const QModelIndex &index, const QVariant &valu
     }
     row = edit.row;
     emit dataChanged(index, index);
+    if (edit.movesOn) emit movedOn(index);
     return true;
 }
 
@@ -214,7 +215,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
         fraDelete->hide();
         dbgManifest->setFocus();
     });
-    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &at) {
+    connect(model, &ManifestReviewModel::movedOn, this, [this](const QModelIndex &at) {
         dbgManifest->setCurrentIndex(model->index(at.row(), (at.column() + 1) % model->columnCount()));
         dbgManifest->setFocus();
     });

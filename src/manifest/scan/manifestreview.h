@@ -52,6 +52,10 @@ public:
     const ReviewRow &row(int r) const { return m_rows.at(r); }
     const GridLook &look() const { return m_look; }
 
+signals:
+    // A correction taken that moves the current cell on to the next column.
+    void movedOn(const QModelIndex &index);
+
 private:
     ScanContext m_ctx;
     QDate m_date;
