@@ -508,6 +508,8 @@ const ManifestScreenVariant &manualManifestVariant()
                  .packetGrid = false,
                  .review = everyMachineReview(),
                  .remarksBox = {.length = 25, .upperCase = false},  // free text
+                 .destinationLength = 21,
+                 .weightLength = 10,
                  .tabOrder = {QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdExit"),
                               QStringLiteral("dtpManifestDate"), QStringLiteral("txtDestination"),
                               QStringLiteral("txtManifestNo"), QStringLiteral("txtConsignNo"), QStringLiteral("txtWeight"),

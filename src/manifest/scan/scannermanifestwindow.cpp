@@ -112,16 +112,17 @@ void ScannerManifestWindow::buildHeaderFields()
     else if (m_variant.typedNumber())  // digits only
         txtMFNo = textField(QStringLiteral("txtManifestNo"), m_variant.scan.typedNumberLength, [](int key) { return common::IsDigitKey(key) ? key : 0; },
                             [this](QKeyEvent *e) { return onManifestNoKey(e); });
-    txtDestination = textField(QStringLiteral("txtDestination"), 20, headerKey,
+    txtDestination = textField(QStringLiteral("txtDestination"), m_variant.look.destinationLength, headerKey,
                                [this](QKeyEvent *e) { return onDestinationKey(e); });
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
                               [this](QKeyEvent *e) { return onManifestByKey(e); });
     const bool scale = m_variant.scan.weight.scale.has_value();  // the scale's box takes no typing
+    const int weightLength = m_variant.look.weightLength;
     if (m_variant.scan.weightDecimalKeys) {  // digits, one point, three decimals
-        txtWeight = textField(QStringLiteral("txtWeight"), 20, ui::FieldKind::Weight);
+        txtWeight = textField(QStringLiteral("txtWeight"), weightLength, ui::FieldKind::Weight);
         keys(txtWeight)->onKeys([this](QKeyEvent *e) { return onWeightKey(e); });
     } else
-        txtWeight = textField(QStringLiteral("txtWeight"), 20,
+        txtWeight = textField(QStringLiteral("txtWeight"), weightLength,
                               scale ? editor::CharRule([](int) { return 0; }) : editor::CharRule{},
                               [this](QKeyEvent *e) { return onWeightKey(e); });
     const TextBox &remarks = m_variant.look.remarksBox;
