@@ -509,6 +509,7 @@ const ManifestScreenVariant &manualManifestVariant()
                  .review = everyMachineReview(),
                  .remarksBox = {.length = 25, .upperCase = false},  // free text
                  .destinationLength = 21,
+                 .destinationApostrophe = true,  // only the digits are dropped
                  .weightLength = 10,
                  .tabOrder = {QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdExit"),
                               QStringLiteral("dtpManifestDate"), QStringLiteral("txtDestination"),

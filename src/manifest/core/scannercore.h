@@ -445,6 +445,7 @@ struct GridLook {
     ReviewRules review;              // the review (Edit) and its corrections
     TextBox remarksBox;              // the entry's remarks box
     int destinationLength = 20;      // the destination box's longest typed text
+    bool destinationApostrophe = false;  // the destination keeps the apostrophe (else it is dropped with the digits)
     int weightLength = 20;           // the weight box's longest typed text
     // The Tab order by object names, where it is not the order the controls are made in;
     // a name the window lacks is passed over, the controls not named follow as they stand.

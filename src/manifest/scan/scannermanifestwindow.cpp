@@ -43,6 +43,9 @@ int headerKey(int key)
 
 int upperKey(int key) { return QChar(char16_t(key)).toUpper().unicode(); }
 
+// The manual documents' destination: digits are dropped, every other key goes to upper case.
+int digitsDropped(int key) { return QChar(char16_t(key)).isDigit() ? 0 : upperKey(key); }
+
 QLabel *legend(const QString &name, const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -112,7 +115,8 @@ void ScannerManifestWindow::buildHeaderFields()
     else if (m_variant.typedNumber())  // digits only
         txtMFNo = textField(QStringLiteral("txtManifestNo"), m_variant.scan.typedNumberLength, [](int key) { return common::IsDigitKey(key) ? key : 0; },
                             [this](QKeyEvent *e) { return onManifestNoKey(e); });
-    txtDestination = textField(QStringLiteral("txtDestination"), m_variant.look.destinationLength, headerKey,
+    txtDestination = textField(QStringLiteral("txtDestination"), m_variant.look.destinationLength,
+                               m_variant.look.destinationApostrophe ? editor::CharRule(digitsDropped) : editor::CharRule(headerKey),
                                [this](QKeyEvent *e) { return onDestinationKey(e); });
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
                               [this](QKeyEvent *e) { return onManifestByKey(e); });
