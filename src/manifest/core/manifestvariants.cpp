@@ -493,7 +493,8 @@ const ManifestScreenVariant &manualManifestVariant()
                  .day = ManifestDay::AnyOpenDay,
                  .road = olderFormRoad(),
                  .proposal = Proposal::BookedAnyDay,
-                 .weightNumeric = false,  // any typed text but none
+                 .weightNumeric = false,  // any weight but none
+                 .weightDecimalKeys = true,
                  .storeRetestsRepeat = false,  // the server's refusal alone
                  .newEntry = NewEntry::Kept,
                  .numberAsksDocuments = true,
