@@ -6,6 +6,7 @@
 #include "session/session.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -131,6 +132,16 @@ bool typingRoomLeft(const QLineEdit *field)
     const QVariant limit = field->property(kTypingLimit);
     const int max = limit.isValid() ? limit.toInt() : field->maxLength();
     return field->text().size() - field->selectedText().size() < max;
+}
+
+bool pasteWithinTypingLimit(QLineEdit *field)
+{
+    const QVariant limit = field->property(kTypingLimit);
+    if (!limit.isValid() || field->isReadOnly()) return false;
+    const QString pasted = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+    const qsizetype room = limit.toInt() - (field->text().size() - field->selectedText().size());
+    if (room > 0 && !pasted.isEmpty()) field->insert(pasted.left(room));
+    return true;
 }
 
 int filterDecimalKey(int key, const QString &text, bool hasSelection, int decimals)
@@ -333,6 +344,7 @@ bool FieldFilter::eventFilter(QObject *watched, QEvent *event)
         auto *ke = static_cast<QKeyEvent *>(event);
         if (onKeyDown && onKeyDown(ke)) return true;
         const int code = keyCodeOf(ke);
+        if (ke->matches(QKeySequence::Paste) && pasteWithinTypingLimit(m_field)) return true;
         if (code == 0) return false;  // navigation keys: no character
         if (QChar(char16_t(code)).isPrint() && !typingRoomLeft(m_field)) return true;  // the box is full
         // Shortcuts such as Ctrl+C carry control characters; leave them to the field

@@ -47,6 +47,10 @@ QString formatDecimalText(const QString &text, int decimals);
 void setWholeText(QLineEdit *field, const QString &text);
 void setTypingLimit(QLineEdit *field, int limit);
 bool typingRoomLeft(const QLineEdit *field);
+// A paste into a box whose typing limit is kept apart puts in only as much as typing may:
+// the clipboard's first line, cut to the room left. False (nothing done) for any other box,
+// whose own maximum length cuts the paste.
+bool pasteWithinTypingLimit(QLineEdit *field);
 
 // Pure key filters: `text` is the field's text, `hasSelection` whether any of it
 // is selected. Each returns the key that reaches the field (0 = dropped).

@@ -211,6 +211,7 @@ bool KeyRouter::filterCharacter(QKeyEvent *e)
 {
     auto *field = qobject_cast<QLineEdit *>(m_control);
     const QString t = e->text();
+    if (field && e->matches(QKeySequence::Paste) && common::pasteWithinTypingLimit(field)) return true;
     if (!field || t.size() != 1 || !t.at(0).isPrint() || (e->modifiers() & Qt::ControlModifier)) return false;
     // Alt and a letter is an access key: one that reached the field has no shown, enabled
     // button to press, and types nothing.

@@ -3,6 +3,8 @@
 #include "support/testmain.h"
 
 #include <QComboBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -86,6 +88,13 @@ private slots:
         field.setSelection(3, 2);
         QTest::keyClicks(&field, "xyz");
         QCOMPARE(field.text(), QStringLiteral("ABCXY"));
+        // a paste puts in only what typing may: the room left of the limit
+        QGuiApplication::clipboard()->setText(QStringLiteral("12345678\nSECOND LINE"));
+        field.setText(QStringLiteral("AB"));
+        QTest::keySequence(&field, QKeySequence::Paste);
+        QCOMPARE(field.text(), QStringLiteral("AB123"));
+        QTest::keySequence(&field, QKeySequence::Paste);
+        QCOMPARE(field.text(), QStringLiteral("AB123"));
     }
 
     // Alt and a letter that no shown, enabled button took (its button hidden or disabled)
