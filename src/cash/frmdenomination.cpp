@@ -156,7 +156,7 @@ void DenominationWindow::ShowDenomination(const CountedDay &day)
         countBoxes[i]->setText(QString::number(day.counts[i]));
         amountLabels[i]->setText(amountText(lineAmount(i, day.counts[i])));
     }
-    txtTotal->setText(amountText(day.totalPaise));
+    txtTotal->setText(storedAmountText(day.totalPaise));  // as stored: 4100, not 4100.00
 }
 
 // Every amount and the total follow the counts as they are typed, so what is

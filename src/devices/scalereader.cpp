@@ -58,8 +58,13 @@ QString cutScaleReply(const QByteArray &reply, ScaleRule rule)
 
 double readingWeight(const QString &reading)
 {
+    // Blanks, tabs and line feeds count for nothing wherever they stand ("1 2.5 kg" weighs
+    // 12.5 kg); a carriage return or any other sign ends the number.
+    static const QRegularExpression passedOver(QStringLiteral("[ \\t\\n]"));
+    QString text = reading;
+    text.remove(passedOver);
     static const QRegularExpression re(QStringLiteral("^\\s*\\+?((\\d+\\.?\\d*)|(\\.\\d+))"));
-    const auto m = re.match(reading);
+    const auto m = re.match(text);
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 

@@ -39,8 +39,8 @@ ScaleRule scaleRuleForType(const QString &scaleType);
 // The reading a reply gives under a rule (SixHundredths: any length counts).
 QString cutScaleReply(const QByteArray &reply, ScaleRule rule);
 
-// The weight in kilograms of a reading: its leading number after blanks and a
-// plus sign, 0 when there is none.
+// The weight in kilograms of a reading: its leading number after a plus sign, blanks,
+// tabs and line feeds passed over wherever they stand, 0 when there is none.
 double readingWeight(const QString &reading);
 
 // The port settings text "speed,parity,data bits,stop bits", e.g. "9600,n,8,1".

@@ -74,6 +74,12 @@ private slots:
         Counts p{};
         p[13] = 999999;
         QCOMPARE(amountText(totalOf(p)), QStringLiteral("49999.95"));
+        // A stored total shown for a saved day reads as the number stands.
+        QCOMPARE(storedAmountText(410000), QStringLiteral("4100"));
+        QCOMPARE(storedAmountText(500060), QStringLiteral("5000.6"));
+        QCOMPARE(storedAmountText(5), QStringLiteral("0.05"));
+        QCOMPARE(storedAmountText(0), QStringLiteral("0"));
+        QCOMPARE(storedAmountText(-20000), QStringLiteral("-200"));
     }
 
     // New, the day again, Edit by the shown version, a stale edit; the total is worked out.

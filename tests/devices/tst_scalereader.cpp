@@ -58,6 +58,8 @@ private slots:
                                                        << 12.345;
         QTest::newRow("documents register, p + 6") << QByteArray("ST\r 12.3456kg") << R::AfterCarriageReturn
                                                    << " 12.3456k" << 12.3456;
+        QTest::newRow("blanks inside the weight") << QByteArray("ST\r1 2.5 kg") << R::AfterCarriageReturn << "1 2.5 kg" << 12.5;
+        QTest::newRow("a status word") << QByteArray("ST\rOVERLOAD") << R::AfterCarriageReturn << "OVERLOAD" << 0.0;
         QTest::newRow("nine without CR, seven") << QByteArray("123456789") << R::SevenAfterReturn << "1234567" << 1234567.0;
         QTest::newRow("nine without CR, six") << QByteArray("123456789") << R::AfterCarriageReturn << "123456" << 123456.0;
         QTest::newRow("two characters, seven") << QByteArray("ab") << R::SevenAfterReturn << "" << 0.0;

@@ -668,7 +668,8 @@ void BookingForm::CancelEntry()
     EnableEntryFields(false);
     if (fraNonDocument && !m_traits.cancelKeepsContents) fraNonDocument->hide();  // as at the load: shown again by a parcel's type
     cmdSave->setEnabled(false);
-    for (QWidget *w : findChildren<QListWidget *>()) w->hide();
+    for (QWidget *w : findChildren<QListWidget *>())
+        if (!m_traits.cancelKeepsLists.contains(w->objectName())) w->hide();
     m_city->closeList();
     cmdNew->setEnabled(true);
     cmdNew->setFocus();

@@ -263,6 +263,9 @@ struct BookingTraits {
     bool resetEnablesSender = false;  // Reset enables the sender's lines (a party locked them)
     // Esc leaves the contents frame shown as it was (disabled with the entry); New hides it.
     bool cancelKeepsContents = false;
+    // Pick lists (by object name) that Esc leaves as they are, shown or hidden, with their
+    // lines: a search left open goes on after New (the same-party counter's consignor list).
+    QStringList cancelKeepsLists;
     // The screen's own pick lists (by object name; the screen makes them): Reset empties
     // them, and those that follow the entry are enabled and disabled with its fields.
     struct OwnList {

@@ -229,9 +229,10 @@ void CityPicker::refill(bool fromName)
         m_refillFailed = false;
         m_list->clear();
         for (const Place &p : rows) {
-            auto *item = new QListWidgetItem(cityListRow(p), m_list);
+            const QString line = cityListRow(p);
+            auto *item = new QListWidgetItem(line, m_list);
             item->setData(Qt::UserRole, p.code);
-            item->setData(kNameRole, p.name);
+            item->setData(kNameRole, line.left(25).trimmed());  // a choice gives the line's name column
         }
         if (m_list->count()) m_list->setCurrentRow(0);
     } catch (const db::DbError &err) {

@@ -11,6 +11,7 @@
 #include "booking/save/tariffs.h"
 #include "common/core/check.h"
 #include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -64,6 +65,8 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     t.keptAfterSave.sender = t.keptAfterSave.partyName = true;
     t.nextEntryFocusByMode = {{kAccount, QStringLiteral("txtTPartyCode")}};
     t.ownLists = {{QStringLiteral("lstToParty")}};  // the consignee party's pick list
+    // The consignor search left open by Esc stays open, and goes on after New.
+    t.cancelKeepsLists = {QStringLiteral("lstPaidParty")};
     t.remembersStoredLines = true;  // the lines of the stored booking come back by their key
     using namespace fieldtable;
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 2, 5), true);
@@ -75,6 +78,8 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     // A consignee code of a repeated booking locks the amount for the amount worked out; the
     // lock outlasts the reset and New, and only Enter in the pieces opens the box again.
     FieldDef amount = text(field("txtAmount", "Amount :", 21, K::Amount), "0.00");
+    // Their lengths limit typing only: a weight or amount formatted on Enter stands whole.
+    weight.lengthTypedOnly = amount.lengthTypedOnly = true;
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
                 kept(field("cboBranch", "Branch Name", 0, K::Combo, 1, 0)), kept(field("lbldate", "Date :", 0, K::Label, 1, 2)),
                 kept(field("lblTime", "Time :", 0, K::Label, 1, 4)), kept(field("cboChoice", "Booking Type", 0, K::Combo, 2, 0)),
@@ -127,6 +132,10 @@ BulkSamePartyWindow::BulkSamePartyWindow(QWidget *parent) : BookingForm(samePart
     onKeyBefore(e("txtFAddr1"), [this](QKeyEvent *k) { return onConsignorLine1(k); });
     for (int i = 0; i < 5; ++i)
         onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return onConsigneeLine(i, k); });
+    // The ten lines take 30 typed characters; a party's or a book's line put there stands
+    // whole (a party name of 35 characters).
+    for (AddressBlock *block : {m_from, m_to})
+        for (int i = 0; i < 5; ++i) ui::KeyRouter::of(block->line(i))->setTypedLength(30);
     connect(e("txtTPartyCode"), &QLineEdit::textEdited, this, &BulkSamePartyWindow::refillConsignees);
     connect(e("txtFAddr1"), &QLineEdit::textEdited, this, [this] {
         if (mblnPaidPartySearch) refillPaidList();

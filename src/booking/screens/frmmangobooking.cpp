@@ -67,6 +67,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
     };
     t.road.regionOfCity = true;
     t.cancelKeepsContents = true;  // the clear and the cancel leave the contents frame as it is
+    t.blocks.addressKind = K::UpperText;  // the lines keep a typed apostrophe (line 5 has its own keys)
     using namespace fieldtable;
     FieldDef f1 = kept(field("lblF1", "", 0, K::Label, 2, 2));
     f1.text = QStringLiteral("F1 - City List");
@@ -82,6 +83,8 @@ BookingTraits MangoBookingWindow::mangoTraits()
     weight.text = QStringLiteral("3.000");  // one 3 kg box after New and a save
     FieldDef amount = field("txtAmount", "Amount :", 21, K::Amount, -1, 0);
     amount.text = QStringLiteral("0.00");
+    // Their lengths limit typing only: a weight or amount formatted on Enter stands whole.
+    weight.lengthTypedOnly = amount.lengthTypedOnly = true;
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)),
                 field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
                 kept(field("lbldate", "Date :", 0, K::Label, 1, 4)),

@@ -59,6 +59,14 @@ QString amountText(qint64 paise)
            QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
 }
 
+QString storedAmountText(qint64 paise)
+{
+    QString text = amountText(paise);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
 QString alreadyMadeText(const QDate &day)
 {
     return QStringLiteral("Denomination Entry Already made for  ") + day.toString(QStringLiteral("dd-MMM-yyyy"));

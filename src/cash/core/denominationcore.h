@@ -37,6 +37,9 @@ qint64 lineAmount(int index, qint64 count);
 qint64 totalOf(const Counts &counts);
 // Paise as the screen and print show them: "1514.00".
 QString amountText(qint64 paise);
+// A stored total as a shown day's total box reads it: the number as it stands, no
+// decimals for a whole amount ("4100", "5000.6", "0.05").
+QString storedAmountText(qint64 paise);
 
 struct CountedDay {
     QDate day;

@@ -4,6 +4,7 @@
 
 #include "common/controls.h"
 #include "common/datepicker.h"
+#include "common/fields.h"
 #include "common/keyrouter.h"
 
 #include <QDateEdit>
@@ -73,7 +74,11 @@ void WeightRegisterWindow::buildEntryFields()
         ->on(Qt::Key_Up, [this] { focusControl(txtConsignmentNo); })
         ->on(Qt::Key_Escape, weightEsc);
     if (m_variant.has(RegisterField::Pieces)) {
-        txtNoOfPcs = textField(QStringLiteral("txtNoOfPcs"), 5, ui::FieldKind::Digits);
+        // The count box's decimal filter with no decimals: digits and one point with no
+        // digit after it (3. counts 3).
+        txtNoOfPcs = textField(QStringLiteral("txtNoOfPcs"), 5, [this](int c) {
+            return c < 32 ? c : common::filterDecimalKey(c, txtNoOfPcs->text(), txtNoOfPcs->hasSelectedText(), 0);
+        });
         keys(txtNoOfPcs)
             ->on(Qt::Key_Return, [this] { piecesEntered(); })
             ->on(Qt::Key_Up, [this] { focusControl(txtWeight); })
