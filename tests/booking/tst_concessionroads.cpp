@@ -31,12 +31,12 @@ QStringList toConsignee(const char *then)
     return concessionToMode() + steps("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;mark;") + steps(then);
 }
 
-// As toConsignee(), the destination then taken from the city list (Kottayam, whose
+// As toConsignee(), the destination then taken from the place name's city list (Kottayam, whose
 // consignees get an SMS): the consignee's mobile line clicked.
 QStringList toSmsCityConsignee(const char *then)
 {
     return concessionToMode()
-           + steps("key Return;key Return;type 686001;click txtDestinationCode;key Ctrl+A;keys KOTT;key F1;key Return;focus lstCity;"
+           + steps("key Return;key Return;type 686001;click txtDestination;key F1;key Return;focus lstCity;"
                    "key Return;text txtDestinationCode=KTM;focus cboChoice;click txtTAddr5;mark;")
            + steps(then);
 }

@@ -100,7 +100,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
                 field("cboPayment", "Payment", 0, K::Combo, 2, 0), field("cboRegion", "Region", 0, K::Combo, 2, 2),
                 docs, postal,
-                field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
+                field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::CityName, 3, 4, 2),
                 f1, field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
                 kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(partyNameField(5, 5, 3, kWidePartyList)), pickup,
                 field("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
@@ -136,6 +136,14 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         d = keyed(d, k.value(), d.name == u"cboBranch");
     }
     at(t.fields, QStringLiteral("cboDeliveryType")).resetIndex = -1;  // asked only when the pincode needs it
+    // Esc and New put the total weight at "0" and empty the total amount; the save's reset
+    // readies the next booking with "0.250" and "0".
+    FieldDef &totalWeight = at(t.fields, QStringLiteral("txtTotWgt"));
+    totalWeight.resetText = QStringLiteral("0");
+    totalWeight.savedText = QStringLiteral("0.250");
+    FieldDef &totalAmount = at(t.fields, QStringLiteral("txtTotalAmt"));
+    totalAmount.resetText = QString();
+    totalAmount.savedText = QStringLiteral("0");
     // Esc and New leave the pincode, the payment and its reference, the delivery type, the
     // pickup staff and the packing amount as they are; the save's reset puts them back.
     change(t.fields,
@@ -212,7 +220,11 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
     for (QBoxLayout *box : findChildren<QBoxLayout *>())
         if (box->indexOf(cmdExit) >= 0) box->insertWidget(0, paymentType);
     registerKeys();
+    buildDestinationBoxes();
     buildPincodeSearch();
+    // The sender's name takes 40 typed characters, the contents' value 10.
+    ui::KeyRouter::of(m_from->line(0))->setTypedLength(40);
+    ui::KeyRouter::of(txtContainValue)->setTypedLength(10);
     keepPlaces();
     ResetEntry();
     EnableEntryFields(true);
@@ -234,9 +246,11 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
         }
         if (!isEnter(k)) return false;
         m_partyFound = false;
-        // After the look-up: a party found fills the sender's lines, which it closes.
-        QMetaObject::invokeMethod(this, [this] { partyLooked(); }, Qt::QueuedConnection);
         return false;
+    });
+    // After the look-up: a party found fills the sender's lines, which it closes.
+    onKeyAfter(e("txtPartyCode"), [this](QKeyEvent *k, bool) {
+        if (isEnter(k)) partyLooked();
     });
 }
 
@@ -399,7 +413,7 @@ bool ConcessionBookingWindow::onGstId(QKeyEvent *k)
 
 bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
 {
-    if (!isEnter(k)) return false;
+    if (!isEnter(k)) return staffCodeKeyRefused(k);  // digits, "B" and "O"
     if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
     return true;
 }

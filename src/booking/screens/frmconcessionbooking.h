@@ -59,6 +59,7 @@ private:
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
     void buildConsignee();
+    void buildDestinationBoxes();
     bool onConsigneeMobile(QKeyEvent *k);
     bool consigneeLineEnter(int i);
     bool consignorLineEnter(int i);

@@ -2,14 +2,17 @@
 
 #include "booking/form/codblock.h"
 #include "booking/form/consigneeblock.h"
+#include "booking/form/manifestblock.h"
 #include "booking/save/destinations.h"
 #include "booking/save/lookups.h"
 #include "booking/form/pickers.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -234,6 +237,40 @@ bool ConcessionBookingWindow::deliveryTypeEnter()
     cmdSave->setEnabled(true);
     focus(cmdSave);
     return true;
+}
+
+// The destination boxes. The hint "F1 - City List/Pincode" shows while the city code box
+// has the focus (hidden as it is left) and from the pincode box's focus on, and with the
+// automatic manifest on the close keys' hints follow the city code box. As either city box
+// takes the focus, "Acct. Party" opens both to typing and "Paid" closes both (their keys
+// still act, and the screen's own steps still fill them); another mode leaves them as they
+// are. The code box's F1 list is in the order of the service cities' copy. A place name
+// found by its Enter puts its city code in and goes on to the pincode, which takes the city.
+void ConcessionBookingWindow::buildDestinationBoxes()
+{
+    QLineEdit *code = e("txtDestinationCode"), *name = e("txtDestination"), *postal = e("txtPostalCode");
+    m_city->codeListByCityCode = true;  // the code box's F1 list in the copy's order: city code, then place name
+    m_manifest->hintsFollowFocusOf(code);
+    QLabel *f1 = label(QStringLiteral("lblF1"));
+    // (After the boxes' own focus events: the place name's shows and hides it too.)
+    connect(qApp, &QApplication::focusChanged, f1, [code, name, postal, f1](QWidget *old, QWidget *now) {
+        if (now == code || now == name || now == postal) f1->show();
+        else if (old == code || old == name) f1->hide();
+    });
+    for (QLineEdit *box : {code, name})
+        ui::KeyRouter::of(box)->onFocus([this, code, name] {
+            const QString m = mode();
+            if (m != charges::kAcctParty && m != charges::kPaid) return;
+            for (QLineEdit *b : {code, name}) b->setReadOnly(m == charges::kPaid);
+        });
+    onKeyBefore(name, [this, postal](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        return cityKey(k, true, [this, postal] {
+            postal->show();
+            label(QStringLiteral("lblPostal"))->show();
+            focus(postal);
+        });
+    });
 }
 
 }  // namespace booking
