@@ -9,6 +9,7 @@
 #include "booking/form/cashbulkblock.h"
 #include "booking/form/pincodeblock.h"
 #include "booking/form/typedsenderblock.h"
+#include "common/fields.h"
 #include "booking/form/volumetricblock.h"
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
@@ -332,8 +333,10 @@ void BookingForm::fillConsignorFromParty()
         return;
     }
     m_party->setParty(code, party->name);
-    m_from->line(0)->setText(party->name);
-    for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
+    // The party's name and address stand whole in the lines, however long (typing stops at
+    // the lines' length).
+    common::setWholeText(m_from->line(0), party->name);
+    for (int i = 0; i < 4; ++i) common::setWholeText(m_from->line(i + 1), party->address[i]);
     if (m_traits.road.partyLocksSender) m_from->setEnabled(false);
     QWidget *next = nextOf(QStringLiteral("txtPartyCode"), m_to->line(0));
     QWidget *newParty = nextOf(QStringLiteral("txtPartyCode"), next, true);
