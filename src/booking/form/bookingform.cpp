@@ -665,14 +665,17 @@ void BookingForm::CancelEntry()
 {
     ResetEntry();
     if (lblPreConNo) lblPreConNo->clear();
+    // New takes the focus before the entry closes: a box disabled while it has the focus
+    // hands it on through the boxes after it, each taking it (and its focus steps: the
+    // weight's empties the amounts, a size box formats its text) on the way.
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
     EnableEntryFields(false);
     if (fraNonDocument && !m_traits.cancelKeepsContents) fraNonDocument->hide();  // as at the load: shown again by a parcel's type
     cmdSave->setEnabled(false);
     for (QWidget *w : findChildren<QListWidget *>())
         if (!m_traits.cancelKeepsLists.contains(w->objectName())) w->hide();
     m_city->closeList();
-    cmdNew->setEnabled(true);
-    cmdNew->setFocus();
 }
 
 void BookingForm::newEntry()
