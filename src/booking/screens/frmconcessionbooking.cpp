@@ -227,6 +227,9 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
     ui::KeyRouter::of(txtContainValue)->setTypedLength(10);
     keepPlaces();
     ResetEntry();
+    // The window opens with the totals the save's reset gives the next booking.
+    e("txtTotWgt")->setText(QStringLiteral("0.250"));
+    e("txtTotalAmt")->setText(QStringLiteral("0"));
     EnableEntryFields(true);
     // The region shows the destination's; New closes it again (a save opens it).
     combo(QStringLiteral("cboRegion"))->setEnabled(false);
