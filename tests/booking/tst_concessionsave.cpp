@@ -343,6 +343,7 @@ private slots:
         QVERIFY(r.kind == SaveResult::Kind::Stored);
         QCOMPARE(r.afterCommitFailures.size(), 1);
         QVERIFY(r.afterCommitFailures.first().startsWith(QStringLiteral("the pincode log failed: ")));
+        QVERIFY(!r.closesScreen);  // a failed pincode log leaves the screen open
         // The steps after it on the same database and on the other are kept.
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 50101000")), 1);
         QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")), 1);
@@ -352,6 +353,21 @@ private slots:
         const ConcessionResult dup = saveConcessionBooking(paidEntry(QStringLiteral("50101001")), ctx);
         QVERIFY(dup.kind == SaveResult::Kind::Duplicate);
         QCOMPARE(dup.msg.title, QStringLiteral("Duplication Error"));
+
+        // A manifest that fails (a full packet with no number to give it) closes the screen;
+        // the booking and the customer records after it are kept.
+        db::exec(cn.main, QStringLiteral("UPDATE CityMaster SET MF_Docs = 1 WHERE CityCode = 'KTM'"));
+        db::exec(cn.config, QStringLiteral("DELETE FROM TBL_MANIFEST_NO_RANGE"));
+        ConcessionEntry filed = paidEntry(QStringLiteral("50101003"));
+        filed.mobileNo = QStringLiteral("9876543211");
+        filed.mfDestination = QStringLiteral("KTM");
+        const ConcessionResult unfiled = saveConcessionBooking(filed, manifesting);
+        QVERIFY(unfiled.kind == SaveResult::Kind::Stored);
+        QVERIFY(unfiled.closesScreen);
+        QCOMPARE(unfiled.afterCommitFailures.size(), 1);
+        QVERIFY(unfiled.afterCommitFailures.first().startsWith(QStringLiteral("the manifest failed: ")));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 50101003")), 1);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543211'")), 1);
 
         // The configuration connection gone once the booking is stored (closed and let go by
         // the layer: a statement opens again only a connection it keeps): its steps cannot
@@ -365,6 +381,7 @@ private slots:
         QCOMPARE(gone.afterCommitFailures.size(), 2);
         QVERIFY(gone.afterCommitFailures.at(0).startsWith(QStringLiteral("the sender's address failed: ")));
         QVERIFY(gone.afterCommitFailures.at(1).startsWith(QStringLiteral("the series close failed: ")));
+        QVERIFY(!gone.closesScreen);
     }
     // Eight counters save with the automatic manifest into one destination at once: each
     // booking in one packet, serial numbers 1..n of each packet without gaps or repeats,

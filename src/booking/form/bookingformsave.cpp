@@ -161,6 +161,10 @@ void BookingForm::stored(const SaveResult &r)
         ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
                         kCounterBooking, ui::Icon::Warning);
     for (const QString &failure : r.afterCommitFailures) tellAfterCommitFailure(r.row.ConsignmentNo, failure);
+    if (r.closesScreen) {  // a failed step that ends the screen: no print, no next entry
+        close();
+        return;
+    }
     if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
     if (m_traits.showsStoredNumber) edit(QStringLiteral("txtConsignNo"))->setText(QString::number(r.row.ConsignmentNo));

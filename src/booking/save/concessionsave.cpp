@@ -75,6 +75,9 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
         // Per step of the group: run it, or not, or its failure to tell (in the steps' order).
         std::vector<bool> runs(end - i, true);
         std::vector<QString> failed(end - i);
+        const auto fails = [&steps, &r](size_t k) {
+            if (steps[k].endsScreen) r.closesScreen = true;
+        };
         for (size_t k = i; k < end; ++k) {
             if (!steps[k].writes) continue;
             try {
@@ -82,6 +85,7 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
             } catch (const db::DbError &err) {
                 runs[k - i] = false;
                 failed[k - i] = steps[k].name + QStringLiteral(" failed: ") + err.message();
+                fails(k);
             }
         }
         const bool writes = std::find(runs.begin(), runs.end(), true) != runs.end();
@@ -112,17 +116,26 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
                     kept << steps[k].name;
                 } catch (const db::DbError &err) {
                     r.afterCommitFailures << steps[k].name + QStringLiteral(" failed: ") + err.message();
+                    fails(k);
                 }
             }
             group.commit();
         } catch (const db::DbError &err) {
             QStringList failures = r.afterCommitFailures;
+            const bool closes = r.closesScreen;
             r = before;
-            for (const QString &name : kept) failures << name + QStringLiteral(" failed: ") + err.message();
+            r.closesScreen = closes;
+            for (size_t k = i; k < reached; ++k)  // the steps kept, undone with the group
+                if (runs[k - i] && kept.contains(steps[k].name)) {
+                    failures << steps[k].name + QStringLiteral(" failed: ") + err.message();
+                    fails(k);
+                }
             // A group that could not begin ran none of its steps: each is told, never dropped.
             for (size_t k = reached; k < end; ++k) {
-                if (runs[k - i]) failures << steps[k].name + QStringLiteral(" failed: ") + err.message();
-                else if (!failed[k - i].isEmpty()) failures << failed[k - i];
+                if (runs[k - i]) {
+                    failures << steps[k].name + QStringLiteral(" failed: ") + err.message();
+                    fails(k);
+                } else if (!failed[k - i].isEmpty()) failures << failed[k - i];
             }
             r.afterCommitFailures = failures;
         }
@@ -201,6 +214,7 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
          [&ctx, pin] { return !db::proc::IsZipcodeKnown(ctx.main, pin); }, true},  // the month alone
         autoManifestStep(s, row, r),
     };
+    steps.back().endsScreen = true;  // a failed manifest closes the screen (the booking stays)
     const std::vector<AfterCommitStep> customer = customerRecordSteps(s, row);
     steps.insert(steps.end(), customer.begin(), customer.end());
     const bool einvoice = s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty();

@@ -97,10 +97,11 @@ struct AfterCommitStep {
     std::function<void()> run;
     std::function<bool()> writes = {};
     bool monthDecides = false;
+    bool endsScreen = false;  // a failure of it sets closesScreen (the steps after it still run)
 };
 // Runs each step on its own: a failure is added to afterCommitFailures as
 // "<step> failed: <database text>" (a failing `writes` too: the step is then not run)
-// and the steps after it still run.
+// and the steps after it still run; a failed step that ends the screen sets closesScreen.
 void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionResult &r);
 // The customer records of a stored booking: its GST id (when given), the sender's address
 // book (when a mobile number was given) and the consignee's (when line 5 holds a number).

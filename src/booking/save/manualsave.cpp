@@ -269,8 +269,11 @@ ConcessionResult saveManualBooking(const ManualEntry &e, const ManualContext &ct
     const qint64 n = r.row.ConsignmentNo;
     steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return prePrintedBooks().afterStore(ctx, s, n); }, r));
     // With the automatic manifest on, the packet of the manifest destination first (or the
-    // "not Manifested" message), then the customer records.
-    runAfterCommit({autoManifestStep(s, r.row, r)}, steps, r, beside ? &*beside : nullptr, turn);
+    // "not Manifested" message), then the customer records; a failed manifest closes the
+    // screen once they have run (the booking stays stored).
+    AfterCommitStep manifest = autoManifestStep(s, r.row, r);
+    manifest.endsScreen = true;
+    runAfterCommit({manifest}, steps, r, beside ? &*beside : nullptr, turn);
     return r;
 }
 

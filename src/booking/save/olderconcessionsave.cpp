@@ -215,7 +215,7 @@ ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const
                              r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
                              r.manifestTitle = QStringLiteral("Auto Manifest");
                          },
-                         {}, true});  // a completed packet's number: the month's rows prove it
+                         {}, true, true});  // a completed packet's number: the month's rows prove it; a failure closes the screen
     }
     steps.push_back(seriesCloseStep(ctx.config, n, [&, n] { return CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch}, n); }, r));
     runAfterCommitSteps(steps, r);

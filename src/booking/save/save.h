@@ -147,6 +147,10 @@ struct SaveResult {
     // Steps after the commit that failed on their own ("<step> failed: <database text>", in
     // order); the booking stays stored, and the form tells each one.
     QStringList afterCommitFailures;
+    // A step after the commit whose failure ends the screen failed (the automatic manifest
+    // of the screens that close then): the form tells the failures and closes, nothing
+    // printed; the booking stays stored.
+    bool closesScreen = false;
     QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
     QString workBranch;          // the branch the booking was made for (empty: unchanged)
     QDate bookingDate;           // the server's date of the save (invalid: the PC's date)
