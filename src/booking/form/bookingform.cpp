@@ -464,6 +464,7 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
         m_party = new PartyPicker(edit(QStringLiteral("txtPartyCode")), label(QStringLiteral("lblname")),
                                   edit(QStringLiteral("txtList")), list, this);
         m_party->shape = m_traits.partyList;
+        m_party->noMatchEmpties = m_traits.partySearchEmpties;
     }
 }
 

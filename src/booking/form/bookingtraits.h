@@ -187,6 +187,7 @@ struct CounterRoadTraits {
     bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
     bool partyLocksSender = false;    // a party found by its code locks the sender's lines it filled
     bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
+    bool unknownPartyStays = false;   // ... or changes nothing, the focus staying in the code box
     // The party code is looked up among the active parties of every branch (else of the
     // branch booked for); an unknown code opens the list on its first party (else on none).
     bool partyOfAnyBranch = false;
@@ -214,6 +215,9 @@ struct BookingTraits {
     QList<ModeRight> modes;
     BookingBlocks blocks;
     PartyListShape partyList;  // the party list's name column and the name its pick shows
+    // The party name search that finds nothing empties the list (the counters searching the
+    // party copies); else the list keeps the last parties that matched.
+    bool partySearchEmpties = false;
     NumberSource number = counterSeries();  // where the consignment number comes from
     WeightSource weightSource = WeightSource::Typed;
     // The scale block reads by the branch's SCALE_TYPE after a 1 s wait (else by the

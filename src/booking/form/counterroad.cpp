@@ -324,6 +324,7 @@ void BookingForm::fillConsignorFromParty()
         e("txtPartyCode")->clear();
         return;
     }
+    if (!party && m_traits.road.unknownPartyStays) return;
     if (!party) {
         QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
         parties->setEnabled(true);

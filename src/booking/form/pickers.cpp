@@ -436,7 +436,7 @@ void PartyPicker::refill()
         return;
     }
     if (rows.isEmpty()) {
-        if (search) m_list->clear();
+        if (search || noMatchEmpties) m_list->clear();
         return;  // else the list keeps the last names that matched
     }
     fillPartyList(m_list, rows, shape);

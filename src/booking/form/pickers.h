@@ -212,6 +212,9 @@ public:
     // A screen's own name search (the typed text as it stands); none: the branch's account
     // parties. With it, a search that finds nothing empties the list.
     std::function<QList<PartyName>(const QString &typed)> search;
+    // A search of the branch's parties that finds nothing empties the list too (else the
+    // list keeps the last parties that matched).
+    bool noMatchEmpties = false;
     QString code, name;  // the party chosen
 
 private:

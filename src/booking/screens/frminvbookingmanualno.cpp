@@ -61,7 +61,10 @@ QList<FieldDef> typedCounterFields()
                kept(partyNameField(5, 5, 2, kWidePartyList)),  // over the last two columns: a long name widens none
                named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
                named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")};
-    fields += {keyed(field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), "ccPriority"),
+    // The priority stays at Esc and New; the reset after a save puts "No" back.
+    FieldDef priority = keyed(kept(field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0)), "ccPriority");
+    priority.savedIndex = 0;
+    fields += {priority,
                field("cboType", "Type", 0, K::Combo, -1, 0),
                text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"),
                text(field("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1"),
@@ -98,6 +101,7 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
     t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
+    t.partySearchEmpties = true;   // a name no party's begins with: an empty list
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.cashBulk = true;
     t.scaleByType = true;
@@ -151,8 +155,12 @@ BookingTraits ManualBookingWindow::manualTraits()
            [](FieldDef &f) { f.helper = true; });
     // The packing amount is an amount box of its own, whatever the packing list says.
     change(t.fields, {QStringLiteral("txtPackingAmount")}, [](FieldDef &f) { f.kind = K::Amount; });
-    // Esc, New and the reset after a save empty the total.
-    at(t.fields, QStringLiteral("txtTotalAmt")).resetText = QString();
+    // Esc and New empty the total; the reset after a save shows a total of 0.
+    FieldDef &total = at(t.fields, QStringLiteral("txtTotalAmt"));
+    total.resetText = QString();
+    total.savedText = QStringLiteral("0");
+    // Esc and New leave the postal code (and the pincode it confirmed); a save empties it.
+    at(t.fields, QStringLiteral("txtPostalCode")).keep = true;
     at(t.fields, QStringLiteral("txtMFDest")).ownEscape = true;  // Esc goes to Exit
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
@@ -160,7 +168,9 @@ BookingTraits ManualBookingWindow::manualTraits()
     r.regionOfCity = true;
     r.partyLocksSender = true;
     // The branch's Enter after the mode's selects the first mode again; a city taken by its
-    // code puts the confirmed mode back, or no account-party booking could be made by keys.
+    // code puts the confirmed mode back while the list still shows the branch's (or no
+    // account-party booking could be made by keys), and keeps a mode chosen since.
+    r.cityKeepsMode = true;
     return t;
 }
 
@@ -279,6 +289,8 @@ void ManualBookingWindow::registerKeys()
     // The manifest destination: a known city code, then Save; Esc goes to Exit.
     onKey(e("txtMFDest"), [this](QKeyEvent *k) { return toExit(k) || onManifestDestination(k); });
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
+    // A pincode taken with no postal code typed is confirmed there: the box gets the pincode.
+    m_postOffice->postalBoxTakesPincode = true;
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostal"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
@@ -296,6 +308,9 @@ void ManualBookingWindow::registerKeys()
                 w->hide();
         return false;
     });
+    onKeyAfter(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k, bool) {
+        if (isEnter(k)) m_branchMode = mode();
+    });
     onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
     // Line 3 keeps a typed apostrophe in a "Paid" "Normal" booking; every line drops it otherwise.
@@ -304,10 +319,18 @@ void ManualBookingWindow::registerKeys()
                                 && combo(QStringLiteral("cboBookingType"))->currentText().trimmed() == kNormalType;
         return c == u'\'' && paidNormal ? c : ui::keptChar(FieldKind::Upper, char16_t(c));
     });
+    // The GST id: upper case; digits and the codes 64 to 91 and 96 to 123 (the capitals with
+    // "@", "[", "`" and "{"); no blank, no dash.
+    ui::KeyRouter::of(e("txtCustGSTId"))->setCharRule([](int c) {
+        if (c < 32) return c;
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        return (c >= '0' && c <= '9') || (c >= 64 && c <= 91) || (c >= 96 && c <= 123) ? c : 0;
+    });
     // Line 2 is the firm's city each time it gets the focus.
     ui::KeyRouter::of(m_from->line(1))->onFocus([this] { m_from->line(1)->setText(session().gstrCompanyCity); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
     mobileLineHint(m_to->line(4), this);
+    m_to->line(4)->setMaxLength(10);  // the consignee's mobile number
     // Consignee lines 2 and 3 take the destination's name as they get the focus.
     for (int i : {1, 2})
         ui::KeyRouter::of(m_to->line(i))->onFocus([this, i] { m_to->line(i)->setText(e("txtDestination")->text().trimmed()); });
@@ -403,6 +426,7 @@ bool ManualBookingWindow::modeEnter()
     }
     label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     m_confirmedMode = mode();
+    m_branchMode.clear();
     return false;  // the counter's mode step follows
 }
 
@@ -420,10 +444,13 @@ bool ManualBookingWindow::modeOffered(const QString &mode) const
 // is not asked again).
 QWidget *ManualBookingWindow::cityTakenField()
 {
-    // The confirmed mode by its name: the booking type's list of five and the branch's of
-    // three hold it at different places (an I.O.C. booking would come back as Paid).
+    // The confirmed mode by its name (the booking type's list of five and the branch's of
+    // three hold it at different places: an I.O.C. booking would come back as Paid), in
+    // place of the one the branch's Enter selected; a mode chosen after the branch stays.
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
-    if (!m_confirmedMode.isEmpty()) choice->setCurrentIndex(qMax(0, choice->findText(m_confirmedMode)));
+    if (!m_confirmedMode.isEmpty() && !m_branchMode.isEmpty() && mode() == m_branchMode)
+        choice->setCurrentIndex(qMax(0, choice->findText(m_confirmedMode)));
+    m_branchMode.clear();
     mintSmsCity = 0;  // the save finds it again
     return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
 }

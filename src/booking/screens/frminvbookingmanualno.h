@@ -63,6 +63,7 @@ private:
 
     ConcessionPrintControls *m_prints = nullptr;
     QString m_confirmedMode;   // the mode of the last Enter in the mode list
+    QString m_branchMode;      // the mode the branch's Enter put in its place, until a city is taken
     bool m_everyMode = false;  // the booking type's Enter offers every mode the rights give
     // What outlives the window for the run of the program: the sender's and consignee's
     // lines kept at the last accepted weight (F4, cash bulk), the sender's mobile number and

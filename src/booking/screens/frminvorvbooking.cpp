@@ -53,6 +53,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
     t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
+    t.partySearchEmpties = true;   // a name no party's begins with: an empty list
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = manifesting;  // the menu item turns it off
     t.blocks.cashBulk = true;
@@ -104,11 +105,21 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     total.resetText = QString();
     total.savedText = QStringLiteral("0");
     at(t.fields, QStringLiteral("txtPostalCode")).keep = true;
+    at(t.fields, QStringLiteral("txtPackingAmount")).kind = K::Amount;
+    // Fields whose state the entry's enabling leaves alone (Esc keeps them open).
+    addBlockFields(t);  // the COD amount and the sender's mobile among them
+    change(t.fields,
+           {QStringLiteral("cboBookingType"), QStringLiteral("cboPayment"), QStringLiteral("cboCCare"), QStringLiteral("cboPacking"),
+            QStringLiteral("txtPickup"), QStringLiteral("txtEmpCode"), QStringLiteral("txtMobileNo"), QStringLiteral("txtCustGSTId"),
+            QStringLiteral("txtPostalCode"), QStringLiteral("txtPackingAmount"), QStringLiteral("txtNoOfDocs"),
+            QStringLiteral("txtCODInvAmt")},
+           [](FieldDef &f) { f.helper = true; });
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
     r.regionOfCity = true;
     r.partyLocksSender = true;  // the party's lines stay as the party master gives them
+    r.unknownPartyStays = true;  // a code no party of the branch has changes nothing
     return t;
 }
 
@@ -224,6 +235,31 @@ void PremiumBookingWindow::registerKeys()
         if (c < 32) return c;
         const QChar ch = QChar(char16_t(c)).toUpper();
         return (ch >= u'A' && ch <= u'Z') || ch == u' ' || ch == u'.' || ch == u'/' ? int(ch.unicode()) : 0;
+    });
+    // The GST id: letters (in upper case) and digits only.
+    ui::KeyRouter::of(e("txtCustGSTId"))->setCharRule([](int c) {
+        const QChar ch = QChar(char16_t(c)).toUpper();
+        return (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') ? int(ch.unicode()) : 0;
+    });
+    // F1 in the party code opens the search for a "Normal" booking alone: nothing here.
+    onKeyBefore(e("txtPartyCode"), [this](QKeyEvent *k) {
+        return k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier
+            && combo(QStringLiteral("cboBookingType"))->currentText().trimmed() != kNormalType;
+    });
+    // The packing amount is typed (two decimals) and its Enter goes back to the packing list;
+    // it counts in the total but is never charged (the list holds "No" alone).
+    onKeyBefore(e("txtPackingAmount"), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        focus(combo(QStringLiteral("cboPacking")));
+        return true;
+    });
+    // The packing list's Enter: no packing charge, the amount is typed next.
+    onKeyBefore(combo(QStringLiteral("cboPacking")), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        e("txtPackingAmount")->setText(QStringLiteral("0"));
+        e("txtAmount")->setEnabled(true);
+        focus(e("txtAmount"));
+        return true;
     });
     // The declared value opens at 100.00, selected, each time it gets the focus.
     ui::KeyRouter::of(txtContainValue)->onFocus([this] { txtContainValue->setText(QStringLiteral("100.00")); });
@@ -512,6 +548,10 @@ bool PremiumBookingWindow::amountKeys(QKeyEvent *k)
         if (cost.startsWith(QLatin1String("0."))) cost.remove(0, 1);
         label(QStringLiteral("lblCost"))->setText(cost);
     }
+    // The total is the amount with the packing amount typed (a refused amount's box, set to
+    // the minimum, puts its own total).
+    e("txtTotalAmt")->setText(
+        QString::number(charges::fieldValue(typed) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
     return false;  // the counter's amount step follows
 }
 
