@@ -813,7 +813,7 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
             QStringList wanted;
             for (const QString &part : value.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
                 wanted << QString(part).replace(QStringLiteral("\\\\|"), QStringLiteral("|")).replace(QStringLiteral("\\|"), QStringLiteral("|"));
-            bool holds = verb == QLatin1String("list") ? entries.size() == wanted.size() || (value.isEmpty() && entries.isEmpty()) : false;
+            bool holds = verb == QLatin1String("list") ? (value.isEmpty() ? entries.isEmpty() : entries.size() == wanted.size()) : false;
             if (verb == QLatin1String("list") && !value.isEmpty())
                 for (qsizetype i = 0; holds && i < entries.size(); ++i) holds = sameText(entries.at(i), wanted.at(i));
             if (verb == QLatin1String("listhas"))
