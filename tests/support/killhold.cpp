@@ -3,10 +3,10 @@
 // the PostgreSQL sends here count them) and the ask for more work.
 #include "support/testprocess.h"
 
-#include "data/filelayer.h"
 #include "data/logwrites.h"
 #include "data/statementwatch.h"
 #include "support/killhold.h"
+#include "support/passthroughfile.h"
 
 #include <QByteArray>
 
@@ -53,72 +53,24 @@ void step()
 // A held run's SQLite file layer (under the connections' own, as the tests' disks are):
 // each write to a database or log file and each wait for the disk is a step, so that a
 // hold falls inside a commit as well as between statements.
-sqlite3_vfs *g_below = nullptr;
-sqlite3_vfs g_layer;
-
-struct File {
-    sqlite3_file base;
-    sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(this + 1); }
+struct HoldLayer : PassThroughFile<HoldLayer> {
+    static constexpr const char *kName = "tamsell-killhold";
+    static int xWrite(sqlite3_file *f, const void *p, int n, sqlite3_int64 at)
+    {
+        step();
+        return PassThroughFile::xWrite(f, p, n, at);
+    }
+    static int xSync(sqlite3_file *f, int flags)
+    {
+        step();
+        return PassThroughFile::xSync(f, flags);
+    }
 };
-sqlite3_file *real(sqlite3_file *f) { return reinterpret_cast<File *>(f)->real(); }
-
-int xClose(sqlite3_file *f)
-{
-    const int rc = real(f)->pMethods ? real(f)->pMethods->xClose(real(f)) : SQLITE_OK;
-    f->pMethods = nullptr;
-    return rc;
-}
-int xRead(sqlite3_file *f, void *p, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), p, n, at); }
-int xWrite(sqlite3_file *f, const void *p, int n, sqlite3_int64 at)
-{
-    step();
-    return real(f)->pMethods->xWrite(real(f), p, n, at);
-}
-int xTruncate(sqlite3_file *f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
-int xSync(sqlite3_file *f, int flags)
-{
-    step();
-    return real(f)->pMethods->xSync(real(f), flags);
-}
-int xFileSize(sqlite3_file *f, sqlite3_int64 *size) { return real(f)->pMethods->xFileSize(real(f), size); }
-int xLock(sqlite3_file *f, int l) { return real(f)->pMethods->xLock(real(f), l); }
-int xUnlock(sqlite3_file *f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
-int xCheckReservedLock(sqlite3_file *f, int *out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
-int xFileControl(sqlite3_file *f, int op, void *arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
-int xSectorSize(sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); }
-int xDeviceCharacteristics(sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
-int xShmMap(sqlite3_file *f, int region, int size, int extend, void volatile **p)
-{
-    return real(f)->pMethods->xShmMap(real(f), region, size, extend, p);
-}
-int xShmLock(sqlite3_file *f, int offset, int n, int flags) { return real(f)->pMethods->xShmLock(real(f), offset, n, flags); }
-void xShmBarrier(sqlite3_file *f) { real(f)->pMethods->xShmBarrier(real(f)); }
-int xShmUnmap(sqlite3_file *f, int deleteFlag) { return real(f)->pMethods->xShmUnmap(real(f), deleteFlag); }
-int xFetch(sqlite3_file *f, sqlite3_int64 at, int n, void **p) { return real(f)->pMethods->xFetch(real(f), at, n, p); }
-int xUnfetch(sqlite3_file *f, sqlite3_int64 at, void *p) { return real(f)->pMethods->xUnfetch(real(f), at, p); }
-
-const sqlite3_io_methods kMethods = {3,           xClose,    xRead,       xWrite,       xTruncate,         xSync,
-                                     xFileSize,   xLock,     xUnlock,     xCheckReservedLock, xFileControl, xSectorSize,
-                                     xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap, xFetch,
-                                     xUnfetch};
-
-int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
-{
-    File *file = reinterpret_cast<File *>(f);
-    file->base.pMethods = nullptr;
-    const int rc = g_below->xOpen(g_below, name, file->real(), flags, outFlags);
-    if (rc == SQLITE_OK && file->real()->pMethods) file->base.pMethods = &kMethods;
-    return rc;
-}
 
 // Put in place at the program's first connection, in a held run only.
 void installLayer()
 {
-    if (holdAt() <= 0) return;
-    g_below = sqlite3_vfs_find(nullptr);
-    db::initForwardingVfs(g_layer, g_below, "tamsell-killhold", int(sizeof(File)));
-    g_layer.xOpen = xOpen;
-    sqlite3_vfs_register(&g_layer, 1);
+    if (holdAt() > 0) HoldLayer::install();
 }
 const bool g_layerInstalled = (db::installUnderLogWrites(installLayer), true);
 

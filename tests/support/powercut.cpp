@@ -1,7 +1,7 @@
 #include "support/powercut.h"
 
-#include "data/filelayer.h"
 #include "data/logwrites.h"
+#include "support/passthroughfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -25,18 +25,6 @@ QHash<QString, std::optional<QByteArray>> g_disk;
 QHash<QString, int> g_syncs;
 int g_journalFiles = 0;
 
-sqlite3_vfs *g_real = nullptr;
-sqlite3_vfs g_vfs;
-
-struct File {
-    sqlite3_file base;
-    const char *path;
-    sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(this + 1); }
-};
-
-File *of(sqlite3_file *f) { return reinterpret_cast<File *>(f); }
-sqlite3_file *real(sqlite3_file *f) { return of(f)->real(); }
-
 std::optional<QByteArray> contentOf(const QString &path)
 {
     QFile file(path);
@@ -54,112 +42,73 @@ void keepBefore(const char *path)
     if (g_following && !g_disk.contains(p)) g_disk.insert(p, contentOf(p));
 }
 
-int xClose(sqlite3_file *f)
-{
-    const int rc = real(f)->pMethods ? real(f)->pMethods->xClose(real(f)) : SQLITE_OK;
-    f->pMethods = nullptr;
-    return rc;
-}
-int xRead(sqlite3_file *f, void *p, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), p, n, at); }
-int xWrite(sqlite3_file *f, const void *p, int n, sqlite3_int64 at)
-{
-    keepBefore(of(f)->path);
-    return real(f)->pMethods->xWrite(real(f), p, n, at);
-}
-int xTruncate(sqlite3_file *f, sqlite3_int64 size)
-{
-    keepBefore(of(f)->path);
-    return real(f)->pMethods->xTruncate(real(f), size);
-}
-int xSync(sqlite3_file *f, int flags)
-{
-    const int rc = real(f)->pMethods->xSync(real(f), flags);
-    if (rc == SQLITE_OK && of(f)->path) {
-        const QMutexLocker locker(&g_lock);
-        const QString p = QString::fromUtf8(of(f)->path);
-        if (g_following && !g_cut) {
-            g_disk.insert(p, contentOf(p));
-            ++g_syncs[p];
+// The layer: what the disk holds of a file is kept before its first write, truncation,
+// making or removal, and taken again at each of its waits for the disk.
+struct PowerCutLayer : PassThroughFile<PowerCutLayer> {
+    static constexpr const char *kName = "tamsell-powercut";
+    static int xWrite(sqlite3_file *f, const void *p, int n, sqlite3_int64 at)
+    {
+        keepBefore(of(f)->path);
+        return PassThroughFile::xWrite(f, p, n, at);
+    }
+    static int xTruncate(sqlite3_file *f, sqlite3_int64 size)
+    {
+        keepBefore(of(f)->path);
+        return PassThroughFile::xTruncate(f, size);
+    }
+    static int xSync(sqlite3_file *f, int flags)
+    {
+        const int rc = PassThroughFile::xSync(f, flags);
+        if (rc == SQLITE_OK && of(f)->path) {
+            const QMutexLocker locker(&g_lock);
+            const QString p = QString::fromUtf8(of(f)->path);
+            if (g_following && !g_cut) {
+                g_disk.insert(p, contentOf(p));
+                ++g_syncs[p];
+            }
         }
+        return rc;
     }
-    return rc;
-}
-int xFileSize(sqlite3_file *f, sqlite3_int64 *size) { return real(f)->pMethods->xFileSize(real(f), size); }
-int xLock(sqlite3_file *f, int l) { return real(f)->pMethods->xLock(real(f), l); }
-int xUnlock(sqlite3_file *f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
-int xCheckReservedLock(sqlite3_file *f, int *out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
-int xFileControl(sqlite3_file *f, int op, void *arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
-int xSectorSize(sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); }
-int xDeviceCharacteristics(sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
-int xShmMap(sqlite3_file *f, int region, int size, int extend, void volatile **p)
-{
-    return real(f)->pMethods->xShmMap(real(f), region, size, extend, p);
-}
-int xShmLock(sqlite3_file *f, int offset, int n, int flags) { return real(f)->pMethods->xShmLock(real(f), offset, n, flags); }
-void xShmBarrier(sqlite3_file *f) { real(f)->pMethods->xShmBarrier(real(f)); }
-int xShmUnmap(sqlite3_file *f, int deleteFlag) { return real(f)->pMethods->xShmUnmap(real(f), deleteFlag); }
-// No memory map of the files: every write goes through xWrite, where it is followed.
-int xFetch(sqlite3_file *, sqlite3_int64, int, void **p)
-{
-    *p = nullptr;
-    return SQLITE_OK;
-}
-int xUnfetch(sqlite3_file *, sqlite3_int64, void *) { return SQLITE_OK; }
-
-const sqlite3_io_methods kMethods = {3,           xClose,    xRead,       xWrite,       xTruncate,         xSync,
-                                     xFileSize,   xLock,     xUnlock,     xCheckReservedLock, xFileControl, xSectorSize,
-                                     xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap, xFetch,
-                                     xUnfetch};
-
-int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
-{
-    File *file = of(f);
-    file->path = name;
-    file->base.pMethods = nullptr;
-    if (flags & SQLITE_OPEN_SUBJOURNAL) {
-        const QMutexLocker locker(&g_lock);
-        if (g_following) ++g_journalFiles;
+    // No memory map of the files: every write goes through xWrite, where it is followed.
+    static int xFetch(sqlite3_file *, sqlite3_int64, int, void **p)
+    {
+        *p = nullptr;
+        return SQLITE_OK;
     }
-    keepBefore(name);  // a file the open makes did not exist on the disk before
-    const int rc = g_real->xOpen(g_real, name, file->real(), flags, outFlags);
-    if (rc == SQLITE_OK && file->real()->pMethods) file->base.pMethods = &kMethods;
-    return rc;
-}
+    static int xUnfetch(sqlite3_file *, sqlite3_int64, void *) { return SQLITE_OK; }
 
-int xDelete(sqlite3_vfs *, const char *name, int syncDir)
-{
-    keepBefore(name);
-    const int rc = g_real->xDelete(g_real, name, syncDir);
-    if (rc == SQLITE_OK && name) {
-        const QMutexLocker locker(&g_lock);
-        if (g_following && !g_cut) g_disk.insert(QString::fromUtf8(name), std::nullopt);  // a file's removal is kept
+    static int xOpen(sqlite3_vfs *layer, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
+    {
+        if (flags & SQLITE_OPEN_SUBJOURNAL) {
+            const QMutexLocker locker(&g_lock);
+            if (g_following) ++g_journalFiles;
+        }
+        keepBefore(name);  // a file the open makes did not exist on the disk before
+        return PassThroughFile::xOpen(layer, name, f, flags, outFlags);
     }
-    return rc;
-}
-
-void install()
-{
-    static const bool done = [] {
-        g_real = sqlite3_vfs_find(nullptr);
-        db::initForwardingVfs(g_vfs, g_real, "tamsell-powercut", int(sizeof(File)));
-        g_vfs.xOpen = xOpen;
-        g_vfs.xDelete = xDelete;
-        sqlite3_vfs_register(&g_vfs, 1);  // stays for the process: open connections use it
-        return true;
-    }();
-    (void)done;
-}
+    static int xDelete(sqlite3_vfs *, const char *name, int syncDir)
+    {
+        keepBefore(name);
+        const int rc = below->xDelete(below, name, syncDir);
+        if (rc == SQLITE_OK && name) {
+            const QMutexLocker locker(&g_lock);
+            if (g_following && !g_cut) g_disk.insert(QString::fromUtf8(name), std::nullopt);  // a file's removal is kept
+        }
+        return rc;
+    }
+    static void ownCalls(sqlite3_vfs &layer) { layer.xDelete = xDelete; }
+};
 
 // Installed just before the connections' own file layer (at the program's first
 // connection), which goes over this one: what reaches it is what the disk is asked for
 // (not a commit's wait that layer leaves out).
-const bool g_installedUnder = (db::installUnderLogWrites(install), true);
+const bool g_installedUnder = (db::installUnderLogWrites(PowerCutLayer::install), true);
 
 }  // namespace
 
 PowerCut::PowerCut()
 {
-    install();
+    PowerCutLayer::install();
     const QMutexLocker locker(&g_lock);
     g_disk.clear();
     g_syncs.clear();
