@@ -2,7 +2,6 @@
 #include "booking/save/save.h"
 #include "data/answerwait.h"
 #include "data/database.h"
-#include "setup/setup.h"
 #include "support/counter.h"
 #include "support/privatepg.h"
 #include "support/testdb.h"
@@ -106,11 +105,7 @@ private slots:
     void initTestCase()
     {
         pg = std::make_unique<testsupport::PrivatePg>();
-        if (!pg->available()) {
-            if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1) QFAIL(qPrintable(pg->reason()));
-            QSKIP(qPrintable(pg->reason()));
-        }
-        setup::loadDemo(pg->setting(), testsupport::today());
+        PRIVATE_PG_WITH_DEMO(*pg);
     }
 
     // The save's statement waits its deadline (10 s) and its look-up its wait, with the

@@ -5,7 +5,6 @@
 #include "data/database.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
-#include "setup/setup.h"
 #include "support/counter.h"
 #include "support/privatepg.h"
 #include "support/testdb.h"
@@ -130,11 +129,7 @@ private slots:
         std::optional<testsupport::PrivatePg> own;
         if (engine == u"postgres fsync") {
             own.emplace(true);
-            if (!own->available()) {
-                if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1) QFAIL(qPrintable(own->reason()));
-                QSKIP(qPrintable(own->reason()));
-            }
-            setup::loadDemo(own->setting(), testsupport::today());
+            PRIVATE_PG_WITH_DEMO(*own);
             engine = QStringLiteral("postgres");
         } else {
             shared.emplace(engine);

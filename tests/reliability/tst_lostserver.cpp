@@ -2,7 +2,6 @@
 #include "booking/save/save.h"
 #include "booking/save/series.h"
 #include "data/database.h"
-#include "setup/setup.h"
 #include "support/counter.h"
 #include "support/privatepg.h"
 #include "support/testdb.h"
@@ -107,11 +106,7 @@ private slots:
     void serverStoppedMidSave()
     {
         testsupport::PrivatePg pg(true);
-        if (!pg.available()) {
-            if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1) QFAIL(qPrintable(pg.reason()));
-            QSKIP(qPrintable(pg.reason()));
-        }
-        setup::loadDemo(pg.setting(), testsupport::today());
+        PRIVATE_PG_WITH_DEMO(pg);
         {
             const testsupport::Connections cn = testsupport::openBoth(pg.setting(), QStringLiteral("setup"));
             db::exec(cn.config, QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE BranchCode = 'MO'"));

@@ -5,11 +5,10 @@
 #include "data/database.h"
 #include "print/printjob.h"
 #include "reports/statements/frmbookingreport.h"
-#include "session/session.h"
-#include "setup/setup.h"
 #include "support/counterroad.h"
 #include "support/keys.h"
 #include "support/privatepg.h"
+#include "support/programatmenu.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -31,11 +30,6 @@ using testsupport::press;
 namespace {
 
 const qint64 kNumber = 50101000;  // the demo's open "Computer" series of MO
-
-QString monthDb()
-{
-    return db::monthDatabaseName(testsupport::today());
-}
 
 // The messages told but the counter's pictures, which the tests' folder does not hold.
 QList<ui::CapturedMessage> told(const ui::MessageCapture &messages)
@@ -60,22 +54,7 @@ class TstRestartedServer : public QObject {
 
     // The program as it stands at its menu after the login: its three connections open on
     // the server, the session of clerk CLERK at a counter of Main Office Kochi.
-    void openProgram()
-    {
-        resetSession();
-        testsupport::openBoth(pg->setting());
-        db::open(QStringLiteral("gcnStartup"), pg->setting(), db::kConfigDb);
-        Session &s = session();
-        s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
-        s.gstrBranchName = QStringLiteral("Main Office Kochi");
-        s.gstrLoginUser = QStringLiteral("CLERK");
-        s.gstrOperatorName = QStringLiteral("RAJESH");
-        s.gstrHostName = QStringLiteral("COUNTER-R");
-        s.gstrMonthDb = monthDb();
-        s.gstrCompanyName = QStringLiteral("Zavonex Couriers");
-        s.gstrOfficeType = QStringLiteral("BRANCH");
-        s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = true;
-    }
+    void openProgram() { testsupport::openProgramAtMenu(pg->setting(), QStringLiteral("COUNTER-R")); }
 
     // The sessions the server holds for the program (every client but the one that asks).
     int programSessions()
@@ -108,18 +87,10 @@ private slots:
     void initTestCase()
     {
         pg = std::make_unique<testsupport::PrivatePg>();
-        if (!pg->available()) {
-            if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1) QFAIL(qPrintable(pg->reason()));
-            QSKIP(qPrintable(pg->reason()));
-        }
-        setup::loadDemo(pg->setting(), testsupport::today());
+        PRIVATE_PG_WITH_DEMO(*pg);
     }
 
-    void cleanup()
-    {
-        for (const char *name : {"gcnMain", "gcnConfig", "gcnStartup"}) db::close(QLatin1String(name));
-        resetSession();
-    }
+    void cleanup() { testsupport::closeProgram(); }
 
     // The server restarted while the program waits at its menu: the counter opened next
     // loads its Branch, Booking Type, Type and Region lists, with no message; restarted
@@ -159,9 +130,7 @@ private slots:
     {
         openProgram();
         ui::MessageCapture messages;
-        screenargs::ScreenArgs a;
-        screenargs::setOption(a, QStringLiteral("transactionMode"), QStringLiteral("Paid"));
-        reports::BookingReportWindow w({a.statement.mode, false, QStringLiteral("Paid Statement")});
+        reports::BookingReportWindow w(testsupport::paidStatement());
         w.dtpFromDate->setDate(testsupport::today());
         w.dtpToDate->setDate(testsupport::today());
         w.cboBranch->setEditText(QStringLiteral("MO"));
@@ -178,9 +147,7 @@ private slots:
     {
         openProgram();
         ui::MessageCapture messages;
-        screenargs::ScreenArgs a;
-        screenargs::setOption(a, QStringLiteral("transactionMode"), QStringLiteral("Paid"));
-        reports::BookingReportWindow w({a.statement.mode, false, QStringLiteral("Paid Statement")});
+        reports::BookingReportWindow w(testsupport::paidStatement());
         QVERIFY(testsupport::showActive(w));
         const QDate day = testsupport::today().addDays(-1);
         w.dtpFromDate->setDate(day);

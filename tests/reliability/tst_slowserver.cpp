@@ -6,11 +6,10 @@
 #include "data/programclock.h"
 #include "print/printjob.h"
 #include "reports/statements/frmbookingreport.h"
-#include "session/session.h"
-#include "setup/setup.h"
 #include "support/counterroad.h"
 #include "support/keys.h"
 #include "support/privatepg.h"
+#include "support/programatmenu.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -38,22 +37,7 @@ class TstSlowServer : public QObject {
     std::unique_ptr<testsupport::PrivatePg> pg;
     bool frozen = false;
 
-    void openProgram()
-    {
-        resetSession();
-        testsupport::openBoth(pg->setting());
-        db::open(QStringLiteral("gcnStartup"), pg->setting(), db::kConfigDb);
-        Session &s = session();
-        s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
-        s.gstrBranchName = QStringLiteral("Main Office Kochi");
-        s.gstrLoginUser = QStringLiteral("CLERK");
-        s.gstrOperatorName = QStringLiteral("RAJESH");
-        s.gstrHostName = QStringLiteral("COUNTER-S");
-        s.gstrMonthDb = db::monthDatabaseName(testsupport::today());
-        s.gstrCompanyName = QStringLiteral("Zavonex Couriers");
-        s.gstrOfficeType = QStringLiteral("BRANCH");
-        s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = true;
-    }
+    void openProgram() { testsupport::openProgramAtMenu(pg->setting(), QStringLiteral("COUNTER-S")); }
 
     void freeze(bool on)
     {
@@ -76,19 +60,14 @@ private slots:
     void initTestCase()
     {
         pg = std::make_unique<testsupport::PrivatePg>();
-        if (!pg->available()) {
-            if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1) QFAIL(qPrintable(pg->reason()));
-            QSKIP(qPrintable(pg->reason()));
-        }
-        setup::loadDemo(pg->setting(), testsupport::today());
+        PRIVATE_PG_WITH_DEMO(*pg);
     }
 
     void cleanup()
     {
         if (frozen) freeze(false);
         common::SlowServerNotice::setShownHook({});
-        for (const char *name : {"gcnMain", "gcnConfig", "gcnStartup"}) db::close(QLatin1String(name));
-        resetSession();
+        testsupport::closeProgram();
     }
 
     // A report's Preview on a frozen server: once its statement has waited a few seconds,
@@ -100,9 +79,7 @@ private slots:
     {
         openProgram();
         ui::MessageCapture messages;
-        screenargs::ScreenArgs a;
-        screenargs::setOption(a, QStringLiteral("transactionMode"), QStringLiteral("Paid"));
-        reports::BookingReportWindow w({a.statement.mode, false, QStringLiteral("Paid Statement")});
+        reports::BookingReportWindow w(testsupport::paidStatement());
         QVERIFY(testsupport::showActive(w));
         w.dtpFromDate->setDate(testsupport::today());
         w.dtpToDate->setDate(testsupport::today());

@@ -20,10 +20,10 @@ namespace testsupport {
 // gcnMain (the month of today()) and gcnConfig on the server, and the session of clerk
 // CLERK, operator RAJESH, at that counter of Main Office Kochi with the Paid, Acct. Party
 // and To Pay rights.
-inline void openCounterSession(const TestServer &server, const QString &hostName = QStringLiteral("COUNTER-7"))
+inline void openCounterSession(const db::ServerSetting &dbServer, const QString &hostName = QStringLiteral("COUNTER-7"))
 {
     resetSession();
-    openBoth(server.dbServer());
+    openBoth(dbServer);
     Session &s = session();
     s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
     s.gstrBranchName = QStringLiteral("Main Office Kochi");
@@ -32,6 +32,10 @@ inline void openCounterSession(const TestServer &server, const QString &hostName
     s.gstrHostName = hostName;
     s.gstrMonthDb = db::monthDatabaseName(today());
     s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = true;
+}
+inline void openCounterSession(const TestServer &server, const QString &hostName = QStringLiteral("COUNTER-7"))
+{
+    openCounterSession(server.dbServer(), hostName);
 }
 
 // The save context of clerk CLERK of branch MO at that counter on the two connections.

@@ -1,5 +1,7 @@
 #include "support/privatepg.h"
 
+#include "setup/setup.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -124,6 +126,8 @@ qint64 PrivatePg::serverPid() const
     if (!m_running || !pid.open(QIODevice::ReadOnly)) return 0;
     return pid.readLine().trimmed().toLongLong();
 }
+
+void PrivatePg::loadDemo(const QDate &today) const { setup::loadDemo(setting(), today); }
 
 bool signalServer(qint64 serverPid, int signal)
 {

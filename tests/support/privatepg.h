@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/serversetting.h"
+#include "support/testprocess.h"
 
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -34,6 +36,8 @@ public:
     bool start();
     // The server's own process (its postmaster), 0 when it is not running.
     qint64 serverPid() const;
+    // The demo loaded on the server: every database of the month of `today` and the two before.
+    void loadDemo(const QDate &today) const;
 
 private:
     bool pgCtl(const QStringList &args, QString *output = nullptr);
@@ -52,3 +56,17 @@ QString postgresBinaries();
 bool signalServer(qint64 serverPid, int signal);
 
 }  // namespace testsupport
+
+// Use at the top of a test (or its initTestCase) with a PrivatePg (`pg`, the object): the
+// test fails where the run requires PostgreSQL (TAMSELL_REQUIRE_PG=1) and the server did
+// not start, else it is skipped with the reason; a server that runs gets the demo of
+// today()'s months.
+#define PRIVATE_PG_WITH_DEMO(pg)                                                   \
+    do {                                                                           \
+        if (!(pg).available()) {                                                   \
+            if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1)           \
+                QFAIL(qPrintable((pg).reason()));                                  \
+            QSKIP(qPrintable((pg).reason()));                                      \
+        }                                                                          \
+        (pg).loadDemo(testsupport::today());                                       \
+    } while (false)
