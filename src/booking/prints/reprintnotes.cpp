@@ -1,6 +1,7 @@
 #include "booking/prints/reprintnotes.h"
 
 #include "booking/save/lookups.h"
+#include "print/printjob.h"
 
 namespace booking {
 
@@ -30,8 +31,11 @@ NotePrintData noteDataFromRow(const InvoiceRow &row, NoteVariant variant)
 
 bool printReissuedNote(const InvoiceRow &row)
 {
-    return printNote(creditNoteLayout(noteDataFromRow(row, NoteVariant::Reissued)), QString(), QStringLiteral("ZVN3"),
-                     QStringLiteral("Consignment Note"));
+    // Its printer message is the program's own ("Printer Not Connected. Please Contact Your
+    // Administrator." titled "Printer Error"), not the booking prints' "Print Error".
+    return print::printLines(creditNoteLayout(noteDataFromRow(row, NoteVariant::Reissued)),
+                             {.printerName = print::printerFor(QString()), .paperForm = QStringLiteral("ZVN3"),
+                              .documentName = QStringLiteral("Consignment Note")});
 }
 
 bool printBarcodeNote(QSqlDatabase main, const InvoiceRow &row)

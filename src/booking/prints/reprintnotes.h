@@ -13,8 +13,9 @@ namespace booking {
 // The note's values from the stored row and the session's print values.
 NotePrintData noteDataFromRow(const InvoiceRow &row, NoteVariant variant);
 
-// Prints the note of a reissued booking; false when nothing was printed (the operator
-// has been told).
+// Prints the note of a reissued booking (or of the same-number reprint); false when nothing
+// was printed (the operator has been told: "Printer Not Connected. Please Contact Your
+// Administrator.", titled "Printer Error").
 bool printReissuedNote(const InvoiceRow &row);
 // Prints one range note; false when the printer failed.
 bool printRangeNote(const InvoiceRow &row);
