@@ -48,8 +48,10 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
         })
         ->on(Qt::Key_Escape, [this] { cmdCancel->setFocus(); });
     addRow(caption(QStringLiteral("Booking Date"), QStringLiteral("Label2")), dtpBookingDate);
-    txtSNo = numberBox(QStringLiteral("txtSNo"));
-    txtENo = numberBox(QStringLiteral("txtENo"));
+    // The number boxes take any key; their value is the number their text begins with.
+    txtSNo = textBox(QStringLiteral("txtSNo"));
+    txtENo = textBox(QStringLiteral("txtENo"));
+    for (QLineEdit *box : {txtSNo, txtENo}) box->setMaxLength(14);
     addRow(caption(QStringLiteral("From Consign No"), QStringLiteral("Label7")), txtSNo,
            caption(QStringLiteral("To Consign No."), QStringLiteral("Label8")), txtENo);
     txtTotDocs = textBox(QStringLiteral("txtTotDocs"));
