@@ -2,6 +2,7 @@
 
 #include "booking/prints/billprints.h"
 #include "booking/prints/notedata.h"
+#include "common/loadfailure.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/printjob.h"
@@ -83,10 +84,10 @@ CashBillResult printDuplicateCashBill(const CashBillContext &ctx, const QString 
                                                 QStringLiteral("Cash Bill ") + QString::number(number));
         r.kind = printed ? CashBillResult::Kind::Printed : CashBillResult::Kind::PrinterFailed;
     } catch (const db::DbError &e) {
-        // The error's number, " : ", its text and four blanks, titled with the company name.
+        // The error's number, " : ", its text and four blanks (an error without a number, as
+        // a lost connection's: its text alone), titled with the company name.
         r.kind = CashBillResult::Kind::Failed;
-        const QString number = e.nativeCode().trimmed().isEmpty() ? QStringLiteral("0") : e.nativeCode().trimmed();
-        r.notice = {number + QStringLiteral(" : ") + e.message() + QString(4, QLatin1Char(' ')), ctx.companyName};
+        r.notice = {common::numberedText(e) + QString(4, QLatin1Char(' ')), ctx.companyName};
     }
     return r;
 }

@@ -168,15 +168,23 @@ private slots:
             QVERIFY(!capture.jobs.last().finished);
             QVERIFY(capture.jobs.last().cancelled);
             // Any other failure: its number, " : ", its text and four blanks, titled with the
-            // company name; nothing reached the printer.
+            // company name; nothing reached the printer. A failure without a number (a
+            // connection that is gone) is its text alone, never "0 : ".
             const qsizetype jobs = capture.jobs.size();
             CashBillContext broken = admin;
             broken.config = QSqlDatabase();
             const CashBillResult failed = printDuplicateCashBill(broken, QStringLiteral("601"));
             QCOMPARE(failed.kind, CashBillResult::Kind::Failed);
-            QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ : \\S.*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(failed.notice.message).hasMatch(),
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z][^:]*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(failed.notice.message).hasMatch(),
                      qPrintable(failed.notice.message));
             QCOMPARE(failed.notice.title, QStringLiteral("Zevana Couriers Pvt Ltd"));
+            // A failure the database numbers (the closed days' table gone): the number first.
+            db::exec(main, QStringLiteral("DROP TABLE TBL_PROCESS_DETAILS"));
+            const CashBillResult numbered = printDuplicateCashBill(clerk, QStringLiteral("601"));
+            QCOMPARE(numbered.kind, CashBillResult::Kind::Failed);
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\w+ : \\S.*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(numbered.notice.message).hasMatch(),
+                     qPrintable(numbered.notice.message));
+            QVERIFY2(!numbered.notice.message.startsWith(QLatin1String("0 : ")), qPrintable(numbered.notice.message));
             QCOMPARE(capture.jobs.size(), jobs);
         }
         db::close(QStringLiteral("cbMain"));
