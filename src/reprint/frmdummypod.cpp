@@ -93,8 +93,10 @@ void DummyPodWindow::find()
     m_branch->setText(row->value(0));
     m_party->setText(row->value(1));
     m_name->setText(row->value(2));
+    const auto numbers = attempt([this] { return undeliveredConsignments(gcnMain(), m_party->text()); });
+    if (!numbers) return;
     m_list->clear();
-    for (const qint64 n : undeliveredConsignments(gcnMain(), m_party->text())) {
+    for (const qint64 n : *numbers) {
         auto *item = new QListWidgetItem(QString::number(n), m_list);
         item->setData(Qt::UserRole, n);
     }

@@ -23,7 +23,7 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmPodPrintAcct"), QStringLiteral("POD Print - Account Party."),
                   QStringLiteral("POD Print - Acct. Party"))
 {
-    m_date = new common::DatePicker(db::serverDay(gcnMain()), this);
+    m_date = new common::DatePicker(serverDayOrToday(), this);
     m_date->setObjectName(QStringLiteral("dtpBookingDate"));
     m_date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     m_system = new QComboBox(this);
@@ -68,7 +68,7 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
             ->on(Qt::Key_Return, enter)
             ->on(Qt::Key_Escape, [this] { m_exit->setFocus(); });
     connect(m_new, &QPushButton::clicked, this, [this] {
-        m_date->setDate(db::serverDay(gcnMain()));
+        m_date->setDate(serverDayOrToday());
         m_date->setFocus();
     });
     connect(m_print, &QPushButton::clicked, this, &AcctPodWindow::printList);
@@ -84,8 +84,10 @@ AcctFilter AcctPodWindow::filter() const
 
 void AcctPodWindow::fillSystems()
 {
+    const auto read = attempt([this] { return acctMachines(gcnMain(), filter()); });
+    if (!read) return;
+    const QStringList &machines = *read;
     m_system->clear();
-    const QStringList machines = acctMachines(gcnMain(), filter());
     if (machines.isEmpty()) {
         tell(QStringLiteral("There is No Details"));
         m_date->setFocus();
@@ -98,8 +100,10 @@ void AcctPodWindow::fillSystems()
 
 void AcctPodWindow::fillParties()
 {
+    const auto read = attempt([this] { return acctParties(gcnMain(), filter()); });
+    if (!read) return;
+    const QList<AcctParty> &parties = *read;
     m_parties->clear();
-    const QList<AcctParty> parties = acctParties(gcnMain(), filter());
     if (parties.isEmpty()) {
         tell(QStringLiteral("There is No Party Details"));
         m_system->setFocus();
@@ -122,8 +126,10 @@ void AcctPodWindow::fillConsignments()
         m_parties->setFocus();
         return;
     }
+    const auto read = attempt([&] { return acctConsignments(gcnMain(), filter(), party); });
+    if (!read) return;
+    const QList<AcctConsignment> &list = *read;
     m_consignments->clear();
-    const QList<AcctConsignment> list = acctConsignments(gcnMain(), filter(), party);
     if (list.isEmpty()) {
         tell(QStringLiteral("There is No Consignments to Print"));
         m_print->setEnabled(false);

@@ -89,11 +89,7 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     });
     connect(cmdCPrint, &QPushButton::clicked, this, &WhiteSlipWindow::print);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    try {
-        dtpBookingDate->setDate(db::serverDay(gcnMain()));
-    } catch (const db::DbError &) {
-        dtpBookingDate->setDate(appclock::today());
-    }
+    dtpBookingDate->setDate(serverDayOrToday());
 }
 
 void WhiteSlipWindow::showEvent(QShowEvent *event)
@@ -109,7 +105,13 @@ WhiteSlipFilter WhiteSlipWindow::filter() const
 
 bool WhiteSlipWindow::dayClosed()
 {
-    const booking::Notice n = closedDayCheck(gcnMain(), dtpBookingDate->date(), session().gstrUserBranchCode);
+    // A check that could not be made (the server away) is told, and the day counts as closed.
+    const auto check = attempt([this] { return closedDayCheck(gcnMain(), dtpBookingDate->date(), session().gstrUserBranchCode); });
+    if (!check) {
+        dtpBookingDate->setFocus();
+        return true;
+    }
+    const booking::Notice &n = *check;
     tell(n.message);
     if (!n.message.isEmpty()) dtpBookingDate->setFocus();
     return !n.message.isEmpty();

@@ -2,6 +2,9 @@
 
 #include "common/keyrouter.h"
 #include "common/message.h"
+#include "data/database.h"
+#include "data/programclock.h"
+#include "session/session.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -131,6 +134,20 @@ void ReprintForm::addButtons(const QList<QPushButton *> &buttons)
 void ReprintForm::tell(const QString &text, const QString &title)
 {
     if (!text.isEmpty()) ui::showMessage(text, title, ui::Icon::Information, ui::Buttons::Ok, this);
+}
+
+void ReprintForm::tellFailure(const db::DbError &e)
+{
+    ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+}
+
+QDate ReprintForm::serverDayOrToday()
+{
+    try {
+        return db::serverDay(gcnMain());
+    } catch (const db::DbError &) {
+        return appclock::today();
+    }
 }
 
 }  // namespace reprint

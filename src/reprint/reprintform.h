@@ -2,10 +2,13 @@
 
 #include "common/keyrouter.h"
 #include "common/screendialog.h"
+#include "data/dberror.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
@@ -40,6 +43,22 @@ protected:
     // An information message over this screen under `title` (empty: the program's); an
     // empty text shows nothing.
     void tell(const QString &text, const QString &title = {});
+    // Runs a read of the screen's own (a list to fill, a day's check); a database failure
+    // (the server away) is told with the critical icon and its text, and gives nothing,
+    // so that the screen stays as it was.
+    template <typename Read>
+    auto attempt(Read &&read) -> std::optional<decltype(read())>
+    {
+        try {
+            return read();
+        } catch (const db::DbError &e) {
+            tellFailure(e);
+            return std::nullopt;
+        }
+    }
+    void tellFailure(const db::DbError &e);
+    // The server's date; the computer's when the server cannot be asked.
+    static QDate serverDayOrToday();
     // Key handler of the entry boxes: return true when the key was taken.
     virtual bool onKey(QLineEdit *box, int key) = 0;
 
