@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace reprint {
@@ -51,7 +52,12 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     // The number boxes take any key; their value is the number their text begins with.
     txtSNo = textBox(QStringLiteral("txtSNo"));
     txtENo = textBox(QStringLiteral("txtENo"));
-    for (QLineEdit *box : {txtSNo, txtENo}) box->setMaxLength(14);
+    for (QLineEdit *box : {txtSNo, txtENo}) {
+        box->setMaxLength(14);
+        // Wide enough to show its 14 characters whole (the end box stood in a narrow column).
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('0'))) + 2 * frame + 8);
+    }
     addRow(caption(QStringLiteral("From Consign No"), QStringLiteral("Label7")), txtSNo,
            caption(QStringLiteral("To Consign No."), QStringLiteral("Label8")), txtENo);
     txtTotDocs = textBox(QStringLiteral("txtTotDocs"));
