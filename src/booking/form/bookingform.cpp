@@ -465,6 +465,7 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
                                   edit(QStringLiteral("txtList")), list, this);
         m_party->shape = m_traits.partyList;
         m_party->noMatchEmpties = m_traits.partySearchEmpties;
+        m_party->trimsSearch = m_traits.partySearchTrimmed;
     }
 }
 

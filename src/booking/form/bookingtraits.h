@@ -218,6 +218,10 @@ struct BookingTraits {
     // The party name search that finds nothing empties the list (the counters searching the
     // party copies); else the list keeps the last parties that matched.
     bool partySearchEmpties = false;
+    // The party name search looks for the searched text without its blanks at either end
+    // (the concession, manual-number and premium counters); else for the text as typed, in
+    // upper case, so that a blank typed first or last is part of the name sought.
+    bool partySearchTrimmed = false;
     NumberSource number = counterSeries();  // where the consignment number comes from
     WeightSource weightSource = WeightSource::Typed;
     // The scale block reads by the branch's SCALE_TYPE after a 1 s wait (else by the

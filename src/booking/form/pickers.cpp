@@ -429,7 +429,8 @@ void PartyPicker::refill()
 {
     QList<PartyName> rows;
     try {
-        rows = search ? search(m_search->text()) : searchParties(gcnMain(), m_search->text(), branchCode);
+        const QString typed = trimsSearch ? m_search->text().trimmed() : m_search->text();
+        rows = search ? search(typed) : searchParties(gcnMain(), typed, branchCode);
         m_refillFailed = false;
     } catch (const db::DbError &err) {
         refillFailed(m_refillFailed, err);

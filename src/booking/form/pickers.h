@@ -209,8 +209,9 @@ public:
 
     QString branchCode;  // the branch whose parties are listed
     PartyListShape shape;  // the list's name column and the name a pick shows
-    // A screen's own name search (the typed text as it stands); none: the branch's account
-    // parties. With it, a search that finds nothing empties the list.
+    bool trimsSearch = false;  // the search box's text is sought without its end blanks (else as typed)
+    // A screen's own name search (the typed text, trimmed by `trimsSearch`); none: the
+    // branch's account parties. With it, a search that finds nothing empties the list.
     std::function<QList<PartyName>(const QString &typed)> search;
     // A search of the branch's parties that finds nothing empties the list too (else the
     // list keeps the last parties that matched).

@@ -158,7 +158,7 @@ QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QSt
     QSqlQuery q = db::exec(cn,
                            QStringLiteral("SELECT PartyName, PartyCode FROM PartyMaster WHERE PartyName LIKE ?")
                                + db::kLikeEscape + QStringLiteral(" AND BranchCode = ? AND ActiveStatus = 1"),
-                           {db::likePrefix(prefix.trimmed().toUpper()), branchCode});
+                           {db::likePrefix(prefix.toUpper()), branchCode});
     QList<PartyName> out;
     while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
     return out;

@@ -50,8 +50,8 @@ std::optional<PartyAddress> findParty(QSqlDatabase cn, const QString &partyCode,
 struct PartyName {
     QString name, code;
 };
-// The party list: parties in force of the branch whose names start with the upper-cased
-// trimmed prefix.
+// The party list: parties in force of the branch whose names start with the prefix in
+// upper case, its blanks as given.
 QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QString &branchCode);
 // Paid parties (PaidPartyMaster, any branch or status): names starting with the prefix in
 // upper case, its blanks as typed (with `allByName`, an empty prefix lists every party in

@@ -56,6 +56,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
     t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
     t.partySearchEmpties = true;   // a name no party's begins with: an empty list
+    t.partySearchTrimmed = true;   // the name sought without the blanks at its ends
     t.number = modeSeries();
     t.saveSetsWorkBranch = true;  // the branch box's code, at the save's branch step
     // Every mode sets the booking's amount, so no amount of an earlier entry stays; on the

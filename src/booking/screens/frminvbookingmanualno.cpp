@@ -102,6 +102,7 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
     t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
     t.partySearchEmpties = true;   // a name no party's begins with: an empty list
+    t.partySearchTrimmed = true;   // the name sought without the blanks at its ends
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.cashBulk = true;
     t.scaleByType = true;

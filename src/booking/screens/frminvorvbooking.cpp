@@ -54,6 +54,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
     t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
     t.partySearchEmpties = true;   // a name no party's begins with: an empty list
+    t.partySearchTrimmed = true;   // the name sought without the blanks at its ends
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = manifesting;  // the menu item turns it off
     t.blocks.cashBulk = true;
