@@ -64,7 +64,7 @@ BookingTraits ConcessionBookingWindow::olderTraits(std::shared_ptr<ConcessionRun
                 kept(field("lbldate", "Date:", 0, K::Label, 0, 4)), kept(field("lblTime", "Time:", 0, K::Label, 0, 6)),
                 kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 0), true), kept(field("cboBranch", "Branch", 0, K::Combo, 1, 2)),
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
-                field("txtDestination", "Destination :", 25, K::UpperText, 2, 2, 2),
+                field("txtDestination", "Destination :", 25, K::CityName, 2, 2, 2),  // letters, the blank, "." and "/"
                 kept(text(field("lblF1", "", 0, K::Label, 2, 5), "F1 - City List")),
                 kept(text(field("lblManifestKey", "", 0, K::Label, 2, 6), "F4 - Manifest Close")),
                 kept(text(field("lblF3ManifestKey", "", 0, K::Label, 2, 7), "F3 - All MF Close")),

@@ -136,12 +136,6 @@ void OlderConcessionBookingWindow::useOlderRoad()
         e("txtContain1")->clear();
         return true;
     });
-    // The destination's name takes letters (as capitals), the slash, the point and the blank.
-    ui::KeyRouter::install(e("txtDestination"))->setCharRule([](int c) {
-        if (c < 32) return c;
-        const int up = QChar(c).toUpper().unicode();
-        return (up >= 'A' && up <= 'Z') || c == '/' || c == '.' || c == ' ' ? up : 0;
-    });
     // The address lines: this form's Enter and Up (mobile questions, the ten-digit test,
     // the premium booking's every line), and line 3's mobile mode while it has the focus.
     lblSMSStatus = mobileLineHint(m_to->line(2), this);

@@ -115,6 +115,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
             QStringLiteral("txtPostalCode"), QStringLiteral("txtPackingAmount"), QStringLiteral("txtNoOfDocs"),
             QStringLiteral("txtCODInvAmt")},
            [](FieldDef &f) { f.helper = true; });
+    at(t.fields, QStringLiteral("txtDestination")).kind = K::CityName;  // letters, the blank, "." and "/"
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -230,12 +231,6 @@ void PremiumBookingWindow::registerKeys()
         bookingTypeEnter();
         focus(combo(QStringLiteral("cboBranch")));
         return true;
-    });
-    // The place name takes letters (in upper case), blanks, "." and "/": no digit.
-    ui::KeyRouter::of(e("txtDestination"))->setCharRule([](int c) {
-        if (c < 32) return c;
-        const QChar ch = QChar(char16_t(c)).toUpper();
-        return (ch >= u'A' && ch <= u'Z') || ch == u' ' || ch == u'.' || ch == u'/' ? int(ch.unicode()) : 0;
     });
     // The GST id: letters (in upper case) and digits only.
     ui::KeyRouter::of(e("txtCustGSTId"))->setCharRule([](int c) {
