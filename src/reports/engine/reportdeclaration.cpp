@@ -41,9 +41,9 @@ bool holds(When when)
     case When::Always: return true;
     case When::BranchMode: return !s.gblnHeadOffice;
     case When::HeadOffice: return s.gblnHeadOffice;
-    case When::CentreLogin:
-        return !s.gblnHeadOffice
-            && (s.gstrOfficeType == QLatin1String("COLLECTION CENTRE") || s.gstrOfficeType == QLatin1String("PBO"));
+    case When::CentreLogin: return !s.gblnHeadOffice && holds(When::CentreOffice);
+    case When::CentreOffice:
+        return s.gstrOfficeType == QLatin1String("COLLECTION CENTRE") || s.gstrOfficeType == QLatin1String("PBO");
     }
     return false;
 }

@@ -49,9 +49,10 @@ struct FilterValues {
 enum class FilterKind { FromDate, ToDate, List, Text, Options, Date, Check };
 enum class TextRule { Any, Digits, Upper, Days };
 
-// When a rule holds: never, always, in a branch installation, at the head office, or for
-// the login of a collection centre or PBO in a branch installation.
-enum class When { Never, Always, BranchMode, HeadOffice, CentreLogin };
+// When a rule holds: never, always, in a branch installation, at the head office, for
+// the login of a collection centre or PBO in a branch installation (CentreLogin), or for
+// such a login wherever it works (CentreOffice).
+enum class When { Never, Always, BranchMode, HeadOffice, CentreLogin, CentreOffice };
 
 // The date the From date (and a To date) shows when the window opens: as built, the
 // server's date, today's day moved into the open month, or the computer's date.
@@ -265,7 +266,9 @@ struct Command {
 // branch-wise detail): its grid's definition, its read and, with a print button, the
 // print of the same read. A panel view (`panelName` set) shows in a framed grid of its
 // own below the screen's, with Excel (when `excelFile` is set, enabled when
-// `excelEnabled` holds) and Cancel (Esc on its grid goes there).
+// `excelEnabled` holds after a fill; a fill whose read is empty leaves it as it was) and
+// Cancel (Esc on its grid goes there). The panel's Excel is "cmdExcel": the window's own
+// Excel, not laid out then, gives the name up.
 struct View {
     QString caption, name;            // "D&et.View", "cmdDetailView"
     QString printCaption, printName;  // empty: no print of this view

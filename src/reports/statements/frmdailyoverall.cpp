@@ -46,7 +46,9 @@ ReportDeclaration dailyOverallDeclaration()
         return dailySubBranches(cn, sc.day, sc.branch, !session().gblnHeadOffice && sc.centreLogin(), sc.centre);
     };
     sub.clearFirst = true;
-    sub.required = {When::Always, When::CentreLogin};
+    // A collection centre's or PBO's login views and prints its own centre alone, at the
+    // head office too.
+    sub.required = {When::Always, When::CentreOffice};
     sub.requiredText = QStringLiteral("Select Sub Branch Code");
     sub.escape = Escape::Exit;
     d.filters << branch << sub;
