@@ -48,6 +48,8 @@ ReportDeclaration bookingReportBranchDeclaration(screenargs::Statement statement
     Filter party = branchWiseList(QStringLiteral("cboPartyCode"), QStringLiteral("Party Code"), StatementList::Party, statement);
     party.labelName = QStringLiteral("lblParty");
     d.filters << branch << party;
+    // Reprint and Exit take no Esc: the focus stays on them.
+    d.flow.escapeIgnoredOn = {QStringLiteral("cmdReprint"), QStringLiteral("cmdExit")};
     // Preview between the dates and the branch; the party after the grid.
     d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cmdPreview"), QStringLiteral("cboBranchName"), QStringLiteral("cmdPrint"), QStringLiteral("cmdReprint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cboPartyCode")};
     return d;
