@@ -94,7 +94,8 @@ ReportDeclaration collectionStatusDeclaration()
     stock.read = [](QSqlDatabase cn, const FilterValues &v) {
         const BookStock s = readBookStock(cn, v.text(QStringLiteral("cboBranch")));
         ReportResult r;
-        r.empty = false;
+        // No series: told, and Excel keeps its state.
+        r.empty = !s.anySeries;
         r.grid.rows = bookStockRows(s.ranges);
         if (!s.anySeries) r.notice = kNoRecords;
         return r;

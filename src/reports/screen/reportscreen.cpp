@@ -149,6 +149,9 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         if (m_views[i].panel()) makePanel(i);
         else if (!m_views[i].gridName.isEmpty()) makeViewGrid(i);
     }
+    if (!buttons.contains(cmdExcel))
+        for (const Panel &p : std::as_const(m_panels))
+            if (p.excel->objectName() == cmdExcel->objectName()) cmdExcel->setObjectName(QString());
     connect(cmdPreview, &QPushButton::clicked, this, &ReportScreen::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ReportScreen::cmdPrint_Click);
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });

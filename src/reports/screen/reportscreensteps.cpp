@@ -101,7 +101,7 @@ void ReportScreen::openPanel(int view)
     if (!r) return;
     p.model->setReport(v.definition, r->grid);
     fitColumns(p.view, v.definition);
-    p.excel->setEnabled(!v.excelEnabled || v.excelEnabled());
+    if (!r->empty) p.excel->setEnabled(!v.excelEnabled || v.excelEnabled());
     notice(r->notice);
 }
 
