@@ -690,8 +690,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
                 for (int i = 0; i < lw->count() && !item; ++i)
                     if (sameText(lw->item(i)->text(), value)) item = lw->item(i);
                 if (!item) found = QStringLiteral("<no entry %1>").arg(value);
-                else if (item->flags() & Qt::ItemIsUserCheckable) {
-                    item->setCheckState(Qt::Checked);  // a list of check boxes: the entry ticked, and current
+                // A list of check boxes: the entry ticked, and current. (Every item of a
+                // QListWidget may be checked by its flags; one that shows a box has a state.)
+                else if (item->data(Qt::CheckStateRole).isValid()) {
+                    item->setCheckState(Qt::Checked);
                     lw->setCurrentItem(item);
                 } else if (lw->selectionMode() == QAbstractItemView::SingleSelection) lw->setCurrentItem(item);
                 else {
