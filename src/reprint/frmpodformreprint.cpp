@@ -37,7 +37,9 @@ PodFormReprintWindow::PodFormReprintWindow(QWidget *parent)
     const QString labels[] = {QStringLiteral("1st Con. No."), QStringLiteral("2nd Con. No."), QStringLiteral("3rd Con. No.")};
     const QString labelNames[] = {QStringLiteral("lblOne"), QStringLiteral("lblTwo"), QStringLiteral("lblThree")};
     for (int i = 0; i < 3; ++i) {
-        m_box[i] = numberBox(boxNames[i]);
+        // Every character typed goes in: the number is looked up as typed at Enter.
+        m_box[i] = textBox(boxNames[i]);
+        m_box[i]->setMaxLength(14);
         addRow(caption(labels[i], labelNames[i]), m_box[i]);
     }
     m_reprint = button(QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"));

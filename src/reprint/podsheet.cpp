@@ -22,6 +22,18 @@ namespace {
 
 const QString kNotFound = QStringLiteral("ConsignmentNo Not Found");
 
+// The number a typed text begins with, as the sheet reads it: its leading digits after
+// the blanks ("50450001 A" is 50450001); none, or too many to be a number: 0.
+qint64 leadingNumber(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    qsizetype end = 0;
+    while (end < t.size() && t.at(end).isDigit() && t.at(end).unicode() < 128) ++end;
+    bool ok = false;
+    const qint64 n = t.left(end).toLongLong(&ok);
+    return ok ? n : 0;
+}
+
 // An element of a line: its text at its column (characters after the margin). A text
 // that reaches past the next column pushes the rest of the line on.
 struct Place {
@@ -233,9 +245,7 @@ QList<QSqlRecord> podSheetRows(const PodSheetContext &ctx, const QStringList &ty
     QVariantList values;
     QStringList marks;
     for (const QString &t : typed) {
-        bool ok = false;
-        const qint64 n = t.trimmed().toLongLong(&ok);
-        if (ok && n > 0) {
+        if (const qint64 n = leadingNumber(t); n > 0) {
             values << n;
             marks << QStringLiteral("?");
         }

@@ -46,8 +46,8 @@ struct PodSheetContext {
 };
 
 // The live rows the sheet prints for the typed numbers, in ascending number order: this
-// machine's and work branch's computer bookings in force. Empty or non-numeric texts
-// find nothing.
+// machine's and work branch's computer bookings in force. Each text is read by the number
+// it begins with ("601 A" is 601); an empty text, or one no number begins, finds nothing.
 QList<QSqlRecord> podSheetRows(const PodSheetContext &ctx, const QStringList &typed);
 
 // The confirmation of a typed number: any row of the month's Invoice holds it, whatever

@@ -124,6 +124,9 @@ private slots:
             const QList<QSqlRecord> rows = podSheetRows(ctx, {QStringLiteral("603"), QStringLiteral(" 601 ")});
             QCOMPARE(rows.size(), 2);
             QCOMPARE(rows.first().value(QStringLiteral("ConsignmentNo")).toLongLong(), 601);
+            // A box takes any character: the sheet reads the number a text begins with.
+            QCOMPARE(podSheetRows(ctx, {QStringLiteral(" 602 A")}).value(0).value(QStringLiteral("ConsignmentNo")).toLongLong(), 602);
+            QVERIFY(podSheetRows(ctx, {QStringLiteral("RWK602")}).isEmpty());
 
             print::JobCapture capture;
             ui::MessageCapture messages;
