@@ -65,7 +65,7 @@ QList<AcctConsignment> acctConsignments(QSqlDatabase main, const AcctFilter &f, 
 
 QString partyRowText(const AcctParty &p)
 {
-    return p.partyCode.leftJustified(10, QLatin1Char(' ')) + QLatin1Char('|') + p.fromAddress1.left(40);
+    return p.partyCode.leftJustified(10, QLatin1Char(' '), true) + QLatin1Char('|') + p.fromAddress1.left(40);
 }
 
 QString consignmentRowText(const AcctConsignment &c)

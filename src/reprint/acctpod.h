@@ -32,7 +32,9 @@ QStringList acctMachines(QSqlDatabase main, const AcctFilter &f);
 QList<AcctParty> acctParties(QSqlDatabase main, const AcctFilter &f);
 QList<AcctConsignment> acctConsignments(QSqlDatabase main, const AcctFilter &f, const QString &partyCode);
 
-// List texts of the screen (fixed columns); the rows keep the full values as data.
+// List texts of the screen (fixed columns: a party code cut at 10 characters, the sender
+// at 40); the rows keep the full values as data, so a longer party code still lists its
+// consignments.
 QString partyRowText(const AcctParty &p);
 QString consignmentRowText(const AcctConsignment &c);
 
