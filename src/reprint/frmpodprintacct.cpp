@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QStyle>
 #include <QPushButton>
 
 namespace reprint {
@@ -41,6 +42,16 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
         l->setStyleSheet(QStringLiteral("background: #ffffe1"));
     }
     m_consignments->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Each list shows its rows whole (a party row is 51 characters, a consignment row 31)
+    // and a run of them at a time (about 15 lines).
+    const auto fitRows = [](QListWidget *l, int characters) {
+        const QFontMetrics m(l->font());
+        l->setMinimumWidth(m.horizontalAdvance(QString(characters + 1, QLatin1Char('M'))) + 2 * l->frameWidth()
+                           + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        l->setMinimumHeight(m.lineSpacing() * 15 + 2 * l->frameWidth());
+    };
+    fitRows(m_parties, 51);
+    fitRows(m_consignments, 31);
     m_status = caption(QStringLiteral("***"), QStringLiteral("lblStatus"));
     m_progress = new QProgressBar(this);
     m_progress->setVisible(false);
