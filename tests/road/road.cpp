@@ -775,9 +775,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         for (qsizetype i = s.countFrom; i < messages.messages.size(); ++i) texts << messages.messages.at(i).text;
         expect(QString::number(n) + QLatin1Char(' ') + texts.join(QLatin1Char('|')), n == arg.toInt());
     } else if (verb == QLatin1String("focus")) {
-        // with real boxes, a window the window manager is still making active again has
-        // no focused control yet: the operator looks once it has
-        if (messages.answerShown && !QApplication::focusWidget()) waitUntilActive(s);
+        // with real boxes, the operator looks once the window manager has made the screen
+        // the active window (opened over another screen, or again after a box): before that
+        // the focus is still elsewhere, or nowhere
+        if (messages.answerShown) waitUntilActive(s);
         const QString name = focusedName();
         expect(name, name == arg);
     } else if (verb == QLatin1String("text")) {
