@@ -196,6 +196,31 @@ private slots:
         QCOMPARE(jobs.jobs.size(), 2);
         QCOMPARE(jobs.jobs.last().request.paperForm, QStringLiteral("ZVN2"));
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Manifest WHERE ConsignmentNo = 50109999")).toInt(), 0);
+
+        // Any other failure: its number, "-->", its text and four blanks, titled with the
+        // company name, the print job never opened; a failure without a number (a
+        // connection that is gone) shows its text and the four blanks alone, never "0-->".
+        session().gstrCompanyName = QStringLiteral("Zavonex Couriers");
+        const auto failure = [&](QSqlDatabase cn) {
+            const qsizetype before = jobs.jobs.size();
+            const PrintOutcome outcome = printManifest(cn, printManifestLayout(), e.manifestDate, e.destination, 1, n);
+            const ui::CapturedMessage m = messages.messages.last();
+            return std::tuple{outcome == PrintOutcome::Failed && jobs.jobs.size() == before, m.text, m.title, m.icon};
+        };
+        const auto [goneFailed, goneText, goneTitle, goneIcon] = failure(QSqlDatabase());
+        QVERIFY(goneFailed);
+        QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z](?!.*-->).*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(goneText).hasMatch(),
+                 qPrintable(goneText));
+        QCOMPARE(goneTitle, QStringLiteral("Zavonex Couriers"));
+        QCOMPARE(goneIcon, ui::Icon::Critical);
+        db::exec(main, QStringLiteral("DROP TABLE Manifest"));
+        const auto [numberedFailed, numberedText, numberedTitle, numberedIcon] = failure(main);
+        QVERIFY(numberedFailed);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\w+-->\\S.*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(numberedText).hasMatch(),
+                 qPrintable(numberedText));
+        QVERIFY2(!numberedText.startsWith(QLatin1String("0-->")), qPrintable(numberedText));
+        QCOMPARE(numberedTitle, QStringLiteral("Zavonex Couriers"));
+        QCOMPARE(numberedIcon, ui::Icon::Critical);
     }
 };
 

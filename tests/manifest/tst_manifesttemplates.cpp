@@ -183,10 +183,12 @@ private slots:
                 if (const auto *t = std::get_if<print::TextItem>(&item)) highest = std::min(highest, t->pos.y());
             QVERIFY2(highest >= 0.5 - 1e-6, qPrintable(QString::number(highest)));
         }
-        // A missing template: the failure message, nothing printed.
+        // A missing template: a failure without a number, shown by its text and four
+        // blanks alone (never "0-->"), nothing printed.
         s.gstrReportPath = prt.path();
         QCOMPARE(PrintManifestTemplate1(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::Failed);
-        QVERIFY(messages.last().text.startsWith(QStringLiteral("0-->RTF template")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^RTF template(?!.*-->).*\\S    $")).match(messages.last().text).hasMatch(),
+                 qPrintable(messages.last().text));
     }
     // A 101-row manifest in every layout and template to a PDF printer: one file
     // each (TAMSELL_KEEP_PDF=DIR keeps them for viewing).

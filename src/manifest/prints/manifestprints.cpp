@@ -23,8 +23,9 @@ QString serverTimeText(QSqlDatabase cn)
 
 void showPrintFailure(const QString &code, const QString &text)
 {
-    ui::showMessage((code.isEmpty() ? QStringLiteral("0") : code) + QStringLiteral("-->") + text + sp(4),
-                    session().gstrCompanyName, ui::Icon::Critical);
+    const QString number = code.trimmed();
+    ui::showMessage((number.isEmpty() ? text : number + QStringLiteral("-->") + text) + sp(4), session().gstrCompanyName,
+                    ui::Icon::Critical);
 }
 
 PrintOutcome printManifest(QSqlDatabase cn, const ManifestLayout &layout, const QDate &manifestDate,

@@ -22,8 +22,9 @@ enum class PrintOutcome { Printed, NoEntries, PrinterFailed, Failed };
 PrintOutcome printManifest(QSqlDatabase cn, const ManifestLayout &layout, const QDate &manifestDate,
                            const QString &destination, int packetNo, qint64 manifestNo);
 
-// The message of a print failure other than the printer's: its code (0 when
-// none), "-->", its text and four blanks, titled with the company name.
+// The message of a print failure other than the printer's: its code, "-->", its
+// text and four blanks (a failure without a code, as a lost connection's or a
+// missing template's: its text and four blanks alone), titled with the company name.
 void showPrintFailure(const QString &code, const QString &text);
 
 inline const QString kNoEntriesText = QStringLiteral("There is No Manifest Entries to Take Print");
