@@ -13,6 +13,7 @@
 #include "common/windowfocus.h"
 #include "common/frmhelpnew.h"
 #include "common/message.h"
+#include "common/programstyle.h"
 #include "common/shellform.h"
 #include "data/database.h"
 #include "data/programclock.h"
@@ -173,7 +174,6 @@ QString itemFor(const QString &screen, const QString &named)
     return {};
 }
 
-// Closes and deletes every window a case left.
 // The screens whose scale sends on its own, never asked for a reading.
 const QStringList kUnaskedScaleScreens{QStringLiteral("frmScaleHotcMFScan")};
 
@@ -192,15 +192,42 @@ void settleScaleReading(QWidget *window, const testsupport::FakeScale &scale)
     }
 }
 
+// Closes and deletes every window a case left, the main window aside: its case deletes
+// it (its close would end the program).
 void closeWindows()
 {
+    const auto mainWindow = [](QWidget *w) { return qobject_cast<app::MainWindow *>(w) != nullptr; };
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
+        if (!w->isVisible() || mainWindow(w)) continue;
         w->close();
     }
-    for (QWidget *w : QApplication::topLevelWidgets()) w->deleteLater();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!mainWindow(w)) w->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Offscreen, the screen is the counter PCs' (1366 x 768, tests/acceptance/counterscreen.json),
+// not the platform's own square of 800: the screens are sized and placed on it as at the
+// counter. Set before the application starts.
+const bool g_counterScreen = [] {
+    const QString source = qEnvironmentVariable("TAMSELL_SOURCE_DIR");
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") && !source.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + source.toLocal8Bit() + "/tests/acceptance/counterscreen.json");
+    return true;
+}();
+
+// The program's main window after the login, as the program shows it (maximised over the
+// screen's free area), the window its menu opens the screens from.
+std::unique_ptr<app::MainWindow> showMainWindow()
+{
+    auto main = std::make_unique<app::MainWindow>();
+    main->showMaximized();
+    (void)QTest::qWaitForWindowExposed(main.get());
+    // a window manager maximises it a moment later: the screens open over it once it has
+    const QRect free = main->screen()->availableGeometry();
+    (void)QTest::qWaitFor([&] { return main->frameGeometry().size() == free.size(); }, 2000);
+    return main;
 }
 
 }  // namespace
@@ -212,6 +239,7 @@ private slots:
     {
         // The screens open as the program shows them: with the installation's pictures.
         common::setPictureFolder(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/src/app/pictures"));
+        QApplication::setStyle(common::programStyle());  // the program's one look
         common::installEnterPressesButtons(*static_cast<QApplication *>(QCoreApplication::instance()));
         common::installFocusAcrossMessages(*static_cast<QApplication *>(QCoreApplication::instance()));
         // The window as a whole: its access keys once each, every control in reach.
@@ -671,14 +699,17 @@ private:
         }
         messages.clear();
 
-        // The screen, as its menu item opens it.
+        // The screen, as its menu item opens it from the main window (the login window
+        // opens before it, with no owner).
+        std::unique_ptr<app::MainWindow> mainWindow;
+        if (table.screen != QLatin1String("frmLogin")) mainWindow = showMainWindow();
         auto &reg = app::ScreenRegistry::instance();
         reg.reset();
         bindScreens();
         QPointer<QWidget> opened;
         reg.setShowHook([&opened](QWidget *w, bool) {
             opened = w;
-            common::placeOverOwner(w);  // placed and sized as the program shows it
+            common::placeOverOwner(w);  // placed and sized over its owner as the program shows it
             w->show();
         });
         const auto openScreen = [&] {
@@ -694,12 +725,12 @@ private:
                     // A screen that another screen or a key of the main window opens, not a menu item:
                     // manifesting at save as the session's status says, as a menu item would pass it.
                     shownWith.manifestsAtSave = s.gintMfBookingStatus == 1;
-                    reg.open({}, table.screen, true, shownWith, nullptr);
+                    reg.open({}, table.screen, true, shownWith, mainWindow.get());
                 } else {
                     const app::MenuEntry *e = app::findMenuEntry(item);
                     const qsizetype before = messages.messages.size();
                     if (e && e->prompt != app::NamePrompt::None) messages.queueInput(s.gstrOperatorName);
-                    app::runMenuCommand(item, nullptr);
+                    app::runMenuCommand(item, mainWindow.get());
                     for (qsizetype i = messages.messages.size() - 1; i >= before; --i)
                         if (messages.messages.at(i).isInput && messages.messages.at(i).text == QLatin1String("Enter Your Name"))
                             messages.messages.removeAt(i);
@@ -744,6 +775,7 @@ private:
             settleScaleReading(state.window, scale);
         }
         closeWindows();
+        mainWindow.reset();
         reg.setShowHook({});
         reg.reset();
         app::setEndProgramHook({});

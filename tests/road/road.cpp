@@ -558,10 +558,13 @@ QWidget *findControl(QWidget *window, const QString &name)
         if (window->objectName() == name) return window;
         if (auto *w = window->findChild<QWidget *>(name)) return w;
     }
+    // (a window on show holds the screens it owns, the main window every screen: a control
+    // of a hidden one is not on show)
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top == window || !top->isVisible()) continue;
         if (top->objectName() == name) return top;
-        if (auto *w = top->findChild<QWidget *>(name)) return w;
+        for (QWidget *w : top->findChildren<QWidget *>(name))
+            if (w->window()->isVisible()) return w;
     }
     return nullptr;
 }
