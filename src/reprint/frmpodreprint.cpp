@@ -15,23 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace reprint {
-
-namespace {
-
-// Wide enough for `chars` capitals, whatever the font: a box never cuts its value.
-void holdWhole(QLineEdit *box, int chars)
-{
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    const QMargins m = box->textMargins();
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('M'))) + 2 * frame + 4
-                         + m.left() + m.right());
-}
-
-}  // namespace
 
 PodReprintWindow::PodReprintWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmPODReprint"), QStringLiteral("POD Reprint"), QStringLiteral("POD Print"))

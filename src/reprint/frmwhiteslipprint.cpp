@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTimer>
 
 namespace reprint {
@@ -54,9 +53,7 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     txtENo = textBox(QStringLiteral("txtENo"));
     for (QLineEdit *box : {txtSNo, txtENo}) {
         box->setMaxLength(14);
-        // Wide enough to show its 14 characters whole (the end box stood in a narrow column).
-        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('0'))) + 2 * frame + 8);
+        holdWhole(box, 14, QLatin1Char('0'));  // whole, though the end box stands in a narrow column
     }
     addRow(caption(QStringLiteral("From Consign No"), QStringLiteral("Label7")), txtSNo,
            caption(QStringLiteral("To Consign No."), QStringLiteral("Label8")), txtENo);

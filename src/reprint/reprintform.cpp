@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace reprint {
@@ -40,9 +41,19 @@ QLineEdit *ReprintForm::numberBox(const QString &name, int maxLength)
 {
     auto *e = box(name, ui::FieldKind::Digits);
     e->setMaxLength(maxLength);
+    holdWhole(e, maxLength, QLatin1Char('0'));
     // A pasted text is held to digits too.
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     return e;
+}
+
+void ReprintForm::holdWhole(QLineEdit *box, int chars, QChar widest)
+{
+    // the room a box draws its text in: its width less its frame, its text margins and the
+    // two pixels it keeps at either side
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins m = box->textMargins();
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, widest)) + 2 * frame + 4 + m.left() + m.right());
 }
 
 QLineEdit *ReprintForm::textBox(const QString &name)

@@ -28,11 +28,14 @@ public:
 
 protected:
     // Entry boxes on the key router (focus colour; Enter, Esc and Up through onKey): digits
-    // only, or any text.
+    // only (wide enough to show its `maxLength` digits whole), or any text.
     QLineEdit *numberBox(const QString &name, int maxLength = 14);
     QLineEdit *textBox(const QString &name);
     QPushButton *button(const QString &caption, const QString &name);
     QLabel *caption(const QString &text, const QString &name = {});
+    // Makes the box wide enough to show `chars` characters as wide as `widest` whole, in
+    // its font and frame, whatever room its column leaves it.
+    static void holdWhole(QLineEdit *box, int chars, QChar widest = QLatin1Char('M'));
     // A value shown read-only, its whole text: wide enough for 30 capitals of average width,
     // and as wide as its text when that is wider (the window widens with it).
     QLabel *value(const QString &name);
