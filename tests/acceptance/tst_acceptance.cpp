@@ -217,6 +217,21 @@ const bool g_counterScreen = [] {
     return true;
 }();
 
+// A window just shown, once it is the active one, as the operator waits to see it before
+// the next key or click. (The window itself has the focus: QWindow::isActive, and so
+// qWaitForWindowActive, count a window active while the one it is a dialog of is, so a
+// screen over the main window would count before the window manager has made it active.)
+void waitActive(QWidget *w)
+{
+    QApplication::setActiveWindow(w);
+    const auto focused = [w] { return w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle(); };
+    (void)QTest::qWaitForWindowExposed(w, 1000);
+    if (!QTest::qWaitFor(focused, 1000)) {
+        w->activateWindow();  // as the operator clicks it
+        (void)QTest::qWaitFor(focused, 5000);
+    }
+}
+
 // The program's main window after the login, as the program shows it (maximised over the
 // screen's free area), the window its menu opens the screens from.
 std::unique_ptr<app::MainWindow> showMainWindow()
@@ -227,6 +242,7 @@ std::unique_ptr<app::MainWindow> showMainWindow()
     // a window manager maximises it a moment later: the screens open over it once it has
     const QRect free = main->screen()->availableGeometry();
     (void)QTest::qWaitFor([&] { return main->frameGeometry().size() == free.size(); }, 2000);
+    waitActive(main.get());
     return main;
 }
 
@@ -737,18 +753,13 @@ private:
                     // The item opens another screen, whose button opens this one: opened over it.
                     if (e && e->screen != table.screen && opened) {
                         QWidget *opener = opened;
+                        waitActive(opener);  // the operator presses its button once it shows
                         opened = nullptr;
                         reg.open({}, table.screen, true, {}, opener);
                     }
                 }
             }
-            if (opened) {
-                QApplication::setActiveWindow(opened);
-                if (!QTest::qWaitForWindowActive(opened, 1000)) {
-                    opened->activateWindow();  // as the operator clicks it
-                    (void)QTest::qWaitForWindowActive(opened);
-                }
-            }
+            if (opened) waitActive(opened);
         };
         openScreen();
         state.window = opened;
