@@ -45,6 +45,7 @@
 #include "booking/save/scalesave.h"
 #include "booking/save/seasonalsave.h"
 #include "booking/save/tariffs.h"
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/serversetting.h"
 #include "data/sidebyside.h"
@@ -108,6 +109,7 @@ void bare(const QString &label, const booking::SaveContext &ctx, SaveAnchor &anc
 
 void bulkInsert(QSqlDatabase cn, qint64 base, int count, const QString &machine = QStringLiteral("BULK-PC"))
 {
+    const db::AnswerWait setUp(db::kLongAnswerWait);  // the month's set-up: the deadline of a database's set-up
     const QString cols = QStringLiteral(
         "ConsignmentNo, BookingDate, Destination, CityCode, Region, FromAddress1, ToAddress1, Weight, Amount, HubCode,"
         " TransactionMode, Pieces, DocumentType, BranchCode, BookingTime, EntryDate, BookingMode, CreateUser, MachineID,"
@@ -132,6 +134,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n);
 // Closed packets of other counters: the month's manifest rows besides the bench's own.
 void bulkManifest(QSqlDatabase cn, int count)
 {
+    const db::AnswerWait setUp(db::kLongAnswerWait);  // the month's set-up: the deadline of a database's set-up
     const QString cols = QStringLiteral("ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo,"
                                         " ManifestMode, ManifestType, BranchCode, MachineID, PrintStatus");
     const QString select = QStringLiteral(" SELECT ?, 'MAA', 70000000000000 + x, 'RWK', 1 + (x % 50), 1 + x / 50, 900000 + x / 50,"
@@ -228,6 +231,7 @@ void seasonalSaves(const QString &label, const booking::SaveContext &ctx, SaveAn
                                           " 'Computer', 'ALPHONSO', 5");
     const QDateTime day(QDate::currentDate(), QTime(0, 0));
     QElapsedTimer bulk;
+    const db::AnswerWait setUp(db::kLongAnswerWait);  // the seasonal month's set-up: the deadline of a database's set-up
     bulk.start();
     if (db::isSqlite(ctx.main))
         db::exec(ctx.main, QStringLiteral("INSERT INTO tbl_MInvoice (") + cols + QStringLiteral(")")

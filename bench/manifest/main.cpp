@@ -21,6 +21,7 @@
 // where it is installed (PostgreSQL), each with the figure's ratio to it.
 #include "benchsupport.h"
 #include "tpcb.h"
+#include "data/answerwait.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "data/procedures/manifest.h"
@@ -44,6 +45,7 @@ const int kBulk = 100000;
 // 100,000 numbered rows of 1,000 manifests of 100 rows (numbers 900001 up).
 void bulkInsert(QSqlDatabase cn)
 {
+    const db::AnswerWait setUp(db::kLongAnswerWait);  // the month's set-up: the deadline of a database's set-up
     const QString cols = QStringLiteral(
         "ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,"
         " Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus");
@@ -66,6 +68,7 @@ void bulkInsert(QSqlDatabase cn)
 // search a full month.
 void bulkBookings(QSqlDatabase cn)
 {
+    const db::AnswerWait setUp(db::kLongAnswerWait);  // the month's set-up: the deadline of a database's set-up
     const QString head = QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Weight, Pieces, BranchCode, CityCode)");
     const QString select = QStringLiteral(" SELECT 30000000000 + x, ?, 1.5, '1', 'MO', 'COK'");
     if (db::isSqlite(cn))

@@ -16,9 +16,8 @@ bool offerLoadAgain(const db::DbError &e, const QString &title, QWidget *parent)
         ui::showFailure(numberedText(e), title, parent);
         return false;
     }
-    QString reason = e.message();
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();  // "the database server … does not answer"
-    return ui::showMessage(reason + QLatin1Char('\n') + kListsNotLoaded, title, ui::Icon::Critical, ui::Buttons::RetryCancel, parent)
+    // the reason opens the box with a capital letter (ui::showMessage)
+    return ui::showMessage(e.message() + QLatin1Char('\n') + kListsNotLoaded, title, ui::Icon::Critical, ui::Buttons::RetryCancel, parent)
         == ui::Answer::Retry;
 }
 

@@ -127,8 +127,23 @@ Answer present(const QString &text, const QString &title, Icon icon, Buttons but
 
 }  // namespace
 
-Answer showMessage(const QString &text, const QString &titleIn, Icon icon, Buttons buttons, QWidget *parent)
+namespace {
+// A box's text opens with a capital letter: a database failure's reason shown on its own
+// ("the database server ... does not answer: ...", as the data layer words it to go on
+// inside a sentence and into the log) opens the box as a sentence does. The program's own
+// texts open with a capital, a blank or a figure, and stay as they are.
+QString asOpening(const QString &text)
 {
+    if (text.isEmpty() || !text.front().isLower()) return text;
+    QString shown = text;
+    shown.front() = shown.front().toUpper();
+    return shown;
+}
+}  // namespace
+
+Answer showMessage(const QString &textIn, const QString &titleIn, Icon icon, Buttons buttons, QWidget *parent)
+{
+    const QString text = asOpening(textIn);
     const QString title = titleIn.isEmpty() ? kProgramTitle : titleIn;
     if (!g_capture) return runBox(text, title, icon, buttons, QMessageBox::NoButton, parent);
     return present(text, title, icon, buttons, false, parent);

@@ -25,7 +25,8 @@ int titleWidth(const QString &title);
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
-// A modal message; an empty title shows the program title.
+// A modal message; an empty title shows the program title. A text that opens with a
+// lower-case letter (a database failure's reason on its own) opens with its capital.
 Answer showMessage(const QString &text, const QString &title = {}, Icon icon = Icon::Information,
                    Buttons buttons = Buttons::Ok, QWidget *parent = nullptr);
 // A notice as it stands (its message, title and icon); an empty notice shows nothing.

@@ -46,6 +46,35 @@ private slots:
         QTest::newRow("question, long title") << longTitle << 1;
         QTest::newRow("input box, long title") << longTitle << 2;
     }
+    // A database failure's reason as the whole text opens the box with a capital, shown and
+    // captured alike; a text that opens otherwise stays as it is.
+    void reasonOpensWithCapital_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the server's reason") << QStringLiteral("the database server db1 (database tamsell) does not answer: it is starting up.")
+                                             << QStringLiteral("The database server db1 (database tamsell) does not answer: it is starting up.");
+        QTest::newRow("the program's own text") << QStringLiteral("Do You Want to Print") << QStringLiteral("Do You Want to Print");
+        QTest::newRow("opening with a blank") << QStringLiteral(" Use Comport - 1") << QStringLiteral(" Use Comport - 1");
+        QTest::newRow("a numbered error") << QStringLiteral("23505 : duplicate key") << QStringLiteral("23505 : duplicate key");
+    }
+    void reasonOpensWithCapital()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QString seen;
+        onModal(
+            [&](QWidget *box) {
+                seen = qobject_cast<QMessageBox *>(box)->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            [&] { ui::showMessage(text, {}, ui::Icon::Critical); });
+        QCOMPARE(seen, shown);
+        ui::MessageCapture messages;
+        ui::showFailure(text, QStringLiteral("Zavonex Couriers"));
+        QCOMPARE(messages.last().text, shown + QStringLiteral("    "));
+    }
+
     // A short text under a long title: the box is as wide as its title needs.
     void titleNeverElided()
     {

@@ -160,6 +160,7 @@ private slots:
         QCOMPARE(w.dtpFromDate->date(), day);
         w.cmdPreview_Click();
         QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.last().text.startsWith(QLatin1String("The database server ")), qPrintable(messages.last().text));
         QVERIFY2(messages.last().text.contains(QLatin1String("does not answer: no server is running there.")),
                  qPrintable(messages.last().text));
         QCOMPARE(messages.last().icon, ui::Icon::Critical);

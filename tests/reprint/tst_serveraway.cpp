@@ -26,9 +26,11 @@ using namespace reprint;
 // stays as it was; none ends the program.
 namespace {
 
+// The reason is the box's whole text, and opens it with a capital.
 bool toldServerAway(const ui::CapturedMessage &m)
 {
-    return m.icon == ui::Icon::Critical && m.text.contains(QLatin1String("does not answer"));
+    return m.icon == ui::Icon::Critical && m.text.startsWith(QLatin1String("The database server "))
+        && m.text.contains(QLatin1String("does not answer"));
 }
 
 }  // namespace

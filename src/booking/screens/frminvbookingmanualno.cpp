@@ -154,8 +154,9 @@ BookingTraits ManualBookingWindow::manualTraits()
             QStringLiteral("txtPackingAmount"), QStringLiteral("txtPostalCode"), QStringLiteral("txtCODInvAmt"),
             QStringLiteral("txtNoOfDocs")},
            [](FieldDef &f) { f.helper = true; });
-    // The packing amount is an amount box of its own, whatever the packing list says.
-    change(t.fields, {QStringLiteral("txtPackingAmount")}, [](FieldDef &f) { f.kind = K::Amount; });
+    // The packing amount is an amount box of its own, whatever the packing list says; Esc
+    // and New leave it as it is, the reset after a save puts "0" back.
+    change(t.fields, {QStringLiteral("txtPackingAmount")}, [](FieldDef &f) { f = keptTillSaved(f); f.kind = K::Amount; });
     // Esc and New empty the total; the reset after a save shows a total of 0.
     FieldDef &total = at(t.fields, QStringLiteral("txtTotalAmt"));
     total.resetText = QString();

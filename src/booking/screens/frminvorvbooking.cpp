@@ -106,7 +106,10 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     total.resetText = QString();
     total.savedText = QStringLiteral("0");
     at(t.fields, QStringLiteral("txtPostalCode")).keep = true;
-    at(t.fields, QStringLiteral("txtPackingAmount")).kind = K::Amount;
+    // The packing amount: Esc and New leave it as it is, the reset after a save puts "0" back.
+    FieldDef &packing = at(t.fields, QStringLiteral("txtPackingAmount"));
+    packing = keptTillSaved(packing);
+    packing.kind = K::Amount;
     // Fields whose state the entry's enabling leaves alone (Esc keeps them open).
     addBlockFields(t);  // the COD amount and the sender's mobile among them
     change(t.fields,
