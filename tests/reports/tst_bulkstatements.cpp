@@ -667,7 +667,7 @@ private slots:
             w.cmdPrint_Click();
         }
         QCOMPARE(messages.texts().size(), 1);
-        QVERIFY2(messages.last().text.contains(QLatin1String("refused")) || messages.last().text.contains(QLatin1String("gst_refused")),
+        QVERIFY2(messages.last().text.contains(QLatin1String("refused"), Qt::CaseInsensitive),
                  qPrintable(messages.last().text));
         QCOMPARE(jobs.jobs.size(), 1);
         const QString printed = jobs.jobs.first().toText();
