@@ -149,6 +149,30 @@ void walk(const QStringList &road)
     }
 }
 
+// The tops of the consignee's five lines, as the window shows them.
+template <typename W>
+void consigneeOrder(const QStringList &topDown)
+{
+    TEST_SERVER(server);
+    server.loadDemo();
+    testsupport::setUpBookingSession(server);
+    QTemporaryDir xml;
+    session().gstrXmlFolder = xml.path();
+    ui::MessageCapture messages;
+    W w;
+    QVERIFY(testsupport::showActive(w));
+    const auto *first = w.template findChild<QWidget *>(topDown.first());
+    int above = -1;
+    for (const QString &name : topDown) {
+        const auto *line = w.template findChild<QWidget *>(name);
+        QVERIFY2(line, qPrintable(name));
+        const QPoint at = line->mapTo(&w, QPoint());
+        QVERIFY2(at.y() > above, qPrintable(name + QStringLiteral(" is not below the line before it")));
+        QCOMPARE(at.x(), first->mapTo(&w, QPoint()).x());
+        above = at.y();
+    }
+}
+
 }  // namespace
 
 class TstBookingLooks : public QObject {
@@ -174,6 +198,23 @@ private slots:
         else if (screen == u"manual number") walk<ManualBookingWindow>(manualHeading());
         else if (screen == u"manual number party") walk<ManualBookingWindow>(manualParty());
         else walk<PremiumBookingWindow>(premiumParty());
+    }
+    // The consignee's mobile number heads the consignee block where it is entered before
+    // the lines (the concession and premium counters); elsewhere it is the block's fifth line.
+    void consigneeMobileLine_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        for (const char *screen : {"concession", "premium", "counter"})
+            QTest::addRow("sqlite: %s", screen) << QStringLiteral("sqlite") << QString::fromLatin1(screen);
+    }
+    void consigneeMobileLine()
+    {
+        QFETCH(QString, screen);
+        const QStringList first = steps("txtTAddr5;txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4");
+        if (screen == u"concession") consigneeOrder<ConcessionBookingWindow>(first);
+        else if (screen == u"premium") consigneeOrder<PremiumBookingWindow>(first);
+        else consigneeOrder<InvBookingWindow>(steps("txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4;txtTAddr5"));
     }
 };
 

@@ -447,7 +447,9 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
         to[static_cast<size_t>(i)] =
             static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtTAddr%1").arg(i + 1), QString(), 30, m_traits.blocks.addressKind)));
         grid->addWidget(from[static_cast<size_t>(i)], row, 0, 1, 3);
-        grid->addWidget(to[static_cast<size_t>(i)], row, 3, 1, 3);
+        // the consignee's mobile line first where it is entered before the lines
+        const int place = !m_traits.blocks.consigneeMobileFirst ? i : i == 4 ? 0 : i + 1;
+        grid->addWidget(to[static_cast<size_t>(i)], row - i + place, 3, 1, 3);
     }
     if (m_traits.blocks.senderPhoneCaption) {
         auto *caption = new QLabel(QStringLiteral("Mobile No."), this);

@@ -123,6 +123,7 @@ struct BookingBlocks {
     bool senderByMobile = false;       // sender's mobile number fills the consignor lines
     bool consigneeSearch = false;      // consignee address book search (cmdSearch)
     bool senderPhoneCaption = false;   // the consignor's line 5 (the sender's phone) captioned "Mobile No."
+    bool consigneeMobileFirst = false; // the consignee's line 5 (the mobile number) heads the consignee block
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
     bool typedSender = false;          // the sender's entry of the typed-number counters (TypedSenderBlock)
     bool cashBulk = false;             // the cash bulk switch over the mode list (CashBulkBlock, its hint field lblCashBulk)

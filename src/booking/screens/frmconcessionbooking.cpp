@@ -54,6 +54,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
     t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
+    t.blocks.consigneeMobileFirst = true;  // the consignee's mobile is entered before the lines, on their first row
     t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
     t.partySearchEmpties = true;   // a name no party's begins with: an empty list
     t.partySearchTrimmed = true;   // the name sought without the blanks at its ends

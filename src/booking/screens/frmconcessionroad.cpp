@@ -54,15 +54,6 @@ void ConcessionBookingWindow::buildConsignee()
 {
     QLineEdit *mobile = m_to->line(4);
     mobile->setMaxLength(30);  // ten typed digits (onConsigneeMobile); a line filled otherwise keeps its text
-    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
-        const int at = grid->indexOf(m_to->line(0));
-        if (at < 0) continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        for (int i = 0; i < 5; ++i) grid->removeWidget(m_to->line(i));
-        grid->addWidget(mobile, row, column, 1, columns);
-        for (int i = 0; i < 4; ++i) grid->addWidget(m_to->line(i), row + 1 + i, column, 1, columns);
-    }
     mobileLineHint(mobile, this);
     onKeyBefore(mobile, [this](QKeyEvent *k) { return onConsigneeMobile(k); });
     for (int i : {1, 2}) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return isEnter(k) && consigneeLineEnter(i); });

@@ -52,6 +52,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.modes = {{charges::kPaid, &Session::gblnRightPaid}, {charges::kAcctParty, &Session::gblnRightAccountParty, true}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
+    t.blocks.consigneeMobileFirst = true;  // the consignee's mobile is entered before the lines, on their first row
     t.partyList = kWidePartyList;  // the party name in 40 characters, shown whole by a pick
     t.partySearchEmpties = true;   // a name no party's begins with: an empty list
     t.partySearchTrimmed = true;   // the name sought without the blanks at its ends
