@@ -149,9 +149,9 @@ void walk(const QStringList &road)
     }
 }
 
-// The tops of the consignee's five lines, as the window shows them.
+// The consignee's five lines, top to bottom as the window shows them, and the amount label.
 template <typename W>
-void consigneeOrder(const QStringList &topDown)
+void consigneeOrder(const QStringList &topDown, bool largeCost)
 {
     TEST_SERVER(server);
     server.loadDemo();
@@ -170,6 +170,11 @@ void consigneeOrder(const QStringList &topDown)
         QVERIFY2(at.y() > above, qPrintable(name + QStringLiteral(" is not below the line before it")));
         QCOMPARE(at.x(), first->mapTo(&w, QPoint()).x());
         above = at.y();
+    }
+    if (largeCost) {  // the amount in large type, "0" at rest
+        const auto *cost = w.template findChild<QLabel *>(QStringLiteral("lblCost"));
+        QCOMPARE(cost->text(), QStringLiteral("0"));
+        QVERIFY(cost->font().bold() && cost->font().pointSizeF() > w.font().pointSizeF());
     }
 }
 
@@ -200,7 +205,8 @@ private slots:
         else walk<PremiumBookingWindow>(premiumParty());
     }
     // The consignee's mobile number heads the consignee block where it is entered before
-    // the lines (the concession and premium counters); elsewhere it is the block's fifth line.
+    // the lines (the concession and premium counters), which show the amount in large type;
+    // elsewhere it is the block's fifth line.
     void consigneeMobileLine_data()
     {
         QTest::addColumn<QString>("engine");
@@ -212,9 +218,9 @@ private slots:
     {
         QFETCH(QString, screen);
         const QStringList first = steps("txtTAddr5;txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4");
-        if (screen == u"concession") consigneeOrder<ConcessionBookingWindow>(first);
-        else if (screen == u"premium") consigneeOrder<PremiumBookingWindow>(first);
-        else consigneeOrder<InvBookingWindow>(steps("txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4;txtTAddr5"));
+        if (screen == u"concession") consigneeOrder<ConcessionBookingWindow>(first, true);
+        else if (screen == u"premium") consigneeOrder<PremiumBookingWindow>(first, true);
+        else consigneeOrder<InvBookingWindow>(steps("txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4;txtTAddr5"), false);
     }
 };
 

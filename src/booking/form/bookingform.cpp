@@ -190,6 +190,7 @@ QWidget *BookingForm::create(const FieldDef &f)
         w = e;
     }
     if (!f.ownEscape && f.kind != FieldKind::Label) ui::KeyRouter::of(w)->on(Qt::Key_Escape, [this] { CancelEntry(); });
+    if (f.large) w->setFont(largeType());
     // The party's name label is as wide as the longest name, whatever table gives it.
     const QString &fits = f.fits.isEmpty() && f.kind == FieldKind::Label && f.name == QLatin1String("lblname")
                               ? longestPartyName(m_traits.partyList)

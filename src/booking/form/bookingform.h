@@ -4,6 +4,7 @@
 #include "booking/form/screenroad.h"
 #include "common/keyrouter.h"
 
+#include <QFont>
 #include <QHash>
 #include <QSet>
 #include <QKeyEvent>
@@ -365,6 +366,8 @@ private:
     QWidget *create(const FieldDef &f);
     void build();
     void buildBlocks(class QGridLayout *grid, int &row);
+    // The counter's large bold type: the number boxes, the saved number, a large amount.
+    QFont largeType() const;
     void buildOptionalBlocks();
     void printAfterSave(const SaveResult &r);
     void checkTraitNames() const;

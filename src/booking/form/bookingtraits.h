@@ -50,6 +50,7 @@ struct FieldDef {
     int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
     QString fits;            // a text the control shows whole (the longest value it gets); a label
                              // keeps that width whatever it shows
+    bool large = false;      // in the counter's large bold type (as the number boxes)
     // The member's own value the entry carries (BookingEntry::extra) under this key: the
     // box's text, the list's text, or with `entryByData` the code the list holds for it.
     QString entryKey;

@@ -36,12 +36,18 @@
 // leaves it.
 namespace booking {
 
-// The key road: each control's handler.
-void BookingForm::useCounterRoad(const Road &road)
+QFont BookingForm::largeType() const
 {
     QFont big = font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
+    return big;
+}
+
+// The key road: each control's handler.
+void BookingForm::useCounterRoad(const Road &road)
+{
+    const QFont big = largeType();
     lblPreConNo->setFont(big);
     e("txtConsignNo")->setFont(big);
     // Both as wide as the longest number, whatever they show: a number typed or saved

@@ -116,6 +116,9 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "Label3"),
                 text(field("lblCost", "", 0, K::Label, 9, 6), "0"), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
                 kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
+    FieldDef &cost = at(t.fields, QStringLiteral("lblCost"));
+    cost.large = true;  // the amount in large type
+    cost.fits = QStringLiteral("99999.99");
     // The blocks' own fields: the COD amount beside the region, the cash bulk hint and the
     // sender's mobile after the F1 hint, the box sizes and the manifest destination at the end.
     BookingBlocks &b = t.blocks;

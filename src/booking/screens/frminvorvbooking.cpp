@@ -100,7 +100,10 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     b.contentsCaptions[2] = QStringLiteral("Flyer No.");  // the third contents line is the flyer number
-    at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
+    FieldDef &cost = at(t.fields, QStringLiteral("lblCost"));
+    cost.text = QStringLiteral("0");
+    cost.large = true;  // the amount in large type
+    cost.fits = QStringLiteral("99999.99");
     // Esc and New empty the total and leave the postal code (and the pincode it confirmed);
     // the reset after a save shows a total of 0 and empties the postal code.
     FieldDef &total = at(t.fields, QStringLiteral("txtTotalAmt"));
