@@ -22,9 +22,10 @@
 using namespace booking;
 using testsupport::steps;
 
-// The booking screens' looks as the entry goes: a caption, a hint, a list or a frame
-// showing or hiding, or a long party name taken, moves no control and keeps the window's
-// size, the window fits a 1366-pixel screen, and no grid shown cuts a column off.
+// The booking screens' looks: the consignee's lines in their order at the opening; then,
+// as the entry goes, a caption, a hint, a list or a frame showing or hiding, or a long
+// party name taken, moves no control and keeps the window's size, the window fits a
+// 1366-pixel screen, and no grid shown cuts a column off.
 namespace {
 
 // The counter's road to an account party's name: the party list searched ("the list
@@ -99,8 +100,35 @@ QStringList olderParty()
                  "type MO001;text lblname=MALABAR SPICES EXPORTS;check the name shown");
 }
 
+// What the window shows from its opening: the consignee's five lines top to bottom (the
+// mobile number heads the block where it is entered before the lines), and whether the
+// amount label is in large type ("0" at rest).
+struct Layout {
+    QStringList consignee = steps("txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4;txtTAddr5");
+    bool largeCost = false;
+};
+const Layout kMobileFirst{steps("txtTAddr5;txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4"), true};
+
+void checkLayout(const QWidget &w, const Layout &layout)
+{
+    const QWidget *first = w.findChild<QWidget *>(layout.consignee.first());
+    int above = -1;
+    for (const QString &name : layout.consignee) {
+        const auto *line = w.findChild<QWidget *>(name);
+        QVERIFY2(line, qPrintable(name));
+        const QPoint at = line->mapTo(&w, QPoint());
+        QVERIFY2(at.y() > above, qPrintable(name + QStringLiteral(" is not below the line before it")));
+        QCOMPARE(at.x(), first->mapTo(&w, QPoint()).x());
+        above = at.y();
+    }
+    if (!layout.largeCost) return;
+    const auto *cost = w.findChild<QLabel *>(QStringLiteral("lblCost"));
+    QCOMPARE(cost->text(), QStringLiteral("0"));
+    QVERIFY(cost->font().bold() && cost->font().pointSizeF() > w.font().pointSizeF());
+}
+
 template <typename W>
-void walk(const QStringList &road)
+void walk(const QStringList &road, const Layout &layout = {})
 {
     TEST_SERVER(server);
     server.loadDemo();
@@ -112,6 +140,8 @@ void walk(const QStringList &road)
     W w;
     messages.clear();
     QVERIFY(testsupport::showActive(w));
+    checkLayout(w, layout);
+    if (QTest::currentTestFailed()) return;
     const auto start = testsupport::controlPlaces(w);
     QVERIFY2(w.frameGeometry().width() <= 1366, qPrintable(QString::number(w.frameGeometry().width())));
     QStringList part;
@@ -149,35 +179,6 @@ void walk(const QStringList &road)
     }
 }
 
-// The consignee's five lines, top to bottom as the window shows them, and the amount label.
-template <typename W>
-void consigneeOrder(const QStringList &topDown, bool largeCost)
-{
-    TEST_SERVER(server);
-    server.loadDemo();
-    testsupport::setUpBookingSession(server);
-    QTemporaryDir xml;
-    session().gstrXmlFolder = xml.path();
-    ui::MessageCapture messages;
-    W w;
-    QVERIFY(testsupport::showActive(w));
-    const auto *first = w.template findChild<QWidget *>(topDown.first());
-    int above = -1;
-    for (const QString &name : topDown) {
-        const auto *line = w.template findChild<QWidget *>(name);
-        QVERIFY2(line, qPrintable(name));
-        const QPoint at = line->mapTo(&w, QPoint());
-        QVERIFY2(at.y() > above, qPrintable(name + QStringLiteral(" is not below the line before it")));
-        QCOMPARE(at.x(), first->mapTo(&w, QPoint()).x());
-        above = at.y();
-    }
-    if (largeCost) {  // the amount in large type, "0" at rest
-        const auto *cost = w.template findChild<QLabel *>(QStringLiteral("lblCost"));
-        QCOMPARE(cost->text(), QStringLiteral("0"));
-        QVERIFY(cost->font().bold() && cost->font().pointSizeF() > w.font().pointSizeF());
-    }
-}
-
 }  // namespace
 
 class TstBookingLooks : public QObject {
@@ -197,30 +198,12 @@ private slots:
         QFETCH(QString, screen);
         if (screen == u"counter") walk<InvBookingWindow>(counterParty());
         else if (screen == u"weigh scale") walk<InvBookingWeightWindow>(counterParty());
-        else if (screen == u"concession") walk<ConcessionBookingWindow>(concessionParty());
+        else if (screen == u"concession") walk<ConcessionBookingWindow>(concessionParty(), kMobileFirst);
         else if (screen == u"older concession") walk<OlderConcessionBookingWindow>(olderCity());
         else if (screen == u"older concession party") walk<OlderConcessionBookingWindow>(olderParty());
         else if (screen == u"manual number") walk<ManualBookingWindow>(manualHeading());
         else if (screen == u"manual number party") walk<ManualBookingWindow>(manualParty());
-        else walk<PremiumBookingWindow>(premiumParty());
-    }
-    // The consignee's mobile number heads the consignee block where it is entered before
-    // the lines (the concession and premium counters), which show the amount in large type;
-    // elsewhere it is the block's fifth line.
-    void consigneeMobileLine_data()
-    {
-        QTest::addColumn<QString>("engine");
-        QTest::addColumn<QString>("screen");
-        for (const char *screen : {"concession", "premium", "counter"})
-            QTest::addRow("sqlite: %s", screen) << QStringLiteral("sqlite") << QString::fromLatin1(screen);
-    }
-    void consigneeMobileLine()
-    {
-        QFETCH(QString, screen);
-        const QStringList first = steps("txtTAddr5;txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4");
-        if (screen == u"concession") consigneeOrder<ConcessionBookingWindow>(first, true);
-        else if (screen == u"premium") consigneeOrder<PremiumBookingWindow>(first, true);
-        else consigneeOrder<InvBookingWindow>(steps("txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4;txtTAddr5"), false);
+        else walk<PremiumBookingWindow>(premiumParty(), kMobileFirst);
     }
 };
 
