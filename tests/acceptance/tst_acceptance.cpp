@@ -38,12 +38,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 void bindScreens();
 
@@ -299,6 +301,65 @@ private slots:
             };
             return visible(shown) == visible(caption) ? QString() : QStringLiteral("%1 reads \"%2\"").arg(name, shown);
         });
+        // Where a control stands and how it reads, as the operator sees the window.
+        const auto shownPlace = [](testsupport::RoadState &s, const QString &name, QString &why) -> std::optional<QRect> {
+            QWidget *w = s.window ? testsupport::findControl(s.window, name.trimmed()) : nullptr;
+            if (!w || !w->isVisible()) {
+                why = !s.window ? QStringLiteral("<the screen did not open>")
+                                : !w ? QStringLiteral("<no control %1>").arg(name.trimmed()) : name.trimmed() + QStringLiteral(" is hidden");
+                return std::nullopt;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return QRect(w->mapTo(s.window, QPoint()), w->size());
+        };
+        // `above A B`: A stands higher on the window than B. `leftof A B`: A stands left of B
+        // on B's row.
+        for (const char *verb : {"above", "leftof"})
+            testsupport::addRoadVerb(QLatin1String(verb), [shownPlace, verb](testsupport::RoadState &s, const QString &arg) {
+                const QStringList two = arg.simplified().split(u' ');
+                if (two.size() != 2) return QStringLiteral("<two control names wanted>");
+                QString why;
+                const auto a = shownPlace(s, two.at(0), why), b = shownPlace(s, two.at(1), why);
+                if (!a || !b) return why;
+                const bool holds = qstrcmp(verb, "above") == 0 ? a->top() < b->top()
+                                                               : a->right() < b->left() && a->top() <= b->bottom() && b->top() <= a->bottom();
+                return holds ? QString() : QStringLiteral("%1 at %2,%3; %4 at %5,%6").arg(two.at(0)).arg(a->x()).arg(a->y()).arg(two.at(1)).arg(b->x()).arg(b->y());
+            });
+        // `beside NAME=CAPTION`: the caption the operator reads for NAME (the nearest label
+        // left of it on its row, else the nearest above it) is CAPTION.
+        testsupport::addRoadVerb(QStringLiteral("beside"), [shownPlace](testsupport::RoadState &s, const QString &arg) {
+            const QString name = arg.section(u'=', 0, 0), caption = arg.section(u'=', 1);
+            QString why;
+            const auto at = shownPlace(s, name, why);
+            if (!at) return why;
+            const QLabel *left = nullptr, *up = nullptr;
+            QRect leftAt, upAt;
+            for (const QLabel *l : s.window->findChildren<QLabel *>()) {
+                if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+                const QRect r(l->mapTo(s.window, QPoint()), l->size());
+                if (r.right() <= at->left() + 2 && r.center().y() >= at->top() && r.center().y() <= at->bottom()) {
+                    if (!left || r.right() > leftAt.right()) left = l, leftAt = r;
+                } else if (r.bottom() <= at->top() + 2 && r.left() < at->right() && at->left() < r.right()) {
+                    if (!up || r.bottom() > upAt.bottom()) up = l, upAt = r;
+                }
+            }
+            const QLabel *l = left ? left : up;
+            if (!l) return name + QStringLiteral(" has no caption");
+            QString shown = l->text();
+            if (Qt::mightBeRichText(shown)) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            return shown.trimmed() == caption.trimmed() ? QString() : QStringLiteral("%1 reads \"%2\"").arg(name, shown);
+        });
+        // `large NAME` / `bold NAME`: NAME's text is in a larger type than the window's own /
+        // in bold.
+        for (const char *verb : {"large", "bold"})
+            testsupport::addRoadVerb(QLatin1String(verb), [verb](testsupport::RoadState &s, const QString &name) {
+                if (!s.window) return QStringLiteral("<the screen did not open>");
+                QWidget *w = testsupport::findControl(s.window, name.trimmed());
+                if (!w) return QStringLiteral("<no control %1>").arg(name.trimmed());
+                const bool holds = qstrcmp(verb, "bold") == 0 ? w->font().bold() : w->font().pointSizeF() > s.window->font().pointSizeF();
+                return holds ? QString() : QStringLiteral("%1 in %2 pt%3").arg(name.trimmed()).arg(w->font().pointSizeF()).arg(w->font().bold() ? QStringLiteral(" bold") : QString());
+            });
     }
 
     // Every table reads as the format says, names a start state that exists and a screen
