@@ -220,9 +220,11 @@ struct BookingTraits {
     // The party name search that finds nothing empties the list (the counters searching the
     // party copies); else the list keeps the last parties that matched.
     bool partySearchEmpties = false;
-    // The party name search looks for the searched text without its blanks at either end
-    // (the concession, manual-number and premium counters); else for the text as typed, in
-    // upper case, so that a blank typed first or last is part of the name sought.
+    // The party name search looks for the searched text without its blanks at either end,
+    // over as many of a name's first characters as were typed (the concession, manual-number
+    // and premium counters: a blank typed first or last finds only the whole name); else for
+    // the text as typed, in upper case, so that a blank typed first or last is part of the
+    // name sought.
     bool partySearchTrimmed = false;
     NumberSource number = counterSeries();  // where the consignment number comes from
     WeightSource weightSource = WeightSource::Typed;

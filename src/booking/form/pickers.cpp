@@ -431,6 +431,13 @@ void PartyPicker::refill()
     try {
         const QString typed = trimsSearch ? m_search->text().trimmed() : m_search->text();
         rows = search ? search(typed) : searchParties(gcnMain(), typed, branchCode);
+        if (trimsSearch) {
+            // A name is listed when as many of its first characters as were typed (blanks
+            // included) are the typed text without its end blanks: a blank typed first or
+            // last finds only the whole name.
+            const qsizetype length = m_search->text().size();
+            rows.removeIf([&](const PartyName &p) { return p.name.trimmed().left(length) != typed; });
+        }
         m_refillFailed = false;
     } catch (const db::DbError &err) {
         refillFailed(m_refillFailed, err);

@@ -209,7 +209,9 @@ public:
 
     QString branchCode;  // the branch whose parties are listed
     PartyListShape shape;  // the list's name column and the name a pick shows
-    bool trimsSearch = false;  // the search box's text is sought without its end blanks (else as typed)
+    // The search box's text is sought without its end blanks, and a name is listed when its
+    // first characters, as many as were typed, are that text (else the text as typed begins it).
+    bool trimsSearch = false;
     // A screen's own name search (the typed text, trimmed by `trimsSearch`); none: the
     // branch's account parties. With it, a search that finds nothing empties the list.
     std::function<QList<PartyName>(const QString &typed)> search;
