@@ -50,14 +50,20 @@ DummyPodWindow::DummyPodWindow(QWidget *parent)
     // run of consignments at a time (about 20 lines).
     m_name->setMinimumWidth(m_name->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('M'))) + 12);
     m_list->setMinimumHeight(m_list->fontMetrics().lineSpacing() * 20 + 2 * m_list->frameWidth());
-    addRow(caption(QStringLiteral("Branch"), QStringLiteral("Label2")), m_branch, m_find);
+    QLabel *branchCaption = caption(QStringLiteral("Branch"), QStringLiteral("Label2"));
+    QLabel *partyCaption = caption(QStringLiteral("PCode"), QStringLiteral("Label3"));
+    addRow(branchCaption, m_branch, m_find);
     m_grid->setAlignment(m_find, Qt::AlignLeft | Qt::AlignVCenter);  // the button keeps its size beside the branch
-    addRow(caption(QStringLiteral("PCode"), QStringLiteral("Label3")), m_party, m_name);
+    addRow(partyCaption, m_party, m_name);
     addRow(caption({}), m_all, m_status);
     addWide(m_list);
     m_print = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
     m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     addButtons({m_print, m_exit});
+    // Captions, fields, the check box and the buttons in bold; the status in blue; the
+    // list in its own regular type.
+    boldType({branchCaption, partyCaption, m_branch, m_party, m_name, m_find, m_all, m_print, m_exit});
+    statusType(m_status);
     connect(m_find, &QPushButton::clicked, this, &DummyPodWindow::find);
     connect(m_all, &QCheckBox::clicked, this, &DummyPodWindow::toggleAll);
     connect(m_print, &QPushButton::clicked, this, &DummyPodWindow::printMarked);

@@ -55,15 +55,22 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
     m_status = caption(QStringLiteral("***"), QStringLiteral("lblStatus"));
     m_progress = new QProgressBar(this);
     m_progress->setVisible(false);
-    addRow(caption(QStringLiteral("Booking Date")), m_date);
-    addRow(caption(QStringLiteral("System Name")), m_system, m_unprinted);
-    addRow(caption(QStringLiteral("Party Name")), m_parties, m_consignments);
+    QLabel *dateCaption = caption(QStringLiteral("Booking Date"));
+    QLabel *systemCaption = caption(QStringLiteral("System Name"));
+    QLabel *partyCaption = caption(QStringLiteral("Party Name"));
+    addRow(dateCaption, m_date);
+    addRow(systemCaption, m_system, m_unprinted);
+    addRow(partyCaption, m_parties, m_consignments);
     addWide(m_status);
     addWide(m_progress);
     m_new = button(QStringLiteral("&New"), QStringLiteral("cmdNew"));
     m_print = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
     m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     addButtons({m_new, m_print, m_exit});
+    // Captions, the date, System Name, the check box and the buttons in bold; the status
+    // in bold blue; the lists in their own regular type.
+    boldType({dateCaption, systemCaption, partyCaption, m_date, m_system, m_unprinted, m_new, m_print, m_exit});
+    statusType(m_status);
     m_print->setEnabled(false);
     // Enter fills the next list (the consignments' Enter offers Print); Esc goes to Exit.
     const std::pair<QWidget *, ui::KeyRouter::Action> steps[] = {

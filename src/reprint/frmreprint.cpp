@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +49,13 @@ CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber, bool 
     for (int i = 2; i <= 5; ++i)
         addRow(caption({}), m_values.value(QStringLiteral("lblFromAddress%1").arg(i)), caption({}),
                m_values.value(QStringLiteral("lblToAddress%1").arg(i)));
-    addRow(caption(QStringLiteral("Weight :"), QStringLiteral("lblWeightCaption")), v("lblWeight"), caption(QStringLiteral("Type :"), QStringLiteral("lblDocumentTypeCaption")), v("lblDocumentType"));
+    // The weight with its unit, "Kgs.", after it.
+    auto *weight = new QWidget(this);
+    auto *weightRow = new QHBoxLayout(weight);
+    weightRow->setContentsMargins(0, 0, 0, 0);
+    weightRow->addWidget(v("lblWeight"), 1);
+    weightRow->addWidget(caption(QStringLiteral("Kgs."), QStringLiteral("lblKgs")));
+    addRow(caption(QStringLiteral("Weight :"), QStringLiteral("lblWeightCaption")), weight, caption(QStringLiteral("Type :"), QStringLiteral("lblDocumentTypeCaption")), v("lblDocumentType"));
     addRow(caption(QStringLiteral("Pieces :"), QStringLiteral("lblPiecesCaption")), v("lblPieces"), caption(QStringLiteral("Amount :"), QStringLiteral("lblAmountCaption")), v("lblAmount"));
     m_nonDoc = new QFrame(this);
     m_nonDoc->setObjectName(QStringLiteral("fraNonDoc"));

@@ -89,6 +89,23 @@ QLabel *ReprintForm::caption(const QString &text, const QString &name)
     return l;
 }
 
+void ReprintForm::boldType(const QList<QWidget *> &controls)
+{
+    for (QWidget *w : controls) {
+        QFont f = w->font();
+        f.setBold(true);
+        w->setFont(f);
+    }
+}
+
+void ReprintForm::statusType(QLabel *status)
+{
+    boldType({status});
+    QPalette p = status->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    status->setPalette(p);
+}
+
 namespace {
 // A value shown read-only: wide enough for 30 capitals of the font's average width (an
 // address line as the booking screens take it, the widest value most bookings show), so

@@ -33,6 +33,10 @@ protected:
     QLineEdit *textBox(const QString &name);
     QPushButton *button(const QString &caption, const QString &name);
     QLabel *caption(const QString &text, const QString &name = {});
+    // The controls' type made bold, their family and size kept.
+    static void boldType(const QList<QWidget *> &controls);
+    // A status label in bold blue type.
+    static void statusType(QLabel *status);
     // Makes the box wide enough to show `chars` characters as wide as `widest` whole, in
     // its font and frame, whatever room its column leaves it.
     static void holdWhole(QLineEdit *box, int chars, QChar widest = QLatin1Char('M'));

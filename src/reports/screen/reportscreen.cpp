@@ -123,6 +123,17 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
             }
     for (const Filter &f : m_decl.filters)
         if (f.stop == RoadStop::Hidden) m_controls.value(f.name)->hide();
+    if (m_decl.boldType) {
+        QList<QWidget *> bold{buttons.cbegin(), buttons.cend()};
+        for (QWidget *control : std::as_const(m_controls)) bold << control;
+        for (QLabel *label : findChildren<QLabel *>())
+            if (label->buddy() && bold.contains(label->buddy())) bold << label;
+        for (QWidget *w : std::as_const(bold)) {
+            QFont f = w->font();
+            f.setBold(true);
+            w->setFont(f);
+        }
+    }
     if (!m_decl.progressName.isEmpty()) {
         auto *bar = new QProgressBar(this);
         bar->setObjectName(m_decl.progressName);

@@ -12,6 +12,7 @@ ReportDeclaration dailyPaidDeclaration()
     ReportDeclaration d = dayScreen(QStringLiteral("frmBookingStmt"), QStringLiteral("Booking A/c Statement"),
                                     QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), OpenDate::ServerDay);
     d.titleName = QStringLiteral("Label2");
+    d.boldType = true;
     d.filters[0].labelName = QStringLiteral("lblBDate");
     d.filters[0].dates.closed = ClosedDay::OnEnter;
     d.filters[0].escape = Escape::Exit;
