@@ -203,6 +203,9 @@ struct CounterRoadTraits {
     // What the mode "Paid" empties at its Enter: the party's name and code, and the
     // consignee party's code on the same-party screen.
     QStringList paidEmpties = {QStringLiteral("lblname"), QStringLiteral("txtPartyCode")};
+    // The party code box and its caption stand shown from the load until a mode is
+    // confirmed (the mango screen); else they show only once "Acct. Party" is confirmed.
+    bool partyCodeShownAtLoad = false;
 };
 
 // Everything that tells one booking screen from another, besides its own handlers.

@@ -55,8 +55,12 @@ void BookingForm::useCounterRoad(const Road &road)
     const int number = QFontMetrics(big).horizontalAdvance(QString(e("txtConsignNo")->maxLength(), QLatin1Char('0'))) + 16;
     e("txtConsignNo")->setMinimumWidth(number);
     lblPreConNo->setFixedWidth(number);
-    for (const char *name : {"lblF1", "lblAcctCode"}) label(QLatin1String(name))->hide();
-    for (const char *name : {"txtList", "txtPartyCode"}) e(name)->hide();
+    label(QStringLiteral("lblF1"))->hide();
+    e("txtList")->hide();
+    if (!m_traits.road.partyCodeShownAtLoad) {
+        label(QStringLiteral("lblAcctCode"))->hide();
+        e("txtPartyCode")->hide();
+    }
     if (m_postOffice) {  // the top pincode shows when the post office asks for it
         e("txtPostalCode")->hide();
         label(QStringLiteral("lblPostal"))->hide();

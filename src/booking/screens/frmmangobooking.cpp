@@ -66,6 +66,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
         return seasonal::saveSeasonalBooking(seasonal::seasonalEntryOf(entry), ctx);
     };
     t.road.regionOfCity = true;
+    t.road.partyCodeShownAtLoad = true;  // hidden once "Paid" is confirmed
     t.cancelKeepsContents = true;  // the clear and the cancel leave the contents frame as it is
     t.blocks.addressKind = K::UpperText;  // the lines keep a typed apostrophe (line 5 has its own keys)
     using namespace fieldtable;
