@@ -58,6 +58,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     // With the columns the sub-branch statements and collection reports read, as the counter stores them.
     t.columns = withColumns(samePartyColumns(), reportColumns(session().gstrCentreCode));
     t.road.regionOfCity = true;
+    t.road.partyCodeShownAtLoad = true;  // hidden once a type other than "Acct. Party" is confirmed
     t.road.paidEmpties << QStringLiteral("txtTPartyCode");
     // The save's reset keeps the sender and the party for the next booking of the run (the
     // booking type and the party code are kept fields); an account booking goes on at the
