@@ -482,7 +482,9 @@ void BookingForm::loadPictures(QLabel *title)
     };
     const QString titlePicture = common::pictureFolder() + QLatin1Char('/') + m_traits.titlePicture;
     QPixmap picture;
-    if (QFile::exists(titlePicture) && picture.load(titlePicture)) {
+    if (m_traits.titlePicture.isEmpty()) {
+        // no picture: the heading is the title's own text
+    } else if (QFile::exists(titlePicture) && picture.load(titlePicture)) {
         title->setPixmap(picture);
         title->setScaledContents(false);
     } else {

@@ -213,7 +213,7 @@ struct BookingTraits {
     QString objectName;
     QString windowTitle;
     QString title;         // the title picture's text
-    QString titlePicture;  // file of the program folder
+    QString titlePicture;  // file of the program folder; none: the heading reads the title
     // Milliseconds between two ticks of the time caption's clock (`lblTime`), which polls the
     // scale too.
     int clockInterval = 1000;

@@ -57,7 +57,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
     t.objectName = QStringLiteral("frmMangoBooking");
     t.windowTitle = seasonal::kTitle;
     t.title = seasonal::kTitle;
-    t.titlePicture = QStringLiteral("CounterBooking.jpg");
+    // the heading is the label "Mango Booking" (no title picture)
     t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};  // for another branch: onBranch
     t.blocks.party = t.blocks.contents = true;
     t.number = mangoNumbers();
