@@ -212,7 +212,7 @@ PacketCompletion operatorCloses() { return {.byCount = false}; }
 
 const ManifestScreenVariant &scannerManifestVariant()
 {
-    static const ManifestScreenVariant v;
+    static const ManifestScreenVariant v{.look = {.boldBoxes = true}};
     return v;
 }
 
@@ -228,7 +228,7 @@ const ManifestScreenVariant &scannerManifest35Variant()
                   .refillEveryScan = true,
                   .f1Bound = 35,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
-        .look = {.countersStartDash = false, .listingInOrder = true},
+        .look = {.countersStartDash = false, .listingInOrder = true, .boldBoxes = true},
     };
     return v;
 }
@@ -249,7 +249,8 @@ const ManifestScreenVariant &scannerManifestBulkVariant()
         .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
                  .countersStartDash = false,
                  .deleteFieldLength = 20,
-                 .review = {.remarksWidth = 2200}},
+                 .review = {.remarksWidth = 2200},
+                 .boldBoxes = true},
     };
     return v;
 }
@@ -331,6 +332,7 @@ const ManifestScreenVariant &hotcScanVariant()
         .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400},
                  .deleteFieldLength = 20,
                  .messageLabel = kHotcMessageLabel,
+                 .deleteCaptionsAbove = true,
                  .review = hotcReview()},
         .mode = screenargs::ManifestMode::Hotc,
     };
@@ -375,6 +377,7 @@ const ManifestScreenVariant &hotcScaleVariant()
     static const ManifestScreenVariant v = [] {
         ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
         s.scan.nameOutlivesScreen = true;  // the name lasts while the program runs
+        s.look.deleteCaptionsAbove = true;  // as on the typed-weight screen
         return s;
     }();
     return v;

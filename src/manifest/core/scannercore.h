@@ -433,6 +433,7 @@ struct GridLook {
     QString messageLabel = QStringLiteral("lblMessage");  // the one-line notice's control name
     QString deleteNotFound = QStringLiteral("Consignment No Not Found");  // the delete frame's unknown number
     QString deleteNumberCaption = QStringLiteral("Con. No");  // the delete frame's number label (lblConNo)
+    bool deleteCaptionsAbove = false;  // the delete frame's date and number each under its caption (else beside it)
     bool emptyResumeKeepsCounters = false;  // a resume that lists nothing leaves the counters as they were (else 0)
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
     QString gridLegend = QStringLiteral("F1 - Select Grid");  // lblGrid: shown while the scan box has the focus
@@ -450,6 +451,7 @@ struct GridLook {
     // The Tab order by object names, where it is not the order the controls are made in;
     // a name the window lacks is passed over, the controls not named follow as they stand.
     QStringList tabOrder;
+    bool boldBoxes = false;  // the entry's text boxes in bold type, as the buttons (the scanner manifest and its copies)
 };
 
 // What sets one scan-save-close screen apart from the others: its names and

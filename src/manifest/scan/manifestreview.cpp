@@ -202,10 +202,17 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
         return l;
     };
     g->addWidget(caption("lblDelete", QStringLiteral("DELETE")), 0, 0, 1, 2, Qt::AlignHCenter);
-    g->addWidget(caption("lblDate", QStringLiteral("Date")), 1, 0);
-    g->addWidget(dtpfraDate, 1, 1);
-    g->addWidget(caption("lblConNo", variant.look.deleteNumberCaption), 2, 0);
-    g->addWidget(txtfraConNo, 2, 1);
+    if (variant.look.deleteCaptionsAbove) {  // the date and the number side by side, each under its caption
+        g->addWidget(caption("lblDate", QStringLiteral("Date")), 1, 0);
+        g->addWidget(caption("lblConNo", variant.look.deleteNumberCaption), 1, 1);
+        g->addWidget(dtpfraDate, 2, 0);
+        g->addWidget(txtfraConNo, 2, 1);
+    } else {
+        g->addWidget(caption("lblDate", QStringLiteral("Date")), 1, 0);
+        g->addWidget(dtpfraDate, 1, 1);
+        g->addWidget(caption("lblConNo", variant.look.deleteNumberCaption), 2, 0);
+        g->addWidget(txtfraConNo, 2, 1);
+    }
     g->addWidget(cmdOk, 3, 0);
     g->addWidget(cmdCancel, 3, 1);
     fraDelete->setGeometry(QRect(deleteFramePlace(), QSize(px(3915) + 20, px(2205))));

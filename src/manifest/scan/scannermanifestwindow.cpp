@@ -297,8 +297,15 @@ void ScannerManifestWindow::layOutControls()
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
-    setStyleSheet(QStringLiteral("QDialog { background: rgb(128,128,128); } QPushButton { background: rgb(255,255,192);"
-                                 " font: bold 10pt; } QLabel#lblMessage, QLabel#lblMessge { color: white; }"));
+    QString look = QStringLiteral("QDialog { background: rgb(128,128,128); } QPushButton { background: rgb(255,255,192);"
+                                  " font: bold 10pt; } QLabel#lblMessage, QLabel#lblMessge { color: white; }");
+    if (m_variant.look.boldBoxes) {  // the entry's boxes as the buttons (a date picker's own box stays as it is)
+        QStringList boxes;
+        for (const QLineEdit *box : {txtMFNo, txtDestination, txtManifestBy, txtWeight, txtRemarks, txtConsignNo})
+            if (box) boxes << QStringLiteral("QLineEdit#") + box->objectName();
+        look += QLatin1Char(' ') + boxes.join(QStringLiteral(", ")) + QStringLiteral(" { font: bold 10pt; }");
+    }
+    setStyleSheet(look);
 }
 
 // The grid's column fits its columns and the wider set of legends.
