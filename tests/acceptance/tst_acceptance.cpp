@@ -325,13 +325,11 @@ private slots:
                                                                : a->right() < b->left() && a->top() <= b->bottom() && b->top() <= a->bottom();
                 return holds ? QString() : QStringLiteral("%1 at %2,%3; %4 at %5,%6").arg(two.at(0)).arg(a->x()).arg(a->y()).arg(two.at(1)).arg(b->x()).arg(b->y());
             });
-        // `beside NAME=CAPTION`: the caption the operator reads for NAME (the nearest label
-        // left of it on its row, else the nearest above it) is CAPTION.
-        testsupport::addRoadVerb(QStringLiteral("beside"), [shownPlace](testsupport::RoadState &s, const QString &arg) {
-            const QString name = arg.section(u'=', 0, 0), caption = arg.section(u'=', 1);
-            QString why;
+        // The caption the operator reads for a control: the nearest label left of it on its
+        // row, else the nearest above it.
+        const auto captionOf = [shownPlace](testsupport::RoadState &s, const QString &name, QString &why) -> const QLabel * {
             const auto at = shownPlace(s, name, why);
-            if (!at) return why;
+            if (!at) return nullptr;
             const QLabel *left = nullptr, *up = nullptr;
             QRect leftAt, upAt;
             for (const QLabel *l : s.window->findChildren<QLabel *>()) {
@@ -344,11 +342,26 @@ private slots:
                 }
             }
             const QLabel *l = left ? left : up;
-            if (!l) return name + QStringLiteral(" has no caption");
+            if (!l) why = name.trimmed() + QStringLiteral(" has no caption");
+            return l;
+        };
+        // `beside NAME=CAPTION`: the caption the operator reads for NAME is CAPTION.
+        testsupport::addRoadVerb(QStringLiteral("beside"), [captionOf](testsupport::RoadState &s, const QString &arg) {
+            const QString name = arg.section(u'=', 0, 0), caption = arg.section(u'=', 1);
+            QString why;
+            const QLabel *l = captionOf(s, name, why);
+            if (!l) return why;
             QString shown = l->text();
             if (Qt::mightBeRichText(shown)) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
             shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
             return shown.trimmed() == caption.trimmed() ? QString() : QStringLiteral("%1 reads \"%2\"").arg(name, shown);
+        });
+        // `boldbeside NAME`: the caption the operator reads for NAME is in bold.
+        testsupport::addRoadVerb(QStringLiteral("boldbeside"), [captionOf](testsupport::RoadState &s, const QString &name) {
+            QString why;
+            const QLabel *l = captionOf(s, name, why);
+            if (!l) return why;
+            return l->font().bold() ? QString() : QStringLiteral("the caption \"%1\" of %2 is not bold").arg(l->text(), name.trimmed());
         });
         // `large NAME` / `bold NAME`: NAME's text is in a larger type than the window's own /
         // in bold.

@@ -326,7 +326,8 @@ struct ReportDeclaration {
     QString gridName;             // the grid's object name (empty: "msgReportPreview")
     QString previewCaption = QStringLiteral("Pre&view");
     QString previewName = QStringLiteral("cmdPreview");
-    // The filters, their captions and the buttons are in bold type.
+    // The filters, their captions and the buttons are in bold type, and so are the
+    // staff-name step's heading, caption, box and button.
     bool boldType = false;
     // The Tab order by object names (filters, buttons, the grid), where it is not the
     // filters' order followed by the buttons'; a name the window lacks is passed over. The

@@ -28,6 +28,7 @@ ReportDeclaration attendanceReportDeclaration()
     };
     branch.emptyText = QStringLiteral("There is No Branch");
     branch.escape = Escape::Exit;
+    d.boldType = true;
     d.filters << branch;
     d.definition = attendanceDefinition();
     // The rows fill the grid and the focus stays where it was; nothing listed empties the

@@ -10,6 +10,7 @@ namespace reports {
 ReportDeclaration deletedLogReportDeclaration()
 {
     ReportDeclaration d;
+    d.boldType = true;
     d.objectName = QStringLiteral("frmDeletedRpt");
     d.windowTitle = QStringLiteral("Deleted Details Report");
     d.title = QStringLiteral(" Deleted Details Report");

@@ -13,6 +13,7 @@ ReportDeclaration notPickupReportDeclaration()
     ReportDeclaration d = rangeListScreen(QStringLiteral("frmNotPickupReport"), QStringLiteral("Not Pickup/Booking Party Details"),
                                           QStringLiteral("From Date"), QStringLiteral("To Date"), order,
                                           QStringLiteral("LynxGrid1"));
+    d.boldType = true;
     d.windowTitle = QStringLiteral("Not Pickup/Booking Party Details Report");
     d.filters[1].dates.orderOnShow = true;
     Filter days = makeFilter(FilterKind::Text, QStringLiteral("txtNoOfDays"), QStringLiteral("No. Of Days"));

@@ -7,6 +7,7 @@ ReportDeclaration setPiecesLogDeclaration()
     ReportDeclaration d = rangeListScreen(QStringLiteral("frmSetPiecesLogRpt"), QStringLiteral("Set Pieces Correction Log Report"),
                                           QStringLiteral("From Date"), QStringLiteral("To Date"),
                                           QStringLiteral("Select From/To Date"), QStringLiteral("msgGrid"));
+    d.boldType = true;
     d.windowTitle = QStringLiteral("Set Pieces Correction Log Report.");
     d.filters[1].dates.orderOnShow = true;
     d.definition = setPiecesDefinition();

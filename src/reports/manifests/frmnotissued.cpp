@@ -11,6 +11,7 @@ QDate NotIssuedWindow::storedDate() { return QDate(2015, 8, 13); }
 ReportDeclaration notIssuedDeclaration()
 {
     ReportDeclaration d;
+    d.boldType = true;
     d.objectName = QStringLiteral("frmNonBookingCNoRpt");
     d.windowTitle = QStringLiteral("Non Issued Consignments in Outgoing Manifest");
     d.title = QStringLiteral("Non Issued Consignments in Outging Manifest");

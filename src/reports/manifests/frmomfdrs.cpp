@@ -16,6 +16,7 @@ QString homeRegion()
 ReportDeclaration omfDrsDeclaration()
 {
     ReportDeclaration d;
+    d.boldType = true;
     d.objectName = QStringLiteral("frmOMFRoDRS");
     d.windowTitle = QStringLiteral("Outgoing Manifest Vs RO DRS Report");
     d.title = QStringLiteral("Outgoing Manifest Vs RO DRS checking");

@@ -123,16 +123,19 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
             }
     for (const Filter &f : m_decl.filters)
         if (f.stop == RoadStop::Hidden) m_controls.value(f.name)->hide();
+    const auto embolden = [](const QList<QWidget *> &controls) {
+        for (QWidget *w : controls) {
+            QFont f = w->font();
+            f.setBold(true);
+            w->setFont(f);
+        }
+    };
     if (m_decl.boldType) {
         QList<QWidget *> bold{buttons.cbegin(), buttons.cend()};
         for (QWidget *control : std::as_const(m_controls)) bold << control;
         for (QLabel *label : findChildren<QLabel *>())
             if (label->buddy() && bold.contains(label->buddy())) bold << label;
-        for (QWidget *w : std::as_const(bold)) {
-            QFont f = w->font();
-            f.setBold(true);
-            w->setFont(f);
-        }
+        embolden(bold);
     }
     if (!m_decl.progressName.isEmpty()) {
         auto *bar = new QProgressBar(this);
@@ -154,6 +157,9 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         addStaffNameStep(m_road.value(0, dtpFromDate), staff->digits == StaffNameStep::Digits::Refused, staff->length,
                          staff->headingName);
         connect(cmdSubmit, &QPushButton::clicked, this, &ReportScreen::cmdSubmit_Click);
+        // On a screen in bold type the staff-name step's heading, caption, box and button are
+        // bold too.
+        if (m_decl.boldType) embolden(fraStaffName->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     }
     if (m_decl.pageRange) makePageRange();
     for (int i = 1; i < m_views.size(); ++i) {

@@ -12,6 +12,7 @@ ReportDeclaration cancelReportDeclaration(const screenargs::Report &report)
     ReportDeclaration d = dayScreen(QStringLiteral("frmCancelReport"), QStringLiteral("Invoice Bill - Cancel Report"),
                                     QStringLiteral("Bk Date"), QStringLiteral("msgCancelReport"), OpenDate::MonthDay);
     if (!report.title.isEmpty()) d.title = report.title;
+    d.boldType = true;
     d.titleName = QStringLiteral("lblCaption");
     d.filters[0].labelName = QStringLiteral("lblDate");
     d.filters[0].dates.outsideMonth = OutsideMonth::MovedIn;
