@@ -174,7 +174,8 @@ ReviewRules everyMachineReview()
             .remarksLength = 0,
             .remarksBlank = false,
             .remarksMoveOn = ReviewRules::RemarksMove::FilledOrEmptied,
-            .deletes = false};
+            .deletes = false,
+            .overEntry = true};
 }
 
 DeleteLogType loggedUnderTitle()
@@ -296,7 +297,8 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                   .f3 = F3Key::StartsNext,
                   .deleteLog = {.remarksManifestNo = true}},
         // The review lists the Normal rows, not the screen's own Bulk ones.
-        .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal"), .ownNumberTaken = true}},
+        .look = {.emptyResumeKeepsCounters = true,
+                 .review = {.type = QStringLiteral("Normal"), .ownNumberTaken = true, .overEntry = true}},
     };
     return v;
 }
@@ -306,6 +308,13 @@ namespace {
 RepeatRule hotcRepeat() { return {.notice = toldAs(QStringLiteral("Consign No. Already Scanned...")), .clearsRemarks = false}; }
 // The HOTC screens' review: wider remarks, a row's own number retyped taken.
 ReviewRules hotcReview() { return {.destinationWidth = 1800, .remarksWidth = 2500, .ownNumberTaken = true}; }
+// The two HOTC screens' review covers the entry, as the barcode-number screens' does.
+ReviewRules hotcReviewOverEntry()
+{
+    ReviewRules r = hotcReview();
+    r.overEntry = true;
+    return r;
+}
 const QString kHotcMessageLabel = QStringLiteral("lblMessge");
 }  // namespace
 
@@ -333,7 +342,7 @@ const ManifestScreenVariant &hotcScanVariant()
                  .deleteFieldLength = 20,
                  .messageLabel = kHotcMessageLabel,
                  .deleteCaptionsAbove = true,
-                 .review = hotcReview()},
+                 .review = hotcReviewOverEntry()},
         .mode = screenargs::ManifestMode::Hotc,
     };
     return v;
@@ -378,6 +387,7 @@ const ManifestScreenVariant &hotcScaleVariant()
         ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
         s.scan.nameOutlivesScreen = true;  // the name lasts while the program runs
         s.look.deleteCaptionsAbove = true;  // as on the typed-weight screen
+        s.look.review.overEntry = true;     // as on the typed-weight screen
         return s;
     }();
     return v;
@@ -538,7 +548,7 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
                   .refillEveryScan = true,
                   .onDemandPrint = PacketPrint::DocumentsByCount,
                   .printAfterEdit = true},
-        .look = {.emptyResumeKeepsCounters = true, .listingBlock = true, .review = {.ownNumberTaken = true}},
+        .look = {.emptyResumeKeepsCounters = true, .listingBlock = true, .review = {.ownNumberTaken = true, .overEntry = true}},
     };
     return v;
 }

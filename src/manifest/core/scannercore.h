@@ -411,10 +411,11 @@ struct ReviewRules {
     // Which taken remarks move the current cell on to the next column (the others leave it in Remarks).
     enum class RemarksMove { Filled, FilledOrEmptied } remarksMoveOn = RemarksMove::Filled;
     bool deletes = true;          // F5 opens the delete frame (else only Esc: "Esc - Cancel")
+    bool overEntry = false;       // shown over the entry fields and the packet grid (else below them)
 };
 // The older manual form's review: every machine's rows, the number first, its own number
 // retyped taken, a taken number named with its destination, free-length remarks without
-// blanks, no deletes.
+// blanks, no deletes, shown over the entry.
 ReviewRules everyMachineReview();
 
 // A text box's longest text and key rule.

@@ -224,8 +224,8 @@ void ScannerManifestWindow::buildCommands()
     });
 }
 
-// The fields in a column of captioned rows, the grid beside them and the review below;
-// the tab order and the look.
+// The fields in a column of captioned rows, the grid beside them and the review below
+// them (or over them); the tab order and the look.
 void ScannerManifestWindow::layOutControls()
 {
     auto *form = new QGridLayout;
@@ -240,7 +240,8 @@ void ScannerManifestWindow::layOutControls()
             w->hide();
         }
     };
-    form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);
+    const bool reviewOver = m_variant.look.review.overEntry;
+    if (!reviewOver) form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);  // else above the area the review covers
     int at = 1;
     row(at++, QStringLiteral("Manifest Date :"), dtpManifestDate, "lblManifestDate");
     if (m_variant.labelNumber()) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
@@ -288,8 +289,24 @@ void ScannerManifestWindow::layOutControls()
     main->addLayout(form, 5);
     main->addLayout(right, 6);
     auto *outer = new QVBoxLayout(this);
-    outer->addLayout(main, 1);
-    outer->addWidget(review, 1);
+    if (reviewOver) {
+        // the review, when shown, covers the working area below the title: the entry fields
+        // and the packet grid
+        auto *titleRow = new QHBoxLayout;
+        titleRow->addWidget(lblTitle, 5, Qt::AlignHCenter);
+        titleRow->addStretch(6);
+        outer->addLayout(titleRow);
+        auto *area = new QGridLayout;
+        area->setContentsMargins(0, 0, 0, 0);
+        area->addLayout(main, 0, 0);
+        area->addWidget(review, 0, 0);
+        review->setAutoFillBackground(true);
+        review->raise();
+        outer->addLayout(area, 1);
+    } else {
+        outer->addLayout(main, 1);
+        outer->addWidget(review, 1);
+    }
     QWidget *previous = nullptr;
     for (const QString &name : m_variant.look.tabOrder) {
         auto *w = findChild<QWidget *>(name);
