@@ -106,8 +106,12 @@ QStringList olderParty()
 struct Layout {
     QStringList consignee = steps("txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4;txtTAddr5");
     bool largeCost = false;
+    // The last line (the mobile number) stands right of the others, its hint left of it on
+    // its row (the manual-number counter).
+    bool lastBesideHint = false;
 };
 const Layout kMobileFirst{steps("txtTAddr5;txtTAddr1;txtTAddr2;txtTAddr3;txtTAddr4"), true};
+const Layout kMobileBesideHint{Layout{}.consignee, false, true};
 
 void checkLayout(const QWidget &w, const Layout &layout)
 {
@@ -118,7 +122,15 @@ void checkLayout(const QWidget &w, const Layout &layout)
         QVERIFY2(line, qPrintable(name));
         const QPoint at = line->mapTo(&w, QPoint());
         QVERIFY2(at.y() > above, qPrintable(name + QStringLiteral(" is not below the line before it")));
-        QCOMPARE(at.x(), first->mapTo(&w, QPoint()).x());
+        if (layout.lastBesideHint && name == layout.consignee.last()) {
+            const auto *hint = w.findChild<QWidget *>(QStringLiteral("lblSMSStatus"));
+            QVERIFY(hint);
+            const QPoint h = hint->mapTo(&w, QPoint());
+            QVERIFY2(h.x() >= first->mapTo(&w, QPoint()).x() && h.x() + hint->width() <= at.x(),
+                     "the mobile line's hint does not stand left of it, under the other lines");
+        } else {
+            QCOMPARE(at.x(), first->mapTo(&w, QPoint()).x());
+        }
         above = at.y();
     }
     if (!layout.largeCost) return;
@@ -201,8 +213,8 @@ private slots:
         else if (screen == u"concession") walk<ConcessionBookingWindow>(concessionParty(), kMobileFirst);
         else if (screen == u"older concession") walk<OlderConcessionBookingWindow>(olderCity());
         else if (screen == u"older concession party") walk<OlderConcessionBookingWindow>(olderParty());
-        else if (screen == u"manual number") walk<ManualBookingWindow>(manualHeading());
-        else if (screen == u"manual number party") walk<ManualBookingWindow>(manualParty());
+        else if (screen == u"manual number") walk<ManualBookingWindow>(manualHeading(), kMobileBesideHint);
+        else if (screen == u"manual number party") walk<ManualBookingWindow>(manualParty(), kMobileBesideHint);
         else walk<PremiumBookingWindow>(premiumParty(), kMobileFirst);
     }
 };

@@ -252,7 +252,8 @@ void BookingForm::build()
 {
     auto *grid = new QGridLayout;
     auto *strip = new QHBoxLayout;
-    int rows = 0;
+    auto *captioned = new QGridLayout;  // the strip's fields that stand under their captions
+    int rows = 0, captionedAt = 0;
     for (const FieldDef &f : m_traits.fields) {
         QWidget *w = create(f);
         QLabel *caption = f.caption.isEmpty() ? nullptr : new QLabel(f.caption, this);
@@ -260,6 +261,11 @@ void BookingForm::build()
         if (caption && !f.captionName.isEmpty()) {
             caption->setObjectName(f.captionName);
             m_controls.insert(f.captionName, caption);
+        }
+        if (f.row < 0 && f.captionAbove) {
+            if (caption) captioned->addWidget(caption, 0, captionedAt);
+            captioned->addWidget(w, 1, captionedAt++);
+            continue;
         }
         if (f.row < 0) {
             if (caption) strip->addWidget(caption);
@@ -274,9 +280,16 @@ void BookingForm::build()
     buildBlocks(grid, rows);
     grid->addLayout(strip, rows++, 0, 1, -1);  // across every column: it never widens the window alone
     if (m_traits.blocks.contents) {
-        fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
+        const QString heading = QStringLiteral("Non Doc. Contains");
+        fraNonDocument = new QGroupBox(m_traits.blocks.contentsHeadingLabel ? QString() : heading, this);
         fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
         auto *contents = new QGridLayout(fraNonDocument);
+        int line = 0;
+        if (m_traits.blocks.contentsHeadingLabel) {
+            auto *label = new QLabel(heading, fraNonDocument);
+            label->setObjectName(QStringLiteral("lblNonDocContains"));
+            contents->addWidget(label, line++, 0, 1, -1);
+        }
         FieldDef field = fieldDef(QString(), QString(), 20, FieldKind::UpperText);  // letters upper-cased, an apostrophe taken
         for (int i = 0; i < 3; ++i) {
             field.name = QStringLiteral("txtContain%1").arg(i + 1);
@@ -284,17 +297,19 @@ void BookingForm::build()
             txtContain[i]->setParent(fraNonDocument);
             auto *caption = new QLabel(m_traits.blocks.contentsCaptions[static_cast<size_t>(i)], fraNonDocument);
             caption->setObjectName(QStringLiteral("lblContain%1").arg(i + 1));
-            contents->addWidget(caption, 0, 2 * i);
-            contents->addWidget(txtContain[i], 0, 2 * i + 1);
+            contents->addWidget(caption, line, 2 * i);
+            contents->addWidget(txtContain[i], line, 2 * i + 1);
         }
         FieldDef value = fieldDef(QStringLiteral("txtContainValue"), QString(), 21, FieldKind::Amount);
         value.text = QStringLiteral("0.00");
         txtContainValue = static_cast<QLineEdit *>(create(value));
         txtContainValue->setParent(fraNonDocument);
-        contents->addWidget(new QLabel(QStringLiteral("Value"), fraNonDocument), 0, 6);
-        contents->addWidget(txtContainValue, 0, 7);
+        contents->addWidget(new QLabel(QStringLiteral("Value"), fraNonDocument), line, 6);
+        contents->addWidget(txtContainValue, line, 7);
         grid->addWidget(fraNonDocument, rows++, 0, 1, -1);
     }
+    if (captioned->isEmpty()) delete captioned;
+    else grid->addLayout(captioned, rows++, 0, 1, -1);  // the search list right under it
     auto *lstCity = makeList(this, QStringLiteral("lstCity"));
     auto *lstSearch = makeList(this, QStringLiteral("lstSearch"));
     // The look-up lists and the pincode grids show one at a time below the entry, in one
@@ -312,7 +327,8 @@ void BookingForm::build()
     if (m_traits.blocks.pincode)
         m_postOffice = new PostOfficePicker(m_city, edit(QStringLiteral("txtPostalCode")), edit(QStringLiteral("txtPostalName")),
                                             edit(QStringLiteral("txtPinCode")), edit(QStringLiteral("txtSortingCode")),
-                                            lstSearch, label(QStringLiteral("lblPostal")), this);
+                                            lstSearch,
+                                            m_traits.blocks.postalCaptionStays ? nullptr : label(QStringLiteral("lblPostal")), this);
 
     cmdNew = common::makeFormButton(this, QStringLiteral("&New"), QStringLiteral("cmdNew"));
     cmdSave = common::makeFormButton(this, QStringLiteral("&Save"), QStringLiteral("cmdSave"));
@@ -328,7 +344,13 @@ void BookingForm::build()
         cmdSearch->setAutoDefault(false);
         cmdSearch->setEnabled(false);
         connect(cmdSearch, &QPushButton::clicked, this, &BookingForm::searchConsignee);
-        buttons->addWidget(cmdSearch);
+        if (m_traits.blocks.mobileLineBesideSearch) {  // right of the consignee's mobile line
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(m_to->line(4)), &row, &column, &rowSpan, &columnSpan);
+            grid->addWidget(cmdSearch, row, column + columnSpan, Qt::AlignLeft);
+        } else {
+            buttons->addWidget(cmdSearch);
+        }
     }
     buttons->addStretch();
     for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) buttons->addWidget(b);
@@ -450,7 +472,9 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
         grid->addWidget(from[static_cast<size_t>(i)], row, 0, 1, 3);
         // the consignee's mobile line first where it is entered before the lines
         const int place = !m_traits.blocks.consigneeMobileFirst ? i : i == 4 ? 0 : i + 1;
-        grid->addWidget(to[static_cast<size_t>(i)], row - i + place, 3, 1, 3);
+        // a mobile line with its hint left of it: the hint's column its own
+        const bool narrow = i == 4 && m_traits.blocks.mobileLineBesideSearch;
+        grid->addWidget(to[static_cast<size_t>(i)], row - i + place, narrow ? 4 : 3, 1, narrow ? 2 : 3);
     }
     if (m_traits.blocks.senderPhoneCaption) {
         auto *caption = new QLabel(QStringLiteral("Mobile No."), this);

@@ -51,6 +51,9 @@ struct FieldDef {
     QString fits;            // a text the control shows whole (the longest value it gets); a label
                              // keeps that width whatever it shows
     bool large = false;      // in the counter's large bold type (as the number boxes)
+    // In the charge strip (row -1): in a row of its own under the strip instead, under its
+    // caption, beside the other fields so placed (the search list opens under that row).
+    bool captionAbove = false;
     // The member's own value the entry carries (BookingEntry::extra) under this key: the
     // box's text, the list's text, or with `entryByData` the code the list holds for it.
     QString entryKey;
@@ -128,6 +131,13 @@ struct BookingBlocks {
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
     bool typedSender = false;          // the sender's entry of the typed-number counters (TypedSenderBlock)
     bool cashBulk = false;             // the cash bulk switch over the mode list (CashBulkBlock, its hint field lblCashBulk)
+    // The contents frame's heading is a label inside it (lblNonDocContains) instead of its title.
+    bool contentsHeadingLabel = false;
+    // The top pincode's caption (lblPostal) stays shown while its box hides.
+    bool postalCaptionStays = false;
+    // The consignee's mobile line (line 5) stands narrower, with its hint (lblSMSStatus) left
+    // of it and the address search button right of it (else the button stands by New).
+    bool mobileLineBesideSearch = false;
     // The keys of the ten address lines: letters upper-cased, an apostrophe refused
     // (UpperText: taken as typed).
     FieldKind addressKind = FieldKind::Upper;

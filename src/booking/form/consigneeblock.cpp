@@ -142,7 +142,7 @@ private:
 
 }  // namespace
 
-QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen)
+QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen, bool left)
 {
     auto *hint = new QLabel(QStringLiteral("Enter Mobile No."), screen);
     hint->setObjectName(QStringLiteral("lblSMSStatus"));
@@ -151,7 +151,7 @@ QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen)
         if (at < 0) continue;
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(at, &row, &column, &rows, &columns);
-        grid->addWidget(hint, row, column + columns);
+        grid->addWidget(hint, row, left ? column - 1 : column + columns);
         break;
     }
     // Its room is kept while it is hidden: showing it widens no column and no window.

@@ -65,7 +65,8 @@ MobileLineEnter consigneeMobileEnter(const QString &line, bool smsCity, const QS
 QWidget *consigneeRecallKey(const AddressBlock &to, const CityPicker &city, int i, QKeyEvent *k, QWidget *afterLines);
 
 // The hint "Enter Mobile No." (lblSMSStatus) right of the consignee's mobile line in its
-// grid on the screen: hidden (its room kept), shown while the line has the focus.
-QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen);
+// grid on the screen (`left`: in the column left of it): hidden (its room kept), shown while
+// the line has the focus.
+QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen, bool left = false);
 
 }  // namespace booking

@@ -63,7 +63,7 @@ void BookingForm::useCounterRoad(const Road &road)
     }
     if (m_postOffice) {  // the top pincode shows when the post office asks for it
         e("txtPostalCode")->hide();
-        label(QStringLiteral("lblPostal"))->hide();
+        if (!m_traits.blocks.postalCaptionStays) label(QStringLiteral("lblPostal"))->hide();
     }
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 

@@ -287,7 +287,7 @@ PostOfficePicker::PostOfficePicker(const CityPicker *city, QLineEdit *postalCode
 bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
-    if (watched == m_postal && (t == QEvent::Show || t == QEvent::Hide)) m_caption->setVisible(t == QEvent::Show);
+    if (m_caption && watched == m_postal && (t == QEvent::Show || t == QEvent::Hide)) m_caption->setVisible(t == QEvent::Show);
     if (watched == m_postal && ui::lostFocusInWindow(watched, event) && !postalBoxKept) m_postal->hide();
     if ((watched == m_district || watched == m_pin) && ui::gotFocusInWindow(watched, event)) {
         m_list->show();

@@ -105,13 +105,16 @@ ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *new
         closeFrame(fraReprint, cmdNew);
     });
 
-    fraPrint = frame(QStringLiteral("fraPrint"), QStringLiteral("Concession Print"));
+    fraPrint = frame(QStringLiteral("fraPrint"), QString());  // untitled: a heading label instead
+    auto *heading = new QLabel(QStringLiteral("Concession Print"), fraPrint);
+    heading->setObjectName(QStringLiteral("lblConcessionPrint"));
     txtPCode = box(fraPrint, "txtPCode");
     txtSNo = box(fraPrint, "txtSNo");
     txtENo = box(fraPrint, "txtENo");
     cmdCPrint = button(fraPrint, "&Print", "cmdCPrint");
     cmdCancel = button(fraPrint, "&Cancel", "cmdCancel");
     auto *range = static_cast<QFormLayout *>(fraPrint->layout());
+    range->addRow(heading);
     range->addRow(QStringLiteral("Party Code"), txtPCode);
     range->addRow(m_range.fromCaption, txtSNo);
     range->addRow(m_range.toCaption, txtENo);

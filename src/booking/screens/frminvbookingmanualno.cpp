@@ -146,7 +146,16 @@ BookingTraits ManualBookingWindow::manualTraits()
     b.codCaption = QStringLiteral("COD Inv Amt.");
     b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     b.cashBulkAt = {QStringLiteral("lblCost"), 4, 4};
+    b.mobileLineBesideSearch = true;
     addBlockFields(t);  // the COD amount and the sender's mobile are edited below
+    // The top pincode under the city code, beside the F1 and cash bulk hints: the rows of the
+    // sender's mobile and of the party and staff code one row lower (the row under them was
+    // empty).
+    for (FieldDef &f : t.fields)
+        if ((f.row == 4 || f.row == 5) && f.name != u"lblF1" && f.name != u"lblCashBulk") ++f.row;
+    FieldDef &postal = at(t.fields, QStringLiteral("txtPostalCode"));
+    postal.row = 4;
+    postal.column = 2;
     // Fields whose state the entry's enabling leaves alone (Esc keeps them open).
     change(t.fields,
            {QStringLiteral("cboPickupCenter"), QStringLiteral("cboBookingType"), QStringLiteral("txtMobileNo"),
@@ -220,6 +229,7 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent, bool manifesting) : Bo
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types the note's number without New
     EnableEntryFields(true);
+    findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);  // hidden and disabled till a party is sought
     cacheMasters(false);  // the party and city copies; this screen writes no pincode copy
 }
 
@@ -331,7 +341,7 @@ void ManualBookingWindow::registerKeys()
     // Line 2 is the firm's city each time it gets the focus.
     ui::KeyRouter::of(m_from->line(1))->onFocus([this] { m_from->line(1)->setText(session().gstrCompanyCity); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
-    mobileLineHint(m_to->line(4), this);
+    mobileLineHint(m_to->line(4), this, true);  // left of the line, the search button right of it
     m_to->line(4)->setMaxLength(10);  // the consignee's mobile number
     // Consignee lines 2 and 3 take the destination's name as they get the focus.
     for (int i : {1, 2})

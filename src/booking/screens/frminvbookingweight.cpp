@@ -61,6 +61,12 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     fieldtable::change(t.fields, {QStringLiteral("txtDestination"), QStringLiteral("txtPostalName"), QStringLiteral("txtSortingCode")},
                        [](FieldDef &f) { f.lengthTypedOnly = true; });
     fieldtable::at(t.fields, QStringLiteral("txtPostalName")).kind = FieldKind::Plain;
+    // The district, pincode and sorting code in a row of their own, each under its caption,
+    // the search list right under them; the top pincode's caption stays while its box hides;
+    // the contents frame's heading is a label of its own.
+    fieldtable::change(t.fields, {QStringLiteral("txtPostalName"), QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")},
+                       [](FieldDef &f) { f.captionAbove = true; });
+    t.blocks.postalCaptionStays = t.blocks.contentsHeadingLabel = true;
     FieldDef &sorting = fieldtable::at(t.fields, QStringLiteral("txtSortingCode"));
     sorting.kind = FieldKind::Plain;
     sorting.maxLength = 6;

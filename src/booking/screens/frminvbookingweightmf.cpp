@@ -23,6 +23,11 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     BookingTraits t = InvBookingWeightWindow::weighScaleTraits();
     t.objectName = QStringLiteral("frmInvBookingWeightMF");
     t.blocks.manifestDestination = true;
+    // The contents frame titled, the pincode search in the charge strip, the top pincode's
+    // caption hiding with its box.
+    t.blocks.contentsHeadingLabel = t.blocks.postalCaptionStays = false;
+    fieldtable::change(t.fields, {QStringLiteral("txtPostalName"), QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")},
+                       [](FieldDef &f) { f.captionAbove = false; });
     t.scaleKeepsScreen = true;
     t.checks = weighScaleMFChecks();
     // The booking, then its filing into the "Auto" packet of its manifest destination (a

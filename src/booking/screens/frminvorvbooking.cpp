@@ -177,6 +177,7 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
     e("txtConsignNo")->clear();  // the operator types or scans the note's number
     combo(QStringLiteral("cboRegion"))->setCurrentIndex(-1);  // none until a city is taken (a reset selects the first)
     EnableEntryFields(true);
+    findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);  // hidden and disabled till a party is sought
     cacheMasters(false);  // all but the pincodes
     keepPlaces();  // a box shown for a mode or a step moves no other field
 }
