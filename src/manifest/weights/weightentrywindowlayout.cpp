@@ -84,7 +84,7 @@ void WeightEntryWindow::buildEntryColumn(QBoxLayout *left)
                                           {QStringLiteral("txtSlNo"), QStringLiteral("MF Sl No."), FieldKind::ReadOnly, 10}};
     addFields(f1, packetFields);
     left->addWidget(frame1);
-    QPushButton *sw = command(QStringLiteral("Label29"), m_variant.switchCaption, [this, apps] {
+    QLabel *sw = link(QStringLiteral("Label29"), m_variant.switchCaption, [this, apps] {
         QWidget *p = parentWidget();
         close();
         QWidget *other = apps ? frmBookingWgtEntry(p) : frmAppsWeightEntry(p);
@@ -92,8 +92,6 @@ void WeightEntryWindow::buildEntryColumn(QBoxLayout *left)
         common::placeOverOwner(other);  // centred over the main window, as the menu opens it
         if (auto *d = qobject_cast<QDialog *>(other)) d->open();
     });
-    sw->setFlat(true);
-    sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
     left->addWidget(sw);
     lblDocType = new QLabel(QStringLiteral("****"), this);
     lblDocType->setObjectName(QStringLiteral("lblDocType"));
@@ -194,9 +192,7 @@ void WeightEntryWindow::buildBookingColumn(QBoxLayout *right)
         auto *g = new QGridLayout(frame2);
         addFields(g, {{QStringLiteral("txtAdd"), QStringLiteral("Count Add"), FieldKind::ReadOnly, 6},
                       {QStringLiteral("txtSubtract"), QStringLiteral("Count Subtract"), FieldKind::ReadOnly, 6}});
-        QPushButton *log = command(QStringLiteral("Label28"), QStringLiteral("Correction Log Report"), [this] { correctionLogReport(); });
-        log->setFlat(true);
-        log->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        QLabel *log = link(QStringLiteral("Label28"), QStringLiteral("Correction Log Report"), [this] { correctionLogReport(); });
         g->addWidget(log, g->rowCount(), 0, 1, -1);
         right->addWidget(frame2);
     }
