@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace editor {
@@ -33,6 +34,36 @@ QPushButton *TableEditor::command(const QString &name, const QString &caption, c
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [click] { click(); });
     return b;
+}
+
+namespace {
+// A label that a click of the mouse on it runs.
+class ClickableLabel : public QLabel {
+public:
+    ClickableLabel(const QString &caption, std::function<void()> click, QWidget *parent)
+        : QLabel(caption, parent), m_click(std::move(click))
+    {
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) m_click();
+    }
+
+private:
+    std::function<void()> m_click;
+};
+}  // namespace
+
+QLabel *TableEditor::link(const QString &name, const QString &caption, const std::function<void()> &click)
+{
+    auto *l = new ClickableLabel(caption, click, this);
+    l->setObjectName(name);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+    return l;
 }
 
 QWidget *TableEditor::createField(const EditorField &f, const ui::KeyRouter::Action &escape)

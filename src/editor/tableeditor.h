@@ -86,6 +86,9 @@ public:
 
 protected:
     QPushButton *command(const QString &name, const QString &caption, const std::function<void()> &click);
+    // A clickable label: its caption in blue, underlined, a click of the mouse on it runs
+    // `click`; as a label, it takes no focus and no Tab stop.
+    QLabel *link(const QString &name, const QString &caption, const std::function<void()> &click);
     // The controls of a field table, a caption and a control a row from `row` of `grid`
     // (a field without caption spans both columns' first); each on the key router with
     // its kind, Up to its `up`, Esc to `escape` when given. Returns the controls in order.

@@ -146,8 +146,7 @@ private slots:
         QVERIFY(showActive(*w));
         QWidget *link = named(*w, QStringLiteral("Label28"));
         QVERIFY(link && link->isVisible());
-        link->setFocus();
-        QTest::keyClick(link, Qt::Key_Space);
+        QTest::mouseClick(link, Qt::LeftButton);
         WeightEntryWindow::openCorrectionLog = nullptr;
         QVERIFY(!w->isVisible());
         QCOMPARE(openedFor, QList<QWidget *>{&parent});

@@ -213,7 +213,7 @@ private slots:
 
         // Reprint: a blank box and an unknown number are told; a registered one prints its
         // row's stickers (one a piece) and closes the frame.
-        w->Label2->click();
+        QTest::mouseClick(w->Label2, Qt::LeftButton);
         QVERIFY(w->fraReprint->isVisible());
         QVERIFY(testsupport::focused() == w->txtReprintConNo);
         QVERIFY(!w->cmdReprint->isEnabled());

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -270,7 +270,7 @@ private slots:
         WorkQueueWindow *apps = w->switchScreen();
         QCOMPARE(apps->variant().screen, QStringLiteral("frmAppsMF"));
         QTRY_VERIFY(old.isNull());
-        QCOMPARE(apps->findChild<QPushButton *>(QStringLiteral("Label29"))->text(), QStringLiteral("Branch Booking MF"));
+        QCOMPARE(apps->findChild<QLabel *>(QStringLiteral("Label29"))->text(), QStringLiteral("Branch Booking MF"));
         apps->cmdNew_Click();
         QCOMPARE(messages.last().text, QStringLiteral("There is No Consignments for Manifest"));
         QCOMPARE(boxText(*apps, QStringLiteral("txtAppsBooking1")), QStringLiteral("1"));  // today's branch bookings

@@ -581,7 +581,17 @@ QString shownText(QWidget *o)
     if (auto *p = qobject_cast<QPlainTextEdit *>(o)) return p->toPlainText();
     if (auto *t = qobject_cast<QTextEdit *>(o)) return t->toPlainText();
     if (auto *lw = qobject_cast<QListWidget *>(o)) return lw->currentItem() ? lw->currentItem()->text() : QString();
-    if (auto *g = qobject_cast<QGroupBox *>(o)) return g->title();
+    if (auto *g = qobject_cast<QGroupBox *>(o)) {
+        // the title as the frame draws it: "&&" shows one "&", a lone "&" marks the access key
+        QString shown;
+        const QString title = g->title();
+        for (qsizetype i = 0; i < title.size(); ++i) {
+            if (title.at(i) == u'&' && i + 1 < title.size()) ++i;
+            else if (title.at(i) == u'&') continue;
+            shown += title.at(i);
+        }
+        return shown;
+    }
     if (o->isWindow()) return o->windowTitle();
     return QStringLiteral("<%1 shows no text>").arg(QString::fromLatin1(o->metaObject()->className()));
 }

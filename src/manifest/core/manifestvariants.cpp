@@ -429,7 +429,8 @@ const ManifestScreenVariant &manualHotcVariant()
                   .onDemandPrint = PacketPrint::Forty,
                   .f4 = F4Key::Nothing,
                   .deleteLog = {.type = notLogged()}},
-        .look = {.deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
+        .look = {.captions = {.manifestNumber = QStringLiteral("Manifest No."), .consignment = QStringLiteral("Consign.No.")},
+                 .deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
                  .review = {.ownNumberTaken = true}},
         .mode = screenargs::ManifestMode::Manual,
     };
@@ -459,6 +460,7 @@ const ManifestScreenVariant &orvManifestVariant()
                   .deleteLog = {.type = loggedAs(QStringLiteral("Scanner Manifest"))}},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
                  .emptyResumeKeepsCounters = true,
+                 .gridLegendAtStart = false,  // every key legend is hidden until a field shows it
                  .listingBlock = true,
                  .review = {.ownNumberTaken = true, .remarksMoveOn = ReviewRules::RemarksMove::FilledOrEmptied}},
     };
@@ -519,6 +521,9 @@ const ManifestScreenVariant &manualManifestVariant()
                            .reviewLegend = QStringLiteral("lblEscStatus"),
                            .editLegend = QStringLiteral("lblEdit"),
                            .newLegend = QStringLiteral("lblNew")},
+                 .captions = {.manifestNumber = QStringLiteral("Manifest No    :"),
+                              .weight = QStringLiteral("Weight             :"),
+                              .consignment = QStringLiteral("Consign. No   :")},
                  .packetGrid = false,
                  .review = everyMachineReview(),
                  .remarksBox = {.length = 25, .upperCase = false},  // free text

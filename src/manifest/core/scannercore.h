@@ -424,9 +424,19 @@ struct TextBox {
     bool upperCase = true;  // letters go to upper case (else the text is free)
 };
 
+// The captions beside the entry boxes that differ between the screens (the scanner
+// manifest's by default; "Manifest Date :", "Destination     :", "Manifest By    :" and
+// "Remarks         :" are every screen's).
+struct EntryCaptions {
+    QString manifestNumber = QStringLiteral("Manifest No.   :");  // txtMFNo or txtManifestNo
+    QString weight = QStringLiteral("Weight            :");
+    QString consignment = QStringLiteral("Consign.No    :");
+};
+
 // How the screen's grids and counters look.
 struct GridLook {
     ControlNames names;
+    EntryCaptions captions;
     // Twips; a sixth width adds the "Weight" column (an edit of a grid row takes its weight back into the box).
     QList<int> gridWidths{0, 600, 1300, 1500, 2000};
     bool countersStartDash = true;

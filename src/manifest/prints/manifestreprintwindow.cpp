@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -77,10 +78,9 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     m_companyName = s.gstrCompanyName;
     lblTitle = heading(manifestReprintVariant().title, QStringLiteral("lblTitle"));
 
-    fraPrint = new QWidget(this);
+    fraPrint = new QGroupBox(QStringLiteral("Printer Selection"), this);  // the frame's title
     fraPrint->setObjectName(QStringLiteral("fraPrint"));
     auto *printer = new QHBoxLayout(fraPrint);
-    printer->addWidget(new QLabel(QStringLiteral("Printer Selection"), fraPrint));
     optLaser = new QRadioButton(QStringLiteral("&Laser"), fraPrint);
     optLaser->setObjectName(QStringLiteral("optLaser"));
     optDotMatrix = new QRadioButton(QStringLiteral("&Dot Matrix"), fraPrint);

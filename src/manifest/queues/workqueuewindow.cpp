@@ -95,9 +95,7 @@ WorkQueueWindow::WorkQueueWindow(Queue queue, QWidget *parent)
         commands << b;
     }
     if (!m_variant.switchCaption.isEmpty()) {
-        QPushButton *sw = command(QStringLiteral("Label29"), m_variant.switchCaption, [this] { switchScreen(); });
-        sw->setFlat(true);
-        sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        QLabel *sw = link(QStringLiteral("Label29"), m_variant.switchCaption, [this] { switchScreen(); });
         buttons->addWidget(sw);
     }
     root->addLayout(buttons);

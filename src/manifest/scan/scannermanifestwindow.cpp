@@ -242,15 +242,16 @@ void ScannerManifestWindow::layOutControls()
     };
     const bool reviewOver = m_variant.look.review.overEntry;
     if (!reviewOver) form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);  // else above the area the review covers
+    const EntryCaptions &captions = m_variant.look.captions;
     int at = 1;
     row(at++, QStringLiteral("Manifest Date :"), dtpManifestDate, "lblManifestDate");
-    if (m_variant.labelNumber()) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
+    if (m_variant.labelNumber()) row(at++, captions.manifestNumber, txtMFNo);
     row(at++, QStringLiteral("Destination     :"), txtDestination, "lblDestination");
-    if (m_variant.typedNumber()) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
+    if (m_variant.typedNumber()) row(at++, captions.manifestNumber, txtMFNo);
     row(at++, QStringLiteral("Manifest By    :"), txtManifestBy, "lblManifestBy");
-    row(at++, QStringLiteral("Weight            :"), txtWeight, "lblWeight");
+    row(at++, captions.weight, txtWeight, "lblWeight");
     row(at++, QStringLiteral("Remarks         :"), txtRemarks, "lblRemarks");
-    row(at++, QStringLiteral("Consign.No    :"), txtConsignNo, "lblConsignNo");
+    row(at++, captions.consignment, txtConsignNo, "lblConsignNo");
     auto *counters = new QHBoxLayout;
     counters->addWidget(legend(QStringLiteral("lblPacketCaption"), QStringLiteral("Packets :"), this));
     counters->addWidget(lblPacket);

@@ -70,9 +70,10 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
         lblGrid->hide();
     } else if (ui::gotFocusInWindow(watched, event) && watched == txtWeight && !m_scale) {
         common::SelectDecimalText(txtWeight, 3);  // an empty weight shows 0.000, selected
-        if (m_variant.weightStores()) {  // the premium screen's weight keys: F1, F3 and F4
+        if (m_variant.weightStores()) {  // the premium screen's weight keys: F1, F3 and F4, and F1 beside the fields
             fraUserMode->show();
             showLegends(false);
+            if (m_variant.look.packetGrid) lblGrid->show();
         }
     }
     return TableEditor::eventFilter(watched, event);

@@ -74,6 +74,11 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
       m_variant(weightEntryVariant(kind)), m_prints(std::move(prints))
 {
     const bool apps = kind == WeightEntryKind::Apps;
+    if (apps) {  // its labels, fields, options and buttons in bold Verdana
+        QFont bold(QStringLiteral("Verdana"), font().pointSize());
+        bold.setBold(true);
+        setFont(bold);
+    }
     auto *root = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     auto *middle = new QVBoxLayout;
@@ -97,6 +102,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
 
     // The opening: inputs disabled, buttons on but Save, the side frames hidden.
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->setEnabled(false);
+    if (optSingle) optSingle->setEnabled(false);  // until a booking is taken
     control<QPushButton>(QStringLiteral("cmdSave"))->setEnabled(false);
     if (fraPiecesUpdate) fraPiecesUpdate->hide();
     if (scale && m_variant.weighs) setUpScale();

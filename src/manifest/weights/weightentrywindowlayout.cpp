@@ -84,7 +84,7 @@ void WeightEntryWindow::buildEntryColumn(QBoxLayout *left)
                                           {QStringLiteral("txtSlNo"), QStringLiteral("MF Sl No."), FieldKind::ReadOnly, 10}};
     addFields(f1, packetFields);
     left->addWidget(frame1);
-    QPushButton *sw = command(QStringLiteral("Label29"), m_variant.switchCaption, [this, apps] {
+    QLabel *sw = link(QStringLiteral("Label29"), m_variant.switchCaption, [this, apps] {
         QWidget *p = parentWidget();
         close();
         QWidget *other = apps ? frmBookingWgtEntry(p) : frmAppsWeightEntry(p);
@@ -92,8 +92,6 @@ void WeightEntryWindow::buildEntryColumn(QBoxLayout *left)
         common::placeOverOwner(other);  // centred over the main window, as the menu opens it
         if (auto *d = qobject_cast<QDialog *>(other)) d->open();
     });
-    sw->setFlat(true);
-    sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
     left->addWidget(sw);
     lblDocType = new QLabel(QStringLiteral("****"), this);
     lblDocType->setObjectName(QStringLiteral("lblDocType"));
@@ -137,7 +135,7 @@ void WeightEntryWindow::buildPiecesColumn(QBoxLayout *middle)
         auto *escape = new QLabel(QStringLiteral("  Esc - Cancel"), this);
         escape->setObjectName(QStringLiteral("lblGridStatus"));
         middle->addWidget(escape);
-        msgGrid = new QTableWidget(0, 4, this);
+        msgGrid = new QTableWidget(1, 4, this);  // the headings over one empty row
         msgGrid->setObjectName(QStringLiteral("msgGrid"));
         msgGrid->setHorizontalHeaderLabels({QStringLiteral("SNo"), QStringLiteral("Ref No."), QStringLiteral("Consign No"), QStringLiteral("Weight")});
         msgGrid->verticalHeader()->hide();
@@ -162,28 +160,48 @@ void WeightEntryWindow::buildBookingColumn(QBoxLayout *right)
 {
     const bool apps = m_variant.kind == WeightEntryKind::Apps;
     if (apps) buildAppFrames(right);
+    // Line by line: a field's caption before it, the fields of one line side by side (a
+    // field without caption right after the one before it), the sender's lines each whole.
     auto *details = new QGridLayout;
-    const QList<EditorField> fields{
-        {QStringLiteral("txtBkDate"), QStringLiteral("Bk. Date"), FieldKind::ReadOnly, 12},
-        {QStringLiteral("txtBKType"), QStringLiteral("Bk. Type"), FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtPCode"), QStringLiteral("Party Code"), FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtBCode"), QStringLiteral("Branch"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtPName"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress1"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress2"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress3"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtFAddress4"), {}, FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtECode"), QStringLiteral("Emp Code"), FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtEName"), QStringLiteral("Emp Name"), FieldKind::ReadOnly, 60},
-        {QStringLiteral("txtNoOfPieces"), QStringLiteral("No.Of Pieces"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtHub"), QStringLiteral("Hub"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtRegion"), {}, FieldKind::ReadOnly, 20},
-        {QStringLiteral("txtCityCode"), QStringLiteral("Destination"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtDestination"), {}, FieldKind::ReadOnly, 50},
-        {QStringLiteral("txtMFCityCode"), QStringLiteral("MF Destination"), FieldKind::ReadOnly, 10},
-        {QStringLiteral("txtMFDestination"), {}, FieldKind::ReadOnly, 50},
-        {QStringLiteral("txtMFRemarks"), QStringLiteral("MF Remarks"), FieldKind::ReadOnly, 30}};
-    addFields(details, fields);
+    const QList<QList<EditorField>> lines{
+        {{QStringLiteral("txtBkDate"), QStringLiteral("Bk. Date"), FieldKind::ReadOnly, 12}},
+        {{QStringLiteral("txtBKType"), QStringLiteral("Bk. Type"), FieldKind::ReadOnly, 20}},
+        {{QStringLiteral("txtPCode"), QStringLiteral("Party Code"), FieldKind::ReadOnly, 20},
+         {QStringLiteral("txtBCode"), QStringLiteral("Branch"), FieldKind::ReadOnly, 10}},
+        {{QStringLiteral("txtPName"), {}, FieldKind::ReadOnly, 60}},
+        {{QStringLiteral("txtFAddress1"), {}, FieldKind::ReadOnly, 60}},
+        {{QStringLiteral("txtFAddress2"), {}, FieldKind::ReadOnly, 60}},
+        {{QStringLiteral("txtFAddress3"), {}, FieldKind::ReadOnly, 60}},
+        {{QStringLiteral("txtFAddress4"), {}, FieldKind::ReadOnly, 60}},
+        {{QStringLiteral("txtECode"), QStringLiteral("Emp Code"), FieldKind::ReadOnly, 20},
+         {QStringLiteral("txtEName"), QStringLiteral("Emp Name"), FieldKind::ReadOnly, 60}},
+        {{QStringLiteral("txtNoOfPieces"), QStringLiteral("No.Of Pieces"), FieldKind::ReadOnly, 10},
+         {QStringLiteral("txtHub"), QStringLiteral("Hub"), FieldKind::ReadOnly, 10},
+         {QStringLiteral("txtRegion"), {}, FieldKind::ReadOnly, 20}},
+        {{QStringLiteral("txtCityCode"), QStringLiteral("Destination"), FieldKind::ReadOnly, 10},
+         {QStringLiteral("txtDestination"), {}, FieldKind::ReadOnly, 50}},
+        {{QStringLiteral("txtMFCityCode"), QStringLiteral("MF Destination"), FieldKind::ReadOnly, 10},
+         {QStringLiteral("txtMFDestination"), {}, FieldKind::ReadOnly, 50}},
+        {{QStringLiteral("txtMFRemarks"), QStringLiteral("MF Remarks"), FieldKind::ReadOnly, 30}}};
+    constexpr int kColumns = 5;  // the widest line: caption, field, caption, field, field
+    int lineNo = 0;
+    for (const QList<EditorField> &line : lines) {
+        int column = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const EditorField &f = line.at(i);
+            if (!f.caption.isNull()) details->addWidget(new QLabel(f.caption, this), lineNo, column++);
+            // the line's last field takes the room left
+            const int span = i + 1 == line.size() ? kColumns - column : 1;
+            QWidget *field = createField(f);
+            // a short field shows its longest code whole (ten digits at most: the line's
+            // room goes to the names)
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(std::min(f.maxLength, 10), u'0')) + 12);
+            details->addWidget(field, lineNo, column, 1, span);
+            column += span;
+        }
+        ++lineNo;
+    }
+    for (const int c : {1, 3, 4}) details->setColumnStretch(c, 1);
     // The party's name whole (the longest the party lists show).
     auto *party = control<QLineEdit>(QStringLiteral("txtPName"));
     party->setMinimumWidth(party->fontMetrics().horizontalAdvance(QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY")) + 16);
@@ -194,9 +212,7 @@ void WeightEntryWindow::buildBookingColumn(QBoxLayout *right)
         auto *g = new QGridLayout(frame2);
         addFields(g, {{QStringLiteral("txtAdd"), QStringLiteral("Count Add"), FieldKind::ReadOnly, 6},
                       {QStringLiteral("txtSubtract"), QStringLiteral("Count Subtract"), FieldKind::ReadOnly, 6}});
-        QPushButton *log = command(QStringLiteral("Label28"), QStringLiteral("Correction Log Report"), [this] { correctionLogReport(); });
-        log->setFlat(true);
-        log->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        QLabel *log = link(QStringLiteral("Label28"), QStringLiteral("Correction Log Report"), [this] { correctionLogReport(); });
         g->addWidget(log, g->rowCount(), 0, 1, -1);
         right->addWidget(frame2);
     }
@@ -210,16 +226,20 @@ void WeightEntryWindow::buildAppFrames(QBoxLayout *into)
     auto *g = new QGridLayout(fraPiecesUpdate);
     auto *upRef = static_cast<QLineEdit *>(createField({QStringLiteral("txtUpdateRefNo"), QStringLiteral("Ref. No."), FieldKind::Code, 20}));
     g->addWidget(new QLabel(QStringLiteral("Ref. No."), fraPiecesUpdate), 0, 0);
-    g->addWidget(upRef, 0, 1);
+    g->addWidget(upRef, 0, 1, 1, 3);
     auto *con = new QLabel(fraPiecesUpdate);
     con->setObjectName(QStringLiteral("lblCONNO"));
-    g->addWidget(con, 0, 2);
-    addUnderCaptions(g, 1, 0,
-                     {{QStringLiteral("txtEPcs"), QStringLiteral("Existing Pcs"), FieldKind::ReadOnly, 5},
-                      {QStringLiteral("txtUpdateScanned"), QStringLiteral("Scanned Pcs"), FieldKind::ReadOnly, 5},
-                      {QStringLiteral("txtNPcs"), QStringLiteral("New Pcs"), FieldKind::Digits, 5}});
-    g->addWidget(command(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), [this] { cmdUpdate_Click(); }), 3, 0);
-    g->addWidget(command(QStringLiteral("cmdUpdateCancel"), QStringLiteral("&Cancel"), [this] { cmdUpdateCancel_Click(); }), 3, 1);
+    g->addWidget(con, 0, 4, 1, 2);
+    // the counts side by side, each after its caption
+    int column = 0;
+    for (const EditorField &f : {EditorField{QStringLiteral("txtEPcs"), QStringLiteral("Existing"), FieldKind::ReadOnly, 5},
+                                 EditorField{QStringLiteral("txtNPcs"), QStringLiteral("New Pcs."), FieldKind::Digits, 5},
+                                 EditorField{QStringLiteral("txtUpdateScanned"), QStringLiteral("Scanned"), FieldKind::ReadOnly, 5}}) {
+        g->addWidget(new QLabel(f.caption, fraPiecesUpdate), 1, column++);
+        g->addWidget(createField(f), 1, column++);
+    }
+    g->addWidget(command(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), [this] { cmdUpdate_Click(); }), 2, 0, 1, 2);
+    g->addWidget(command(QStringLiteral("cmdUpdateCancel"), QStringLiteral("&Cancel"), [this] { cmdUpdateCancel_Click(); }), 2, 2, 1, 2);
     keys(upRef)
         ->on(Qt::Key_Return, [this] { updateRefEnter(); })
         ->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdUpdateCancel")); });

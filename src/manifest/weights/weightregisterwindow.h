@@ -70,7 +70,7 @@ public:
     QPushButton *cmdNew, *cmdEdit, *cmdView, *cmdReturn;
     QGroupBox *fraEdit;
     QDateEdit *dtpEditDate;
-    QPushButton *Label2 = nullptr;
+    QLabel *Label2 = nullptr;
     QGroupBox *fraReprint = nullptr;
     QLineEdit *txtReprintConNo = nullptr;
     QPushButton *cmdReprint = nullptr, *cmdCancel = nullptr;

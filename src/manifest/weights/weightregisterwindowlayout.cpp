@@ -140,14 +140,13 @@ void WeightRegisterWindow::buildFrames()
 // The sticker registers' Reprint link and its frame.
 void WeightRegisterWindow::buildReprintFrame(QHBoxLayout *buttons)
 {
-    Label2 = command(QStringLiteral("Label2"), QStringLiteral("Reprint"), [this] {
+    Label2 = link(QStringLiteral("Label2"), QStringLiteral("Reprint"), [this] {
         fraReprint->show();
         cmdReprint->setEnabled(false);
         txtReprintConNo->clear();
         txtReprintConNo->setEnabled(true);
         focusControl(txtReprintConNo);
     });
-    Label2->setFlat(true);
     buttons->addWidget(Label2);
     fraReprint = new QGroupBox(QStringLiteral("Consignment Label Print"), this);
     fraReprint->setObjectName(QStringLiteral("fraReprint"));
