@@ -8,6 +8,7 @@
 #include "support/testdb.h"
 #include "support/testmain.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,10 @@ private slots:
         ui::MessageCapture messages;
         WeightEntryWindow w(WeightEntryKind::Apps, {}, false);
         QVERIFY(showActive(w));
+        // the opening shuts the text boxes, not the booking date's own box: it takes a day typed
+        const auto *day = w.findChild<QDateEdit *>(QStringLiteral("dtpBookingDate"));
+        QVERIFY(day && day->isEnabled());
+        for (const QLineEdit *e : day->findChildren<QLineEdit *>()) QVERIFY(e->isEnabled());
         for (const QPushButton *b : w.findChildren<QPushButton *>())
             if (b->isVisible()) QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
         int columns = 0;

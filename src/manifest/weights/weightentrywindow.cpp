@@ -101,7 +101,8 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
     connect(ref, &QLineEdit::textEdited, this, [this] { lblDocType->clear(); });
 
     // The opening: inputs disabled, buttons on but Save, the side frames hidden.
-    for (QLineEdit *e : findChildren<QLineEdit *>()) e->setEnabled(false);
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (!qobject_cast<QAbstractSpinBox *>(e->parentWidget())) e->setEnabled(false);  // the date picker's own box stays open
     if (optSingle) optSingle->setEnabled(false);  // until a booking is taken
     control<QPushButton>(QStringLiteral("cmdSave"))->setEnabled(false);
     if (fraPiecesUpdate) fraPiecesUpdate->hide();
