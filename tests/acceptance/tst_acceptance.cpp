@@ -345,7 +345,8 @@ private slots:
             if (!l) why = name.trimmed() + QStringLiteral(" has no caption");
             return l;
         };
-        // `beside NAME=CAPTION`: the caption the operator reads for NAME is CAPTION.
+        // `beside NAME=CAPTION`: the caption the operator reads for NAME is CAPTION, as the
+        // label shows it.
         testsupport::addRoadVerb(QStringLiteral("beside"), [captionOf](testsupport::RoadState &s, const QString &arg) {
             const QString name = arg.section(u'=', 0, 0), caption = arg.section(u'=', 1);
             QString why;
@@ -353,7 +354,9 @@ private slots:
             if (!l) return why;
             QString shown = l->text();
             if (Qt::mightBeRichText(shown)) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
-            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            // a label's "&" marks an access key only where the label has a buddy ("&&" shows one
+            // "&"); without one it shows as written
+            if (l->buddy()) shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
             return shown.trimmed() == caption.trimmed() ? QString() : QStringLiteral("%1 reads \"%2\"").arg(name, shown);
         });
         // `boldbeside NAME`: the caption the operator reads for NAME is in bold.

@@ -253,7 +253,14 @@ void BookingForm::build()
     auto *grid = new QGridLayout;
     auto *strip = new QHBoxLayout;
     auto *captioned = new QGridLayout;  // the strip's fields that stand under their captions
-    int rows = 0, captionedAt = 0;
+    int captionedAt = 0;
+    const BookingTraits::Rows &shape = m_traits.rows;
+    struct Placed {
+        FieldDef f;
+        QLabel *caption;
+        QWidget *w;
+    };
+    QList<Placed> over, under, beside, bottom;  // the grid rows over the blocks and under the charges
     for (const FieldDef &f : m_traits.fields) {
         QWidget *w = create(f);
         QLabel *caption = f.caption.isEmpty() ? nullptr : new QLabel(f.caption, this);
@@ -262,22 +269,88 @@ void BookingForm::build()
             caption->setObjectName(f.captionName);
             m_controls.insert(f.captionName, caption);
         }
-        if (f.row < 0 && f.captionAbove) {
+        if (f.row == kChargeRow && f.captionAbove) {
             if (caption) captioned->addWidget(caption, 0, captionedAt);
             captioned->addWidget(w, 1, captionedAt++);
             continue;
         }
-        if (f.row < 0) {
+        if (f.row == kChargeRow) {
             if (caption) strip->addWidget(caption);
             strip->addWidget(w);
             if (!f.unit.isEmpty()) strip->addWidget(new QLabel(f.unit, this));
             continue;
         }
-        if (caption) grid->addWidget(caption, f.row, f.column);
-        grid->addWidget(w, f.row, f.column + (caption ? 1 : 0), 1, f.span);
-        rows = std::max(rows, f.row + 1);
+        QList<Placed> &to = f.row == kButtonRow        ? bottom
+                            : f.row == kBesideAddresses ? beside
+                            : shape.belowCharges >= 0 && f.row >= shape.belowCharges ? under
+                                                                                      : over;
+        to << Placed{f, caption, w};
     }
+    // A run of grid rows from grid row `at` (its first field row `from`): in the shared
+    // columns, or each row a line of its own; the grid rows it takes.
+    const auto placeRows = [&](QList<Placed> list, int at, int from) {
+        int rows = 0;
+        if (!shape.lines) {
+            // The cells whose fields stand in a column (`stacked`).
+            QHash<QPair<int, int>, QVBoxLayout *> columns;
+            for (const Placed &p : list)
+                if (p.f.stacked) columns.insert({p.f.row, p.f.column}, nullptr);
+            for (const Placed &p : list) {
+                const int row = at + p.f.row - from;
+                if (p.caption) grid->addWidget(p.caption, row, p.f.column);
+                const int column = p.f.column + (p.caption ? 1 : 0);
+                if (const auto cell = columns.find({p.f.row, p.f.column}); cell != columns.end()) {
+                    if (!*cell) {
+                        *cell = new QVBoxLayout;
+                        (*cell)->setSpacing(0);
+                        grid->addLayout(*cell, row, column, 1, p.f.span);
+                    }
+                    (*cell)->addWidget(p.w);
+                } else {
+                    grid->addWidget(p.w, row, column, 1, p.f.span);
+                }
+                rows = std::max(rows, p.f.row - from + 1);
+            }
+            return rows;
+        }
+        std::stable_sort(list.begin(), list.end(), [](const Placed &a, const Placed &b) {
+            return a.f.row != b.f.row ? a.f.row < b.f.row : a.f.column < b.f.column;
+        });
+        QHBoxLayout *line = nullptr;
+        int lineRow = -1;
+        for (const Placed &p : list) {
+            if (!line || p.f.row != lineRow) {
+                if (line) line->addStretch();
+                line = new QHBoxLayout;
+                lineRow = p.f.row;
+                if (shape.rightAligned.contains(lineRow)) line->addStretch(1);
+                grid->addLayout(line, at + lineRow - from, 0, 1, -1);  // across every column
+                rows = std::max(rows, lineRow - from + 1);
+            }
+            if (p.caption) line->addWidget(p.caption);
+            // A box as wide as its longest text (at most 20 characters), growing no line.
+            if (auto *box = qobject_cast<QLineEdit *>(p.w)) {
+                const int typed = box->fontMetrics().horizontalAdvance(QString(std::clamp(p.f.maxLength, 3, 20), u'0')) + 16;
+                box->setFixedWidth(std::max(typed, box->minimumWidth()));
+            }
+            line->addWidget(p.w);
+            if (!p.f.unit.isEmpty()) line->addWidget(new QLabel(p.f.unit, this));
+        }
+        if (line && !shape.rightAligned.contains(lineRow)) line->addStretch();
+        return rows;
+    };
+    int rows = placeRows(over, 0, 0);
+    // The rows of lines leave the grid's columns to the address blocks.
+    if (shape.lines)
+        for (int column = 0; column < 6; ++column) grid->setColumnStretch(column, 1);
+    const int blocksAt = rows;
     buildBlocks(grid, rows);
+    // Right of the consignee's block, a caption over its field.
+    for (const Placed &p : beside) {
+        const int row = blocksAt + p.f.column;
+        if (p.caption) grid->addWidget(p.caption, row, 6);
+        grid->addWidget(p.w, row + (p.caption ? 1 : 0), 6);
+    }
     grid->addLayout(strip, rows++, 0, 1, -1);  // across every column: it never widens the window alone
     if (m_traits.blocks.contents) {
         const QString heading = QStringLiteral("Non Doc. Contains");
@@ -310,6 +383,7 @@ void BookingForm::build()
     }
     if (captioned->isEmpty()) delete captioned;
     else grid->addLayout(captioned, rows++, 0, 1, -1);  // the search list right under it
+    rows += placeRows(under, rows, shape.belowCharges);
     auto *lstCity = makeList(this, QStringLiteral("lstCity"));
     auto *lstSearch = makeList(this, QStringLiteral("lstSearch"));
     // The look-up lists and the pincode grids show one at a time below the entry, in one
@@ -354,6 +428,10 @@ void BookingForm::build()
     }
     buttons->addStretch();
     for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) buttons->addWidget(b);
+    for (const Placed &p : bottom) {
+        if (p.caption) buttons->addWidget(p.caption);
+        buttons->addWidget(p.w);
+    }
     auto *outer = new QVBoxLayout(this);
     QLabel *title = common::makeFormTitle(this, m_traits.title, 8, QStringLiteral("picTitle"));
     outer->addWidget(title);

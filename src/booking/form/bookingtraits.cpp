@@ -62,6 +62,12 @@ FieldDef text(FieldDef d, const char *start)
     return d;
 }
 
+FieldDef stack(FieldDef d)
+{
+    d.stacked = true;
+    return d;
+}
+
 FieldDef named(FieldDef d, const char *caption)
 {
     d.captionName = QLatin1String(caption);

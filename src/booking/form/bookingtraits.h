@@ -28,8 +28,15 @@ namespace booking {
 // How a control takes keys (the shared router's kinds): the form creates it from its kind.
 using FieldKind = ui::FieldKind;
 
+// The places of a field that are no grid row: the charge strip (its fields left to right
+// in the table's order), the buttons' row (after the buttons, in the table's order), and the
+// column right of the address blocks (`column` the block's row: 0 the captions' row, 1 to 5
+// its lines; a caption stands over its field there).
+constexpr int kChargeRow = -1, kButtonRow = -2, kBesideAddresses = -3;
+
 // One control of a booking screen: object name, caption (empty: none), maximum length,
-// kind, and its place (grid row and column of the caption; row -1: the charge strip).
+// kind, and its place (grid row and column of the caption; kChargeRow, kButtonRow,
+// kBesideAddresses).
 struct FieldDef {
     QString name;
     QString caption;
@@ -54,6 +61,7 @@ struct FieldDef {
     // In the charge strip (row -1): in a row of its own under the strip instead, under its
     // caption, beside the other fields so placed (the search list opens under that row).
     bool captionAbove = false;
+    bool stacked = false;    // stands under the other fields of its grid cell, in a column there
     // The member's own value the entry carries (BookingEntry::extra) under this key: the
     // box's text, the list's text, or with `entryByData` the code the list holds for it.
     QString entryKey;
@@ -79,6 +87,8 @@ FieldDef field(const char *name, const char *caption, int length, FieldKind kind
 FieldDef kept(FieldDef d, bool helper = false);
 FieldDef text(FieldDef d, const char *start);
 FieldDef named(FieldDef d, const char *caption);
+// It stands under the fields before it in its grid cell, in a column there.
+FieldDef stack(FieldDef d);
 // The control's value goes into the entry under `key` (a list's code with `byData`).
 FieldDef keyed(FieldDef d, const char *key, bool byData = false);
 // Reset puts `text` (the control starts with its own start text).
@@ -251,6 +261,16 @@ struct BookingTraits {
     // every tick and wherever the focus is, until the screen closes.
     bool scaleFollows = false;
     QList<FieldDef> fields;
+    // How the grid rows stand. `lines`: each row is a line of its own, its fields left to
+    // right by column, beside no other row's columns (else the rows share the grid's
+    // columns). `belowCharges`: the rows from this one stand under the charge strip and the
+    // contents frame (-1: every row over the address blocks). `rightAligned`: the rows whose
+    // line stands at the window's right (with `lines`).
+    struct Rows {
+        bool lines = false;
+        int belowCharges = -1;
+        QList<int> rightAligned;
+    } rows;
     // What an entry costs at its weight: shown at the weight's Enter (showPrice()), on the
     // PC's clock or the server's (a screen that keeps its booking day: that day,
     // setPricingDay()); a save that prices again prices by the same (pricedChecks()).

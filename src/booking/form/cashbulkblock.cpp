@@ -1,6 +1,7 @@
 #include "booking/form/cashbulkblock.h"
 
 #include "booking/form/pickers.h"
+#include "booking/form/placenext.h"
 #include "booking/save/charges.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -31,13 +32,7 @@ CashBulkBlock::CashBulkBlock(QLabel *hint, QComboBox *choice, QObject *parent) :
     m_box->setObjectName(QStringLiteral("chkCashBulk"));
     m_box->setFocusPolicy(Qt::NoFocus);
     m_box->setAttribute(Qt::WA_TransparentForMouseEvents);  // switched by F5 alone
-    for (QGridLayout *grid : form->window()->findChildren<QGridLayout *>()) {
-        const int at = grid->indexOf(hint);
-        if (at < 0) continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        grid->addWidget(m_box, row, column + 1);
-    }
+    placeNext(hint, m_box);
     // Hidden, the hint and the box keep their room: showing them widens no window.
     for (QWidget *w : {static_cast<QWidget *>(m_hint), static_cast<QWidget *>(m_box)}) {
         QSizePolicy keep = w->sizePolicy();

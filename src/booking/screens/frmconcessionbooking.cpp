@@ -9,6 +9,7 @@
 #include "booking/save/lookups.h"
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
+#include "booking/form/placenext.h"
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
 #include "booking/form/senderblock.h"
@@ -85,49 +86,83 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.scaleByType = true;
     t.openingFocus = QStringLiteral("cboBranch");  // the entry starts at the branch
     using namespace fieldtable;
-    FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 2));
+    // Its rows, top to bottom, each read left to right: the clock and the office at the top
+    // right; the numbers; branch, booking type, mode, payment, region, COD amount and the
+    // number of documents, the cash bulk switch under them; pincode, city code, place name,
+    // the sender's mobile and the GST id, the key hints under them; the party code with the
+    // employee code, the party's name under them; the address blocks; the charge row; the
+    // contents, the box sizes, the payment reference and the totals under it; the buttons.
+    t.rows.lines = true;
+    t.rows.belowCharges = 8;
+    t.rows.rightAligned = {0};
+    FieldDef list = kept(field("txtList", "", 40, K::Upper, 6, 2));
     list.helper = list.ownEscape = true;
-    FieldDef f1 = kept(text(field("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
-    FieldDef postal = field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
+    FieldDef f1 = kept(text(field("lblF1", "", 0, K::Label, 5, 0), "F1 - City List/Pincode"));
+    FieldDef postal = field("txtPostalCode", "Pincode", 6, K::Digits, 4, 0);
     postal.captionName = QStringLiteral("lblPostal");
-    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::PartyCode, 5, 0));
+    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::PartyCode, 6, 0));
     party.captionName = QStringLiteral("lblAcctCode");
-    FieldDef pickup = field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
+    FieldDef pickup = field("txtPickup", "Pickup Staff Name", 30, K::Upper, kBesideAddresses, 4);
     pickup.captionName = QStringLiteral("lblPickup");
-    FieldDef pieces = text(field("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1");
-    FieldDef docs = kept(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1"));
+    FieldDef pieces = text(field("txtPieces", "Pieces", 5, K::Plain, kChargeRow, 0), "1");
+    FieldDef docs = kept(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 13), "1"));
     docs.captionName = QStringLiteral("lblNoofDoc");
-    t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
-                kept(field("lbldate", "Date:", 0, K::Label, 0, 4)), kept(field("lblTime", "Time:", 0, K::Label, 0, 6)),
-                kept(field("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(field("cboBranch", "", 0, K::Combo, 1, 2)),
-                kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
-                field("cboPayment", "Payment", 0, K::Combo, 2, 0), field("cboRegion", "Region", 0, K::Combo, 2, 2),
+    t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 1, 0)), field("txtConsignNo", "Con. No.", 14, K::Digits, 1, 2),
+                kept(field("lbldate", "Date:", 0, K::Label, 0, 0)), kept(field("lblTime", "Time:", 0, K::Label, 0, 2)),
+                kept(field("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 2, 0)), kept(field("cboBranch", "", 0, K::Combo, 2, 2)),
+                kept(field("cboBookingType", "Booking Type", 0, K::Combo, 2, 3)), kept(field("cboChoice", "Booking Mode", 0, K::Combo, 2, 5)),
+                field("cboPayment", "Payment", 0, K::Combo, 2, 7), field("cboRegion", "Region", 0, K::Combo, 2, 9),
                 docs, postal,
-                field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::CityName, 3, 4, 2),
-                f1, field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
-                kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(partyNameField(5, 5, 3, kWidePartyList)), pickup,
-                field("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
-                field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), field("cboType", "Type", 0, K::Combo, -1, 0),
-                text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
-                field("cboPacking", "Packing", 0, K::Combo, -1, 0), text(field("txtPackingAmount", "Packing Amt", 21, K::Amount, -1, 0), "0"),
-                text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
-                text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "Label2"),
-                named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPin"),
-                named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "Label3"),
-                text(field("lblCost", "", 0, K::Label, 9, 6), "0"), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
-                kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
+                field("txtDestinationCode", "City Code", 10, K::CityCode, 4, 2), field("txtDestination", "Destination", 25, K::CityName, 4, 4),
+                f1, field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 8), party, list,
+                kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 6, 3)), kept(partyNameField(7, 0, 1, kWidePartyList)), pickup,
+                field("cboDeliveryType", "Delivery Type", 0, K::Combo, kButtonRow, 0),
+                field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 6),
+                field("cboCCare", "CC Prty.", 0, K::Combo, kChargeRow, 0), field("cboType", "Type", 0, K::Combo, kChargeRow, 0),
+                text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, kChargeRow, 0), "0.250"), pieces,
+                field("cboPacking", "Packing", 0, K::Combo, kChargeRow, 0),
+                text(field("txtPackingAmount", "Packing Amt", 21, K::Amount, 8, 8), "0"),
+                text(field("txtAmount", "Amount :", 21, K::Amount, kChargeRow, 0), "0.00"),
+                text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, 8, 10), "0"), named(districtField(kChargeRow, 0), "Label2"),
+                named(field("txtPinCode", "Pincode", 6, K::Digits, kChargeRow, 0), "lblPin"),
+                named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, kChargeRow, 0), "Label3"),
+                text(field("lblCost", "", 0, K::Label, kBesideAddresses, 2), "0"), kept(field("lblAlert", "", 0, K::Label, kBesideAddresses, 3)),
+                kept(field("lblOffType", "Office :", 0, K::Label, 0, 4)), kept(field("lblSubBranch", "", 0, K::Label, 0, 5))};
     FieldDef &cost = at(t.fields, QStringLiteral("lblCost"));
     cost.large = true;  // the amount in large type
     cost.fits = QStringLiteral("99999.99");
-    // The blocks' own fields: the COD amount beside the region, the cash bulk hint and the
-    // sender's mobile after the F1 hint, the box sizes and the manifest destination at the end.
+    // The blocks' own fields: the COD amount after the region, the cash bulk hint under the
+    // first row, the sender's mobile after the place name, the box sizes under the charge
+    // row with the totals of the weights by the buttons, the manifest destination last under
+    // the charge row and its key hints under the pincode.
     BookingBlocks &b = t.blocks;
-    b.codAt = {QStringLiteral("cboRegion"), 2, 4};
-    b.cashBulkAt = {QStringLiteral("lblF1"), 4, 6};
-    b.senderAt = {QStringLiteral("lblCashBulk"), 4, 0};
-    b.volumetricAt = {QString(), 6, 0};
-    b.manifestAt = {QString(), 4, 4};
+    b.codAt = {QStringLiteral("cboRegion"), 2, 11};
+    b.cashBulkAt = {QStringLiteral("lblF1"), 3, 0};
+    b.senderAt = {QStringLiteral("lblCashBulk"), 4, 6};
+    b.volumetricAt = {QString(), 8, 0};
+    b.manifestAt = {QString(), 8, 12};
     addBlockFields(t);  // the manifest destination's Esc is edited below
+    const auto place = [&t](const char *name, int row, int column) {
+        FieldDef &d = at(t.fields, QLatin1String(name));
+        d.row = row;
+        d.column = column;
+    };
+    place("lblManifestKey", 5, 1);
+    place("lblF3ManifestKey", 5, 2);
+    place("txtVolume", 8, 0);
+    place("txtWidth", 8, 2);
+    place("txtHeight", 8, 4);
+    place("txtVolWgt", kButtonRow, 0);
+    place("txtTotWgt", kButtonRow, 0);
+    // "Vol metric" in the charge row, after the pieces.
+    FieldDef vol = at(t.fields, QStringLiteral("cboVol"));
+    vol.row = kChargeRow;
+    drop(t.fields, {vol.name});
+    insertAfter(t.fields, QStringLiteral("txtPieces"), {vol});
+    // The delivery type after the totals of the weights, by the buttons.
+    FieldDef delivery = at(t.fields, QStringLiteral("cboDeliveryType"));
+    drop(t.fields, {delivery.name});
+    insertAfter(t.fields, QStringLiteral("txtTotWgt"), {delivery});
     // The save's own fields by their entry keys (the branch by its code).
     const QHash<QString, const char *> keys{
         {QStringLiteral("cboBookingType"), "bookingType"}, {QStringLiteral("cboBranch"), "branchCode"},
@@ -192,27 +227,17 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
     for (const char *name : {"txtList", "txtPickup"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1", "lblAlert"}) label(QLatin1String(name))->hide();
-    // "Office :" with the office type and the collection centre, in one cell.
-    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
-        QLabel *office = label(QStringLiteral("lblOffType")), *centre = label(QStringLiteral("lblSubBranch"));
-        if (grid->indexOf(office) < 0) continue;
-        grid->removeWidget(office);
-        grid->removeWidget(centre);
-        auto *cell = new QWidget(this);
-        auto *line = new QHBoxLayout(cell);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(new QLabel(QStringLiteral("Office :"), cell));
-        line->addWidget(office);
-        line->addWidget(centre, 1);
-        // The centre's name takes the room the row leaves; it never widens the window.
-        centre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        grid->addWidget(cell, 1, 7, 1, 2);
-    }
+    // The centre's name takes the room the top row leaves; it never widens the window.
+    QLabel *centre = label(QStringLiteral("lblSubBranch"));
+    centre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    for (QBoxLayout *line : findChildren<QBoxLayout *>())
+        if (line->indexOf(centre) >= 0) line->setStretchFactor(centre, 1);
     label(QStringLiteral("lblOffType"))->setText(s.gstrOfficeType);
     label(QStringLiteral("lblSubBranch"))->setText(s.gstrCentreCode + QStringLiteral(" - ") + s.gstrCentreName);
     e("txtWeight")->installEventFilter(this);
-    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    ConcessionRangeFrame range;
+    range.afterExit = true;
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::Booking, std::move(range));
     // "Payment Type Change": today's paid booking between Cash and UPI, over this screen.
     auto *paymentType = new QLabel(QStringLiteral("<a href=\"change\">Payment Type Change</a>"), this);
     paymentType->setObjectName(QStringLiteral("Label27"));
@@ -223,8 +248,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
         common::placeOverOwner(w);
         w->show();
     });
-    for (QBoxLayout *box : findChildren<QBoxLayout *>())
-        if (box->indexOf(cmdExit) >= 0) box->insertWidget(0, paymentType);
+    placeNext(centre, paymentType);  // at the end of the top row
     registerKeys();
     buildDestinationBoxes();
     buildPincodeSearch();

@@ -63,11 +63,12 @@ BookingTraits ConcessionBookingWindow::olderTraits(std::shared_ptr<ConcessionRun
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "Con. No. :", 14, K::Digits, 0, 2),
                 kept(field("lbldate", "Date:", 0, K::Label, 0, 4)), kept(field("lblTime", "Time:", 0, K::Label, 0, 6)),
                 kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 0), true), kept(field("cboBranch", "Branch", 0, K::Combo, 1, 2)),
+                // the three key hints in a column between the code box and the name box
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
-                field("txtDestination", "Destination :", 25, K::CityName, 2, 2, 2),  // letters, the blank, "." and "/"
-                kept(text(field("lblF1", "", 0, K::Label, 2, 5), "F1 - City List")),
-                kept(text(field("lblManifestKey", "", 0, K::Label, 2, 6), "F4 - Manifest Close")),
-                kept(text(field("lblF3ManifestKey", "", 0, K::Label, 2, 7), "F3 - All MF Close")),
+                kept(text(field("lblF1", "", 0, K::Label, 2, 2), "F1 - City List")),
+                stack(kept(text(field("lblManifestKey", "", 0, K::Label, 2, 2), "F4 - Manifest Close"))),
+                stack(kept(text(field("lblF3ManifestKey", "", 0, K::Label, 2, 2), "F3 - All MF Close"))),
+                field("txtDestination", "Destination :", 25, K::CityName, 2, 3, 2),  // letters, the blank, "." and "/"
                 kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostal"), true),
                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 3, 4),
                 kept(named(field("txtPartyCode", "Party Code :", 10, K::PartyCode, 4, 0), "lblAcctCode")),

@@ -1,5 +1,6 @@
 #include "booking/screens/frmconcessionbooking.h"
 
+#include "booking/form/placenext.h"
 #include "booking/save/pincodeareas.h"
 #include "booking/form/pincodeblock.h"
 #include "common/message.h"
@@ -30,19 +31,7 @@ void ConcessionBookingWindow::buildPincodeSearch()
     cmdPincodeSearch->setObjectName(QStringLiteral("cmdPincodeSearch"));
     cmdPincodeSearch->setToolTip(QStringLiteral("Pincodes beginning with the digits typed"));
     cmdPincodeSearch->setFocusPolicy(Qt::NoFocus);  // F1 is the keyboard's way
-    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
-        const int at = grid->indexOf(box);
-        if (at < 0) continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        auto *cell = new QWidget(this);
-        auto *line = new QHBoxLayout(cell);
-        line->setContentsMargins(0, 0, 0, 0);
-        grid->removeWidget(box);
-        line->addWidget(box, 1);
-        line->addWidget(cmdPincodeSearch);
-        grid->addWidget(cell, row, column, rows, columns);
-    }
+    placeNext(box, cmdPincodeSearch);  // beside the pincode box
     connect(cmdPincodeSearch, &QPushButton::clicked, this, &ConcessionBookingWindow::searchPincodes);
     // The older pincode list: nothing fills it; Esc in it goes back to the pincode box.
     lstPinCode = new QListWidget(this);

@@ -60,8 +60,13 @@ ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *new
     QPushButton *cmdRprint = button(form, "&Laser Reprint", "cmdRprint");
     QPushButton *cmdPrint = button(form, "Concession &Print", "cmdPrint");
     if (QBoxLayout *row = buttonRow(form, cmdNew)) {
-        const int at = row->indexOf(cmdNew);
-        for (QPushButton *b : {cmdPrint, cmdRprint, cmdPOD_Print}) row->insertWidget(at, b);
+        if (m_range.afterExit) {
+            int at = row->indexOf(cmdExit);
+            for (QPushButton *b : {cmdPrint, cmdRprint, cmdPOD_Print}) row->insertWidget(++at, b);
+        } else {
+            const int at = row->indexOf(cmdNew);
+            for (QPushButton *b : {cmdPrint, cmdRprint, cmdPOD_Print}) row->insertWidget(at, b);
+        }
     }
     connect(cmdPOD_Print, &QPushButton::clicked, this, &ConcessionPrintControls::podOpen);
     connect(cmdRprint, &QPushButton::clicked, this, &ConcessionPrintControls::reprintOpen);

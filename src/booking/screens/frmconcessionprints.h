@@ -38,6 +38,9 @@ struct ConcessionRangeFrame {
     // none: "&Print" gathers the range and prints nothing.
     std::function<void(qint64 first, qint64 last, const QString &party)> print;
     bool podAndReprint = true;  // the buttons "Print POD" and "&Laser Reprint" shown
+    // The three buttons stand after Exit ("Concession &Print", "&Laser Reprint", "Print
+    // POD", left to right); else before New.
+    bool afterExit = false;
 };
 
 // The concession screen's later prints: the buttons "Print POD", "&Laser Reprint" and
@@ -47,7 +50,7 @@ struct ConcessionRangeFrame {
 class ConcessionPrintControls : public QObject {
     Q_OBJECT
 public:
-    // Adds the three buttons beside New and builds the hidden frames on the screen.
+    // Adds the three buttons beside New (or Exit) and builds the hidden frames on the screen.
     // `pod`: the page of the POD run and the reprint (the premium counter has its own).
     ConcessionPrintControls(QWidget *form, QPushButton *cmdNew, QPushButton *cmdExit, PodVariant pod = PodVariant::Booking,
                             ConcessionRangeFrame range = {});
