@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+
 using namespace reports;
 
 Q_DECLARE_METATYPE(reports::InvoiceFilter)
@@ -221,14 +223,14 @@ private slots:
         QVERIFY(runs > 1);
         const ReportDefinition def = invoiceQueryDefinition();
         // The reads of the rows (SQLite's count of a bounded search apart).
-        int reads = 0;
+        std::atomic<int> reads = 0;  // the runs read on threads of their own
         db::setStatementWatch([&](const QString &sql, const QVariantList &) {
             if (sql.startsWith(QLatin1String("SELECT BookingDate"))) ++reads;
         });
         const ReportData got = run(db, def, query);
         db::setStatementWatch({});
         // On PostgreSQL a search over its bound read its first rows once before the runs.
-        QCOMPARE(reads, whole ? 1 : runs + (db::isSqlite(db) ? 0 : 1));
+        QCOMPARE(reads.load(), whole ? 1 : runs + (db::isSqlite(db) ? 0 : 1));
         const ReportData want = run(db, def, parts);
         QCOMPARE(got.rowCount(), rows);
         QCOMPARE(want.rowCount(), rows);
@@ -252,14 +254,14 @@ private slots:
         const QDate first(2026, 12, 1);
         monthOfSenders(db, first);
         const ReportQuery month = invoiceQuery({first, first.addDays(30)}, db::dialect(db));
-        int reads = 0;
+        std::atomic<int> reads = 0;  // the runs read on threads of their own
         db::setStatementWatch([&](const QString &sql, const QVariantList &) {
             if (sql.startsWith(QLatin1String("SELECT BookingDate"))) ++reads;
         });
         const ReportDefinition def = invoiceQueryDefinition();
         const ReportData got = run(db, def, month);
         db::setStatementWatch({});
-        QCOMPARE(reads, db::isSqlite(db) ? qBound(2, 2 * QThread::idealThreadCount(), 8) : 4);
+        QCOMPARE(reads.load(), db::isSqlite(db) ? qBound(2, 2 * QThread::idealThreadCount(), 8) : 4);
         ReportQuery whole = month;
         whole.whole = true;
         const ReportData want = run(db, def, whole);
